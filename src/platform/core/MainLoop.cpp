@@ -1,0 +1,229 @@
+#include "platform/core/MainLoop.h"
+
+#include "platform/core/Log.h"
+
+#include <cassert>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+void runGuarded(const char* what, const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const std::exception& e) {
+        log::error("loop", what, " threw: ", e.what());
+    } catch (...) {
+        log::error("loop", what, " threw");
+    }
+}
+
+} // namespace
+
+MainLoop::MainLoop(Clock& clock, double frameRate)
+    : m_clock(clock)
+    , m_startMs(clock.nowMs())
+{
+    setFrameRate(frameRate);
+}
+
+MainLoop::~MainLoop() = default;
+
+void MainLoop::post(std::function<void()> completion)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_posted.push_back(std::move(completion));
+    }
+    m_wakeup.notify_one();
+}
+
+void MainLoop::wake()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_woken = true;
+    }
+    m_wakeup.notify_one();
+}
+
+void MainLoop::quit()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_quit = true;
+    }
+    m_wakeup.notify_one();
+}
+
+TimeoutId MainLoop::setTimeout(std::function<void()> call, std::int64_t delayMs)
+{
+    TimeoutId id = m_nextId++;
+    std::int64_t dueAt = m_clock.nowMs() + std::max<std::int64_t>(delayMs, 0);
+    m_scheduled.emplace(id, Scheduled{dueAt, std::move(call)});
+    m_due.emplace(dueAt, id);
+    return id;
+}
+
+void MainLoop::clearTimeout(TimeoutId id)
+{
+    auto it = m_scheduled.find(id);
+    if (it == m_scheduled.end())
+        return;
+    m_due.erase({it->second.dueAt, id});
+    m_scheduled.erase(it);
+}
+
+void MainLoop::callLater(std::function<void()> call)
+{
+    m_later.push_back(std::move(call));
+}
+
+void MainLoop::setFrameRate(double fps)
+{
+    m_frameRate = fps > 0 && std::isfinite(fps) ? fps : 0;
+    restartFrames(m_clock.nowMs());
+}
+
+void MainLoop::restartFrames(std::int64_t originMs)
+{
+    m_frameOriginMs = originMs;
+    m_framesSinceOrigin = 0;
+    m_nextFrameMs = frameTime(1);
+}
+
+double MainLoop::frameTime(std::uint64_t frame) const
+{
+    // From the origin each time, so a period like 33.3 ms does not drift.
+    return m_frameRate > 0 ? double(m_frameOriginMs) + double(frame) * 1000.0 / m_frameRate : 0;
+}
+
+void MainLoop::runTurn()
+{
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(m_mutex);
+        posted.swap(m_posted);
+        m_woken = false;
+    }
+    std::vector<std::function<void()>> later;
+    later.swap(m_later);
+
+    for (const auto& completion : posted)
+        runGuarded("a posted completion", completion);
+    for (const auto& call : later)
+        runGuarded("a callLater call", call);
+    runDueTimers();
+    tickFrameIfDue();
+}
+
+void MainLoop::runDueTimers()
+{
+    // Fix the due set first, so a call scheduled from a call waits a turn.
+    std::int64_t now = m_clock.nowMs();
+    std::vector<TimeoutId> due;
+    for (auto it = m_due.begin(); it != m_due.end() && it->first <= now; ++it)
+        due.push_back(it->second);
+    for (TimeoutId id : due) {
+        auto it = m_scheduled.find(id);
+        if (it == m_scheduled.end())
+            continue; // Cleared by an earlier call of this step.
+        std::function<void()> call = std::move(it->second.call);
+        m_due.erase({it->second.dueAt, id});
+        m_scheduled.erase(it);
+        runGuarded("a delayed call", call);
+    }
+}
+
+void MainLoop::tickFrameIfDue()
+{
+    if (m_frameRate <= 0 || double(m_clock.nowMs()) < m_nextFrameMs)
+        return;
+    ++m_framesSinceOrigin;
+    m_nextFrameMs = frameTime(m_framesSinceOrigin + 1);
+    if (m_nextFrameMs <= double(m_clock.nowMs()))
+        restartFrames(m_clock.nowMs());
+    ++m_frameCount;
+    Event enter(Event::ENTER_FRAME);
+    dispatchEvent(enter);
+    Event exit(Event::EXIT_FRAME);
+    dispatchEvent(exit);
+}
+
+bool MainLoop::hasQueuedWork()
+{
+    if (!m_later.empty())
+        return true;
+    std::lock_guard lock(m_mutex);
+    return !m_posted.empty() || m_woken;
+}
+
+std::int64_t MainLoop::nextDueMs() const
+{
+    std::int64_t next = m_due.empty() ? kNever : m_due.begin()->first;
+    if (m_frameRate > 0)
+        next = std::min(next, std::int64_t(std::ceil(m_nextFrameMs)));
+    return next;
+}
+
+void MainLoop::waitForWork()
+{
+    if (!m_later.empty())
+        return;
+    std::int64_t next = nextDueMs();
+    std::unique_lock lock(m_mutex);
+    auto ready = [this] { return m_woken || m_quit || !m_posted.empty(); };
+    if (!m_clock.movesByItself() || next == kNever) {
+        m_wakeup.wait(lock, ready);
+        return;
+    }
+    std::int64_t waitMs = next - m_clock.nowMs();
+    if (waitMs > 0)
+        m_wakeup.wait_for(lock, std::chrono::milliseconds(waitMs), ready);
+}
+
+bool MainLoop::takeQuit()
+{
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_quit, false);
+}
+
+void MainLoop::run()
+{
+    runUntil([] { return false; });
+}
+
+void MainLoop::runUntil(const std::function<bool()>& done)
+{
+    while (!done()) {
+        runTurn();
+        if (done() || takeQuit())
+            return;
+        waitForWork();
+    }
+}
+
+void MainLoop::runFor(std::int64_t ms)
+{
+    auto* fake = dynamic_cast<FakeClock*>(&m_clock);
+    assert(fake && "runFor moves a FakeClock");
+    if (!fake)
+        return;
+    const std::int64_t end = fake->nowMs() + std::max<std::int64_t>(ms, 0);
+    for (;;) {
+        runTurn();
+        std::int64_t next = hasQueuedWork() ? fake->nowMs() : nextDueMs();
+        if (next > end)
+            break;
+        fake->setNow(next);
+    }
+    fake->setNow(end);
+}
+
+} // namespace platform
