@@ -120,7 +120,7 @@ def validate(check, tables_dir):
             key, row_id, book, _ = LEARNING[formation]
             check.expect(row, "useCoin1", book, "the book of formation %d" % formation)
             block = 100197 + place if place <= 22 else 100331 + formation
-            check.expect(row, "useCoin1", block, "the two book blocks")
+            check.expect(row, "useCoin1", block, "the rule of the two book blocks")
             check.expect(row, "id", row_id, "the learning row of %s" % key)
             check.expect(row, "useCoin2", 0, "a learning row")
             check.expect(row, "useCoin3", 0, "a learning row")
@@ -143,7 +143,7 @@ def validate(check, tables_dir):
                 check.expect(row, field, want, "the telling row %d" % (1000 + level))
     for key, row_id in (("19100", 1919), ("21000", 1920)):
         if key in keyed:
-            check.expect(keyed[key], "id", row_id, "the rows on both sides of the missing formation 20")
+            check.expect(keyed[key], "id", row_id, "the id run across the missing formation 20")
 
     # The books are items named after their formation.
     items = tc.other_table(check, tables_dir, "Items", "itemid")
