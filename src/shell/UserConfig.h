@@ -1,0 +1,69 @@
+// Who is signed in, and the client-side state several modules share during
+// one run. Everything here lives in memory and is lost when the client
+// stops, except the remembered own-account names (NameArray).
+#pragma once
+
+#include "shell/TitleVO.h"
+#include "platform/core/Value.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+struct UserConfig {
+    static inline std::optional<std::string> openid;
+    static inline std::optional<std::string> url;           // resource base of the loose XML files
+    static inline std::optional<std::string> GameConfigUrl; // configuration base
+    static inline std::string FontName;
+    // The sign-in reply, stored whole; undefined until the first one.
+    static inline platform::Value obj;
+    static inline std::optional<std::string> kuaike; // "1" guest, "2" account
+    static inline std::optional<TitleVO> userDate;
+    static inline int taskPoint = 0;
+    static inline bool taskCom = false;
+    static inline std::optional<std::string> playerID;
+    static inline int MissionArrow = 1;
+    static inline bool showPaiHang = true;
+    static inline int shengyin = 1; // sound switch
+    static inline constexpr int qiuYuanQianghuaLV = 11;
+    static inline bool ShowVip = true;
+
+    // The mission the tutorial follows ("#1" first sign-in guide, "-1" none).
+    // Setting it, to any value, resets taskPoint to 0.
+    static const std::optional<std::string>& taskId() { return s_taskId; }
+    static void setTaskId(std::string id)
+    {
+        s_taskId = std::move(id);
+        taskPoint = 0;
+    }
+
+    // The ten first-visit flags read and write the field of the same name
+    // in the sign-in reply; without a reply they read false and writes are lost.
+    static bool flag(std::string_view name) { return obj[name].toBoolean(); }
+    static void setFlag(std::string_view name, bool value) { obj.set(name, value); }
+#define TV_FIRST_VISIT_FLAG(name)                                                                                      \
+    static bool name() { return flag(#name); }                                                                         \
+    static void set_##name(bool value) { setFlag(#name, value); }
+    TV_FIRST_VISIT_FLAG(battleResult)
+    TV_FIRST_VISIT_FLAG(oneTaskResult)
+    TV_FIRST_VISIT_FLAG(twoTaskResult)
+    TV_FIRST_VISIT_FLAG(threeTaskResult)
+    TV_FIRST_VISIT_FLAG(playerResult)
+    TV_FIRST_VISIT_FLAG(buildingResult)
+    TV_FIRST_VISIT_FLAG(sponsorResult)
+    TV_FIRST_VISIT_FLAG(teamInfoResult)
+    TV_FIRST_VISIT_FLAG(formationResult)
+    TV_FIRST_VISIT_FLAG(playerListResult)
+#undef TV_FIRST_VISIT_FLAG
+
+    // Back to the state of a fresh process (tests).
+    static void reset();
+
+private:
+    static inline std::optional<std::string> s_taskId;
+};
+
+} // namespace shell
