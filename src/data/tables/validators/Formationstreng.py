@@ -73,41 +73,17 @@ TELLING = {
 }
 
 
-def segment_value(segments, level):
-    for first, last, start, step, _ in segments:
-        if first <= level <= last:
-            return start + step * (level - first)
-    return None
-
-
-def check_segments(check, segments, cost):
-    """The segments tile 1 to 100 and each one reaches its stated last value."""
-    level = 1
-    for first, last, start, step, end in segments:
-        if first != level:
-            check.fail("%s curve" % cost, "segment %d-%d does not follow on at level %d" % (first, last, level))
-        if start + step * (last - first) != end:
-            check.fail("%s curve" % cost, "segment %d-%d does not reach %d" % (first, last, end))
-        level = last + 1
-    if level != 101:
-        check.fail("%s curve" % cost, "segments end at level %d, not 100" % (level - 1))
-
-
 def validate(check, tables_dir):
     rows = check.load(tables_dir, FIELDS, TEXT, "chengxuId")
     if not rows:
         return
     check.keys(rows, [f * 100 + level for f in sorted(FORMATIONS) for level in range(1, 101)])
-    check_segments(check, MONEY_SEGMENTS, "money")
-    check_segments(check, ENERGY_SEGMENTS, "energy")
+    tc.check_segments(check, MONEY_SEGMENTS, "money")
+    tc.check_segments(check, ENERGY_SEGMENTS, "energy")
 
     descs, sums = {}, {}
-    for row in rows:
-        formation, level = row["formationId"], row["formationLevel"]
-        if formation not in FORMATIONS or level is None or not 1 <= level <= 100:
-            check.fail(row.where(), "formation %s level %s is not one of the 37 formations at levels 1 to 100"
-                       % (formation, level), kind="range")
-            continue
+    for row, formation, level in check.grouped(rows, "formationId", FORMATIONS, "formationLevel", range(1, 101),
+                                               "the 37 formations at levels 1 to 100"):
         name, logo, first_id, _ = FORMATIONS[formation]
         check.expect(row, "chengxuId", formation * 100 + level, "formationId x 100 + formationLevel")
         check.expect(row, "id", first_id - 1 + level, "the formation's row run")
@@ -118,8 +94,8 @@ def validate(check, tables_dir):
         for field in BONUSES:
             check.expect(row, field, level, "the level")
         check.expect(row, "comprehensivePower", 5 * level, "5 x the level")
-        check.expect(row, "useCoin2", segment_value(MONEY_SEGMENTS, level), "the money curve")
-        check.expect(row, "useCoin3", segment_value(ENERGY_SEGMENTS, level), "the energy curve")
+        check.expect(row, "useCoin2", tc.segment_value(MONEY_SEGMENTS, level), "the money curve")
+        check.expect(row, "useCoin3", tc.segment_value(ENERGY_SEGMENTS, level), "the energy curve")
         if level in STEP_CHANGES:
             money, energy = STEP_CHANGES[level]
             check.expect(row, "useCoin2", money, "the step-change row of level %d" % level)
@@ -129,16 +105,7 @@ def validate(check, tables_dir):
         total[0] += row["useCoin2"] or 0
         total[1] += row["useCoin3"] or 0
 
-    owners = {}
-    for formation, texts in sorted(descs.items()):
-        if len(texts) != 1:
-            check.fail("formation %d" % formation, "has %d different descriptions, one text in all rows" % len(texts))
-        for text in texts:
-            if not tc.is_chinese_sentence(text) or not 21 <= len(text) <= 57:
-                check.fail("formation %d" % formation, "desc %r is not one Chinese sentence of 21 to 57 characters" % text)
-            if text in owners and owners[text] != formation:
-                check.fail("formation %d" % formation, "shares its description with formation %d" % owners[text])
-            owners[text] = formation
+    tc.check_texts(check, descs, "formation", lambda formation: (21, 57))
     for formation, (money, energy) in sorted(sums.items()):
         if money != MONEY_SUM:
             check.fail("formation %d" % formation, "money of levels 1-100 sums to %d, not %d" % (money, MONEY_SUM))

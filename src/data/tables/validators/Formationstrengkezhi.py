@@ -74,45 +74,18 @@ def money_formula(level):
     return 2500000 * level - 155000000
 
 
-def segment_value(segments, level):
-    for first, last, start, step, _ in segments:
-        if first <= level <= last:
-            return start + step * (level - first)
-    return None
-
-
-def check_segments(check, segments, cost):
-    """Each segment follows on from the one before by its own step and reaches
-    its stated last value."""
-    previous = None
-    for first, last, start, step, end in segments:
-        if previous is not None:
-            prev_last, prev_end = previous
-            if first != prev_last + 1 or start != prev_end + step:
-                check.fail("%s schedule" % cost, "segment %d-%d does not continue from level %d" % (first, last, prev_last))
-        if start + step * (last - first) != end:
-            check.fail("%s schedule" % cost, "segment %d-%d does not reach %d" % (first, last, end))
-        previous = (last, end)
-    if segments[0][0] != 1 or previous[0] != 100:
-        check.fail("%s schedule" % cost, "segments do not cover levels 1 to 100")
-
-
 def validate(check, tables_dir):
     rows = check.load(tables_dir, FIELDS, set(), "chengxuId")
     if not rows:
         return
     places = {formation: place for place, formation in enumerate(sorted(LEARNING), start=1)}
     check.keys(rows, [f * 1000 + level for f in sorted(LEARNING) for level in range(0, 101)])
-    check_segments(check, MONEY_SEGMENTS, "money")
-    check_segments(check, ENERGY_SEGMENTS, "energy")
+    tc.check_segments(check, MONEY_SEGMENTS, "money", continuing=True)
+    tc.check_segments(check, ENERGY_SEGMENTS, "energy", continuing=True)
 
     sums = {}
-    for row in rows:
-        formation, level = row["formationkezhiId"], row["formationkezhiLevel"]
-        if formation not in LEARNING or level is None or not 0 <= level <= 100:
-            check.fail(row.where(), "formation %s level %s is not one of the 37 formations at levels 0 to 100"
-                       % (formation, level), kind="range")
-            continue
+    for row, formation, level in check.grouped(rows, "formationkezhiId", LEARNING, "formationkezhiLevel",
+                                               range(0, 101), "the 37 formations at levels 0 to 100"):
         place = places[formation]
         check.expect(row, "chengxuId", formation * 1000 + level, "formationkezhiId x 1000 + formationkezhiLevel")
         check.expect(row, "id", 101 * (place - 1) + level + 1, "101 x (place - 1) + level + 1")
@@ -126,9 +99,9 @@ def validate(check, tables_dir):
             check.expect(row, "useCoin3", 0, "a learning row")
             continue
         check.expect(row, "useCoin1", 0, "a strengthening row")
-        check.expect(row, "useCoin2", segment_value(MONEY_SEGMENTS, level), "the money schedule")
+        check.expect(row, "useCoin2", tc.segment_value(MONEY_SEGMENTS, level), "the money schedule")
         check.expect(row, "useCoin2", money_formula(level), "the money formula")
-        check.expect(row, "useCoin3", segment_value(ENERGY_SEGMENTS, level), "the energy-point schedule")
+        check.expect(row, "useCoin3", tc.segment_value(ENERGY_SEGMENTS, level), "the energy-point schedule")
         check.expect(row, "useCoin3", min(7500, 750 + 250 * level), "min(7500, 750 + 250 x level)")
         sums[formation] = sums.get(formation, 0) + (row["useCoin2"] or 0)
     for formation, total in sorted(sums.items()):

@@ -91,13 +91,9 @@ def validate(check, tables_dir):
         check.fail("factor list", "does not grow by L + 9, 26 and L - 4 as stated")
 
     descs = {}
-    for row in rows:
-        kind, level = row["type"], row["level"]
-        if kind not in TACTICS or level is None or not 0 <= level <= 60:
-            check.fail(row.where(), "type %s level %s is not one of the nine tactics at levels 0 to 60"
-                       % (kind, level), kind="range")
-            continue
-        name, logo, weights, desc_length = TACTICS[kind]
+    for row, kind, level in check.grouped(rows, "type", TACTICS, "level", range(0, 61),
+                                          "the nine tactics at levels 0 to 60"):
+        name, logo, weights, _ = TACTICS[kind]
         check.expect(row, "id", (kind - 1) * 61 + level + 1, "(type - 1) x 61 + level + 1")
         check.expect(row, "chengxuId", kind * 100 + level, "type x 100 + level")
         check.expect(row, "littleId", kind * 100, "type x 100")
@@ -124,17 +120,7 @@ def validate(check, tables_dir):
         check.expect(row, "needPower", 0 if top else 500, "the study price")
         descs.setdefault(kind, set()).add(row["desc"])
 
-    owners = {}
-    for kind, texts in sorted(descs.items()):
-        if len(texts) != 1:
-            check.fail("type %d" % kind, "has %d different descriptions, one text in all rows" % len(texts))
-        for text in texts:
-            want = TACTICS[kind][3]
-            if not tc.is_chinese_sentence(text) or len(text) != want:
-                check.fail("type %d" % kind, "desc %r is not one Chinese sentence of %d characters" % (text, want))
-            if text in owners:
-                check.fail("type %d" % kind, "shares its description with type %d" % owners[text])
-            owners[text] = kind
+    tc.check_texts(check, descs, "type", lambda kind: (TACTICS[kind][3], TACTICS[kind][3]))
 
     keyed = tc.by_key(rows)
     for key, bonuses in TELLING_BONUSES.items():

@@ -107,6 +107,17 @@ class Check:
                 self.fail("key %s" % row_key, "out of storage order: %s belongs here" % want, kind="order")
                 break
 
+    def grouped(self, rows, group_field, groups, level_field, levels, what):
+        """Yields (row, group, level) for each row whose group (formation,
+        tactic) and level are in range; fails the others."""
+        for row in rows:
+            group, level = row[group_field], row[level_field]
+            if group in groups and level in levels:
+                yield row, group, level
+            else:
+                self.fail(row.where(), "%s %s at %s %s is not one of %s" % (group_field, group, level_field, level, what),
+                          kind="range")
+
     def finish(self):
         for line in self.problems:
             print(line)
@@ -153,3 +164,47 @@ def other_table(check, tables_dir, table, key_field):
         check.fail(table + ".tsv", "has no field %s for the cross-table checks" % key_field)
         return None
     return {line[header.index(key_field)]: dict(zip(header, line)) for line in cells}
+
+
+def segment_value(segments, level):
+    """The value at LEVEL of a piecewise-linear cost given as segments of
+    (first level, last level, value at the first, step per level, value at the last)."""
+    for first, last, start, step, _ in segments:
+        if first <= level <= last:
+            return start + step * (level - first)
+    return None
+
+
+def check_segments(check, segments, cost, continuing=False):
+    """The segments tile levels 1 to 100 in order and each reaches its stated
+    last value; with CONTINUING each also starts one step on from the last
+    value of the segment before it."""
+    level, previous_end = 1, None
+    for first, last, start, step, end in segments:
+        if first != level:
+            check.fail("%s curve" % cost, "segment %d-%d does not follow on at level %d" % (first, last, level))
+        if continuing and previous_end is not None and start != previous_end + step:
+            check.fail("%s curve" % cost, "segment %d-%d does not continue from %d by its step" % (first, last, previous_end))
+        if start + step * (last - first) != end:
+            check.fail("%s curve" % cost, "segment %d-%d does not reach %d" % (first, last, end))
+        level, previous_end = last + 1, end
+    if level != 101:
+        check.fail("%s curve" % cost, "segments end at level %d, not 100" % (level - 1))
+
+
+def check_texts(check, texts, group, lengths):
+    """TEXTS maps each group (a formation, a tactic) to the set of texts its
+    rows hold: one text per group, a Chinese sentence whose length is in
+    LENGTHS(group), no two groups sharing one."""
+    owners = {}
+    for key, found in sorted(texts.items()):
+        if len(found) != 1:
+            check.fail("%s %d" % (group, key), "has %d different descriptions, one text in all rows" % len(found))
+        for text in found:
+            low, high = lengths(key)
+            if not is_chinese_sentence(text) or not low <= len(text) <= high:
+                wanted = "%d" % low if low == high else "%d to %d" % (low, high)
+                check.fail("%s %d" % (group, key), "desc %r is not one Chinese sentence of %s characters" % (text, wanted))
+            if text in owners and owners[text] != key:
+                check.fail("%s %d" % (group, key), "shares its description with %s %d" % (group, owners[text]))
+            owners[text] = key
