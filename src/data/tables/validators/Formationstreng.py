@@ -121,6 +121,10 @@ def validate(check, tables_dir):
                             ("useCoin2", money), ("useCoin3", energy)):
             check.expect(row, field, want, "the telling row %s" % key)
 
+    # The names are those of the formation table.
+    tc.check_formation_names(check, tables_dir, "Formationsite", "formationid",
+                             {f: spec[0] for f, spec in FORMATIONS.items()})
+
 
 if __name__ == "__main__":
     sys.exit(tc.run("Formationstreng", validate))

@@ -130,6 +130,11 @@ def validate(check, tables_dir):
                 check.fail("key %s" % key, "book %d is named %r in the item table, not %r" % (book, item.get("name"), want),
                            kind="book-name")
 
+    # Every countered formation is in the formation table and the counter texts.
+    names = {f: spec[3] for f, spec in LEARNING.items()}
+    tc.check_formation_names(check, tables_dir, "Formationsite", "formationid", names)
+    tc.check_formation_names(check, tables_dir, "Kezhidesc", "formationkezhiId", names, lambda name: "克制" + name)
+
 
 if __name__ == "__main__":
     sys.exit(tc.run("Formationstrengkezhi", validate))

@@ -133,6 +133,7 @@ def run(table, validate):
     if len(sys.argv) != 2:
         print("usage: %s TABLES_DIR" % os.path.basename(sys.argv[0]))
         return 2
+    sys.stdout.reconfigure(errors="backslashreplace")  # a report must not die on a C locale
     check = Check(table)
     validate(check, sys.argv[1])
     return check.finish()
@@ -164,6 +165,24 @@ def other_table(check, tables_dir, table, key_field):
         check.fail(table + ".tsv", "has no field %s for the cross-table checks" % key_field)
         return None
     return {line[header.index(key_field)]: dict(zip(header, line)) for line in cells}
+
+
+def check_formation_names(check, tables_dir, table, key_field, names, shown=lambda name: name):
+    """The formations of a neighbouring table (the formation table, the
+    counter texts) are exactly these, named alike: NAMES maps formation id
+    to name, SHOWN gives the name as that table writes it."""
+    rows = other_table(check, tables_dir, table, key_field)
+    if rows is None:
+        return
+    for formation, name in sorted(names.items()):
+        row = rows.get(str(formation))
+        if row is None:
+            check.fail("formation %d" % formation, "is not in %s" % table, kind="neighbour-" + table)
+        elif row.get("name") != shown(name):
+            check.fail("formation %d" % formation, "%s names it %r, not %r" % (table, row.get("name"), shown(name)),
+                       kind="neighbour-" + table)
+    for key in sorted(set(rows) - {str(f) for f in names}):
+        check.fail("%s %s" % (table, key), "is a formation that this table has no rows for", kind="neighbour-" + table)
 
 
 def segment_value(segments, level):

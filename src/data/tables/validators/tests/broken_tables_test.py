@@ -1,6 +1,6 @@
 """Each validator, run on a copy of the committed tables with one row broken by
 hand, exits 1 and names the row and the rule.
-Run: python3 -m unittest discover -s src/data/tables/validators/tests"""
+Run: python3 -m unittest discover -s src/data/tables/validators/tests -p '*_test.py'"""
 
 import os
 import shutil
