@@ -1,9 +1,9 @@
 #include "platform/core/EventDispatcher.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/detail/Guarded.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 namespace platform {
@@ -220,13 +220,7 @@ void EventDispatcher::invokeListeners(Event& event, EventPhase phase)
     for (const auto& listener : *snapshot) {
         if (!listener->active || listener->capture != captureListeners)
             continue;
-        try {
-            listener->handler(event);
-        } catch (const std::exception& e) {
-            log::error("events", "a listener of \"", event.type(), "\" threw: ", e.what());
-        } catch (...) {
-            log::error("events", "a listener of \"", event.type(), "\" threw");
-        }
+        detail::runGuarded("events", [&] { listener->handler(event); }, "a listener of \"", event.type(), "\"");
         if (event.m_immediateStopped)
             break;
     }

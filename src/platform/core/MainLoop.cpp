@@ -1,10 +1,9 @@
 #include "platform/core/MainLoop.h"
 
-#include "platform/core/Log.h"
+#include "platform/core/detail/Guarded.h"
 
 #include <cassert>
 #include <cmath>
-#include <exception>
 #include <limits>
 
 namespace platform {
@@ -12,17 +11,6 @@ namespace platform {
 namespace {
 
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
-
-void runGuarded(const char* what, const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const std::exception& e) {
-        log::error("loop", what, " threw: ", e.what());
-    } catch (...) {
-        log::error("loop", what, " threw");
-    }
-}
 
 } // namespace
 
@@ -116,9 +104,9 @@ void MainLoop::runTurn()
     later.swap(m_later);
 
     for (const auto& completion : posted)
-        runGuarded("a posted completion", completion);
+        detail::runGuarded("loop", completion, "a posted completion");
     for (const auto& call : later)
-        runGuarded("a callLater call", call);
+        detail::runGuarded("loop", call, "a callLater call");
     runDueTimers();
     tickFrameIfDue();
 }
@@ -137,7 +125,7 @@ void MainLoop::runDueTimers()
         std::function<void()> call = std::move(it->second.call);
         m_due.erase({it->second.dueAt, id});
         m_scheduled.erase(it);
-        runGuarded("a delayed call", call);
+        detail::runGuarded("loop", call, "a delayed call");
     }
 }
 
