@@ -52,6 +52,7 @@ def run(command, cwd):
 
 
 def check(tables_dir):
+    tables_dir = os.path.abspath(tables_dir)
     faults = lint.lint(tables_dir, counts=True)
     generators = scripts(os.path.join(tables_dir, "generators"))
     validators = scripts(os.path.join(tables_dir, "validators"))
