@@ -77,43 +77,148 @@ ClientData& ClientData::shared()
     return hub;
 }
 
-const Items* ClientData::getItemByID(std::string_view itemid) { return _itemsList.dataMapping().find(itemid); }
-const Buffs* ClientData::getBuffByID(std::string_view buffid) { return _buffList.dataMapping().find(buffid); }
-const Vipview* ClientData::getVipmesg(std::string_view vipid) { return _vipmes.dataMapping().find(vipid); }
-const Loginreword* ClientData::getLoginAward(std::string_view signinnumber) { return _loginAward.dataMapping().find(signinnumber); }
-const Activitytask* ClientData::getLiveness(std::string_view taskId) { return _liveness.dataMapping().find(taskId); }
-const Lineupsite* ClientData::getLineup(std::string_view formationid) { return _lineupShow.dataMapping().find(formationid); }
-const Light* ClientData::getLight(std::string_view id2) { return _light.dataMapping().find(id2); }
-const Tactics* ClientData::getStudy(std::string_view chengxuId) { return _tacticsStudy.dataMapping().find(chengxuId); }
-const Formationstrengkezhi* ClientData::getKeZhi(std::string_view chengxuId) { return _keizhiList.dataMapping().find(chengxuId); }
-const Kezhidesc* ClientData::getKeZhimiaoshu(std::string_view formationkezhiId) { return _kezhimiaoshuList.dataMapping().find(formationkezhiId); }
-const Leaguereword* ClientData::getDaLianSaiJiangLi(std::string_view level) { return _daLianSaiJiangLi.dataMapping().find(level); }
-const Leaguestart* ClientData::getDaLianSaiZigeJiangli(std::string_view level) { return _daLianSaiZigeJiangli.dataMapping().find(level); }
-const Convertplayer* ClientData::getRallow(std::string_view playerId) { return _rallowPlayer.dataMapping().find(playerId); }
-const Glimra* ClientData::getGlimra(std::string_view clientId) { return _glimraList.dataMapping().find(clientId); }
-const Invitereward* ClientData::getYaoqingJiangli(std::string_view rewardid) { return _yaoqingList.dataMapping().find(rewardid); }
-const Create* ClientData::getCreateID(std::string_view teamId) { return _create.dataMapping().find(teamId); }
-const Formationsite* ClientData::getFormationsiteByID(std::string_view formationid) { return _formationList.dataMapping().find(formationid); }
-const Building* ClientData::getBuildingByID(std::string_view buildid) { return _buildingList.dataMapping().find(buildid); }
-const Taskinfo* ClientData::getTaskById(std::string_view taskId) { return _taskList.dataMapping().find(taskId); }
+const Items* ClientData::getItemByID(std::string_view itemid)
+{
+    return _itemsList.dataMapping().find(itemid);
+}
+const Buffs* ClientData::getBuffByID(std::string_view buffid)
+{
+    return _buffList.dataMapping().find(buffid);
+}
+const Vipview* ClientData::getVipmesg(std::string_view vipid)
+{
+    return _vipmes.dataMapping().find(vipid);
+}
+const Loginreword* ClientData::getLoginAward(std::string_view signinnumber)
+{
+    return _loginAward.dataMapping().find(signinnumber);
+}
+const Activitytask* ClientData::getLiveness(std::string_view taskId)
+{
+    return _liveness.dataMapping().find(taskId);
+}
+const Lineupsite* ClientData::getLineup(std::string_view formationid)
+{
+    return _lineupShow.dataMapping().find(formationid);
+}
+const Light* ClientData::getLight(std::string_view id2)
+{
+    return _light.dataMapping().find(id2);
+}
+const Tactics* ClientData::getStudy(std::string_view chengxuId)
+{
+    return _tacticsStudy.dataMapping().find(chengxuId);
+}
+const Formationstrengkezhi* ClientData::getKeZhi(std::string_view chengxuId)
+{
+    return _keizhiList.dataMapping().find(chengxuId);
+}
+const Kezhidesc* ClientData::getKeZhimiaoshu(std::string_view formationkezhiId)
+{
+    return _kezhimiaoshuList.dataMapping().find(formationkezhiId);
+}
+const Leaguereword* ClientData::getDaLianSaiJiangLi(std::string_view level)
+{
+    return _daLianSaiJiangLi.dataMapping().find(level);
+}
+const Leaguestart* ClientData::getDaLianSaiZigeJiangli(std::string_view level)
+{
+    return _daLianSaiZigeJiangli.dataMapping().find(level);
+}
+const Convertplayer* ClientData::getRallow(std::string_view playerId)
+{
+    return _rallowPlayer.dataMapping().find(playerId);
+}
+const Glimra* ClientData::getGlimra(std::string_view clientId)
+{
+    return _glimraList.dataMapping().find(clientId);
+}
+const Invitereward* ClientData::getYaoqingJiangli(std::string_view rewardid)
+{
+    return _yaoqingList.dataMapping().find(rewardid);
+}
+const Create* ClientData::getCreateID(std::string_view teamId)
+{
+    return _create.dataMapping().find(teamId);
+}
+const Formationsite* ClientData::getFormationsiteByID(std::string_view formationid)
+{
+    return _formationList.dataMapping().find(formationid);
+}
+const Building* ClientData::getBuildingByID(std::string_view buildid)
+{
+    return _buildingList.dataMapping().find(buildid);
+}
+const Taskinfo* ClientData::getTaskById(std::string_view taskId)
+{
+    return _taskList.dataMapping().find(taskId);
+}
 
-const Formationstreng& ClientData::getFormationStreng(std::string_view chengxuId) { return require(_formationStrengList, chengxuId, kFormationStrengEnding); }
-const Pvpmonthreward& ClientData::getPvpMonthRewardList(std::string_view pvpmonthmin) { return require(_pvpMonthList, pvpmonthmin, kPvpMonthEnding); }
-const Pvprankreward& ClientData::getPvpRewardList(std::string_view pvprankid) { return require(_pvpRewardList, pvprankid, kPvpRankEnding); }
-const Activityreward& ClientData::getActRewardList(std::string_view actid) { return require(_actRewardList, actid, kActRewardEnding); }
-const Pvpcuprankreward& ClientData::getPvpCupRewardList(std::string_view pvprankid) { return require(_pvpCupReward, pvprankid, kPvpCupRankEnding); }
-const Pvpcupweekreward& ClientData::getPvpCupWeekRewardList(std::string_view pvpmonthmin) { return require(_PvpcupweekrewardList, pvpmonthmin, kPvpCupWeekEnding); }
-const Teshubuff& ClientData::getTeShu(std::string_view buffid) { return require(_teshuBuff, buffid, kTeShuEnding); }
-const Openpanl& ClientData::getOpenPanl(std::string_view causeId) { return require(_openAlert, causeId, kOpenPanlEnding); }
+const Formationstreng& ClientData::getFormationStreng(std::string_view chengxuId)
+{
+    return require(_formationStrengList, chengxuId, kFormationStrengEnding);
+}
+const Pvpmonthreward& ClientData::getPvpMonthRewardList(std::string_view pvpmonthmin)
+{
+    return require(_pvpMonthList, pvpmonthmin, kPvpMonthEnding);
+}
+const Pvprankreward& ClientData::getPvpRewardList(std::string_view pvprankid)
+{
+    return require(_pvpRewardList, pvprankid, kPvpRankEnding);
+}
+const Activityreward& ClientData::getActRewardList(std::string_view actid)
+{
+    return require(_actRewardList, actid, kActRewardEnding);
+}
+const Pvpcuprankreward& ClientData::getPvpCupRewardList(std::string_view pvprankid)
+{
+    return require(_pvpCupReward, pvprankid, kPvpCupRankEnding);
+}
+const Pvpcupweekreward& ClientData::getPvpCupWeekRewardList(std::string_view pvpmonthmin)
+{
+    return require(_PvpcupweekrewardList, pvpmonthmin, kPvpCupWeekEnding);
+}
+const Teshubuff& ClientData::getTeShu(std::string_view buffid)
+{
+    return require(_teshuBuff, buffid, kTeShuEnding);
+}
+const Openpanl& ClientData::getOpenPanl(std::string_view causeId)
+{
+    return require(_openAlert, causeId, kOpenPanlEnding);
+}
 
-const Formationstreng* ClientData::findFormationStreng(std::string_view chengxuId) { return _formationStrengList.dataMapping().find(chengxuId); }
-const Pvpmonthreward* ClientData::findPvpMonthRewardList(std::string_view pvpmonthmin) { return _pvpMonthList.dataMapping().find(pvpmonthmin); }
-const Pvprankreward* ClientData::findPvpRewardList(std::string_view pvprankid) { return _pvpRewardList.dataMapping().find(pvprankid); }
-const Activityreward* ClientData::findActRewardList(std::string_view actid) { return _actRewardList.dataMapping().find(actid); }
-const Pvpcuprankreward* ClientData::findPvpCupRewardList(std::string_view pvprankid) { return _pvpCupReward.dataMapping().find(pvprankid); }
-const Pvpcupweekreward* ClientData::findPvpCupWeekRewardList(std::string_view pvpmonthmin) { return _PvpcupweekrewardList.dataMapping().find(pvpmonthmin); }
-const Teshubuff* ClientData::findTeShu(std::string_view buffid) { return _teshuBuff.dataMapping().find(buffid); }
-const Openpanl* ClientData::findOpenPanl(std::string_view causeId) { return _openAlert.dataMapping().find(causeId); }
+const Formationstreng* ClientData::findFormationStreng(std::string_view chengxuId)
+{
+    return _formationStrengList.dataMapping().find(chengxuId);
+}
+const Pvpmonthreward* ClientData::findPvpMonthRewardList(std::string_view pvpmonthmin)
+{
+    return _pvpMonthList.dataMapping().find(pvpmonthmin);
+}
+const Pvprankreward* ClientData::findPvpRewardList(std::string_view pvprankid)
+{
+    return _pvpRewardList.dataMapping().find(pvprankid);
+}
+const Activityreward* ClientData::findActRewardList(std::string_view actid)
+{
+    return _actRewardList.dataMapping().find(actid);
+}
+const Pvpcuprankreward* ClientData::findPvpCupRewardList(std::string_view pvprankid)
+{
+    return _pvpCupReward.dataMapping().find(pvprankid);
+}
+const Pvpcupweekreward* ClientData::findPvpCupWeekRewardList(std::string_view pvpmonthmin)
+{
+    return _PvpcupweekrewardList.dataMapping().find(pvpmonthmin);
+}
+const Teshubuff* ClientData::findTeShu(std::string_view buffid)
+{
+    return _teshuBuff.dataMapping().find(buffid);
+}
+const Openpanl* ClientData::findOpenPanl(std::string_view causeId)
+{
+    return _openAlert.dataMapping().find(causeId);
+}
 
 const std::vector<Star>& ClientData::getStars()
 {
@@ -189,9 +294,17 @@ std::optional<FormationVO> ClientData::getFormationVOByID(std::string_view forma
     formation.skilladd = row->skilladd;
     formation.bodyadd = row->heightadd;
     formation.points = {
-        {row->x1, row->y1}, {row->x2, row->y2}, {row->x3, row->y3}, {row->x4, row->y4},
-        {row->x5, row->y5}, {row->x6, row->y6}, {row->x7, row->y7}, {row->x8, row->y8},
-        {row->x9, row->y9}, {row->x10, row->y10}, {row->x11, row->y11},
+        {row->x1, row->y1},
+        {row->x2, row->y2},
+        {row->x3, row->y3},
+        {row->x4, row->y4},
+        {row->x5, row->y5},
+        {row->x6, row->y6},
+        {row->x7, row->y7},
+        {row->x8, row->y8},
+        {row->x9, row->y9},
+        {row->x10, row->y10},
+        {row->x11, row->y11},
     };
     for (int32_t site : {row->site1, row->site2, row->site3, row->site4, row->site5, row->site6, row->site7,
              row->site8, row->site9, row->site10, row->site11})

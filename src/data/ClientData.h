@@ -84,9 +84,9 @@ public:
     const Openpanl* findOpenPanl(std::string_view causeId);
 
     // Whole tables and search.
-    const std::vector<Star>& getStars();             // 51 entries, entry i is `di` i
-    const RowMap<Sponsor>& getSponsorList();         // walked in sponsor order 1 to 10
-    const Sponsor* getSponsorVOById(int32_t id);     // by walking the rows; nullptr when none
+    const std::vector<Star>& getStars(); // 51 entries, entry i is `di` i
+    const RowMap<Sponsor>& getSponsorList(); // walked in sponsor order 1 to 10
+    const Sponsor* getSponsorVOById(int32_t id); // by walking the rows; nullptr when none
 
     // The player row after the edition's picture choice: on a phone build
     // `pic` becomes `pic1` (iOS) or `pic2` (others), written into the shared

@@ -16,8 +16,8 @@ std::vector<Formationstreng> strengRows()
     std::vector<Formationstreng> rows;
     auto add = [&rows](int32_t formation, int32_t level) {
         const auto id = static_cast<int32_t>(rows.size()) + 1;
-        rows.push_back({id, formation * 100 + level, formation, level, "4-4-2", "442.png", level, level, level, level,
-            level, 5 * level, "", 1000 * level, 10 * level});
+        rows.push_back({id, formation * 100 + level, formation, level, "4-4-2", "442.png", level, level,
+            level, level, level, 5 * level, "", 1000 * level, 10 * level});
     };
     for (int32_t level = 1; level <= 100; ++level)
         add(1, level);
@@ -49,24 +49,30 @@ TEST(ClientData, ThrowingLookupsNameTheKeyAndTheTable)
         const char* message;
     };
     const Case cases[] = {
-        {"2050", [&](const char* k) { hub.getFormationStreng(k); }, [&](const char* k) { return !hub.findFormationStreng(k); },
+        {"2050", [&](const char* k) { hub.getFormationStreng(k); },
+            [&](const char* k) { return !hub.findFormationStreng(k); },
             "配置表中没有ID为 2050的 阵型强化的对象"},
-        {"100", [&](const char* k) { hub.getFormationStreng(k); }, [&](const char* k) { return !hub.findFormationStreng(k); },
+        {"100", [&](const char* k) { hub.getFormationStreng(k); },
+            [&](const char* k) { return !hub.findFormationStreng(k); },
             "配置表中没有ID为 100的 阵型强化的对象"},
-        {"5", [&](const char* k) { hub.getPvpMonthRewardList(k); }, [&](const char* k) { return !hub.findPvpMonthRewardList(k); },
+        {"5", [&](const char* k) { hub.getPvpMonthRewardList(k); },
+            [&](const char* k) { return !hub.findPvpMonthRewardList(k); },
             "配置表中没有ID为 5的 联赛月榜的对象"},
-        {"9", [&](const char* k) { hub.getPvpRewardList(k); }, [&](const char* k) { return !hub.findPvpRewardList(k); },
+        {"9", [&](const char* k) { hub.getPvpRewardList(k); },
+            [&](const char* k) { return !hub.findPvpRewardList(k); },
             "配置表中没有ID为 9的 联赛当前榜的对象"},
-        {"5", [&](const char* k) { hub.getActRewardList(k); }, [&](const char* k) { return !hub.findActRewardList(k); },
-            "配置表中没有ID为 5的 活跃度的对象"},
-        {"7", [&](const char* k) { hub.getPvpCupRewardList(k); }, [&](const char* k) { return !hub.findPvpCupRewardList(k); },
+        {"5", [&](const char* k) { hub.getActRewardList(k); },
+            [&](const char* k) { return !hub.findActRewardList(k); }, "配置表中没有ID为 5的 活跃度的对象"},
+        {"7", [&](const char* k) { hub.getPvpCupRewardList(k); },
+            [&](const char* k) { return !hub.findPvpCupRewardList(k); },
             "配置表中没有ID为 7的 杯赛排名奖励的对象"},
-        {"20", [&](const char* k) { hub.getPvpCupWeekRewardList(k); }, [&](const char* k) { return !hub.findPvpCupWeekRewardList(k); },
+        {"20", [&](const char* k) { hub.getPvpCupWeekRewardList(k); },
+            [&](const char* k) { return !hub.findPvpCupWeekRewardList(k); },
             "配置表中没有ID为 20的 杯赛周榜的对象"},
         {"20003", [&](const char* k) { hub.getTeShu(k); }, [&](const char* k) { return !hub.findTeShu(k); },
             "配置表中没有ID为 20003的 特殊buff的对象"},
-        {"11003", [&](const char* k) { hub.getOpenPanl(k); }, [&](const char* k) { return !hub.findOpenPanl(k); },
-            "配置表中没有ID为 11003的 炫耀的对象"},
+        {"11003", [&](const char* k) { hub.getOpenPanl(k); },
+            [&](const char* k) { return !hub.findOpenPanl(k); }, "配置表中没有ID为 11003的 炫耀的对象"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -129,10 +135,12 @@ TEST(ClientData, LightsAreTheTwoLineupThresholds)
 }
 
 constexpr Playernature kPlayers[] = {
-    {1, 200001, "Player One", "p1.png", "default.png", "p1.png", 4, 4, 100, 50, 80, 90, 70, 3, 0, 0, 0, 0, "Club",
-        180, "1990-01-01", "Nation", "flag.jpg", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 1, -1, -1, -1, 101},
-    {2, 200002, "Player Two", "p2.png", "default.png", "p2android.png", 1, 1, 1, 1, 1, 1, 1, 3, 0, 0, 0, 0, "Club",
-        180, "1990-01-01", "Nation", "flag.jpg", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 33, 0, 1, -1, -1, -1, 110},
+    {1, 200001, "Player One", "p1.png", "default.png", "p1.png", 4, 4, 100, 50, 80, 90, 70, 3, 0, 0, 0, 0,
+        "Club", 180, "1990-01-01", "Nation", "flag.jpg", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 1,
+        -1, -1, -1, 101},
+    {2, 200002, "Player Two", "p2.png", "default.png", "p2android.png", 1, 1, 1, 1, 1, 1, 1, 3, 0, 0, 0, 0,
+        "Club", 180, "1990-01-01", "Nation", "flag.jpg", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 33, 0, 1, -1,
+        -1, -1, 110},
 };
 
 TEST(ClientData, PlayerPictureFollowsTheEdition)
@@ -143,10 +151,10 @@ TEST(ClientData, PlayerPictureFollowsTheEdition)
         const char* pic2;
     };
     const Case cases[] = {
-        {{1, 1}, "default.png", "default.png"},  // iOS phone: pic1
-        {{1, 2}, "p1.png", "p2android.png"},     // other phones: pic2
-        {{0, 1}, "p1.png", "p2.png"},            // web: as stored
-        {{7, 1}, "p1.png", "p2.png"},            // any other edition value: as stored
+        {{1, 1}, "default.png", "default.png"}, // iOS phone: pic1
+        {{1, 2}, "p1.png", "p2android.png"}, // other phones: pic2
+        {{0, 1}, "p1.png", "p2.png"}, // web: as stored
+        {{7, 1}, "p1.png", "p2.png"}, // any other edition value: as stored
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edition.client * 10 + c.edition.iosOrAnd);
@@ -172,8 +180,8 @@ TEST(ClientData, PlayerVOCopiesTheCatalogueAttributesOnly)
     ASSERT_TRUE(player);
     EXPECT_EQ(player->playerId, "200001");
     EXPECT_EQ(player->name, "Player One");
-    EXPECT_EQ((std::array{player->hit, player->defend, player->speed, player->skill, player->body}),
-        (std::array{100, 50, 80, 90, 70}));
+    EXPECT_EQ((std::array {player->hit, player->defend, player->speed, player->skill, player->body}),
+        (std::array {100, 50, 80, 90, 70}));
     EXPECT_EQ(player->worth, 0);
     EXPECT_FALSE(player->statusID);
     EXPECT_TRUE(std::isnan(player->complexscore));
@@ -192,7 +200,7 @@ TEST(Playernature, SiteArrayListsThe14LevelsInPositionOrder)
 
 Formationsite formationRow(int32_t id, int32_t key, std::string_view name, std::array<int32_t, 33> slots)
 {
-    Formationsite row{};
+    Formationsite row {};
     row.id = id;
     row.formationid = key;
     row.name = name;
@@ -214,8 +222,8 @@ Formationsite formationRow(int32_t id, int32_t key, std::string_view name, std::
     return row;
 }
 
-const std::array<int32_t, 33> k442 = {14, 205, 269, 12, 347, 106, 13, 347, 211, 13, 347, 317, 11, 347, 423, 6, 506,
-    106, 7, 506, 211, 7, 506, 317, 5, 506, 423, 1, 686, 211, 1, 686, 317};
+const std::array<int32_t, 33> k442 = {14, 205, 269, 12, 347, 106, 13, 347, 211, 13, 347, 317, 11, 347, 423, 6,
+    506, 106, 7, 506, 211, 7, 506, 317, 5, 506, 423, 1, 686, 211, 1, 686, 317};
 
 TEST(ClientData, FormationVOCarriesTheRowsSlotsInSlotOrder)
 {
@@ -230,10 +238,10 @@ TEST(ClientData, FormationVOCarriesTheRowsSlotsInSlotOrder)
     EXPECT_EQ(formation->bodyadd, 0.003); // the row's heightadd
     EXPECT_EQ(formation->hitadd, 0.005);
     ASSERT_EQ(formation->points.size(), 11u);
-    EXPECT_EQ(formation->points.front(), (FormationPoint{205, 269}));
-    EXPECT_EQ(formation->points.back(), (FormationPoint{686, 317}));
+    EXPECT_EQ(formation->points.front(), (FormationPoint {205, 269}));
+    EXPECT_EQ(formation->points.back(), (FormationPoint {686, 317}));
     EXPECT_EQ(formation->pointID,
-        (std::vector<std::string>{"14", "12", "13", "13", "11", "6", "7", "7", "5", "1", "1"}));
+        (std::vector<std::string> {"14", "12", "13", "13", "11", "6", "7", "7", "5", "1", "1"}));
     EXPECT_EQ(formation->getLocalID("0"), "14");
     EXPECT_EQ(formation->getLocalID("10"), "1");
     EXPECT_EQ(formation->getLocalID("11"), "");
@@ -262,12 +270,13 @@ TEST(ClientData, SponsorsAreWalkedInRowOrderAndFoundById)
 {
     std::vector<Sponsor> rows;
     for (int32_t id = 1; id <= 10; ++id)
-        rows.push_back({id, id, id == 10 ? "PISCES" : "Sponsor", "", 10, 300, 1, 0, 40000 + 2000 * id, "icon.png"});
+        rows.push_back(
+            {id, id, id == 10 ? "PISCES" : "Sponsor", "", 10, 300, 1, 0, 40000 + 2000 * id, "icon.png"});
     ClientData hub(TableSources().use<Sponsor>(rows));
     std::vector<int32_t> order;
     for (const Sponsor& sponsor : hub.getSponsorList())
         order.push_back(sponsor.sponsorid);
-    EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(order, (std::vector<int32_t> {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(hub.getSponsorVOById(10)->name, "PISCES");
     EXPECT_EQ(hub.getSponsorVOById(0), nullptr);
     EXPECT_EQ(hub.getSponsorVOById(11), nullptr);
@@ -280,7 +289,8 @@ TEST(ClientData, ShopTabsAreFiveNewEntriesEveryCall)
     const auto second = hub.getShopItemTypeVOArr();
     EXPECT_EQ(first, second);
     EXPECT_NE(first.data(), second.data());
-    EXPECT_EQ(first, (std::vector<ShopItemTypeVO>{{1, "热卖"}, {2, "消耗类"}, {3, "战术类"}, {4, "活动"}, {5, "其他"}}));
+    EXPECT_EQ(first,
+        (std::vector<ShopItemTypeVO> {{1, "热卖"}, {2, "消耗类"}, {3, "战术类"}, {4, "活动"}, {5, "其他"}}));
 }
 
 } // namespace

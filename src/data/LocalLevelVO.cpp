@@ -7,7 +7,8 @@
 namespace data {
 
 LocalLevelVO::LocalLevelVO(std::string positionId, std::string_view levelText)
-    : id(std::move(positionId)), level(platform::toInt32(platform::stringToNumber(levelText)))
+    : id(std::move(positionId))
+    , level(platform::toInt32(platform::stringToNumber(levelText)))
 {
 }
 

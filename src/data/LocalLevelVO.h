@@ -12,7 +12,7 @@ struct LocalLevelVO {
     // LEVEL is the reply's text; it is read as the game reads it (int(text)).
     LocalLevelVO(std::string id, std::string_view level);
 
-    std::string id;    // a position id
+    std::string id; // a position id
     int32_t level = 0; // the player's level there
 };
 

@@ -27,7 +27,7 @@ int32_t PlayerVO::levelAt(std::string_view siteId) const noexcept
 {
     // Entry int(s) - 1 is position s because the reply lists positions in
     // order; a position past the list (or no position) counts as level 0.
-    const int64_t index = int64_t{platform::toInt32(platform::stringToNumber(siteId))} - 1;
+    const int64_t index = int64_t {platform::toInt32(platform::stringToNumber(siteId))} - 1;
     if (index < 0 || index >= static_cast<int64_t>(localLevelArr.size()))
         return 0;
     return localLevelArr[static_cast<std::size_t>(index)].level;
@@ -39,7 +39,8 @@ int32_t PlayerVO::valueAt(int32_t attribute, int32_t bonus, std::string_view sit
     const double level = levelAt(siteId);
     // Left to right in doubles, exactly as the game multiplies: 220 at 1.15
     // and level 10 is 252.99999999999997, so 252.
-    const double value = (static_cast<double>(attribute) + static_cast<double>(bonus)) * factor * kLocalCoefficient * level;
+    const double value
+        = (static_cast<double>(attribute) + static_cast<double>(bonus)) * factor * kLocalCoefficient * level;
     if (!std::isfinite(value))
         return 0; // no condition multiplier
     return platform::toInt32(value);
@@ -73,8 +74,8 @@ int32_t PlayerVO::getTotalBodyByLocalId(std::string_view siteId) const noexcept
 int32_t PlayerVO::getLocalTotal(std::string_view siteId) const noexcept
 {
     // Each part is truncated before adding.
-    return getTotalBodyByLocalId(siteId) + getTotalDefendByLocalId(siteId) + getTotalHitByLocalId(siteId) +
-        getTotalSkillByLocalId(siteId) + getTotalSpeedByLocalId(siteId);
+    return getTotalBodyByLocalId(siteId) + getTotalDefendByLocalId(siteId) + getTotalHitByLocalId(siteId)
+        + getTotalSkillByLocalId(siteId) + getTotalSpeedByLocalId(siteId);
 }
 
 } // namespace data

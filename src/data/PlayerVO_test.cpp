@@ -105,7 +105,8 @@ TEST(PlayerStateAdd, MapsConditionsOneToFive)
         const char* status;
         double factor;
     };
-    const Case cases[] = {{"1", 1.3}, {"2", 1.15}, {"3", 1}, {"4", 0.85}, {"5", 0.7}, {" 2", 1.15}, {"2.9", 1.15}};
+    const Case cases[]
+        = {{"1", 1.3}, {"2", 1.15}, {"3", 1}, {"4", 0.85}, {"5", 0.7}, {" 2", 1.15}, {"2.9", 1.15}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         EXPECT_EQ(PlayerStateAdd::getStateADD(std::string_view(c.status)), c.factor);

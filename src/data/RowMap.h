@@ -16,8 +16,7 @@
 
 namespace data {
 
-template <class Record>
-class RowMap {
+template <class Record> class RowMap {
 public:
     using iterator = typename std::vector<Record>::iterator;
     using const_iterator = typename std::vector<Record>::const_iterator;
@@ -41,7 +40,10 @@ public:
         const auto it = m_index.find(*key);
         return it == m_index.end() ? nullptr : &m_rows[it->second];
     }
-    const Record* find(std::string_view keyText) const noexcept { return const_cast<RowMap*>(this)->find(keyText); }
+    const Record* find(std::string_view keyText) const noexcept
+    {
+        return const_cast<RowMap*>(this)->find(keyText);
+    }
 
     std::size_t size() const noexcept { return m_rows.size(); }
     bool empty() const noexcept { return m_rows.empty(); }

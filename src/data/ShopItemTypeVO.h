@@ -3,11 +3,16 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace data {
 
 struct ShopItemTypeVO {
-    ShopItemTypeVO(int32_t tabId, std::string tabName) : id(tabId), name(std::move(tabName)) {}
+    ShopItemTypeVO(int32_t tabId, std::string tabName)
+        : id(tabId)
+        , name(std::move(tabName))
+    {
+    }
 
     int32_t id;
     std::string name;

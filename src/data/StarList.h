@@ -11,7 +11,10 @@ namespace data {
 
 class StarList {
 public:
-    explicit StarList(std::span<const Star> source = Star::rows()) noexcept : m_source(source) {}
+    explicit StarList(std::span<const Star> source = Star::rows()) noexcept
+        : m_source(source)
+    {
+    }
 
     const std::vector<Star>& dataMapping()
     {

@@ -15,7 +15,8 @@ namespace data {
 // (a negative strength, or an empty table).
 const Star* starFor(std::span<const Star> stars, int32_t strength) noexcept;
 
-// `xingxing` read as a number of stars ("0.5000" is 0.5): whole stars, and a half star when there is a fraction.
+// `xingxing` read as a number of stars ("0.5000" is 0.5): whole stars, and a half star when there is a
+// fraction.
 struct StarCount {
     int32_t full = 0;
     bool half = false;

@@ -18,9 +18,18 @@ TEST(StarRating, RatesAStrengthByTheHighestThresholdNotAboveIt)
         int32_t style;
     };
     const Case cases[] = {
-        {0, 0, false, 1}, {84, 0, false, 1}, {85, 0, true, 1}, {629, 4, true, 1}, {630, 5, false, 1},
-        {690, 0, true, 2}, {1290, 0, true, 3}, {1875, 0, true, 4}, {2319, 5, false, 4}, {3299, 4, true, 5},
-        {3300, 5, false, 5}, {100000, 5, false, 5},
+        {0, 0, false, 1},
+        {84, 0, false, 1},
+        {85, 0, true, 1},
+        {629, 4, true, 1},
+        {630, 5, false, 1},
+        {690, 0, true, 2},
+        {1290, 0, true, 3},
+        {1875, 0, true, 4},
+        {2319, 5, false, 4},
+        {3299, 4, true, 5},
+        {3300, 5, false, 5},
+        {100000, 5, false, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.strength);

@@ -13,10 +13,12 @@
 
 namespace data {
 
-template <class Record>
-class TableList {
+template <class Record> class TableList {
 public:
-    explicit TableList(std::span<const Record> source = Record::rows()) noexcept : m_source(source) {}
+    explicit TableList(std::span<const Record> source = Record::rows()) noexcept
+        : m_source(source)
+    {
+    }
 
     // The mapping itself, not a copy; the first read builds it.
     RowMap<Record>& dataMapping()

@@ -43,9 +43,24 @@ TEST(TableList, FindsOnlyTheExactDecimalTextOfTheKey)
         int32_t rowId; // 0: nothing found
     };
     const Case cases[] = {
-        {"101", 1}, {"0101", 0}, {" 101", 0}, {"101 ", 0}, {"+101", 0}, {"101.0", 0}, {"1e2", 0},
-        {"0", 2}, {"-0", 0}, {"00", 0}, {"-7", 3}, {"- 7", 0}, {"", 0}, {"-", 0},
-        {"2147483647", 4}, {"2147483648", 0}, {"4294967397", 0}, {"99999999999", 0},
+        {"101", 1},
+        {"0101", 0},
+        {" 101", 0},
+        {"101 ", 0},
+        {"+101", 0},
+        {"101.0", 0},
+        {"1e2", 0},
+        {"0", 2},
+        {"-0", 0},
+        {"00", 0},
+        {"-7", 3},
+        {"- 7", 0},
+        {"", 0},
+        {"-", 0},
+        {"2147483647", 4},
+        {"2147483648", 0},
+        {"4294967397", 0},
+        {"99999999999", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -61,12 +76,12 @@ TEST(TableList, WalksRowsInRowOrderNotKeyOrder)
     std::vector<int32_t> keys;
     for (const Light& row : list.dataMapping())
         keys.push_back(row.id2);
-    EXPECT_EQ(keys, (std::vector<int32_t>{30, 4, 200, 1}));
+    EXPECT_EQ(keys, (std::vector<int32_t> {30, 4, 200, 1}));
 }
 
 TEST(TableList, AnEmptyTableFindsNothing)
 {
-    LightList empty(std::span<const Light>{});
+    LightList empty(std::span<const Light> {});
     EXPECT_TRUE(empty.dataMapping().empty());
     EXPECT_EQ(empty.dataMapping().find("1"), nullptr);
 }

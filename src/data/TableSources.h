@@ -13,26 +13,22 @@
 
 namespace data {
 
-template <class... Records>
-class TableSourcePack {
+template <class... Records> class TableSourcePack {
 public:
-    template <class Record>
-    TableSourcePack& use(std::span<const Record> rows)
+    template <class Record> TableSourcePack& use(std::span<const Record> rows)
     {
         std::get<Slot<Record>>(m_slots).rows = rows;
         return *this;
     }
 
-    template <class Record>
-    std::span<const Record> rowsOf() const noexcept
+    template <class Record> std::span<const Record> rowsOf() const noexcept
     {
         const auto& slot = std::get<Slot<Record>>(m_slots);
         return slot.rows ? *slot.rows : Record::rows();
     }
 
 private:
-    template <class Record>
-    struct Slot {
+    template <class Record> struct Slot {
         std::optional<std::span<const Record>> rows;
     };
     std::tuple<Slot<Records>...> m_slots;
