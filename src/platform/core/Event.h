@@ -28,7 +28,8 @@ public:
     static constexpr std::string_view CLOSE = "close";
     static constexpr std::string_view RESIZE = "resize";
 
-    explicit Event(std::string_view type, Bubbles bubbles = Bubbles::No, Cancelable cancelable = Cancelable::No);
+    explicit Event(
+        std::string_view type, Bubbles bubbles = Bubbles::No, Cancelable cancelable = Cancelable::No);
     Event(const Event&) = default;
     Event& operator=(const Event&) = default;
     virtual ~Event();

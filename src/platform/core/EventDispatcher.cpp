@@ -32,14 +32,13 @@ struct ListenerRegistry {
             *list = *old;
         // After every listener of the same or a higher priority.
         auto at = std::find_if(list->begin(), list->end(),
-                               [&](const auto& other) { return other->priority < listener.priority; });
+            [&](const auto& other) { return other->priority < listener.priority; });
         list->insert(at, std::make_shared<Listener>(std::move(listener)));
         byType.insert_or_assign(std::string(type), std::move(list));
         return nextId - 1;
     }
 
-    template <class Match>
-    bool removeIf(std::string_view type, Match match)
+    template <class Match> bool removeIf(std::string_view type, Match match)
     {
         auto it = byType.find(type);
         if (it == byType.end())
@@ -152,7 +151,7 @@ EventDispatcher::~EventDispatcher()
 }
 
 void EventDispatcher::addMethodListener(std::string_view type, const detail::MethodKey& key,
-                                        std::function<void(Event&)> handler, Capture capture, int priority)
+    std::function<void(Event&)> handler, Capture capture, int priority)
 {
     bool useCapture = capture == Capture::Yes;
     if (auto list = m_registry->find(type)) {
@@ -169,14 +168,16 @@ void EventDispatcher::addMethodListener(std::string_view type, const detail::Met
     m_registry->add(type, std::move(listener));
 }
 
-void EventDispatcher::removeMethodListener(std::string_view type, const detail::MethodKey& key, Capture capture)
+void EventDispatcher::removeMethodListener(
+    std::string_view type, const detail::MethodKey& key, Capture capture)
 {
     bool useCapture = capture == Capture::Yes;
-    m_registry->removeIf(type, [&](const detail::Listener& l) { return l.key == key && l.capture == useCapture; });
+    m_registry->removeIf(
+        type, [&](const detail::Listener& l) { return l.key == key && l.capture == useCapture; });
 }
 
-ListenerToken EventDispatcher::addLambdaListener(std::string_view type, std::function<void(Event&)> handler,
-                                                 Capture capture, int priority)
+ListenerToken EventDispatcher::addLambdaListener(
+    std::string_view type, std::function<void(Event&)> handler, Capture capture, int priority)
 {
     detail::Listener listener;
     listener.handler = std::move(handler);
@@ -220,7 +221,8 @@ void EventDispatcher::invokeListeners(Event& event, EventPhase phase)
     for (const auto& listener : *snapshot) {
         if (!listener->active || listener->capture != captureListeners)
             continue;
-        detail::runGuarded("events", [&] { listener->handler(event); }, "a listener of \"", event.type(), "\"");
+        detail::runGuarded(
+            "events", [&] { listener->handler(event); }, "a listener of \"", event.type(), "\"");
         if (event.m_immediateStopped)
             break;
     }

@@ -44,7 +44,7 @@ namespace detail {
 struct MethodKey {
     const void* owner = nullptr;
     std::type_index methodType = typeid(void);
-    std::array<unsigned char, 2 * sizeof(void*)> methodBytes{};
+    std::array<unsigned char, 2 * sizeof(void*)> methodBytes {};
     bool operator==(const MethodKey&) const = default;
 };
 
@@ -60,8 +60,7 @@ struct Listener {
 struct ListenerRegistry;
 
 // Casts the event to what the listener takes; a mismatch is logged and skipped.
-template <class E>
-E* eventAs(Event& event)
+template <class E> E* eventAs(Event& event)
 {
     if constexpr (std::is_same_v<E, Event>)
         return &event;
@@ -71,8 +70,7 @@ E* eventAs(Event& event)
 
 void logEventMismatch(const Event& event);
 
-template <class E>
-std::function<void(Event&)> adaptHandler(std::function<void(E&)> handler)
+template <class E> std::function<void(Event&)> adaptHandler(std::function<void(E&)> handler)
 {
     if constexpr (std::is_same_v<E, Event>)
         return handler;
@@ -122,20 +120,18 @@ public:
     // reaching it is logged and skipped.
     template <class Owner, class Class, class E>
     void addEventListener(std::string_view type, Owner* owner, void (Class::*method)(E&),
-                          Capture capture = Capture::No, int priority = 0)
+        Capture capture = Capture::No, int priority = 0)
     {
         static_assert(std::is_base_of_v<Class, Owner>, "the method must belong to the owner");
         static_assert(std::is_base_of_v<Event, E>, "a listener takes an Event or a subclass");
         Class* self = owner;
-        addMethodListener(type, methodKey(self, method), detail::adaptHandler<E>([self, method](E& event) {
-                              (self->*method)(event);
-                          }),
-                          capture, priority);
+        addMethodListener(type, methodKey(self, method),
+            detail::adaptHandler<E>([self, method](E& event) { (self->*method)(event); }), capture, priority);
     }
 
     template <class Owner, class Class, class E>
-    void removeEventListener(std::string_view type, Owner* owner, void (Class::*method)(E&),
-                             Capture capture = Capture::No)
+    void removeEventListener(
+        std::string_view type, Owner* owner, void (Class::*method)(E&), Capture capture = Capture::No)
     {
         Class* self = owner;
         removeMethodListener(type, methodKey(self, method), capture);
@@ -144,8 +140,8 @@ public:
     // addEventListener<MouseEvent>(MouseEvent::CLICK, [](MouseEvent& e) { ... })
     template <class E = Event>
     [[nodiscard]] ListenerToken addEventListener(std::string_view type,
-                                                 std::type_identity_t<std::function<void(E&)>> handler,
-                                                 Capture capture = Capture::No, int priority = 0)
+        std::type_identity_t<std::function<void(E&)>> handler, Capture capture = Capture::No,
+        int priority = 0)
     {
         static_assert(std::is_base_of_v<Event, E>, "a listener takes an Event or a subclass");
         return addLambdaListener(type, detail::adaptHandler<E>(std::move(handler)), capture, priority);
@@ -170,8 +166,7 @@ protected:
     static void setEventTarget(Event& event, EventDispatcher* target);
 
 private:
-    template <class Class, class Method>
-    static detail::MethodKey methodKey(Class* owner, Method method)
+    template <class Class, class Method> static detail::MethodKey methodKey(Class* owner, Method method)
     {
         static_assert(sizeof(Method) <= sizeof(detail::MethodKey::methodBytes));
         detail::MethodKey key;
@@ -182,10 +177,10 @@ private:
     }
 
     void addMethodListener(std::string_view type, const detail::MethodKey& key,
-                           std::function<void(Event&)> handler, Capture capture, int priority);
+        std::function<void(Event&)> handler, Capture capture, int priority);
     void removeMethodListener(std::string_view type, const detail::MethodKey& key, Capture capture);
-    ListenerToken addLambdaListener(std::string_view type, std::function<void(Event&)> handler, Capture capture,
-                                    int priority);
+    ListenerToken addLambdaListener(
+        std::string_view type, std::function<void(Event&)> handler, Capture capture, int priority);
 
     std::shared_ptr<detail::ListenerRegistry> m_registry;
 };

@@ -46,19 +46,19 @@ public:
         log::setDebugSink(nullptr);
         log::setStderrEnabled(true);
     }
-    log::DebugTextSink sink{100};
+    log::DebugTextSink sink {100};
 };
 
 TEST(EventDispatcher, SameMethodAddedTwiceIsOneListenerAndSameTripleRemovesIt)
 {
     Trace trace;
-    Recorder recorder{&trace};
+    Recorder recorder {&trace};
     EventDispatcher dispatcher;
     dispatcher.addEventListener(kPing, &recorder, &Recorder::onPing);
     dispatcher.addEventListener(kPing, &recorder, &Recorder::onPing);
     Event ping(kPing);
     dispatcher.dispatchEvent(ping);
-    EXPECT_EQ(trace, (Trace{"recorder:ping"}));
+    EXPECT_EQ(trace, (Trace {"recorder:ping"}));
 
     dispatcher.removeEventListener(kPing, &recorder, &Recorder::onPing);
     EXPECT_FALSE(dispatcher.hasEventListener(kPing));
@@ -69,8 +69,8 @@ TEST(EventDispatcher, SameMethodAddedTwiceIsOneListenerAndSameTripleRemovesIt)
 TEST(EventDispatcher, ListenerKeyIncludesOwnerMethodAndCaptureFlag)
 {
     Trace trace;
-    Recorder first{&trace};
-    Recorder second{&trace};
+    Recorder first {&trace};
+    Recorder second {&trace};
     EventDispatcher dispatcher;
     dispatcher.addEventListener(kPing, &first, &Recorder::onPing);
     dispatcher.addEventListener(kPing, &second, &Recorder::onPing);
@@ -82,21 +82,21 @@ TEST(EventDispatcher, ListenerKeyIncludesOwnerMethodAndCaptureFlag)
     dispatcher.removeEventListener(kPing, &first, &Recorder::onPing, Capture::Yes);
     Event ping(kPing);
     dispatcher.dispatchEvent(ping);
-    EXPECT_EQ(trace, (Trace{"recorder:ping", "recorder:ping", "other"}));
+    EXPECT_EQ(trace, (Trace {"recorder:ping", "recorder:ping", "other"}));
 }
 
 TEST(EventDispatcher, MethodTakingASubclassGetsTheTypedEventAndSkipsOthers)
 {
     LogCapture logs;
     Trace trace;
-    Recorder recorder{&trace};
+    Recorder recorder {&trace};
     EventDispatcher dispatcher;
     dispatcher.addEventListener("click", &recorder, &Recorder::onClick);
     ClickEvent click(7);
     dispatcher.dispatchEvent(click);
     Event plain("click");
     dispatcher.dispatchEvent(plain);
-    EXPECT_EQ(trace, (Trace{"click 7"}));
+    EXPECT_EQ(trace, (Trace {"click 7"}));
     EXPECT_TRUE(logs.sink.contains("another event class"));
 }
 
@@ -135,19 +135,20 @@ TEST(EventDispatcher, ListenerAddedDuringDispatchWaitsForTheNextOne)
     auto first = dispatcher.addEventListener(kPing, [&](Event&) {
         trace.push_back("first");
         if (!late.active())
-            late = dispatcher.addEventListener(kPing, [&](Event&) { trace.push_back("late"); }, Capture::No, 10);
+            late = dispatcher.addEventListener(
+                kPing, [&](Event&) { trace.push_back("late"); }, Capture::No, 10);
     });
     Event ping(kPing);
     dispatcher.dispatchEvent(ping);
-    EXPECT_EQ(trace, (Trace{"first"}));
+    EXPECT_EQ(trace, (Trace {"first"}));
     dispatcher.dispatchEvent(ping);
-    EXPECT_EQ(trace, (Trace{"first", "late", "first"}));
+    EXPECT_EQ(trace, (Trace {"first", "late", "first"}));
 }
 
 TEST(EventDispatcher, ListenerRemovedDuringDispatchIsNotCalledFromThenOn)
 {
     Trace trace;
-    Recorder recorder{&trace};
+    Recorder recorder {&trace};
     EventDispatcher dispatcher;
     ListenerToken second;
     auto first = dispatcher.addEventListener(kPing, [&](Event&) {
@@ -159,7 +160,7 @@ TEST(EventDispatcher, ListenerRemovedDuringDispatchIsNotCalledFromThenOn)
     dispatcher.addEventListener(kPing, &recorder, &Recorder::onPing);
     Event ping(kPing);
     dispatcher.dispatchEvent(ping);
-    EXPECT_EQ(trace, (Trace{"first"}));
+    EXPECT_EQ(trace, (Trace {"first"}));
 }
 
 TEST(EventDispatcher, NestedDispatchCompletesBeforeTheOuterGoesOn)
@@ -177,7 +178,7 @@ TEST(EventDispatcher, NestedDispatchCompletesBeforeTheOuterGoesOn)
     auto inner = dispatcher.addEventListener("inner", [&](Event&) { trace.push_back("inner"); });
     Event outer("outer");
     dispatcher.dispatchEvent(outer);
-    EXPECT_EQ(trace, (Trace{"outer 1", "inner", "outer 2"}));
+    EXPECT_EQ(trace, (Trace {"outer 1", "inner", "outer 2"}));
 }
 
 TEST(EventDispatcher, ThrowingListenerIsLoggedAndTheOthersStillRun)
@@ -190,7 +191,7 @@ TEST(EventDispatcher, ThrowingListenerIsLoggedAndTheOthersStillRun)
     auto after = dispatcher.addEventListener(kPing, [&](Event&) { trace.push_back("after"); });
     Event ping(kPing);
     dispatcher.dispatchEvent(ping);
-    EXPECT_EQ(trace, (Trace{"after"}));
+    EXPECT_EQ(trace, (Trace {"after"}));
     EXPECT_TRUE(logs.sink.contains("[error] events: a listener of \"ping\" threw: bad reply"));
     EXPECT_EQ(logs.sink.lines().size(), 2u);
 }
@@ -286,7 +287,7 @@ TEST(EventDispatcher, ListenerMayDestroyTheOwnerAndTheDispatcherItself)
     Event click("click");
     box->button->dispatchEvent(click);
     // The second listener belonged to the destroyed button and is not called.
-    EXPECT_EQ(trace, (Trace{"close"}));
+    EXPECT_EQ(trace, (Trace {"close"}));
     EXPECT_EQ(box, nullptr);
 }
 
@@ -344,13 +345,14 @@ TEST(EventDispatcher, InvokeListenersLetsATreeRunCaptureTargetAndBubble)
     ClickEvent click(1);
     button.dispatchEvent(click);
     // A target's own capture listeners do not run, as in Flash.
-    EXPECT_EQ(trace, (Trace{"root:1", "panel:1", "button:2", "panel:3", "root:3"}));
+    EXPECT_EQ(trace, (Trace {"root:1", "panel:1", "button:2", "panel:3", "root:3"}));
     EXPECT_EQ(click.target(), &button);
 
     trace.clear();
-    tokens.push_back(panel.addEventListener("click", [](Event& e) { e.stopPropagation(); }, Capture::Yes));
+    tokens.push_back(panel.addEventListener(
+        "click", [](Event& e) { e.stopPropagation(); }, Capture::Yes));
     button.dispatchEvent(click);
-    EXPECT_EQ(trace, (Trace{"root:1", "panel:1"}));
+    EXPECT_EQ(trace, (Trace {"root:1", "panel:1"}));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace platform::log {
@@ -49,8 +50,7 @@ void setStderrEnabled(bool enabled);
 void write(Level level, std::string_view area, std::string_view message);
 
 namespace detail {
-template <class... Parts>
-void join(Level level, std::string_view area, const Parts&... parts)
+template <class... Parts> void join(Level level, std::string_view area, const Parts&... parts)
 {
     if constexpr (sizeof...(Parts) == 1 && (std::is_convertible_v<const Parts&, std::string_view> && ...)) {
         write(level, area, std::string_view(parts...));
@@ -62,23 +62,19 @@ void join(Level level, std::string_view area, const Parts&... parts)
 }
 } // namespace detail
 
-template <class... Parts>
-void debug(std::string_view area, const Parts&... parts)
+template <class... Parts> void debug(std::string_view area, const Parts&... parts)
 {
     detail::join(Level::Debug, area, parts...);
 }
-template <class... Parts>
-void info(std::string_view area, const Parts&... parts)
+template <class... Parts> void info(std::string_view area, const Parts&... parts)
 {
     detail::join(Level::Info, area, parts...);
 }
-template <class... Parts>
-void warn(std::string_view area, const Parts&... parts)
+template <class... Parts> void warn(std::string_view area, const Parts&... parts)
 {
     detail::join(Level::Warn, area, parts...);
 }
-template <class... Parts>
-void error(std::string_view area, const Parts&... parts)
+template <class... Parts> void error(std::string_view area, const Parts&... parts)
 {
     detail::join(Level::Error, area, parts...);
 }

@@ -11,7 +11,7 @@ namespace {
 
 // Sends log lines to a sink of its own for the test's length, not to stderr.
 struct LogFixture : ::testing::Test {
-    DebugTextSink sink{5};
+    DebugTextSink sink {5};
     LogFixture()
     {
         setStderrEnabled(false);
@@ -31,9 +31,9 @@ TEST_F(LogFixture, LinesCarryLevelAreaAndTheJoinedParts)
     info("net", "GET ", std::string("picXml.xml"), " took ", 12.5, " ms");
     warn("loader", "no picture");
     error("store", std::string_view("corrupt record"));
-    EXPECT_EQ(sink.lines(), (std::vector<std::string>{"[debug] loop: frame 3",
-                                                      "[info] net: GET picXml.xml took 12.5 ms",
-                                                      "[warn] loader: no picture", "[error] store: corrupt record"}));
+    EXPECT_EQ(sink.lines(),
+        (std::vector<std::string> {"[debug] loop: frame 3", "[info] net: GET picXml.xml took 12.5 ms",
+            "[warn] loader: no picture", "[error] store: corrupt record"}));
 }
 
 TEST_F(LogFixture, MinimumLevelDropsTheLowerLines)

@@ -54,7 +54,7 @@ TimeoutId MainLoop::setTimeout(std::function<void()> call, std::int64_t delayMs)
 {
     TimeoutId id = m_nextId++;
     std::int64_t dueAt = m_clock.nowMs() + std::max<std::int64_t>(delayMs, 0);
-    m_scheduled.emplace(id, Scheduled{dueAt, std::move(call)});
+    m_scheduled.emplace(id, Scheduled {dueAt, std::move(call)});
     m_due.emplace(dueAt, id);
     return id;
 }

@@ -61,7 +61,7 @@ public:
     // Calls with the owner, or not at all when the owner is gone by then.
     template <class T>
     TimeoutId setTimeout(const std::shared_ptr<T>& owner, std::type_identity_t<std::function<void(T&)>> call,
-                         std::int64_t delayMs)
+        std::int64_t delayMs)
     {
         return setTimeout(guarded(owner, std::move(call)), delayMs);
     }

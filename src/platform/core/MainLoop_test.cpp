@@ -17,7 +17,7 @@ using Trace = std::vector<std::string>;
 
 struct LoopFixture : ::testing::Test {
     FakeClock clock;
-    MainLoop loop{clock};
+    MainLoop loop {clock};
     Trace trace;
 
     std::function<void()> record(std::string what)
@@ -35,7 +35,7 @@ TEST_F(LoopFixture, TurnRunsPostedThenLaterThenDueCallsThenTheFrame)
     loop.post([&] { trace.push_back("posted"); });
     clock.advance(34); // One frame at 30 fps is due.
     loop.runTurn();
-    EXPECT_EQ(trace, (Trace{"posted", "later", "timeout", "enterFrame", "exitFrame"}));
+    EXPECT_EQ(trace, (Trace {"posted", "later", "timeout", "enterFrame", "exitFrame"}));
 }
 
 TEST_F(LoopFixture, CallLaterFromATurnRunsInTheNextTurn)
@@ -45,9 +45,9 @@ TEST_F(LoopFixture, CallLaterFromATurnRunsInTheNextTurn)
         loop.callLater([&] { trace.push_back("second"); });
     });
     loop.runTurn();
-    EXPECT_EQ(trace, (Trace{"first"}));
+    EXPECT_EQ(trace, (Trace {"first"}));
     loop.runTurn();
-    EXPECT_EQ(trace, (Trace{"first", "second"}));
+    EXPECT_EQ(trace, (Trace {"first", "second"}));
 }
 
 TEST_F(LoopFixture, DelayedCallsRunWhenDueEarliestFirstTiesInOrderScheduled)
@@ -59,7 +59,7 @@ TEST_F(LoopFixture, DelayedCallsRunWhenDueEarliestFirstTiesInOrderScheduled)
     loop.setTimeout(record("b2"), 200);
     loop.setTimeout(record("late"), 1200);
     loop.runFor(1000);
-    EXPECT_EQ(trace, (Trace{"a@100", "b1@200", "b2@200", "c@300"}));
+    EXPECT_EQ(trace, (Trace {"a@100", "b1@200", "b2@200", "c@300"}));
     EXPECT_EQ(loop.getTimer(), 1000);
 }
 
@@ -89,9 +89,9 @@ TEST_F(LoopFixture, CallScheduledFromADueCallWaitsForTheNextTurn)
         10);
     clock.advance(10);
     loop.runTurn();
-    EXPECT_EQ(trace, (Trace{"outer"}));
+    EXPECT_EQ(trace, (Trace {"outer"}));
     loop.runTurn();
-    EXPECT_EQ(trace, (Trace{"outer", "inner"}));
+    EXPECT_EQ(trace, (Trace {"outer", "inner"}));
 }
 
 TEST_F(LoopFixture, WeakOwnerFormsSkipAnOwnerThatIsGone)
@@ -100,14 +100,16 @@ TEST_F(LoopFixture, WeakOwnerFormsSkipAnOwnerThatIsGone)
         Trace* trace;
         void close() { trace->push_back("closed"); }
     };
-    auto kept = std::make_shared<Box>(Box{&trace});
-    auto gone = std::make_shared<Box>(Box{&trace});
-    loop.setTimeout(kept, [](Box& b) { b.close(); }, 50);
-    loop.setTimeout(gone, [](Box& b) { b.close(); }, 50);
+    auto kept = std::make_shared<Box>(Box {&trace});
+    auto gone = std::make_shared<Box>(Box {&trace});
+    loop.setTimeout(
+        kept, [](Box& b) { b.close(); }, 50);
+    loop.setTimeout(
+        gone, [](Box& b) { b.close(); }, 50);
     loop.callLater(gone, [](Box& b) { b.close(); });
     gone.reset();
     loop.runFor(100);
-    EXPECT_EQ(trace, (Trace{"closed"}));
+    EXPECT_EQ(trace, (Trace {"closed"}));
 }
 
 TEST_F(LoopFixture, FrameTickFollowsTheFrameRate)
@@ -117,7 +119,8 @@ TEST_F(LoopFixture, FrameTickFollowsTheFrameRate)
         std::int64_t ms;
         std::uint64_t frames;
     };
-    const Case cases[] = {{30, 1000, 30}, {30, 33, 0}, {30, 34, 1}, {60, 500, 30}, {0, 1000, 0}, {-5, 1000, 0}};
+    const Case cases[]
+        = {{30, 1000, 30}, {30, 33, 0}, {30, 34, 1}, {60, 500, 30}, {0, 1000, 0}, {-5, 1000, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.fps) + " fps for " + std::to_string(c.ms) + " ms");
         FakeClock clock;
@@ -154,7 +157,7 @@ TEST_F(LoopFixture, ThrowingCallbackIsLoggedAndTheTurnGoesOn)
     loop.runTurn();
     log::setDebugSink(nullptr);
     log::setStderrEnabled(true);
-    EXPECT_EQ(trace, (Trace{"after@0"}));
+    EXPECT_EQ(trace, (Trace {"after@0"}));
     EXPECT_TRUE(sink.contains("a posted completion threw: decoder failed"));
     EXPECT_TRUE(sink.contains("a callLater call threw: oops"));
     EXPECT_TRUE(sink.contains("a delayed call threw"));
@@ -199,7 +202,7 @@ TEST_F(LoopFixture, RunReturnsAfterQuit)
     loop.runFor(40);
     loop.post([&] { trace.push_back("posted"); });
     loop.run(); // The quit request of the timeout ends it after one turn.
-    EXPECT_EQ(trace, (Trace{"posted"}));
+    EXPECT_EQ(trace, (Trace {"posted"}));
 }
 
 } // namespace

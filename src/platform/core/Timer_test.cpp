@@ -13,18 +13,18 @@ using Trace = std::vector<std::string>;
 
 struct TimerFixture : ::testing::Test {
     FakeClock clock;
-    MainLoop loop{clock, 0};
+    MainLoop loop {clock, 0};
     Trace trace;
     std::vector<ListenerToken> tokens;
 
     void watch(Timer& timer)
     {
         tokens.push_back(timer.addEventListener(TimerEvent::TIMER, [this, &timer](Event&) {
-            trace.push_back("timer " + std::to_string(timer.currentCount()) + "@" + std::to_string(loop.getTimer()));
+            trace.push_back(
+                "timer " + std::to_string(timer.currentCount()) + "@" + std::to_string(loop.getTimer()));
         }));
-        tokens.push_back(timer.addEventListener(TimerEvent::TIMER_COMPLETE, [this](Event&) {
-            trace.push_back("complete@" + std::to_string(loop.getTimer()));
-        }));
+        tokens.push_back(timer.addEventListener(TimerEvent::TIMER_COMPLETE,
+            [this](Event&) { trace.push_back("complete@" + std::to_string(loop.getTimer())); }));
     }
 };
 
@@ -38,8 +38,7 @@ TEST_F(TimerFixture, FiresRepeatCountTimesThenCompletes)
     };
     const Case cases[] = {
         {100, 3, 1000, {"timer 1@100", "timer 2@200", "timer 3@300", "complete@300"}},
-        {100, 0, 350, {"timer 1@100", "timer 2@200", "timer 3@300"}},
-        {250, 1, 249, {}},
+        {100, 0, 350, {"timer 1@100", "timer 2@200", "timer 3@300"}}, {250, 1, 249, {}},
         {0, 2, 10, {"timer 1@1", "timer 2@2", "complete@2"}}, // Raised to the shortest delay.
     };
     for (const auto& c : cases) {
@@ -49,10 +48,11 @@ TEST_F(TimerFixture, FiresRepeatCountTimesThenCompletes)
         Timer timer(loop, c.delay, c.repeat);
         Trace trace;
         auto ticks = timer.addEventListener(TimerEvent::TIMER, [&](Event&) {
-            trace.push_back("timer " + std::to_string(timer.currentCount()) + "@" + std::to_string(loop.getTimer()));
+            trace.push_back(
+                "timer " + std::to_string(timer.currentCount()) + "@" + std::to_string(loop.getTimer()));
         });
         auto done = timer.addEventListener(TimerEvent::TIMER_COMPLETE,
-                                           [&](Event&) { trace.push_back("complete@" + std::to_string(loop.getTimer())); });
+            [&](Event&) { trace.push_back("complete@" + std::to_string(loop.getTimer())); });
         timer.start();
         loop.runFor(c.runMs);
         EXPECT_EQ(trace, c.trace);
@@ -69,7 +69,7 @@ TEST_F(TimerFixture, StopInsideTheHandlerEndsItWithoutCompleting)
     }));
     timer.start();
     loop.runFor(1000);
-    EXPECT_EQ(trace, (Trace{"timer 1@100", "timer 2@200"}));
+    EXPECT_EQ(trace, (Trace {"timer 1@100", "timer 2@200"}));
     EXPECT_FALSE(timer.running());
     EXPECT_EQ(timer.currentCount(), 2);
 }
@@ -101,7 +101,7 @@ TEST_F(TimerFixture, ResetStopsAndCountsFromZeroAgain)
     loop.runFor(500);
     timer.start();
     loop.runFor(500);
-    EXPECT_EQ(trace, (Trace{"timer 1@100", "timer 1@750", "timer 2@850", "complete@850"}));
+    EXPECT_EQ(trace, (Trace {"timer 1@100", "timer 1@750", "timer 2@850", "complete@850"}));
 }
 
 TEST_F(TimerFixture, ChangingDelayOrRepeatCountWhileRunning)
@@ -114,7 +114,7 @@ TEST_F(TimerFixture, ChangingDelayOrRepeatCountWhileRunning)
     loop.runFor(300);
     timer.setRepeatCount(2); // Already reached: stops without completing.
     loop.runFor(1000);
-    EXPECT_EQ(trace, (Trace{"timer 1@100", "timer 2@450"}));
+    EXPECT_EQ(trace, (Trace {"timer 1@100", "timer 2@450"}));
     EXPECT_FALSE(timer.running());
 }
 
@@ -127,7 +127,7 @@ TEST_F(TimerFixture, HandlerMayDestroyItsTimer)
     });
     timer->start();
     loop.runFor(1000);
-    EXPECT_EQ(trace, (Trace{"tick"}));
+    EXPECT_EQ(trace, (Trace {"tick"}));
 }
 
 TEST_F(TimerFixture, DestroyedTimerLeavesNothingScheduled)
@@ -138,7 +138,7 @@ TEST_F(TimerFixture, DestroyedTimerLeavesNothingScheduled)
     loop.runFor(100);
     timer.reset();
     loop.runFor(1000);
-    EXPECT_EQ(trace, (Trace{"timer 1@100"}));
+    EXPECT_EQ(trace, (Trace {"timer 1@100"}));
 }
 
 } // namespace

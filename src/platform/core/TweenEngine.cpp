@@ -43,7 +43,7 @@ void TweenEngine::killTweensOf(const void* target)
 bool TweenEngine::isTweening(const void* target) const
 {
     return std::any_of(m_tweens.begin(), m_tweens.end(),
-                       [target](const auto& tween) { return !tween->dead && tween->key == target; });
+        [target](const auto& tween) { return !tween->dead && tween->key == target; });
 }
 
 std::size_t TweenEngine::activeCount() const

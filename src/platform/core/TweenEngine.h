@@ -51,8 +51,7 @@ struct Tween {
 
 } // namespace detail
 
-template <class T>
-class TweenBuilder {
+template <class T> class TweenBuilder {
 public:
     explicit TweenBuilder(detail::Tween& tween)
         : m_tween(tween)
@@ -60,14 +59,13 @@ public:
     }
 
     // getter: T& -> number, setter: (T&, number); member functions or lambdas.
-    template <class Get, class Set>
-    TweenBuilder& prop(Get getter, Set setter, double to)
+    template <class Get, class Set> TweenBuilder& prop(Get getter, Set setter, double to)
     {
         detail::Tween::Property property;
-        property.get = [getter](void* target) { return double(std::invoke(getter, *static_cast<T*>(target))); };
-        property.set = [setter](void* target, double value) {
-            std::invoke(setter, *static_cast<T*>(target), value);
-        };
+        property.get
+            = [getter](void* target) { return double(std::invoke(getter, *static_cast<T*>(target))); };
+        property.set
+            = [setter](void* target, double value) { std::invoke(setter, *static_cast<T*>(target), value); };
         property.to = to;
         m_tween.properties.push_back(std::move(property));
         return *this;
@@ -100,8 +98,7 @@ public:
     TweenEngine& operator=(const TweenEngine&) = delete;
 
     // Starts now (or after delay()); takes durationMs to reach the end values.
-    template <class T>
-    TweenBuilder<T> to(const std::shared_ptr<T>& target, std::int64_t durationMs)
+    template <class T> TweenBuilder<T> to(const std::shared_ptr<T>& target, std::int64_t durationMs)
     {
         return TweenBuilder<T>(add(target, static_cast<const void*>(target.get()), durationMs));
     }

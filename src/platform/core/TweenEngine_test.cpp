@@ -58,8 +58,8 @@ private:
 
 struct TweenFixture : ::testing::Test {
     FakeClock clock;
-    MainLoop loop{clock, 100}; // A frame every 10 ms.
-    TweenEngine tweens{loop};
+    MainLoop loop {clock, 100}; // A frame every 10 ms.
+    TweenEngine tweens {loop};
     std::shared_ptr<Sprite> sprite = std::make_shared<Sprite>();
     int completions = 0;
 };
@@ -110,9 +110,9 @@ TEST_F(TweenFixture, KilledTweensStopWhereTheyStandWithoutCompleting)
 {
     auto other = std::make_shared<Sprite>();
     tweens.to(sprite, 100).prop(&Sprite::x, &Sprite::setX, 100).onComplete([&] { ++completions; });
-    TweenId fade = tweens.to(sprite, 100).prop([](Sprite& s) { return s.alpha; }, [](Sprite& s, double a) {
-                                              s.alpha = a;
-                                          }, 0).id();
+    TweenId fade = tweens.to(sprite, 100)
+                       .prop([](Sprite& s) { return s.alpha; }, [](Sprite& s, double a) { s.alpha = a; }, 0)
+                       .id();
     tweens.to(other, 100).prop(&Sprite::x, &Sprite::setX, 100).onComplete([&] { ++completions; });
     loop.runFor(50);
     tweens.kill(fade);
@@ -156,8 +156,8 @@ TEST_F(TweenFixture, ThrowingSetterEndsOnlyItsOwnTween)
     log::DebugTextSink sink;
     log::setStderrEnabled(false);
     log::setDebugSink(&sink);
-    tweens.to(sprite, 50).prop([](Sprite&) { return 0.0; }, [](Sprite&, double) { throw std::runtime_error("gone"); },
-                                1);
+    tweens.to(sprite, 50)
+        .prop([](Sprite&) { return 0.0; }, [](Sprite&, double) { throw std::runtime_error("gone"); }, 1);
     tweens.to(sprite, 50).prop(&Sprite::x, &Sprite::setX, 10);
     loop.runFor(50);
     log::setDebugSink(nullptr);

@@ -10,8 +10,7 @@
 namespace platform::detail {
 
 // The parts naming the callback are joined only when it throws.
-template <class Call, class... What>
-bool runGuarded(std::string_view area, Call&& call, const What&... what)
+template <class Call, class... What> bool runGuarded(std::string_view area, Call&& call, const What&... what)
 {
     try {
         call();
