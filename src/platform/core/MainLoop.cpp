@@ -53,7 +53,9 @@ void MainLoop::quit()
 TimeoutId MainLoop::setTimeout(std::function<void()> call, std::int64_t delayMs)
 {
     TimeoutId id = m_nextId++;
-    std::int64_t dueAt = m_clock.nowMs() + std::max<std::int64_t>(delayMs, 0);
+    std::int64_t now = m_clock.nowMs();
+    // A delay past the end of time waits forever rather than overflowing.
+    std::int64_t dueAt = delayMs >= kNever - now ? kNever - 1 : now + std::max<std::int64_t>(delayMs, 0);
     m_scheduled.emplace(id, Scheduled {dueAt, std::move(call)});
     m_due.emplace(dueAt, id);
     return id;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -77,6 +78,16 @@ TEST_F(LoopFixture, ClearedCallsDoNotRunAndStrayIdsAreIgnored)
     loop.runFor(500);
     EXPECT_TRUE(trace.empty());
     EXPECT_FALSE(loop.isPending(later));
+}
+
+TEST_F(LoopFixture, NegativeDelayRunsAtOnceAndAHugeOneNever)
+{
+    loop.setFrameRate(0);
+    loop.setTimeout(record("negative"), -50);
+    TimeoutId huge = loop.setTimeout(record("huge"), std::numeric_limits<std::int64_t>::max());
+    loop.runFor(1000);
+    EXPECT_EQ(trace, (Trace{"negative@0"}));
+    EXPECT_TRUE(loop.isPending(huge));
 }
 
 TEST_F(LoopFixture, CallScheduledFromADueCallWaitsForTheNextTurn)
