@@ -10,7 +10,9 @@ namespace data {
 
 int32_t PlayerVO::propertyAllSum() const noexcept
 {
-    return hit + defend + body + skill + speed;
+    // Summed as numbers, then held as an int, as the game does: no overflow.
+    const double sum = double(hit) + double(defend) + double(body) + double(skill) + double(speed);
+    return platform::toInt32(sum);
 }
 
 std::string_view PlayerVO::LocalName() const
@@ -73,9 +75,11 @@ int32_t PlayerVO::getTotalBodyByLocalId(std::string_view siteId) const noexcept
 
 int32_t PlayerVO::getLocalTotal(std::string_view siteId) const noexcept
 {
-    // Each part is truncated before adding.
-    return getTotalBodyByLocalId(siteId) + getTotalDefendByLocalId(siteId) + getTotalHitByLocalId(siteId)
-        + getTotalSkillByLocalId(siteId) + getTotalSpeedByLocalId(siteId);
+    // Each part is truncated before adding; the sum is a number held as an int.
+    const double sum = double(getTotalBodyByLocalId(siteId)) + double(getTotalDefendByLocalId(siteId)) +
+        double(getTotalHitByLocalId(siteId)) + double(getTotalSkillByLocalId(siteId)) +
+        double(getTotalSpeedByLocalId(siteId));
+    return platform::toInt32(sum);
 }
 
 } // namespace data

@@ -138,7 +138,7 @@ class LintTest(unittest.TestCase):
 
 class GeneratorTest(unittest.TestCase):
     def test_text_becomes_an_escaped_literal(self):
-        self.assertEqual(tablegen.cpp_value("text", 'a"b\\c\td\n前'), '"a\\"b\\\\c\\011d\\012前"')
+        self.assertEqual(tablegen.cpp_value("text", 'a"b\\c\td\n前'), '"a\\"b\\\\c\\011d\\012前"sv')
         self.assertEqual(tablegen.cpp_value("int", "-2147483648"), "(-2147483647 - 1)")
         self.assertEqual(tablegen.cpp_value("real", "0.1"), "0.1")
 

@@ -41,7 +41,8 @@ def _literal(text):
             parts.append("\\%03o" % code)
         else:
             parts.append(ch)
-    parts.append('"')
+    # The sv suffix hands the length over, so the compiler never counts it.
+    parts.append('"sv')
     return "".join(parts)
 
 
@@ -97,7 +98,7 @@ def rows_source(table, rows):
         "",
     ]
     if rows:
-        lines += ["namespace {", "", "constexpr %s kRows[] = {" % table]
+        lines += ["namespace {", "", "using namespace std::string_view_literals;", "", "constexpr %s kRows[] = {" % table]
         for row in rows:
             cells = ", ".join(cpp_value(kind, text) for (_, kind), text in zip(fields, row))
             lines.append("    {%s}," % cells)
