@@ -1,0 +1,68 @@
+import os
+import unittest
+
+from items_fixture import BrokenFixtureCase, tsvlib
+
+STAR_PLAYERS = {  # player id: grade, for the stand-in player table
+    **{p: 4 for p in (200001, 200003, 200027, 200040, 200004, 200002, 200052, 200080, 200104, 200093, 200304,
+                      200144, 200019, 200010, 200011, 200006, 200018, 200022, 200119, 201075, 200021, 200032)},
+    **{p: 5 for p in (201020, 201022, 201033, 201056, 201005, 201047, 201062, 201048, 201000, 201021, 201010,
+                      201061, 201024, 201032, 201050, 201009, 201060)},
+    **{p: 6 for p in (202020, 202022, 202021, 202048, 202073, 202019, 202028, 202076, 202066, 202070, 202067,
+                      202079, 202077, 202061, 202044, 202072, 202080, 202071, 202002, 202011, 202078)},
+    **{p: 7 for p in (400035, 400057, 400036, 400044, 400047, 400049, 400050, 400051, 400048, 400058, 400054,
+                      400043, 400053, 400045, 400046, 400056, 400037, 400052, 400055)},
+}
+
+
+class ItemsValidatorTest(BrokenFixtureCase):
+    TABLE = "Items"
+    TABLES = ("Items", "Buffs")
+
+    def test_committed_rows_hold(self):
+        self.assertEqual(self.fixture.validate("Items"), (0, []))
+
+    def test_each_broken_rule_names_its_row(self):
+        self.assertCasesBreak([
+            ("Items", 100080, {"itemUseValue": "10009"}, "key 100080", "the card must name buff 10010"),
+            ("Items", 100004, {"maxLastTime": 24}, "key 100004", "the card lasts 72 hours"),
+            ("Items", 100443, {"timeOut": -1}, "key 100443", "timeOut is -1 but in 100443"),
+            ("Items", 100257, {"itemDesc": "使用后球队队徽变为旺拉队徽"}, "key 100257", "the text names the club as the name does"),
+            ("Items", 100161, {"itemUseValue": "100162:1,100145:2,100145:1"}, "key 100161", "no pack names an item twice"),
+            ("Items", 100192, {"itemUseValue": "100173:1000,100999:3"}, "key 100192", "every pack content is an item"),
+            ("Items", 100439, {"itemUseValue": "200001;200004"}, "key 100439", "the list holds 20 different players"),
+            ("Items", 100164, {"name": "战术书"}, "key 100164", "other tables name this row '战术手册'"),
+            ("Items", 100200, {"itemDesc": "学习4-5-1阵型克制时消耗，战胜高于40级的玩家有概率获得(学习前置等级:50级)"},
+             "key 100200", "counter book text of formation 4-5-1"),
+            ("Items", 100172, {"ingoPrice": 9000}, "key 100172", "a grade-7 player card shows redcard.png, costs 10000"),
+            ("Items", 100318, {"page": 3}, "key 100318", "page must be 1"),
+            ("Items", 100236, {"bangding": 0}, "table", "bangding 1 in 46 rows"),
+            ("Items", 100001, {"name": "大型体力药剂"}, "table", "420 names"),
+        ])
+
+    def test_cards_are_checked_against_the_buff_rows_they_name(self):
+        self.fixture.edit("Buffs", 10010, keepTime=2)
+        self.assertBroken("key 100074", "buff 10010 must be of kind 1, last 1 hours")
+        self.fixture.edit("Buffs", 10010, keepTime=1, icon="qianfeng4.png")
+        self.assertBroken("key 100074", "the card and buff 10010 share a picture")
+        self.fixture.drop("Buffs", 10111)
+        self.assertBroken("key 100004", "buff 10111 must be a row of Buffs")
+
+    def test_star_cards_are_checked_against_the_player_table_when_it_stands_beside(self):
+        path = os.path.join(self.fixture.dir, "Playernature.tsv")
+        # The single-player cards must carry these players' names.
+        names = {pid: self.fixture.cell("Items", card, "name")[len("明星球员卡("):-1]
+                 for card, pid in ((100427, 200001), (100428, 200003), (100429, 200027), (100430, 200040))}
+        names[400045] = self.fixture.cell("Items", 100454, "name")
+        names[202078] = self.fixture.cell("Items", 100455, "name")[len("元老"):]
+        rows = [[n, pid, names.get(pid, "球员%d" % pid), grade] for n, (pid, grade) in enumerate(STAR_PLAYERS.items(), 1)]
+        tsvlib.write_table(path, ["id", "playerid", "name", "worth"], rows)
+        self.assertEqual(self.fixture.validate("Items"), (0, []))
+        rows[0][3] = 3
+        tsvlib.write_table(path, ["id", "playerid", "name", "worth"], rows)
+        self.assertBroken("key 100427", "player 200001 must be of grade 4")
+        self.assertBroken("key 100439", "player 200001 must be of grade 4")
+
+
+if __name__ == "__main__":
+    unittest.main()
