@@ -100,7 +100,8 @@ TEST(ClientData, BuildsATableOnItsFirstLookupOnly)
 
 TEST(ClientData, WorksWithEmptyTables)
 {
-    ClientData hub(TableSources().use<Site>({}).use<Star>({}).use<Light>({}));
+    ClientData hub(
+        TableSources().use<Site>({}).use<Star>({}).use<Light>({}).use<Items>({}).use<Teshubuff>({}));
     EXPECT_EQ(hub.getItemByID("100001"), nullptr);
     EXPECT_EQ(hub.getLight("1"), nullptr);
     EXPECT_TRUE(hub.getStars().empty());

@@ -387,6 +387,27 @@ def check_telling_rows(check, by_id):
          "the energy packs hold 200 to 10000")
 
 
+def check_named_by_other_tables(check, by_id, tables_dir):
+    """Item ids that the neighbouring tables hold resolve to the rows they mean."""
+    books = {f: i for i, f in COUNTER_BOOKS.items()}
+    study = tc.other_table(check, tables_dir, "Formationstrengkezhi", "chengxuId") or {}
+    for key, row in study.items():
+        level, formation = row["formationkezhiLevel"], int(row["formationkezhiId"])
+        expected = str(books.get(formation)) if level == "0" else "0"
+        need(check, row["useCoin1"] == expected, "Formationstrengkezhi key " + key,
+             "useCoin1 must be %s, the counter book of formation %d" % (expected, formation))
+    tactics = tc.other_table(check, tables_dir, "Tactics", "chengxuId") or {}
+    for key, row in tactics.items():
+        need(check, row["consumeID"] in ("0", "100164"), "Tactics key " + key,
+             "a tactic level costs the tactics manual 100164 or nothing")
+    rewards = tc.other_table(check, tables_dir, "Leaguereword", "level") or {}
+    for key, row in rewards.items():
+        for n in range(1, 8):
+            code = int(row["item%d" % n])
+            need(check, code <= 4 or code in by_id, "Leaguereword key " + key,
+                 "reward item %d must be a row of Items" % code)
+
+
 def validate(check, tables_dir):
     rows = check.load(tables_dir, FIELDS, TEXT, "itemid")
     if not rows:
@@ -403,6 +424,7 @@ def validate(check, tables_dir):
     check_packs(check, by_id, players)
     check_descriptions(check, by_id)
     check_telling_rows(check, by_id)
+    check_named_by_other_tables(check, by_id, tables_dir)
 
 
 if __name__ == "__main__":

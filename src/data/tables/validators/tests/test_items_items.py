@@ -1,7 +1,7 @@
 import os
 import unittest
 
-from items_fixture import BrokenFixtureCase, tsvlib
+from items_fixture import BrokenFixtureCase, Fixture, tsvlib
 
 STAR_PLAYERS = {  # player id: grade, for the stand-in player table
     **{p: 4 for p in (200001, 200003, 200027, 200040, 200004, 200002, 200052, 200080, 200104, 200093, 200304,
@@ -47,6 +47,15 @@ class ItemsValidatorTest(BrokenFixtureCase):
         self.assertBroken("key 100074", "the card and buff 10010 share a picture")
         self.fixture.drop("Buffs", 10111)
         self.assertBroken("key 100004", "buff 10111 must be a row of Buffs")
+
+    def test_item_ids_of_the_study_tables_must_mean_their_rows(self):
+        self.fixture.close()
+        self.fixture = Fixture("Items", "Buffs", "Formationstrengkezhi", "Tactics")
+        self.assertEqual(self.fixture.validate("Items"), (0, []))
+        self.fixture.edit("Formationstrengkezhi", 24000, useCoin1=100319)
+        self.assertBroken("Formationstrengkezhi key 24000", "useCoin1 must be 100355")
+        self.fixture.edit("Tactics", 100, consumeID=100180)
+        self.assertBroken("Tactics key 100", "costs the tactics manual 100164")
 
     def test_star_cards_are_checked_against_the_player_table_when_it_stands_beside(self):
         path = os.path.join(self.fixture.dir, "Playernature.tsv")
