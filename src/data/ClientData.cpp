@@ -81,74 +81,92 @@ const Items* ClientData::getItemByID(std::string_view itemid)
 {
     return _itemsList.dataMapping().find(itemid);
 }
+
 const Buffs* ClientData::getBuffByID(std::string_view buffid)
 {
     return _buffList.dataMapping().find(buffid);
 }
+
 const Vipview* ClientData::getVipmesg(std::string_view vipid)
 {
     return _vipmes.dataMapping().find(vipid);
 }
+
 const Loginreword* ClientData::getLoginAward(std::string_view signinnumber)
 {
     return _loginAward.dataMapping().find(signinnumber);
 }
+
 const Activitytask* ClientData::getLiveness(std::string_view taskId)
 {
     return _liveness.dataMapping().find(taskId);
 }
+
 const Lineupsite* ClientData::getLineup(std::string_view formationid)
 {
     return _lineupShow.dataMapping().find(formationid);
 }
+
 const Light* ClientData::getLight(std::string_view id2)
 {
     return _light.dataMapping().find(id2);
 }
+
 const Tactics* ClientData::getStudy(std::string_view chengxuId)
 {
     return _tacticsStudy.dataMapping().find(chengxuId);
 }
+
 const Formationstrengkezhi* ClientData::getKeZhi(std::string_view chengxuId)
 {
     return _keizhiList.dataMapping().find(chengxuId);
 }
+
 const Kezhidesc* ClientData::getKeZhimiaoshu(std::string_view formationkezhiId)
 {
     return _kezhimiaoshuList.dataMapping().find(formationkezhiId);
 }
+
 const Leaguereword* ClientData::getDaLianSaiJiangLi(std::string_view level)
 {
     return _daLianSaiJiangLi.dataMapping().find(level);
 }
+
 const Leaguestart* ClientData::getDaLianSaiZigeJiangli(std::string_view level)
 {
     return _daLianSaiZigeJiangli.dataMapping().find(level);
 }
+
 const Convertplayer* ClientData::getRallow(std::string_view playerId)
 {
     return _rallowPlayer.dataMapping().find(playerId);
 }
+
 const Glimra* ClientData::getGlimra(std::string_view clientId)
 {
     return _glimraList.dataMapping().find(clientId);
 }
+
 const Invitereward* ClientData::getYaoqingJiangli(std::string_view rewardid)
 {
     return _yaoqingList.dataMapping().find(rewardid);
 }
+
 const Create* ClientData::getCreateID(std::string_view teamId)
 {
     return _create.dataMapping().find(teamId);
 }
+
 const Formationsite* ClientData::getFormationsiteByID(std::string_view formationid)
 {
     return _formationList.dataMapping().find(formationid);
 }
+
 const Building* ClientData::getBuildingByID(std::string_view buildid)
 {
     return _buildingList.dataMapping().find(buildid);
 }
+
 const Taskinfo* ClientData::getTaskById(std::string_view taskId)
 {
     return _taskList.dataMapping().find(taskId);
@@ -158,30 +176,37 @@ const Formationstreng& ClientData::getFormationStreng(std::string_view chengxuId
 {
     return require(_formationStrengList, chengxuId, kFormationStrengEnding);
 }
+
 const Pvpmonthreward& ClientData::getPvpMonthRewardList(std::string_view pvpmonthmin)
 {
     return require(_pvpMonthList, pvpmonthmin, kPvpMonthEnding);
 }
+
 const Pvprankreward& ClientData::getPvpRewardList(std::string_view pvprankid)
 {
     return require(_pvpRewardList, pvprankid, kPvpRankEnding);
 }
+
 const Activityreward& ClientData::getActRewardList(std::string_view actid)
 {
     return require(_actRewardList, actid, kActRewardEnding);
 }
+
 const Pvpcuprankreward& ClientData::getPvpCupRewardList(std::string_view pvprankid)
 {
     return require(_pvpCupReward, pvprankid, kPvpCupRankEnding);
 }
+
 const Pvpcupweekreward& ClientData::getPvpCupWeekRewardList(std::string_view pvpmonthmin)
 {
     return require(_PvpcupweekrewardList, pvpmonthmin, kPvpCupWeekEnding);
 }
+
 const Teshubuff& ClientData::getTeShu(std::string_view buffid)
 {
     return require(_teshuBuff, buffid, kTeShuEnding);
 }
+
 const Openpanl& ClientData::getOpenPanl(std::string_view causeId)
 {
     return require(_openAlert, causeId, kOpenPanlEnding);
@@ -191,30 +216,37 @@ const Formationstreng* ClientData::findFormationStreng(std::string_view chengxuI
 {
     return _formationStrengList.dataMapping().find(chengxuId);
 }
+
 const Pvpmonthreward* ClientData::findPvpMonthRewardList(std::string_view pvpmonthmin)
 {
     return _pvpMonthList.dataMapping().find(pvpmonthmin);
 }
+
 const Pvprankreward* ClientData::findPvpRewardList(std::string_view pvprankid)
 {
     return _pvpRewardList.dataMapping().find(pvprankid);
 }
+
 const Activityreward* ClientData::findActRewardList(std::string_view actid)
 {
     return _actRewardList.dataMapping().find(actid);
 }
+
 const Pvpcuprankreward* ClientData::findPvpCupRewardList(std::string_view pvprankid)
 {
     return _pvpCupReward.dataMapping().find(pvprankid);
 }
+
 const Pvpcupweekreward* ClientData::findPvpCupWeekRewardList(std::string_view pvpmonthmin)
 {
     return _PvpcupweekrewardList.dataMapping().find(pvpmonthmin);
 }
+
 const Teshubuff* ClientData::findTeShu(std::string_view buffid)
 {
     return _teshuBuff.dataMapping().find(buffid);
 }
+
 const Openpanl* ClientData::findOpenPanl(std::string_view causeId)
 {
     return _openAlert.dataMapping().find(causeId);

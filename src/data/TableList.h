@@ -5,15 +5,30 @@
 //
 //   ItemsList items;                       // nothing built yet
 //   items.dataMapping().find("100001");    // builds the 463 rows, then looks up
+//
+// The mapping is a RowMap (rows by key text) for every table but the star
+// table, whose mapping is an array indexed by `di`.
 #pragma once
 
 #include "data/RowMap.h"
 
 #include <span>
+#include <vector>
 
 namespace data {
 
-template <class Record> class TableList {
+template <class Record> void buildRows(RowMap<Record>& mapping, std::span<const Record> source)
+{
+    mapping.build(source);
+}
+
+// An index-addressed table: the linter holds each file's key equal to its row index.
+template <class Record> void buildRows(std::vector<Record>& mapping, std::span<const Record> source)
+{
+    mapping.assign(source.begin(), source.end());
+}
+
+template <class Record, class Mapping = RowMap<Record>> class TableList {
 public:
     explicit TableList(std::span<const Record> source = Record::rows()) noexcept
         : m_source(source)
@@ -21,7 +36,7 @@ public:
     }
 
     // The mapping itself, not a copy; the first read builds it.
-    RowMap<Record>& dataMapping()
+    Mapping& dataMapping()
     {
         initData();
         return _dataMapping;
@@ -32,7 +47,7 @@ public:
         if (isInit)
             return;
         isInit = true;
-        _dataMapping.build(m_source);
+        buildRows(_dataMapping, m_source);
     }
 
     bool built() const noexcept { return isInit; }
@@ -40,7 +55,7 @@ public:
 private:
     std::span<const Record> m_source;
     bool isInit = false;
-    RowMap<Record> _dataMapping;
+    Mapping _dataMapping;
 };
 
 } // namespace data
