@@ -1,0 +1,116 @@
+"""The validators of the facility, sponsor, creation, privilege and reward
+tables, each run on a copy of the committed tables with one row broken by
+hand: each exits 1 and names the row and the rule.
+Run: python3 -m unittest discover -s src/data/tables/validators/tests -p '*_test.py'"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from broken_tables_test import TABLES, add_row, drop_row, set_cells
+
+sys.path.insert(0, os.path.join(TABLES, "generators"))
+import tsvlib  # noqa: E402
+
+NAMES = ["Building", "Sponsor", "Create", "Vipview", "Glimra", "Activitytask", "Activityreward", "Loginreword",
+         "Invitereward", "Leaguestart", "Pvprankreward", "Pvpcuprankreward", "Pvpmonthreward", "Pvpcupweekreward"]
+
+# (table, key, break, lines the validator must print)
+CASES = [
+    ("Building", "300004", set_cells({"consume": "300001"}),
+     ["row 27 (key 300004): consume is 300001, the level table's group B gives 300000",
+      "consume is 300001, 1.5 x the group-A price gives 300000"]),
+    ("Building", "500006", set_cells({"output": "2250001"}),
+     ["row 51 (key 500006): output is 2250001, the level table's group site 5 gives 2250000",
+      "row 50 (key 500005): nextoutput is 2250000, the next level's output gives 2250001"]),
+    ("Building", "100000", set_cells({"pic": "yh"}),
+     ["row 1 (key 100000): pic is 'yh', the picture code of site 1 gives 'yhdz'"]),
+    ("Building", "1000010", drop_row, ["holds 109 rows, not 110", "key 1000010: missing"]),
+    ("Sponsor", "10", set_cells({"sponsorship": "61000"}),
+     ["row 10 (key 10): sponsorship is 61000, 40000 + 2000 x sponsorid gives 60000"]),
+    ("Sponsor", "6", set_cells({"name": "星光电影院"}),
+     ["row 6 (key 6): name '星光电影院' is not a cinema chain's four-character name ending in 影城"]),
+    ("Sponsor", "3", set_cells({"description": "英奇银行。"}),
+     ["row 3 (key 3): description is not one or two sentences of 38 to 70 characters"]),
+    ("Create", "10015", set_cells({"starDesc": "门将。"}),
+     ["row 15 (key 10015): starDesc is not one line of 24 to 50 characters beginning 荣耀："]),
+    ("Create", "10003", set_cells({"jerseyLogo": "jerseyLogo12.png"}),
+     ["row 3 (key 10003): jerseyLogo is 'jerseyLogo12.png', the jersey file of row 3 gives 'jerseyLogo3.png'"]),
+    ("Vipview", "1", set_cells({"description2": "a"}),
+     ["row 1 (key 1): an empty line \"a\" stands before a privilege line",
+      "row 1 (key 1): holds 3 privilege lines, the level list gives 4"]),
+    ("Vipview", "9", set_cells({"itemnumber": "150"}),
+     ["row 9 (key 9): itemnumber is 150, the level's gift gives 1500"]),
+    ("Glimra", "7", set_cells({"rewardNum4": "-1"}),
+     ["row 7 (key 7): rewardNum4 is -1, the membership rows gives 1",
+      "row 7 (key 7): the daily-gift line lists"]),
+    ("Glimra", "3", set_cells({"rewardImg5": "zssc1.png"}),
+     ["row 3 (key 3): rewardImg5 is 'zssc1.png', an empty slot 5 gives 'a'"]),
+    ("Activitytask", "6", set_cells({"rewardActivity": "25"}),
+     ["row 6 (key 6): rewardActivity is 25, the liveness task list gives 20",
+      "table: the tasks give 105 liveness points, not the top chest's 100"]),
+    ("Activitytask", "2", set_cells({"word": "a"}),
+     ["row 2 (key 2): taskPoint 'sponsorFacade' and word 'a': a go button has both or neither"]),
+    ("Activityreward", "1", set_cells({"rewardExp": "100"}),
+     ["row 1 (key 1): rewardExp is 100, the chest list gives 0", "row 1 (key 1): the chest tip lists"]),
+    ("Loginreword", "0", add_row(["6", "0", "100036", "1", "2级能量包", "powpackge1.png",
+                                  "100001", "1", "全员体力药剂(小)", "sthength11.png"]),
+     ["holds 6 rows, not 5", "row 6 (key 0): key is not one of the table's keys"]),
+    ("Invitereward", "3", set_cells({"item2": "a", "itemid2": "-1", "num2": "0"}),
+     ["row 3 (key 3): an empty slot is not (\"a\", -1, 0) or stands before a filled one"]),
+    ("Leaguestart", "9", set_cells({"itemsnumber4": "8"}),
+     ["row 9 (key 9): slot 4 holds (100197, '训话卡', 8), the level list gives (100197, '训话卡', 7)"]),
+    ("Pvprankreward", "4", set_cells({"item3count": "0"}),
+     ["row 4 (key 4): the reward text lists"]),
+    ("Pvpcuprankreward", "2", set_cells({"item2name": "声望"}),
+     ["row 2 (key 2): slot 2 holds id 2 named '声望', not '经验'"]),
+    ("Pvpmonthreward", "4", set_cells({"pvpmonthmax": "6"}),
+     ["row 4 (key 4): pvpmonthmax is 6, the band list gives 5", "row 5 (key 6): band starts at rank 6, the band before ends at 6"]),
+    ("Pvpcupweekreward", "11", set_cells({"item4count": "1"}),
+     ["row 6 (key 11): slots hold", "row 6 (key 11): the weekly text lists"]),
+]
+
+
+class BrokenSmallTables(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.folder)
+        for name in NAMES:
+            shutil.copy(os.path.join(TABLES, name + ".tsv"), self.folder)
+
+    def validate(self, name):
+        script = os.path.join(TABLES, "validators", name + ".py")
+        done = subprocess.run([sys.executable, script, self.folder], capture_output=True, text=True, encoding="utf-8")
+        return done.returncode, done.stdout
+
+    def test_committed_tables_pass(self):
+        for name in NAMES:
+            with self.subTest(name):
+                self.assertEqual(self.validate(name), (0, ""))
+
+    def test_broken_row_is_named_with_its_rule(self):
+        for name, key, breaking, lines in CASES:
+            with self.subTest(table=name, key=key):
+                path = os.path.join(self.folder, name + ".tsv")
+                fields, rows = tsvlib.read_table(path)
+                tsvlib.write_table(path, fields, breaking(fields, rows, key))
+                code, out = self.validate(name)
+                shutil.copy(os.path.join(TABLES, name + ".tsv"), self.folder)
+                self.assertEqual(code, 1, out)
+                for line in lines:
+                    self.assertIn(line, out)
+
+    def test_item_ids_resolve_once_the_item_table_is_present(self):
+        # A stand-in item table that lacks 100001: the chest of 50 points names it.
+        fields = ["id", "itemid", "name"]
+        tsvlib.write_table(os.path.join(self.folder, "Items.tsv"), fields, [["1", "100164", "战术手册"]])
+        code, out = self.validate("Activityreward")
+        self.assertEqual(code, 1)
+        self.assertIn("row 2 (key 2): rewardItem1 100001 is not in the item table", out)
+
+
+if __name__ == "__main__":
+    unittest.main()
