@@ -15,6 +15,7 @@ namespace detail {
 
 struct ObjectCell {
     std::string className;
+    bool ecmaArray = false;
     std::vector<Member> members;
     // One hash per member, parallel to `members`: lookups scan these first.
     std::vector<size_t> hashes;
@@ -471,10 +472,36 @@ void Value::setClassName(std::string name) const
         object->className = std::move(name);
 }
 
+bool Value::isEcmaArray() const noexcept
+{
+    const auto* object = objectCell();
+    return object && object->ecmaArray;
+}
+
+void Value::setEcmaArray(bool ecmaArray) const
+{
+    if (auto* object = objectCell())
+        object->ecmaArray = ecmaArray;
+}
+
 size_t Value::length() const noexcept
 {
     const auto* array = arrayCell();
     return array ? array->elements.size() : 0;
+}
+
+void Value::clear() const
+{
+    // Moved out first: destroying members may drop the last other handle
+    // of this very cell.
+    if (auto* object = objectCell()) {
+        auto members = std::move(object->members);
+        object->members.clear();
+        object->hashes.clear();
+    } else if (auto* array = arrayCell()) {
+        auto elements = std::move(array->elements);
+        array->elements.clear();
+    }
 }
 
 void Value::push(Value value) const
@@ -727,6 +754,7 @@ Value cloneImpl(const Value& v, std::unordered_map<const void*, Value>& done)
         return it->second;
     if (v.isObject()) {
         Value copy = Value::object(v.className());
+        copy.setEcmaArray(v.isEcmaArray());
         done.emplace(id, copy);
         for (const auto& [key, member] : v.members())
             copy.set(key, cloneImpl(member, done));

@@ -110,6 +110,10 @@ public:
     // The class name of a typed object read from the wire, or "".
     const std::string& className() const noexcept;
     void setClassName(std::string name) const;
+    // An object read from the wire as an ECMA (associative) array, so that
+    // writing it back gives an ECMA array again.
+    bool isEcmaArray() const noexcept;
+    void setEcmaArray(bool ecmaArray) const;
 
     // Arrays: dense; writing past the end fills the gap with undefined.
     // On anything but an array these do nothing (and elements() is empty).
@@ -117,6 +121,9 @@ public:
     void push(Value value) const;
     void setAt(size_t index, Value value) const;
     const std::vector<Value>& elements() const noexcept;
+    // Objects and arrays: removes every member or element (which also
+    // breaks any cycle through them). Nothing else changes.
+    void clear() const;
 
     // The payloads, without conversion. Wrong type: false, 0, "".
     bool asBoolean() const noexcept { return m_type == Type::Boolean && m_bool; }

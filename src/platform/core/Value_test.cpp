@@ -342,6 +342,34 @@ TEST(ValueEquality, DeepComparisonAndDumpSurviveCycles)
     b.remove("self");
 }
 
+TEST(ValueObject, EcmaArrayFlagIsKeptByCopiesAndClones)
+{
+    Value map = Value::object();
+    EXPECT_FALSE(map.isEcmaArray());
+    map.setEcmaArray(true);
+    const Value alias = map;
+    EXPECT_TRUE(alias.isEcmaArray());
+    EXPECT_TRUE(map.clone().isEcmaArray());
+    Value list = Value::array();
+    list.setEcmaArray(true); // not an object: ignored
+    EXPECT_FALSE(list.isEcmaArray());
+}
+
+TEST(ValueObject, ClearEmptiesAndBreaksCycles)
+{
+    Value a = Value::object();
+    a.set("self", a);
+    a.set("n", 1);
+    Value list = Value::array({Value(1), a});
+    list.push(list);
+    a.clear();
+    list.clear();
+    EXPECT_TRUE(a.members().empty());
+    EXPECT_EQ(list.length(), 0u);
+    EXPECT_TRUE(a["self"].isUndefined());
+    Value(7).clear(); // not a container: nothing happens
+}
+
 TEST(ValueConstruction, KeepsTextApartFromNullAndUndefined)
 {
     EXPECT_TRUE(Value("").isString());

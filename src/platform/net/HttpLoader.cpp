@@ -225,7 +225,10 @@ struct HttpLoader::Worker {
             waiting.pop_front();
             if (auto path = detail::localPathOf(job->request.url)) {
                 // A local read is quick, so it takes its slot only while it runs.
-                deliver(job->id, detail::readLocalFile(*path, options.maxResponseBytes));
+                if (job->request.method == HttpRequest::Method::Get)
+                    deliver(job->id, detail::readLocalFile(*path, options.maxResponseBytes));
+                else
+                    deliver(job->id, errorResult(HttpError::Transport, "a local file cannot take a POST"));
                 continue;
             }
             if (!configure(*job)) {

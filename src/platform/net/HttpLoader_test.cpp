@@ -311,6 +311,8 @@ TEST_F(HttpLoaderTest, ServesLocalPathsAndFileUrls)
         EXPECT_EQ(result.error, c.error) << result.describe();
         EXPECT_EQ(result.body, c.body);
     }
+    EXPECT_EQ(fetch(loader, HttpRequest::postBody(root + "/GameConfig.xml", "x", "text/plain")).error,
+        HttpError::Transport);
     std::filesystem::remove_all(dir);
 }
 

@@ -1,0 +1,302 @@
+#include "platform/net/Amf0Reader.h"
+
+#include "platform/net/detail/Utf8.h"
+
+#include <bit>
+#include <cstring>
+
+namespace platform::net {
+
+const char* describe(Amf0Error error) noexcept
+{
+    switch (error) {
+    case Amf0Error::None:
+        return "no error";
+    case Amf0Error::Truncated:
+        return "the bytes end inside a value";
+    case Amf0Error::BadMarker:
+        return "unknown or misplaced type marker";
+    case Amf0Error::Unsupported:
+        return "unsupported type (AMF3, movie clip or record set)";
+    case Amf0Error::TooDeep:
+        return "nested too deep";
+    case Amf0Error::TooLarge:
+        return "too large";
+    case Amf0Error::BadReference:
+        return "reference to an object not yet read";
+    case Amf0Error::BadHeader:
+        return "unknown packet version";
+    }
+    return "unknown error";
+}
+
+std::string Amf0Decoded::describe() const
+{
+    return std::string("AMF0: ") + net::describe(error) + " at byte " + std::to_string(offset);
+}
+
+Amf0Reader::Amf0Reader(std::string_view bytes, Amf0Limits limits) : m_bytes(bytes), m_limits(limits)
+{
+    if (bytes.size() > limits.maxBytes)
+        fail(Amf0Error::TooLarge);
+}
+
+bool Amf0Reader::fail(Amf0Error error)
+{
+    if (m_error == Amf0Error::None) {
+        m_error = error;
+        m_errorOffset = m_position;
+    }
+    return false;
+}
+
+bool Amf0Reader::readU8(uint8_t& out)
+{
+    if (m_error != Amf0Error::None)
+        return false;
+    if (remaining() < 1)
+        return fail(Amf0Error::Truncated);
+    out = uint8_t(m_bytes[m_position++]);
+    return true;
+}
+
+bool Amf0Reader::readU16(uint16_t& out)
+{
+    if (m_error != Amf0Error::None)
+        return false;
+    if (remaining() < 2)
+        return fail(Amf0Error::Truncated);
+    const auto* p = reinterpret_cast<const uint8_t*>(m_bytes.data() + m_position);
+    out = uint16_t(p[0] << 8 | p[1]);
+    m_position += 2;
+    return true;
+}
+
+bool Amf0Reader::readU32(uint32_t& out)
+{
+    if (m_error != Amf0Error::None)
+        return false;
+    if (remaining() < 4)
+        return fail(Amf0Error::Truncated);
+    const auto* p = reinterpret_cast<const uint8_t*>(m_bytes.data() + m_position);
+    out = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+    m_position += 4;
+    return true;
+}
+
+bool Amf0Reader::readDouble(double& out)
+{
+    if (remaining() < 8)
+        return fail(Amf0Error::Truncated);
+    uint64_t bits;
+    std::memcpy(&bits, m_bytes.data() + m_position, 8);
+    if constexpr (std::endian::native == std::endian::little)
+        bits = __builtin_bswap64(bits);
+    out = std::bit_cast<double>(bits);
+    m_position += 8;
+    return true;
+}
+
+bool Amf0Reader::readBytes(size_t length, std::string_view& out)
+{
+    if (m_error != Amf0Error::None)
+        return false;
+    if (remaining() < length)
+        return fail(Amf0Error::Truncated);
+    out = m_bytes.substr(m_position, length);
+    m_position += length;
+    return true;
+}
+
+bool Amf0Reader::readText(size_t length, std::string& out)
+{
+    std::string_view raw;
+    if (!readBytes(length, raw))
+        return false;
+    detail::assignValidUtf8(raw, out);
+    return true;
+}
+
+std::optional<Value> Amf0Reader::readValue()
+{
+    if (m_error != Amf0Error::None)
+        return std::nullopt;
+    Value value;
+    if (!readValueInto(value, 0)) {
+        // What was read may hold cycles (a member referring back to its
+        // object), which reference counting alone would never free.
+        for (const Value& container : m_references)
+            container.clear();
+        m_references.clear();
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool Amf0Reader::readMembers(const Value& object, size_t depth)
+{
+    std::string key;
+    for (;;) {
+        uint16_t keyLength;
+        if (!readU16(keyLength))
+            return false;
+        if (keyLength == 0) {
+            // An empty key before the end marker ends the object; before
+            // any other marker it is a member named "".
+            if (remaining() < 1)
+                return fail(Amf0Error::Truncated);
+            if (uint8_t(m_bytes[m_position]) == uint8_t(Amf0Marker::ObjectEnd)) {
+                ++m_position;
+                return true;
+            }
+        }
+        if (!readText(keyLength, key))
+            return false;
+        Value member;
+        if (!readValueInto(member, depth))
+            return false;
+        object.set(key, std::move(member));
+    }
+}
+
+bool Amf0Reader::readValueInto(Value& out, size_t depth)
+{
+    uint8_t marker;
+    if (!readU8(marker))
+        return false;
+    switch (Amf0Marker(marker)) {
+    case Amf0Marker::Number: {
+        double number;
+        if (!readDouble(number))
+            return false;
+        out = Value(number);
+        return true;
+    }
+    case Amf0Marker::Boolean: {
+        uint8_t flag;
+        if (!readU8(flag))
+            return false;
+        out = Value(flag != 0);
+        return true;
+    }
+    case Amf0Marker::String:
+    case Amf0Marker::LongString:
+    case Amf0Marker::XmlDocument: {
+        size_t length;
+        if (Amf0Marker(marker) == Amf0Marker::String) {
+            uint16_t shortLength;
+            if (!readU16(shortLength))
+                return false;
+            length = shortLength;
+        } else {
+            uint32_t longLength;
+            if (!readU32(longLength))
+                return false;
+            length = longLength;
+        }
+        std::string text;
+        if (!readText(length, text))
+            return false;
+        out = Amf0Marker(marker) == Amf0Marker::XmlDocument ? Value::xml(std::move(text)) : Value(std::move(text));
+        return true;
+    }
+    case Amf0Marker::Null:
+        out = Value(nullptr);
+        return true;
+    case Amf0Marker::Undefined:
+    case Amf0Marker::Unsupported: // stands for a value the writer could not encode
+        out = Value();
+        return true;
+    case Amf0Marker::Reference: {
+        uint16_t index;
+        if (!readU16(index))
+            return false;
+        if (index >= m_references.size()) {
+            m_position -= 3;
+            return fail(Amf0Error::BadReference);
+        }
+        out = m_references[index];
+        return true;
+    }
+    case Amf0Marker::Object:
+    case Amf0Marker::TypedObject:
+    case Amf0Marker::EcmaArray: {
+        if (depth >= m_limits.maxDepth) {
+            --m_position;
+            return fail(Amf0Error::TooDeep);
+        }
+        std::string className;
+        if (Amf0Marker(marker) == Amf0Marker::TypedObject) {
+            uint16_t nameLength;
+            if (!readU16(nameLength) || !readText(nameLength, className))
+                return false;
+        }
+        if (Amf0Marker(marker) == Amf0Marker::EcmaArray) {
+            uint32_t countHint; // often wrong in the wild: read to the end marker
+            if (!readU32(countHint))
+                return false;
+        }
+        out = Value::object(std::move(className));
+        if (Amf0Marker(marker) == Amf0Marker::EcmaArray)
+            out.setEcmaArray(true);
+        m_references.push_back(out);
+        return readMembers(out, depth + 1);
+    }
+    case Amf0Marker::StrictArray: {
+        if (depth >= m_limits.maxDepth) {
+            --m_position;
+            return fail(Amf0Error::TooDeep);
+        }
+        uint32_t count;
+        if (!readU32(count))
+            return false;
+        // Each element takes at least one byte: a larger count is a lie.
+        if (count > remaining())
+            return fail(Amf0Error::Truncated);
+        out = Value::array();
+        m_references.push_back(out);
+        for (uint32_t i = 0; i < count; ++i) {
+            Value element;
+            if (!readValueInto(element, depth + 1))
+                return false;
+            out.push(std::move(element));
+        }
+        return true;
+    }
+    case Amf0Marker::Date: {
+        double milliseconds;
+        uint16_t timeZone; // always 0 in practice, and ignored by every reader
+        if (!readDouble(milliseconds) || !readU16(timeZone))
+            return false;
+        out = Value::date(milliseconds);
+        return true;
+    }
+    case Amf0Marker::MovieClip:
+    case Amf0Marker::RecordSet:
+    case Amf0Marker::AvmPlus:
+        --m_position;
+        return fail(Amf0Error::Unsupported);
+    case Amf0Marker::ObjectEnd:
+        break;
+    }
+    --m_position;
+    return fail(Amf0Error::BadMarker);
+}
+
+Amf0Decoded decodeAmf0(std::string_view bytes, const Amf0Limits& limits)
+{
+    Amf0Reader reader(bytes, limits);
+    Amf0Decoded decoded;
+    if (auto value = reader.readValue()) {
+        if (reader.atEnd()) {
+            decoded.value = std::move(*value);
+            return decoded;
+        }
+        reader.fail(Amf0Error::BadMarker);
+    }
+    decoded.error = reader.error();
+    decoded.offset = reader.errorOffset();
+    return decoded;
+}
+
+} // namespace platform::net

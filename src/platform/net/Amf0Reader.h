@@ -1,0 +1,59 @@
+// Reads AMF0 values into Value. Outside bytes: every length and count is
+// checked against the bytes left before anything is allocated, nesting is
+// bounded, and invalid UTF-8 is replaced with U+FFFD.
+//
+// Objects and arrays share one reference table, filled as they are met (an
+// object is entered before its members, so a member may refer back to it).
+// A remoting packet starts a new table for each header and message body.
+#pragma once
+
+#include "platform/net/Amf0.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::net {
+
+class Amf0Reader {
+public:
+    explicit Amf0Reader(std::string_view bytes, Amf0Limits limits = {});
+
+    // The next value, or nullopt with error() set. After an error every
+    // further read fails too, and the objects read since the last reset are
+    // emptied, so that cycles among them are freed.
+    std::optional<Value> readValue();
+    void resetReferences() { m_references.clear(); }
+
+    Amf0Error error() const noexcept { return m_error; }
+    size_t errorOffset() const noexcept { return m_errorOffset; }
+    size_t position() const noexcept { return m_position; }
+    size_t remaining() const noexcept { return m_bytes.size() - m_position; }
+    bool atEnd() const noexcept { return m_position == m_bytes.size(); }
+
+    // Big-endian fields, for the remoting packet reader.
+    bool readU8(uint8_t& out);
+    bool readU16(uint16_t& out);
+    bool readU32(uint32_t& out);
+    // A UTF-8 text of LENGTH bytes.
+    bool readText(size_t length, std::string& out);
+    // Takes the next LENGTH bytes as they are.
+    bool readBytes(size_t length, std::string_view& out);
+    bool fail(Amf0Error error);
+
+private:
+    bool readValueInto(Value& out, size_t depth);
+    bool readMembers(const Value& object, size_t depth);
+    bool readDouble(double& out);
+
+    std::string_view m_bytes;
+    size_t m_position = 0;
+    Amf0Limits m_limits;
+    Amf0Error m_error = Amf0Error::None;
+    size_t m_errorOffset = 0;
+    std::vector<Value> m_references;
+};
+
+} // namespace platform::net
