@@ -80,7 +80,7 @@ struct HttpLoaderOptions {
     long maxRedirects = 5;
     size_t maxResponseBytes = 64u << 20;
     // A CA bundle to trust in place of the system's (tests, private servers).
-    std::string caFile;
+    std::string caFile{};
 };
 
 class HttpLoader {
