@@ -1,5 +1,6 @@
 #include "platform/net/HttpLoader.h"
 
+#include "platform/core/MainLoop.h"
 #include "platform/net/detail/LocalFile.h"
 
 #include <curl/curl.h>
@@ -406,6 +407,11 @@ HttpLoader::HttpLoader(PostToMain postToMain, HttpLoaderOptions options)
     : m_options(std::move(options)), m_main(std::make_shared<MainSide>())
 {
     m_worker = std::make_unique<Worker>(m_options, std::move(postToMain), m_main);
+}
+
+HttpLoader::HttpLoader(MainLoop& loop, HttpLoaderOptions options)
+    : HttpLoader([&loop](std::function<void()> completion) { loop.post(std::move(completion)); }, std::move(options))
+{
 }
 
 HttpLoader::~HttpLoader()

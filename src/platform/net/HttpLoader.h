@@ -3,7 +3,7 @@
 // thread; every completion and progress report runs on the main thread,
 // through the function the loader was given to post there.
 //
-//   HttpLoader loader(postToMain, {.maxParallel = 5});
+//   HttpLoader loader(mainLoop, {.maxParallel = 5});
 //   loader.load(HttpRequest::get(url), [](const HttpResult& result) {
 //       if (!result.ok())
 //           return log::info("net", result.describe());
@@ -19,6 +19,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace platform {
+class MainLoop;
+}
 
 namespace platform::net {
 
@@ -89,6 +93,8 @@ public:
     using Completion = std::function<void(const HttpResult&)>;
 
     explicit HttpLoader(PostToMain postToMain, HttpLoaderOptions options = {});
+    // Completions run as posts to LOOP, which must outlive the loader.
+    explicit HttpLoader(MainLoop& loop, HttpLoaderOptions options = {});
     // Stops every load; no completion runs after this.
     ~HttpLoader();
     HttpLoader(const HttpLoader&) = delete;

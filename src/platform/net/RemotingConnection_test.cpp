@@ -1,5 +1,7 @@
 #include "platform/net/RemotingConnection.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/MainLoop.h"
 #include "platform/net/RemotingPacket.h"
 #include "platform/net/testing/LoopbackServer.h"
 #include "platform/net/testing/MainQueue.h"
@@ -126,10 +128,13 @@ protected:
         };
     }
 
-    MainQueue m_main;
+    // The client's own loop; its fake clock stays put, so only the loader's
+    // posts move it on, and the time-out is libcurl's real one.
+    FakeClock m_clock;
+    MainLoop m_main{m_clock};
     std::thread::id m_mainThread = std::this_thread::get_id();
     LoopbackServer m_server;
-    HttpLoader m_loader{m_main.poster(), {.totalTimeout = 300ms}};
+    HttpLoader m_loader{m_main, {.totalTimeout = 300ms}};
     RemotingConnection m_connection{m_loader};
     std::mutex m_mutex;
     std::map<std::string, std::string> m_received;
@@ -143,7 +148,7 @@ TEST_F(RemotingLoopbackTest, ResultFaultAndTransportFailureAreDistinctOutcomes)
         EXPECT_EQ(m_connection.call(kMethod, recorder(events[i]), {envelope(scripts[i])}), uint32_t(i + 1));
     EXPECT_EQ(m_connection.pendingCalls(), 4u);
 
-    ASSERT_TRUE(m_main.runUntil([&] { return m_connection.pendingCalls() == 0; }));
+    m_main.runUntil([&] { return m_connection.pendingCalls() == 0; });
 
     EXPECT_EQ(events[0], std::vector<std::string>{"result 北京"});
     EXPECT_EQ(events[1], std::vector<std::string>{"status error Server.Processing boom"});
@@ -161,7 +166,7 @@ TEST_F(RemotingLoopbackTest, RepliesThatMatchNoCallAreDroppedAndUnreadableOnesFa
     m_connection.call(kMethod, recorder(stray), {envelope(kAlsoStray)});
     m_connection.call(kMethod, recorder(only), {envelope(kOnlyStray)});
     m_connection.call(kMethod, recorder(garbage), {envelope(kGarbage)});
-    ASSERT_TRUE(m_main.runUntil([&] { return m_connection.pendingCalls() == 0; }));
+    m_main.runUntil([&] { return m_connection.pendingCalls() == 0; });
 
     EXPECT_EQ(stray, std::vector<std::string>{"result 北京"});
     EXPECT_EQ(only, std::vector<std::string>{"failure bad reply"});
@@ -180,8 +185,8 @@ TEST_F(RemotingLoopbackTest, ClosedConnectionRunsNoHandler)
     // Another call through the same loader, answered after anything the closed one could still see.
     std::vector<std::string> later;
     m_connection.call(kMethod, recorder(later), {envelope(kAnswer)});
-    ASSERT_TRUE(m_main.runUntil([&] { return !later.empty(); }));
-    m_main.runPending();
+    m_main.runUntil([&] { return !later.empty(); });
+    m_main.runTurn();
     EXPECT_TRUE(events.empty());
 }
 
@@ -194,7 +199,7 @@ TEST_F(RemotingLoopbackTest, HandlerMayCloseTheConnectionItRunsFrom)
         answered = true;
         gateway.reset();
     }}, {envelope(kAnswer)});
-    ASSERT_TRUE(m_main.runUntil([&] { return answered; }));
+    m_main.runUntil([&] { return answered; });
     EXPECT_EQ(gateway, nullptr);
 }
 
