@@ -41,7 +41,7 @@ TEST(ClientData, KeysAreTheExactDecimalText)
 TEST(ClientData, ThrowingLookupsNameTheKeyAndTheTable)
 {
     const auto rows = strengRows();
-    ClientData hub(TableSources().use<Formationstreng>(rows));
+    ClientData hub(TableSources::allEmpty().use<Formationstreng>(rows));
     struct Case {
         const char* key;
         std::function<void(const char*)> lookup;
@@ -100,8 +100,7 @@ TEST(ClientData, BuildsATableOnItsFirstLookupOnly)
 
 TEST(ClientData, WorksWithEmptyTables)
 {
-    ClientData hub(
-        TableSources().use<Site>({}).use<Star>({}).use<Light>({}).use<Items>({}).use<Teshubuff>({}));
+    ClientData hub(TableSources::allEmpty());
     EXPECT_EQ(hub.getItemByID("100001"), nullptr);
     EXPECT_EQ(hub.getLight("1"), nullptr);
     EXPECT_TRUE(hub.getStars().empty());
@@ -110,6 +109,9 @@ TEST(ClientData, WorksWithEmptyTables)
     EXPECT_FALSE(hub.getPlayerVOByID("200001", {}));
     EXPECT_FALSE(hub.getFormationVOByID("1"));
     EXPECT_THROW(hub.getTeShu("20001"), TableError);
+    EXPECT_EQ(hub.findFormationStreng("101"), nullptr);
+    EXPECT_TRUE(hub.getSponsorList().empty());
+    EXPECT_TRUE(hub.getAllFormationVO(std::vector<OwnedFormation> {{"1", 3}}).empty());
 }
 
 TEST(ClientData, PositionsAnswerTheirShortAndFullNames)

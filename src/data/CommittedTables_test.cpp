@@ -62,5 +62,27 @@ TEST(CommittedTables, BigLeagueRewardsEndAtLevelNineRank24)
     EXPECT_EQ(hub.getDaLianSaiJiangLi("1025"), nullptr);
 }
 
+TEST(CommittedTables, SponsorsWalkInNumberOrder)
+{
+    SKIP_UNTIL_LANDED(Sponsor);
+    ClientData hub;
+    std::vector<int32_t> order;
+    for (const Sponsor& sponsor : hub.getSponsorList())
+        order.push_back(sponsor.sponsorid);
+    EXPECT_EQ(order, (std::vector<int32_t> {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    ASSERT_NE(hub.getSponsorVOById(7), nullptr);
+    EXPECT_EQ(hub.getSponsorVOById(7)->name, "DFC");
+    EXPECT_EQ(hub.getSponsorVOById(11), nullptr);
+}
+
+TEST(CommittedTables, DailyRewardBandsAreFoundUnderTheirFirstRankOnly)
+{
+    SKIP_UNTIL_LANDED(Pvpcupweekreward);
+    ClientData hub;
+    EXPECT_EQ(hub.getPvpCupWeekRewardList("11").pvpmonthmax, 20);
+    EXPECT_THROW(hub.getPvpCupWeekRewardList("20"), TableError);
+    EXPECT_EQ(hub.findPvpCupWeekRewardList("5"), nullptr);
+}
+
 } // namespace
 } // namespace data

@@ -15,6 +15,14 @@ namespace data {
 
 template <class... Records> class TableSourcePack {
 public:
+    // Every table empty: the start for a test that gives only the rows it needs.
+    static TableSourcePack allEmpty()
+    {
+        TableSourcePack sources;
+        (sources.template use<Records>({}), ...);
+        return sources;
+    }
+
     template <class Record> TableSourcePack& use(std::span<const Record> rows)
     {
         std::get<Slot<Record>>(m_slots).rows = rows;
