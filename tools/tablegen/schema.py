@@ -100,8 +100,8 @@ INDEXED = {"Star"}
 def fields(table):
     """[(name, kind)] with kind one of "int", "text", "real"."""
     out = []
-    for spec in TABLES[table]:
-        name, _, mark = spec.partition(":")
+    for entry in TABLES[table]:
+        name, _, mark = entry.partition(":")
         out.append((name, {"": "int", "s": "text", "r": "real"}[mark]))
     return out
 
