@@ -355,6 +355,50 @@ def check_descriptions(check, by_id):
     need(check, len({by_id[i]["name"] for i in BADGE_ITEMS}) == 77, "table", "the 77 badge names differ")
 
 
+UNSIGNED = {100172, 100182, 100183, 100184, 100185, 100236, 100276, 100277, 100278, 100279, 100280}
+MEASURES = {100164: "本", 100197: "张"}
+
+
+def check_pack_texts(check, by_id):
+    """Pack and card texts follow their contents and grades."""
+    for itemid in (100159, 100160, 100161, 100162):
+        nxt = by_id[itemid + 1]["name"] + ("×1" if itemid == 100159 else "")
+        desc = by_id[itemid]["itemDesc"]
+        need(check, desc.startswith("使用后获得") and desc.endswith("，" + nxt), where(itemid),
+             "a newcomer pack's text ends with the next pack, %r" % nxt)
+    for itemid in (100351, 100352, 100353):
+        names = [by_id[i]["name"] for i, _ in pairs_of(by_id[itemid]["itemUseValue"])]
+        need(check, by_id[itemid]["itemDesc"] == "使用后获得%s各一张" % "、".join(names), where(itemid),
+             "a Rallow pack's text lists its five cards and ends in 各一张")
+    for row in by_id.values():
+        if row["itemUseMethod"] == "addItem":
+            content, count = pairs_of(row["itemUseValue"])[0]
+            measure = MEASURES.get(content, "个")
+            name = by_id[content]["name"]
+            stated = (name + str(count) + measure) if count == 999 else (str(count) + measure + name)
+            need(check, row["itemDesc"].startswith("使用后获得" + stated), row,
+                 "a single-item pack's text states %r" % stated)
+        elif row["itemUseMethod"] == "addplayer":
+            grade = int(row["itemUseValue"])
+            expected = "使用后随机获得一名%s%s球星%s" % ("未签约" if row["itemid"] in UNSIGNED else "",
+                                                    GRADE_WORDS[grade], "(该卡片可交易)" if row["jiaoyi"] else "")
+            need(check, row["itemDesc"] == expected, row, "player card text %r" % expected)
+    for itemid in SINGLE_STARS:
+        row = by_id[itemid]
+        if itemid <= 100430:
+            player = row["name"][len("明星球员卡("):-1]
+            ok = row["name"].startswith("明星球员卡(") and row["itemDesc"] == "使用后可以获得球星%s！~" % player
+        elif itemid == 100454:
+            ok = row["name"].startswith("Rallow") and row["itemDesc"] == "使用后获得" + row["name"]
+        else:
+            ok = row["name"].startswith("元老") and row["itemDesc"] == "使用后获得元老球员" + row["name"][2:]
+        need(check, ok, row, "a single-player star card's name and text carry its player's name")
+    for itemid in STAR_LIST_SIZES:
+        opening = "使用后可随机开出顶级" if itemid == 100440 else "使用可随机开出顶级"
+        need(check, by_id[itemid]["itemDesc"].startswith(opening), where(itemid),
+             "a list card's text opens with %r" % opening)
+
+
 def check_counter_book(check, row, formation):
     name = FORMATION_NAMES[formation]
     colon = "：" if formation <= 23 and row["itemid"] < 100319 else ":"
@@ -423,6 +467,7 @@ def validate(check, tables_dir):
     check_buff_cards(check, by_id, buffs)
     check_packs(check, by_id, players)
     check_descriptions(check, by_id)
+    check_pack_texts(check, by_id)
     check_telling_rows(check, by_id)
     check_named_by_other_tables(check, by_id, tables_dir)
 

@@ -228,6 +228,9 @@ def validate(check, tables_dir):
         need(check, (row["taskPointDesc"] == "-1") == (row["taskPoint"] == "-1") or row["taskId"] == 100015, row,
              "label and destination are \"-1\" together (100015 alone excepted)")
         need(check, row["taskDetail"] != "taskDetail5.png", row, "taskDetail5.png never occurs")
+        need(check, 3 <= len(row["taskName"]) <= 5 and 9 <= len(row["taskDesc"]) <= 20
+             and 4 <= len(row["taskTargetDesc"]) <= 9, row,
+             "title of 3 to 5 characters, hint of 9 to 20, goal text of 4 to 9")
 
 
 if __name__ == "__main__":

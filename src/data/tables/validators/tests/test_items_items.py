@@ -38,6 +38,10 @@ class ItemsValidatorTest(BrokenFixtureCase):
             ("Items", 100318, {"page": 3}, "key 100318", "page must be 1"),
             ("Items", 100236, {"bangding": 0}, "table", "bangding 1 in 46 rows"),
             ("Items", 100001, {"name": "大型体力药剂"}, "table", "420 names"),
+            ("Items", 100182, {"itemDesc": "使用后随机获得一名绿色球星"}, "key 100182", "player card text"),
+            ("Items", 100431, {"itemDesc": "使用后获得12个球员特训卡"}, "key 100431", "states '11个球员特训卡'"),
+            ("Items", 100352, {"itemUseValue": "100327:1,100333:1,100337:1,100342:1,100350:1"}, "key 100352",
+             "lists its five cards"),
         ])
 
     def test_cards_are_checked_against_the_buff_rows_they_name(self):
