@@ -16,7 +16,8 @@ sys.path.insert(0, os.path.join(TABLES, "generators"))
 import tsvlib  # noqa: E402
 
 NAMES = ["Building", "Sponsor", "Create", "Vipview", "Glimra", "Activitytask", "Activityreward", "Loginreword",
-         "Invitereward", "Leaguestart", "Pvprankreward", "Pvpcuprankreward", "Pvpmonthreward", "Pvpcupweekreward"]
+         "Invitereward", "Leaguestart", "Pvprankreward", "Pvpcuprankreward", "Pvpmonthreward", "Pvpcupweekreward",
+         "Formationsite", "Lineupsite", "Kezhidesc"]
 
 # (table, key, break, lines the validator must print)
 CASES = [
@@ -71,6 +72,33 @@ CASES = [
      ["row 4 (key 4): pvpmonthmax is 6, the band list gives 5", "row 5 (key 6): band starts at rank 6, the band before ends at 6"]),
     ("Pvpcupweekreward", "11", set_cells({"item4count": "1"}),
      ["row 6 (key 11): slots hold", "row 6 (key 11): the weekly text lists"]),
+    ("Formationsite", "7", set_cells({"heightadd": "0.005"}),
+     ["row 7 (key 7): the five bonuses add up to 0.026, not 0.025"]),
+    ("Formationsite", "22", set_cells({"icon": "4-4-2B.png"}),
+     ["row 21 (key 22): icon is '4-4-2B.png', the name without dashes + .png gives '442B.png'"]),
+    ("Formationsite", "5", set_cells({"x1": "204"}),
+     ["row 5 (key 5): slot 1 is 14 at (204, 269), not the goalkeeper at (205, 269)",
+      "row 5 (key 5): slot 1 (code 14) at x 204 is outside 205 to 205"]),
+    ("Formationsite", "2", set_cells({"y2": "164"}),
+     ["row 2 (key 2): slot 2 (code 12) at y 164 is not in its side's lanes"]),
+    ("Formationsite", "29", set_cells({"mc": "6"}),
+     ["row 28 (key 29): mc is 6, the stated line counts gives 5",
+      "row 28 (key 29): stated line counts 1-3-6-1 against slots [1, 3, 6, 1]: only key 29 differs"]),
+    ("Formationsite", "24", set_cells({"x9": "700"}),
+     ["row 23 (key 24): x9 is 700, the telling row 24 gives 731"]),
+    ("Formationsite", "12", set_cells({"description": "攻守平衡。"}),
+     ["row 12 (key 12): description is not one Chinese sentence of 21 to 54 characters"]),
+    ("Lineupsite", "8", set_cells({"description": "进攻"}),
+     ["row 8 (key 8): description is '进攻', the formation table's describe gives ''"]),
+    ("Lineupsite", "3", set_cells({"type8": "3", "y8": "100", "type9": "3", "y9": "100"}),
+     ["row 3 (key 3): markers of types 1-2-3-4 number 1-4-5-1, the line-up list gives 1-4-3-3",
+      "row 3 (key 3): y8 is 100, the telling row 3 gives 52"]),
+    ("Lineupsite", "16", set_cells({"type11": "2", "y11": "250"}),
+     ["row 16 (key 16): marker 11 is (2, 139, 250), not the goalkeeper at (139, 338)"]),
+    ("Kezhidesc", "21", set_cells({"name": "克制4-4-1"}),
+     ["row 20 (key 21): name is '克制4-4-1', the counter list gives '克制4-4-1-1'"]),
+    ("Kezhidesc", "30", set_cells({"desc": "针对对方的阵型打反击。"}),
+     ["row 29 (key 30): desc is not one Chinese sentence naming the formation 4-2-4B"]),
 ]
 
 
