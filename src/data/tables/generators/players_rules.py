@@ -450,8 +450,9 @@ class Builder:
                     f = factor[b]
                     if f is None:
                         lv = self.solve_single(low, types[low], grade[low], fixed.get(low))
-                        spread = (1.49, 1.76) if b == 202034 else (1.97, 2.21)
-                        bv = [rhu(x * self.rng.uniform(*spread)) for x in lv]
+                        bv = self.spread_veteran(b, lv)
+                        if bv is None:
+                            continue
                     else:
                         tgt = int(self.rng.uniform(483, 516) / f)
                         lv = self.sample(low, types[low], grade[low], fixed.get(low), target=tgt)
@@ -499,7 +500,9 @@ class Builder:
             for attempt in range(20000):
                 if f is None:
                     lv = self.solve_single(low, types[low], grade[low], fixed.get(low))
-                    bv = [rhu(x * self.rng.uniform(1.97, 2.21)) for x in lv]
+                    bv = self.spread_veteran(vet, lv)
+                    if bv is None:
+                        continue
                 else:
                     tgt = int(self.rng.uniform(483, 516) / f)
                     lv = self.sample(low, types[low], grade[low], fixed.get(low), target=tgt)
@@ -531,6 +534,14 @@ class Builder:
             A[k] = self.solve_single(k, types[k], grade[k], fixed.get(k))
         A[300003] = list(A[300002])
         return A
+
+    def spread_veteran(self, vet, lv):
+        """A veteran row that follows no single factor: each value its own ratio within the stated spread."""
+        lo, hi = self.p["versions"]["veteran_ratio_spreads"][str(vet)]
+        bv = [rhu(x * self.rng.uniform(lo, hi)) for x in lv]
+        if all(lo <= round(b / x, 2) <= hi for b, x in zip(bv, lv)):
+            return bv
+        return None
 
     def family3_attrs(self, key):
         rng = self.rng

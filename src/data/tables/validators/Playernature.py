@@ -863,6 +863,11 @@ def check_veterans(pins, by_key, rep):
                 rep.fail(who, "veteran attributes", "%s, lower version %d x %.2f gives %s" % (got, low_k, f, want))
             if not lo_sum <= sum(got) <= hi_sum:
                 rep.fail(who, "veteran attributes", "sum %d outside %d..%d" % (sum(got), lo_sum, hi_sum))
+        spread = V["veteran_ratio_spreads"].get(str(vet_k))
+        if f is None and spread:
+            ratios = [round(vet[a] / low[a], 2) for a in ATTRS]
+            if not all(spread[0] <= x <= spread[1] for x in ratios):
+                rep.fail(who, "veteran attributes", "ratios %s to %d outside %.2f..%.2f" % (ratios, low_k, *spread))
         sev = {i + 1 for i, v in enumerate(levels(vet)) if v == 17}
         if vet_k in exc17:
             if sev != exc17[vet_k]:
