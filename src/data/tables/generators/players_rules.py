@@ -447,20 +447,10 @@ class Builder:
             for attempt in range(20000):
                 vals = {}
                 if low is not None:
-                    f = factor[b]
-                    if f is None:
-                        lv = self.solve_single(low, types[low], grade[low], fixed.get(low))
-                        bv = self.spread_veteran(b, lv)
-                        if bv is None:
-                            continue
-                    else:
-                        tgt = int(self.rng.uniform(483, 516) / f)
-                        lv = self.sample(low, types[low], grade[low], fixed.get(low), target=tgt)
-                        if not self.attrs_ok(low, types[low], grade[low], lv):
-                            continue
-                        bv = [rhu(x * f) for x in lv]
-                        if not 483 <= sum(bv) <= 516:
-                            continue
+                    drawn = self.draw_veteran(low, b, factor[b], types, grade, fixed)
+                    if drawn is None:
+                        continue
+                    lv, bv = drawn
                     vals[low] = lv
                 elif str(pk) in exc and "base" in exc[str(pk)]:
                     bv = list(exc[str(pk)]["base"])
@@ -498,19 +488,10 @@ class Builder:
             if vet in done:
                 continue
             for attempt in range(20000):
-                if f is None:
-                    lv = self.solve_single(low, types[low], grade[low], fixed.get(low))
-                    bv = self.spread_veteran(vet, lv)
-                    if bv is None:
-                        continue
-                else:
-                    tgt = int(self.rng.uniform(483, 516) / f)
-                    lv = self.sample(low, types[low], grade[low], fixed.get(low), target=tgt)
-                    if not self.attrs_ok(low, types[low], grade[low], lv):
-                        continue
-                    bv = [rhu(x * f) for x in lv]
-                    if not 483 <= sum(bv) <= 516:
-                        continue
+                drawn = self.draw_veteran(low, vet, f, types, grade, fixed)
+                if drawn is None:
+                    continue
+                lv, bv = drawn
                 if not self.attrs_ok(vet, types[vet], 6, bv):
                     continue
                 if vet == 202047 and not self.attrs_ok(201043, types[201043], 5, bv):
@@ -534,6 +515,19 @@ class Builder:
             A[k] = self.solve_single(k, types[k], grade[k], fixed.get(k))
         A[300003] = list(A[300002])
         return A
+
+    def draw_veteran(self, low, vet, f, types, grade, fixed):
+        """A lower version and the veteran row made from it (values times F, rounded), or None."""
+        if f is None:
+            lv = self.solve_single(low, types[low], grade[low], fixed.get(low))
+            bv = self.spread_veteran(vet, lv)
+            return None if bv is None else (lv, bv)
+        lo, hi = self.p["versions"]["veteran_sums"]
+        lv = self.sample(low, types[low], grade[low], fixed.get(low), target=int(self.rng.uniform(lo, hi) / f))
+        if not self.attrs_ok(low, types[low], grade[low], lv):
+            return None
+        bv = [rhu(x * f) for x in lv]
+        return (lv, bv) if lo <= sum(bv) <= hi else None
 
     def spread_veteran(self, vet, lv):
         """A veteran row that follows no single factor: each value its own ratio within the stated spread."""
