@@ -128,6 +128,7 @@ std::optional<Value> Amf0Reader::readValue()
         for (const Value& container : m_references)
             container.clear();
         m_references.clear();
+        m_referenced.clear();
         return std::nullopt;
     }
     return value;
@@ -157,6 +158,33 @@ bool Amf0Reader::readMembers(const Value& object, size_t depth)
             return false;
         object.set(key, std::move(member));
     }
+}
+
+// Many writers send a plain list as an ECMA array keyed "0", "1", ...; the
+// game reads it as the list it is (length and all). One that is not dense,
+// or that refers to itself (it is already shared as an object), stays an
+// object.
+void Amf0Reader::denseEcmaArrayToArray(Value& out, size_t index)
+{
+    const auto& members = out.members();
+    std::vector<Value> elements(members.size());
+    std::vector<bool> filled(members.size(), false);
+    for (const auto& [key, member] : members) {
+        size_t at = 0;
+        if (key.empty() || key.size() > 9 || (key.size() > 1 && key[0] == '0'))
+            return;
+        for (char c : key) {
+            if (c < '0' || c > '9')
+                return;
+            at = at * 10 + size_t(c - '0');
+        }
+        if (at >= elements.size() || filled[at])
+            return;
+        filled[at] = true;
+        elements[at] = member;
+    }
+    out = Value::array(std::move(elements));
+    m_references[index] = out;
 }
 
 bool Amf0Reader::readValueInto(Value& out, size_t depth)
@@ -216,6 +244,7 @@ bool Amf0Reader::readValueInto(Value& out, size_t depth)
             return fail(Amf0Error::BadReference);
         }
         out = m_references[index];
+        m_referenced[index] = true;
         return true;
     }
     case Amf0Marker::Object:
@@ -237,10 +266,17 @@ bool Amf0Reader::readValueInto(Value& out, size_t depth)
                 return false;
         }
         out = Value::object(std::move(className));
-        if (Amf0Marker(marker) == Amf0Marker::EcmaArray)
-            out.setEcmaArray(true);
+        const size_t index = m_references.size();
         m_references.push_back(out);
-        return readMembers(out, depth + 1);
+        m_referenced.push_back(false);
+        if (!readMembers(out, depth + 1))
+            return false;
+        if (Amf0Marker(marker) == Amf0Marker::EcmaArray) {
+            out.setEcmaArray(true);
+            if (!m_referenced[index])
+                denseEcmaArrayToArray(out, index);
+        }
+        return true;
     }
     case Amf0Marker::StrictArray: {
         if (depth >= m_limits.maxDepth) {
@@ -255,6 +291,7 @@ bool Amf0Reader::readValueInto(Value& out, size_t depth)
             return fail(Amf0Error::Truncated);
         out = Value::array();
         m_references.push_back(out);
+        m_referenced.push_back(false);
         for (uint32_t i = 0; i < count; ++i) {
             Value element;
             if (!readValueInto(element, depth + 1))

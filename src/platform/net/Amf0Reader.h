@@ -25,7 +25,11 @@ public:
     // further read fails too, and the objects read since the last reset are
     // emptied, so that cycles among them are freed.
     std::optional<Value> readValue();
-    void resetReferences() { m_references.clear(); }
+    void resetReferences()
+    {
+        m_references.clear();
+        m_referenced.clear();
+    }
 
     Amf0Error error() const noexcept { return m_error; }
     size_t errorOffset() const noexcept { return m_errorOffset; }
@@ -47,6 +51,7 @@ private:
     bool readValueInto(Value& out, size_t depth);
     bool readMembers(const Value& object, size_t depth);
     bool readDouble(double& out);
+    void denseEcmaArrayToArray(Value& out, size_t index);
 
     std::string_view m_bytes;
     size_t m_position = 0;
@@ -54,6 +59,8 @@ private:
     Amf0Error m_error = Amf0Error::None;
     size_t m_errorOffset = 0;
     std::vector<Value> m_references;
+    // Parallel to m_references: read through a reference yet.
+    std::vector<bool> m_referenced;
 };
 
 } // namespace platform::net

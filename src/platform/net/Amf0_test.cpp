@@ -104,6 +104,11 @@ TEST(Amf0Read, AcceptsWhatOtherWritersSend)
         {"boolean byte 2 is true", "01 02", true},
         {"ECMA array count is only a hint", std::string("08 00000005 0001 61 00") + kOneHex + " 000009",
             objectOf({{"a", 1}})},
+        {"a dense ECMA array is a list", "08 00000002 0001 31 0101 0001 30 0100 000009",
+            Value::array({false, true})},
+        {"an empty ECMA array is an empty list", "08 00000000 000009", Value::array()},
+        {"an ECMA array with a gap stays an object", "08 00000002 0001 30 0100 0001 32 0101 000009",
+            objectOf({{"0", false}, {"2", true}})},
         {"a repeated key keeps its first place", "03 0001 61 0101 0001 62 0101 0001 61 0100 000009",
             objectOf({{"a", false}, {"b", true}})},
         {"unsupported marker stands for undefined", "0d", Value()},
@@ -133,6 +138,19 @@ TEST(Amf0Read, SelfAndSharedReferencesDecodeToTheSameObject)
     EXPECT_TRUE(root["list"][0].sameAs(root["list"][1]));
     EXPECT_TRUE(root["list"][0].isObject());
     root.clear();
+
+    // A list sent as an ECMA array, then referred to: both are the one list.
+    const Amf0Decoded list = decodeAmf0(bytesFromHex("0a 00000002 08 00000001 0001 30 05 000009 07 0001"));
+    ASSERT_TRUE(list.ok()) << list.describe();
+    EXPECT_TRUE(list.value[0].isArray());
+    EXPECT_TRUE(list.value[0].sameAs(list.value[1]));
+
+    // One that holds itself stays the object its members already refer to.
+    const Amf0Decoded self = decodeAmf0(bytesFromHex("08 00000001 0001 30 07 0000 000009"));
+    ASSERT_TRUE(self.ok()) << self.describe();
+    EXPECT_TRUE(self.value.isObject());
+    EXPECT_TRUE(self.value["0"].sameAs(self.value));
+    self.value.clear();
 }
 
 TEST(Amf0Read, RefusesBadInputWithItsReason)
