@@ -1,8 +1,7 @@
 // The remoting packet reader on arbitrary bytes: never crashes, and a packet
 // it reads writes back and reads again to the same shape.
-#include "amf0_fuzz_support.h"
-
 #include "platform/net/RemotingPacket.h"
+#include "platform/net/detail/BreakCycles.h"
 
 #include <cstdlib>
 
@@ -23,14 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (size_t i = 0; i < packet.messages.size(); ++i) {
             if (!reread.packet.messages[i].body.deepEquals(packet.messages[i].body))
                 std::abort();
-            amf0_fuzz::breakCycles(reread.packet.messages[i].body);
+            platform::net::detail::breakCycles(reread.packet.messages[i].body);
         }
         for (const RemotingHeader& header : reread.packet.headers)
-            amf0_fuzz::breakCycles(header.value);
+            platform::net::detail::breakCycles(header.value);
     }
     for (const RemotingMessage& message : packet.messages)
-        amf0_fuzz::breakCycles(message.body);
+        platform::net::detail::breakCycles(message.body);
     for (const RemotingHeader& header : packet.headers)
-        amf0_fuzz::breakCycles(header.value);
+        platform::net::detail::breakCycles(header.value);
     return 0;
 }

@@ -1,9 +1,8 @@
 // The AMF0 value reader on arbitrary bytes: never crashes, never allocates
 // past what the input can hold, and what it reads writes back and reads
 // again to an equal value.
-#include "amf0_fuzz_support.h"
-
 #include "platform/net/Amf0.h"
+#include "platform/net/detail/BreakCycles.h"
 
 #include <cstdlib>
 
@@ -18,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const Amf0Decoded reread = decodeAmf0(*again);
         if (!reread.ok() || !reread.value.deepEquals(decoded.value))
             std::abort();
-        amf0_fuzz::breakCycles(reread.value);
+        platform::net::detail::breakCycles(reread.value);
     }
-    amf0_fuzz::breakCycles(decoded.value);
+    platform::net::detail::breakCycles(decoded.value);
     return 0;
 }

@@ -664,7 +664,8 @@ bool deepEqualsImpl(const Value& a, const Value& b, std::set<std::pair<const voi
 {
     if (a.type() != b.type())
         return false;
-    if (a.isNumber() && std::isnan(a.asNumber()) && std::isnan(b.asNumber()))
+    // NaN equals NaN here, and so does an invalid date (NaN milliseconds).
+    if ((a.isNumber() || a.isDate()) && std::isnan(a.asNumber()) && std::isnan(b.asNumber()))
         return true;
     if (a.isObject() || a.isArray()) {
         if (a.sameAs(b))

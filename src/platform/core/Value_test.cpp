@@ -334,6 +334,8 @@ TEST(ValueEquality, DeepComparisonAndDumpSurviveCycles)
     b["list"].setAt(0, 2);
     EXPECT_FALSE(a.deepEquals(b));
     EXPECT_FALSE(Value(0).deepEquals(Value(-0.0)));
+    EXPECT_TRUE(Value::date(kNaN).deepEquals(Value::date(kNaN)));
+    EXPECT_FALSE(Value::date(kNaN).deepEquals(Value::date(0)));
     EXPECT_FALSE(Value("1").deepEquals(Value(1)));
     EXPECT_FALSE(Value().deepEquals(Value(nullptr)));
 

@@ -46,6 +46,11 @@ bool Amf0Reader::fail(Amf0Error error)
     if (m_error == Amf0Error::None) {
         m_error = error;
         m_errorOffset = m_position;
+        // What was read may hold cycles (a member referring back to its
+        // object), which reference counting alone would never free.
+        for (const Value& container : m_references)
+            container.clear();
+        resetReferences();
     }
     return false;
 }
@@ -122,15 +127,8 @@ std::optional<Value> Amf0Reader::readValue()
     if (m_error != Amf0Error::None)
         return std::nullopt;
     Value value;
-    if (!readValueInto(value, 0)) {
-        // What was read may hold cycles (a member referring back to its
-        // object), which reference counting alone would never free.
-        for (const Value& container : m_references)
-            container.clear();
-        m_references.clear();
-        m_referenced.clear();
+    if (!readValueInto(value, 0))
         return std::nullopt;
-    }
     return value;
 }
 

@@ -19,7 +19,11 @@ public:
     // False, with error() set, when VALUE cannot be written; the bytes
     // written so far are then unusable.
     bool writeValue(const Value& value);
-    void resetReferences() { m_references.clear(); }
+    void resetReferences()
+    {
+        m_references.clear();
+        m_nextReference = 0;
+    }
 
     Amf0Error error() const noexcept { return m_error; }
     std::string& bytes() noexcept { return m_bytes; }

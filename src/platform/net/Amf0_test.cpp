@@ -175,6 +175,7 @@ TEST(Amf0Read, RefusesBadInputWithItsReason)
         {"long string past the end", "0c ffffffff 61", Amf0Error::Truncated, 5},
         {"object without its end", "03 0001 61 05", Amf0Error::Truncated, 5},
         {"trailing bytes", "05 05", Amf0Error::BadMarker, 1},
+        {"trailing bytes after a cycle, which is freed", "03 0004 73656c66 07 0000 000009 05", Amf0Error::BadMarker, 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,8 +250,8 @@ TEST(Amf0Write, ReferenceTableRestartsWhenReset)
     ASSERT_TRUE(writer.writeValue(shared));
     ASSERT_TRUE(writer.writeValue(shared));
     writer.resetReferences();
-    ASSERT_TRUE(writer.writeValue(shared));
-    EXPECT_EQ(hexFromBytes(writer.bytes()), "03 00 00 09 07 00 00 03 00 00 09");
+    ASSERT_TRUE(writer.writeValue(Value::array({shared, shared})));
+    EXPECT_EQ(hexFromBytes(writer.bytes()), "03 00 00 09 07 00 00 0a 00 00 00 02 03 00 00 09 07 00 01");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/net/Amf0Reader.h"
 #include "platform/net/Amf0Writer.h"
+#include "platform/net/detail/BreakCycles.h"
 
 namespace platform::net {
 
@@ -53,6 +54,11 @@ public:
         RemotingDecoded decoded;
         if (readPacket(decoded.packet))
             return decoded;
+        // Bodies read before the fault may hold cycles; free them.
+        for (const RemotingHeader& header : decoded.packet.headers)
+            detail::breakCycles(header.value);
+        for (const RemotingMessage& message : decoded.packet.messages)
+            detail::breakCycles(message.body);
         decoded.packet = {};
         decoded.error = m_error != Amf0Error::None ? m_error : m_framing.error();
         decoded.offset = m_error != Amf0Error::None ? m_errorOffset : m_framing.errorOffset();
