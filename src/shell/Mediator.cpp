@@ -6,7 +6,7 @@
 
 namespace shell {
 
-Mediator::Mediator(std::string name, std::shared_ptr<platform::DisplayObjectContainer> view)
+Mediator::Mediator(std::string name, std::shared_ptr<platform::display::DisplayObjectContainer> view)
     : m_base(std::move(view))
     , m_name(std::move(name))
 {

@@ -21,15 +21,17 @@
 #include <vector>
 
 namespace platform {
-class DisplayObjectContainer;
 class Event;
+namespace display {
+class DisplayObjectContainer;
+}
 } // namespace platform
 
 namespace shell {
 
 class Mediator : public ActionDispatcher {
 public:
-    Mediator(std::string name, std::shared_ptr<platform::DisplayObjectContainer> view);
+    Mediator(std::string name, std::shared_ptr<platform::display::DisplayObjectContainer> view);
 
     const std::string& name() const { return m_name; }
     const std::vector<std::string>& interests() const { return m_interests; }
@@ -45,14 +47,14 @@ public:
     // Removes TYPE (false when absent), no longer hearing it.
     bool removeInterest(std::string_view type);
 
-    const std::shared_ptr<platform::DisplayObjectContainer>& getBase() const { return m_base; }
+    const std::shared_ptr<platform::display::DisplayObjectContainer>& getBase() const { return m_base; }
 
     // The facade's view subscribes and unsubscribes the mediator through these.
     void subscribe(std::string_view type);
     void unsubscribe(std::string_view type);
 
 protected:
-    std::shared_ptr<platform::DisplayObjectContainer> m_base;
+    std::shared_ptr<platform::display::DisplayObjectContainer> m_base;
 
 private:
     void onChannelAction(platform::Event& event);
