@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content"))
 import content  # noqa: E402
+import tsvlib  # noqa: E402
 
 # Pinyin of each buff club's short name: the stem of its two buff pictures.
 # Each is the head of the club's full pinyin in the content list.
@@ -20,12 +21,9 @@ FULL_NAME_CLUBS = {201, 202, 203, 210, 211, 214, 219}
 # The club whose picture stem is the pinyin of its full name.
 FULL_STEM_CLUB = 210
 
-# Players named by the star cards, until the player catalogue provides them.
-PLAYERS = {
-    200001: "埃诺维", 200003: "萨普林", 200027: "科达隆", 200040: "贝蒂诺", 200004: "马洛索",
-    201020: "奥兰迪", 201022: "卡莫尼", 202020: "费洛特", 202022: "哈维克", 202078: "维斯塔罗",
-    400035: "Rallow基洛曼", 400045: "Rallow塔维恩",
-}
+# The player catalogue, whose names the star cards carry.
+PLAYER_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Playernature.tsv")
+_players = None
 
 
 def nations():
@@ -62,4 +60,10 @@ def badges():
 
 
 def player(player_id):
-    return PLAYERS[player_id]
+    """The catalogue name of PLAYER_ID."""
+    global _players
+    if _players is None:
+        fields, rows = tsvlib.read_table(PLAYER_TABLE)
+        key, name = fields.index("playerid"), fields.index("name")
+        _players = {int(row[key]): row[name] for row in rows}
+    return _players[player_id]

@@ -278,6 +278,9 @@ def check_star(check, row, players):
         player = players.get(str(pid))
         if need(check, player is not None, row, "player %d must be a row of Playernature" % pid):
             need(check, player.get("worth") == str(grade), row, "player %d must be of grade %d" % (pid, grade))
+    if key in STAR_LIST_SIZES:
+        shown = [pid for pid in named if str(pid) in players and players[str(pid)].get("name", "") in row["itemDesc"]]
+        need(check, len(shown) >= 2, row, "a list card's text names two of its players by their catalogue names")
     if key in SINGLE_STARS and named and str(named[0]) in players:
         need(check, players[str(named[0])].get("name", "") in row["name"], row,
              "the card's name holds its player's name")

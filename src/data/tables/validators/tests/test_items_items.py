@@ -1,18 +1,6 @@
-import os
 import unittest
 
-from items_fixture import BrokenFixtureCase, Fixture, tsvlib
-
-STAR_PLAYERS = {  # player id: grade, for the stand-in player table
-    **{p: 4 for p in (200001, 200003, 200027, 200040, 200004, 200002, 200052, 200080, 200104, 200093, 200304,
-                      200144, 200019, 200010, 200011, 200006, 200018, 200022, 200119, 201075, 200021, 200032)},
-    **{p: 5 for p in (201020, 201022, 201033, 201056, 201005, 201047, 201062, 201048, 201000, 201021, 201010,
-                      201061, 201024, 201032, 201050, 201009, 201060)},
-    **{p: 6 for p in (202020, 202022, 202021, 202048, 202073, 202019, 202028, 202076, 202066, 202070, 202067,
-                      202079, 202077, 202061, 202044, 202072, 202080, 202071, 202002, 202011, 202078)},
-    **{p: 7 for p in (400035, 400057, 400036, 400044, 400047, 400049, 400050, 400051, 400048, 400058, 400054,
-                      400043, 400053, 400045, 400046, 400056, 400037, 400052, 400055)},
-}
+from items_fixture import BrokenFixtureCase, Fixture
 
 
 class ItemsValidatorTest(BrokenFixtureCase):
@@ -61,20 +49,18 @@ class ItemsValidatorTest(BrokenFixtureCase):
         self.fixture.edit("Tactics", 100, consumeID=100180)
         self.assertBroken("Tactics key 100", "costs the tactics manual 100164")
 
-    def test_star_cards_are_checked_against_the_player_table_when_it_stands_beside(self):
-        path = os.path.join(self.fixture.dir, "Playernature.tsv")
-        # The single-player cards must carry these players' names.
-        names = {pid: self.fixture.cell("Items", card, "name")[len("明星球员卡("):-1]
-                 for card, pid in ((100427, 200001), (100428, 200003), (100429, 200027), (100430, 200040))}
-        names[400045] = self.fixture.cell("Items", 100454, "name")
-        names[202078] = self.fixture.cell("Items", 100455, "name")[len("元老"):]
-        rows = [[n, pid, names.get(pid, "球员%d" % pid), grade] for n, (pid, grade) in enumerate(STAR_PLAYERS.items(), 1)]
-        tsvlib.write_table(path, ["id", "playerid", "name", "worth"], rows)
+    def test_star_cards_are_checked_against_the_player_catalogue(self):
+        self.fixture.close()
+        self.fixture = Fixture("Items", "Buffs", "Playernature")
         self.assertEqual(self.fixture.validate("Items"), (0, []))
-        rows[0][3] = 3
-        tsvlib.write_table(path, ["id", "playerid", "name", "worth"], rows)
+        self.fixture.edit("Playernature", 200003, name="另一名球员")
+        self.assertBroken("key 100439", "names two of its players by their catalogue names")
+        self.assertBroken("key 100428", "the card's name holds its player's name")
+        self.fixture.edit("Playernature", 200001, worth=3)
         self.assertBroken("key 100427", "player 200001 must be of grade 4")
         self.assertBroken("key 100439", "player 200001 must be of grade 4")
+        self.fixture.drop("Playernature", 400045)
+        self.assertBroken("key 100454", "player 400045 must be a row of Playernature")
 
 
 if __name__ == "__main__":
