@@ -22,7 +22,7 @@ SITES = ["STlv", "AMRlv", "AMLlv", "AMClv", "MRlv", "MLlv", "MClv", "DMClv",
          "WBRlv", "WBLlv", "DRlv", "DLlv", "DClv", "GKlv"]
 LINE = {1: [14], 2: [9, 10, 11, 12, 13], 3: [2, 3, 4, 5, 6, 7, 8], 4: [1]}
 # How often a site is the natural one within its line.
-LINE_WEIGHT = {1: [1], 2: [3, 2, 4, 4, 8], 3: [3, 3, 6, 3, 3, 9, 4], 4: [1]}
+LINE_WEIGHT = {1: [1], 2: [3, 2, 4, 4, 12], 3: [3, 3, 6, 3, 3, 9, 4], 4: [1]}
 # Sites a player of a line covers besides his own, by line.
 NEAR = {2: [9, 10, 11, 12, 13, 8, 5, 6], 3: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12], 4: [1, 2, 3, 4, 7, 5, 6]}
 MIDFIELD = LINE[3]
@@ -591,7 +591,9 @@ class Builder:
         for s in tops:
             lv[s - 1] = top
         if sec_vals and t != 1:
-            want = rng.choices([0, 1, 2, 3, 4, 5, 6], [22, 24, 20, 14, 9, 6, 5])[0]
+            # Forwards are mostly strikers only, midfielders nearly always cover more sites.
+            none = {2: 17, 3: 3, 4: 55}[t]
+            want = rng.choices([0, 1, 2, 3, 4, 5, 6], [none, 26, 24, 15, 9, 6, 5])[0]
             want = max(0, min(want, most - len(tops)))
             near = LINE[t] if in_line_only else NEAR[t] + LINE[t]
             cand = [s for s in dict.fromkeys(near) if s not in tops and s != 14 and s not in forbid]
@@ -599,6 +601,11 @@ class Builder:
             weights = {10: 3, 9: 4, 7: 4, 5: 2}
             for s in cand[:want]:
                 lv[s - 1] = rng.choices(sec_vals, [weights.get(v, 1) for v in sec_vals])[0]
+            # A wing-back nearly always covers the back site of his side too.
+            for wing, back in ((9, 11), (10, 12)):
+                above = sum(1 for v in lv if v > base)
+                if lv[wing - 1] > base and lv[back - 1] == base and back not in forbid and above < most:
+                    lv[back - 1] = rng.choice(sec_vals)
         for s, v in (sec_extra or {}).items():
             lv[s - 1] = v
         return lv
@@ -666,7 +673,7 @@ class Builder:
             elif k in named_tops:
                 tops = named_tops[k]
             else:
-                n = self.n_tops(g) if g >= 5 else self.rng.choices([1, 2, 3], [70, 24, 6])[0]
+                n = self.n_tops(g) if g >= 5 else self.rng.choices([1, 2, 3], [88, 10, 2] if g <= 3 else [70, 25, 5])[0]
                 tops = self.pick_line(t, n)
             if g >= 5 and t != 1 and k not in named_tops:
                 tops = self.pick_line(t, self.n_tops(g))

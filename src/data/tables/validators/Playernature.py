@@ -592,6 +592,15 @@ def check_value_order(pins, rows, by_key, rep):
                 r = by_key.get(int(k))
                 if r and (r["level"], r["stopprice"]) != (lvl, sp):
                     rep.fail("player %s" % k, "grade-%s value against level" % grade, "stated level %d worth %d" % (lvl, sp))
+    for block in LO["later_blocks"]:
+        a, b = block["keys"]
+        lo, hi = block["stopprice"]
+        for r in rows:
+            if a <= r["playerid"] <= b and r["worth"] in (2, 3):
+                if r["level"] != block["level"] or not lo <= r["stopprice"] <= hi:
+                    rep.fail("player %d" % r["playerid"], "later block level and value",
+                             "level %d worth %d, the block takes level %d and %d..%d" % (
+                                 r["level"], r["stopprice"], block["level"], lo, hi))
     spec = LO["grade4"]
     a, b = spec["keys"]
     part = [r for r in rows if r["worth"] == 4 and a <= r["playerid"] <= b]
@@ -976,6 +985,23 @@ def check_creation_table(pins, tables_dir, rep):
                      "team %d should show him at site %d, the table has %s" % (team, site, got.get(str(team))))
 
 
+def check_star_items(tables_dir, by_key, rep):
+    """Players that "addstar" items name, where the item table is present: family-2 rows of grades 4 to 6 or premium rows."""
+    path = os.path.join(tables_dir, "Items.tsv")
+    if not os.path.exists(path):
+        return
+    fields, cells = tsvlib.read_table(path)
+    for line in cells:
+        item = dict(zip(fields, line))
+        if item.get("itemUseMethod") != "addstar":
+            continue
+        for text in item.get("itemUseValue", "").split(";"):
+            r = by_key.get(int(text)) if text.isdigit() else None
+            if r is None or not (family(r["playerid"]) == 4 or (family(r["playerid"]) == 2 and 4 <= r["worth"] <= 6)):
+                rep.fail("player %s" % text, "star item names a player", "item %s names no family-2 row of grade 4 to 6 "
+                         "and no premium row" % item.get("itemid"))
+
+
 def check_family3_clubs(rows, by_key, rep):
     fam3 = [r for r in rows if family(r["playerid"]) == 3]
     texts = {}
@@ -1002,6 +1028,27 @@ def left_right_stats(rows, rep):
         rep.stat("%s: both at base %d, equal above base %d, right higher %d, left higher %d" % (name, *tally))
 
 
+def extremes_stats(pins, rows, rep):
+    for g, want in pins["attribute_ranges_by_grade"].items():
+        part = [r for r in rows if r["worth"] == int(g) and family(r["playerid"]) != 3]
+        if part:
+            got = ["%d..%d" % (min(r[a] for r in part), max(r[a] for r in part)) for a in ATTRS]
+            rep.stat("grade %s attribute ranges %s (stated %s)" % (g, " ".join(got), " ".join("%d..%d" % tuple(w) for w in want)))
+    for role in pins["level_roles"]:
+        cells = {}
+        for r in rows:
+            if role_of(pins, r) is role:
+                lv = levels(r)
+                for v in lv:
+                    if min(lv) < v < max(lv):
+                        cells[v] = cells.get(v, 0) + 1
+        rep.stat("secondary cells family %d grade %d: %s" % (role["family"], role["grade"], dict(sorted(cells.items()))))
+    for wing, back, name in ((9, 11, "WBR with DR"), (10, 12, "WBL with DL")):
+        part = [r for r in rows if family(r["playerid"]) != 3 and levels(r)[wing - 1] > min(levels(r))]
+        both = sum(1 for r in part if levels(r)[back - 1] > min(levels(r)))
+        rep.stat("%s: %d of %d" % (name, both, len(part)))
+
+
 def check(tables_dir, rep):
     pins = load_pins()
     fields, rows = load_rows(os.path.join(tables_dir, "Playernature.tsv"), pins["fields"])
@@ -1019,7 +1066,9 @@ def check(tables_dir, rep):
     check_versions(pins, rows, by_key, rep)
     check_family3_clubs(rows, by_key, rep)
     check_creation_table(pins, tables_dir, rep)
+    check_star_items(tables_dir, by_key, rep)
     left_right_stats(rows, rep)
+    extremes_stats(pins, rows, rep)
 
 
 if __name__ == "__main__":
