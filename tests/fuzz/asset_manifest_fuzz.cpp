@@ -1,0 +1,10 @@
+#include "platform/media/AssetManifest.h"
+
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    (void)platform::parseAssetManifest(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
