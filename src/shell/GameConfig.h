@@ -5,6 +5,10 @@
 
 #include "platform/core/Value.h"
 
+namespace platform {
+class XmlElement;
+}
+
 #include <optional>
 #include <string>
 
@@ -36,6 +40,11 @@ struct GameConfig {
     static inline bool wifi = false;
     static inline std::string mac;
     static inline std::string kefuUrl;
+
+    // Fills the fields read from the file, from the document's root element
+    // (named Config in shipped files); called once by the root. A non-empty
+    // PublicGameConfig gateway replaces the file's.
+    static void parseConfigXML(const platform::XmlElement& root);
 
     // Back to the state before start-up (tests).
     static void reset();
