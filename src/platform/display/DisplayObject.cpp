@@ -1,0 +1,378 @@
+#include "platform/display/DisplayObject.h"
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace platform::display {
+
+namespace {
+
+uint64_t nextObjectId()
+{
+    // Only the main thread builds display objects.
+    static uint64_t next = 0;
+    return ++next;
+}
+
+double normalizedDegrees(double degrees)
+{
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180)
+        r -= 360;
+    else if (r < -180)
+        r += 360;
+    return r;
+}
+
+} // namespace
+
+DisplayObject::DisplayObject(Kind kind, std::string className)
+    : m_kind(kind)
+    , m_className(std::move(className))
+    , m_id(nextObjectId())
+{
+}
+
+DisplayObject::~DisplayObject()
+{
+    if (m_mask)
+        m_mask->m_maskedObject = nullptr;
+}
+
+void DisplayObject::setX(double x)
+{
+    if (!std::isfinite(x) || x == m_x)
+        return;
+    m_x = x;
+    invalidate();
+}
+
+void DisplayObject::setY(double y)
+{
+    if (!std::isfinite(y) || y == m_y)
+        return;
+    m_y = y;
+    invalidate();
+}
+
+void DisplayObject::setScaleX(double scale)
+{
+    if (!std::isfinite(scale) || scale == m_scaleX)
+        return;
+    m_scaleX = scale;
+    invalidate();
+}
+
+void DisplayObject::setScaleY(double scale)
+{
+    if (!std::isfinite(scale) || scale == m_scaleY)
+        return;
+    m_scaleY = scale;
+    invalidate();
+}
+
+void DisplayObject::setRotation(double degrees)
+{
+    if (!std::isfinite(degrees))
+        return;
+    degrees = normalizedDegrees(degrees);
+    if (degrees == m_rotation)
+        return;
+    m_rotation = degrees;
+    invalidate();
+}
+
+void DisplayObject::setAlpha(double alpha)
+{
+    if (std::isnan(alpha))
+        return;
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    if (alpha == m_alpha)
+        return;
+    m_alpha = alpha;
+    invalidate();
+}
+
+void DisplayObject::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    invalidate();
+}
+
+double DisplayObject::width() const
+{
+    return boundsIn(contentMatrix(), true).width;
+}
+
+double DisplayObject::height() const
+{
+    return boundsIn(contentMatrix(), true).height;
+}
+
+void DisplayObject::setWidth(double width)
+{
+    if (!std::isfinite(width))
+        return;
+    const Rectangle local = boundsIn({}, true);
+    if (local.width <= 0)
+        return;
+    // Keeps the sign of a mirrored node.
+    setScaleX(std::copysign(std::max(width, 0.0) / local.width, m_scaleX == 0 ? 1.0 : m_scaleX));
+}
+
+void DisplayObject::setHeight(double height)
+{
+    if (!std::isfinite(height))
+        return;
+    const Rectangle local = boundsIn({}, true);
+    if (local.height <= 0)
+        return;
+    setScaleY(std::copysign(std::max(height, 0.0) / local.height, m_scaleY == 0 ? 1.0 : m_scaleY));
+}
+
+Matrix DisplayObject::transformMatrix() const
+{
+    const double radians = m_rotation * std::numbers::pi / 180;
+    const double cs = m_rotation == 0 ? 1 : std::cos(radians);
+    const double sn = m_rotation == 0 ? 0 : std::sin(radians);
+    return {cs * m_scaleX, sn * m_scaleX, -sn * m_scaleY, cs * m_scaleY, m_x, m_y};
+}
+
+void DisplayObject::setTransformMatrix(const Matrix& m)
+{
+    if (!m.isFinite())
+        return;
+    const double sx = std::hypot(m.a, m.b);
+    double sy = std::hypot(m.c, m.d);
+    if (m.a * m.d - m.b * m.c < 0)
+        sy = -sy;
+    m_scaleX = sx;
+    m_scaleY = sy;
+    m_rotation = sx != 0 ? normalizedDegrees(std::atan2(m.b, m.a) * 180 / std::numbers::pi) : 0;
+    m_x = m.tx;
+    m_y = m.ty;
+    invalidate();
+}
+
+Matrix DisplayObject::contentMatrix() const
+{
+    Matrix m = transformMatrix();
+    if (m_scrollRect)
+        m = Matrix::translation(-m_scrollRect->x, -m_scrollRect->y).concat(m);
+    return m;
+}
+
+Matrix DisplayObject::concatenatedMatrix() const
+{
+    Matrix m;
+    for (const DisplayObject* node = this; node && node != static_cast<const DisplayObject*>(m_stage);
+         node = node->m_parent)
+        m = m.concat(node->contentMatrix());
+    return m;
+}
+
+Point DisplayObject::localToGlobal(Point local) const
+{
+    return concatenatedMatrix().transformPoint(local);
+}
+
+Point DisplayObject::globalToLocal(Point global) const
+{
+    return concatenatedMatrix().inverted().transformPoint(global);
+}
+
+Rectangle DisplayObject::boundsIn(const Matrix& contentToSpace, bool withStrokes) const
+{
+    if (m_scrollRect)
+        return contentToSpace.transformRect(*m_scrollRect);
+    Rectangle r = contentToSpace.transformRect(contentBounds(withStrokes));
+    if (m_kind == Kind::Container) {
+        for (const auto& child : static_cast<const DisplayObjectContainer&>(*this).children())
+            if (!child->isMask())
+                r = r.unionWith(child->boundsIn(child->contentMatrix().concat(contentToSpace), withStrokes));
+    }
+    return r;
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* space) const
+{
+    const Matrix toSpace = space ? concatenatedMatrix().concat(space->concatenatedMatrix().inverted()) : Matrix{};
+    return boundsIn(toSpace, true);
+}
+
+Rectangle DisplayObject::getRect(const DisplayObject* space) const
+{
+    const Matrix toSpace = space ? concatenatedMatrix().concat(space->concatenatedMatrix().inverted()) : Matrix{};
+    return boundsIn(toSpace, false);
+}
+
+Rectangle DisplayObject::stageBounds() const
+{
+    return boundsIn(concatenatedMatrix(), true);
+}
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const
+{
+    if (!std::isfinite(stageX) || !std::isfinite(stageY))
+        return false;
+    if (!shapeFlag) {
+        const Rectangle b = stageBounds();
+        return stageX >= b.left() && stageX <= b.right() && stageY >= b.top() && stageY <= b.bottom();
+    }
+    const Point local = globalToLocal({stageX, stageY});
+    if (m_scrollRect && !m_scrollRect->contains(local.x, local.y))
+        return false;
+    if (hitTestContent(local, true))
+        return true;
+    if (m_kind == Kind::Container) {
+        for (const auto& child : static_cast<const DisplayObjectContainer&>(*this).children())
+            if (!child->isMask() && child->visible() && child->hitTestPoint(stageX, stageY, true))
+                return true;
+    }
+    return false;
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const
+{
+    return stageBounds().intersects(other.stageBounds());
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask)
+{
+    if (mask.get() == this || mask == m_mask)
+        return;
+    if (m_mask)
+        m_mask->m_maskedObject = nullptr;
+    if (mask) {
+        if (mask->m_maskedObject)
+            mask->m_maskedObject->setMask(nullptr);
+        mask->m_maskedObject = this;
+        mask->invalidate();
+    }
+    m_mask = std::move(mask);
+    invalidate();
+}
+
+void DisplayObject::setScrollRect(std::optional<Rectangle> rect)
+{
+    if (rect && !rect->isFinite())
+        return;
+    if (rect) {
+        rect->width = std::max(rect->width, 0.0);
+        rect->height = std::max(rect->height, 0.0);
+    }
+    if (rect == m_scrollRect)
+        return;
+    m_scrollRect = rect;
+    invalidate();
+}
+
+void DisplayObject::setFilters(FilterList filters)
+{
+    if (filters == m_filters)
+        return;
+    m_filters = std::move(filters);
+    invalidate();
+}
+
+void DisplayObject::setCacheAsBitmap(bool cache)
+{
+    if (cache == m_cacheAsBitmap)
+        return;
+    m_cacheAsBitmap = cache;
+    invalidate();
+}
+
+DisplayObject* DisplayObject::root()
+{
+    DisplayObject* node = this;
+    while (node->m_parent && node->m_parent != static_cast<DisplayObject*>(m_stage))
+        node = node->m_parent;
+    return node;
+}
+
+bool DisplayObject::isAncestorOf(const DisplayObject* other) const
+{
+    for (const DisplayObject* node = other ? other->m_parent : nullptr; node; node = node->m_parent)
+        if (node == this)
+            return true;
+    return false;
+}
+
+Rectangle DisplayObject::contentBounds(bool) const
+{
+    return {};
+}
+
+bool DisplayObject::hitTestContent(Point, bool) const
+{
+    return false;
+}
+
+void DisplayObject::invalidate()
+{
+    ++m_treeVersion;
+    m_selfDirty = true;
+    for (DisplayObject* node = m_parent; node; node = node->m_parent) {
+        ++node->m_treeVersion;
+        node->m_subtreeDirty = true;
+    }
+    // A mask shapes what its owner shows.
+    if (m_maskedObject)
+        m_maskedObject->invalidate();
+}
+
+void DisplayObject::invalidateSubtree()
+{
+    for (DisplayObject* node = this; node; node = node->m_parent) {
+        ++node->m_treeVersion;
+        node->m_subtreeDirty = true;
+    }
+}
+
+void DisplayObject::setStageRecursive(Stage* stage)
+{
+    m_stage = stage;
+}
+
+bool DisplayObject::dispatchEvent(Event& event)
+{
+    // Hold every node of the path, so listeners may take any of them away.
+    std::vector<std::shared_ptr<DisplayObject>> path;
+    std::shared_ptr<DisplayObject> self = weak_from_this().lock();
+    for (DisplayObjectContainer* node = m_parent; node; node = node->parent())
+        path.push_back(node->weak_from_this().lock());
+    setEventTarget(event, this);
+    auto* mouse = dynamic_cast<MouseEvent*>(&event);
+    auto visit = [&](DisplayObject* node, EventPhase phase) {
+        if (mouse) {
+            const Point local = node->globalToLocal({mouse->stageX(), mouse->stageY()});
+            mouse->setLocal(local.x, local.y);
+        }
+        node->invokeListeners(event, phase);
+    };
+    for (auto it = path.rbegin(); it != path.rend() && !event.isPropagationStopped(); ++it)
+        if (*it)
+            visit(it->get(), EventPhase::Capturing);
+    if (!event.isPropagationStopped())
+        visit(this, EventPhase::AtTarget);
+    if (event.bubbles())
+        for (auto it = path.begin(); it != path.end() && !event.isPropagationStopped(); ++it)
+            if (*it)
+                visit(it->get(), EventPhase::Bubbling);
+    if (mouse) {
+        const Point local = globalToLocal({mouse->stageX(), mouse->stageY()});
+        mouse->setLocal(local.x, local.y);
+    }
+    return !event.isDefaultPrevented();
+}
+
+} // namespace platform::display

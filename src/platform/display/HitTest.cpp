@@ -1,0 +1,57 @@
+#include "platform/display/HitTest.h"
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Sprite.h"
+
+namespace platform::display {
+
+namespace {
+
+Pick resolveToSelf(InteractiveObject* self)
+{
+    return self && self->mouseEnabled() ? Pick{Pick::Kind::Target, self} : Pick{Pick::Kind::PassThrough, nullptr};
+}
+
+} // namespace
+
+Pick pickAt(DisplayObject& node, Point parentPoint, Point stagePoint)
+{
+    if (!node.visible() || node.isMask())
+        return {};
+    const Point local = node.contentMatrix().inverted().transformPoint(parentPoint);
+    if (const auto& scroll = node.scrollRect(); scroll && !scroll->contains(local.x, local.y))
+        return {};
+    if (const auto& mask = node.mask(); mask && !mask->hitTestPoint(stagePoint.x, stagePoint.y, true))
+        return {};
+
+    if (node.kind() != DisplayObject::Kind::Container) {
+        if (!node.hitTestContent(local, true))
+            return {};
+        return resolveToSelf(node.kind() == DisplayObject::Kind::Text ? static_cast<InteractiveObject*>(&node)
+                                                                       : nullptr);
+    }
+
+    auto& container = static_cast<DisplayObjectContainer&>(node);
+    if (!container.mouseEnabled() && !container.mouseChildren())
+        return {};
+    const auto& children = container.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const Pick hit = pickAt(**it, local, stagePoint);
+        if (hit.kind == Pick::Kind::Miss)
+            continue;
+        if (hit.kind == Pick::Kind::Target && container.mouseChildren())
+            return hit;
+        return resolveToSelf(&container);
+    }
+    auto* sprite = dynamic_cast<Sprite*>(&container);
+    if (sprite && sprite->hitArea()) {
+        if (sprite->hitArea()->hitTestPoint(stagePoint.x, stagePoint.y, true))
+            return resolveToSelf(&container);
+        return {};
+    }
+    if (container.hitTestContent(local, true))
+        return resolveToSelf(&container);
+    return {};
+}
+
+} // namespace platform::display

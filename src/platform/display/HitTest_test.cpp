@@ -1,0 +1,192 @@
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace platform::display;
+
+namespace {
+
+std::shared_ptr<Sprite> box(const std::string& name, double x, double y, double w, double h)
+{
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    s->setX(x);
+    s->setY(y);
+    s->graphics().beginFill(0xFF0000);
+    s->graphics().drawRect(0, 0, w, h);
+    s->graphics().endFill();
+    return s;
+}
+
+std::string nameOf(InteractiveObject* target)
+{
+    return target ? (target->name().empty() ? target->className() : target->name()) : "none";
+}
+
+// A stage with two overlapping buttons, a container with a shape and a
+// bitmap, and a text-free layer that is transparent to the pointer.
+struct Scene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
+    std::shared_ptr<Sprite> low = box("low", 0, 0, 100, 100);
+    std::shared_ptr<Sprite> high = box("high", 50, 50, 100, 100);
+    std::shared_ptr<Sprite> holder = std::make_shared<Sprite>();
+    std::shared_ptr<Shape> shape = std::make_shared<Shape>();
+    std::shared_ptr<Bitmap> bitmap = std::make_shared<Bitmap>(BitmapData::create(20, 20));
+    Scene()
+    {
+        stage->addChild(low);
+        stage->addChild(high);
+        holder->setName("holder");
+        holder->setX(300);
+        holder->setY(300);
+        shape->graphics().beginFill(0x00FF00);
+        shape->graphics().drawCircle(50, 50, 50);
+        holder->addChild(shape);
+        bitmap->setX(200);
+        holder->addChild(bitmap);
+        stage->addChild(holder);
+    }
+};
+
+} // namespace
+
+TEST(HitTest, FindsTopmostAndResolvesToInteractiveAncestor)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> setup;
+        double x, y;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"empty area hits the stage", nullptr, 500, 20, "Stage"},
+        {"only the low box", nullptr, 10, 10, "low"},
+        {"overlap goes to the one on top", nullptr, 75, 75, "high"},
+        {"invisible top lets the low one through", [](Scene& s) { s.high->setVisible(false); }, 75, 75, "low"},
+        {"a shape makes its sprite the target", nullptr, 350, 350, "holder"},
+        {"outside the circle misses the shape", nullptr, 302, 302, "Stage"},
+        {"a bitmap makes its sprite the target", nullptr, 510, 310, "holder"},
+        {"a mouse-disabled sprite hands its hit to its parent",
+            [](Scene& s) {
+                s.holder->setMouseEnabled(false);
+            },
+            350, 350, "Stage"},
+        {"mouseChildren off makes the container the target",
+            [](Scene& s) {
+                auto inner = box("inner", 0, 0, 10, 10);
+                s.low->addChild(inner);
+                s.low->setMouseChildren(false);
+            },
+            5, 5, "low"},
+        {"an interactive child is the target with mouseChildren on",
+            [](Scene& s) { s.low->addChild(box("inner", 0, 0, 10, 10)); }, 5, 5, "inner"},
+        {"a layer with neither flag is transparent",
+            [](Scene& s) {
+                auto layer = std::make_shared<Sprite>();
+                layer->addChild(box("tip", 0, 0, 960, 640));
+                layer->setMouseEnabled(false);
+                layer->setMouseChildren(false);
+                s.stage->addChild(layer);
+            },
+            10, 10, "low"},
+        {"nested scaling moves the bitmap", [](Scene& s) { s.holder->setScaleX(2); }, 710, 310, "holder"},
+        {"nested scaling leaves its old place empty", [](Scene& s) { s.holder->setScaleX(2); }, 510, 310,
+            "Stage"},
+        {"rotation by 90 degrees turns the box below its origin",
+            [](Scene& s) {
+                s.low->setX(400);
+                s.low->setRotation(90);
+            },
+            350, 50, "low"},
+        {"rotation leaves the former area empty",
+            [](Scene& s) {
+                s.low->setX(400);
+                s.low->setRotation(90);
+            },
+            450, 50, "Stage"},
+        {"a mask hides what lies outside it",
+            [](Scene& s) {
+                auto mask = std::make_shared<Shape>();
+                mask->graphics().beginFill(0);
+                mask->graphics().drawRect(0, 0, 60, 60);
+                s.stage->addChild(mask);
+                s.high->setMask(mask);
+            },
+            75, 75, "low"},
+        {"inside the mask the masked object is hit",
+            [](Scene& s) {
+                auto mask = std::make_shared<Shape>();
+                mask->graphics().beginFill(0);
+                mask->graphics().drawRect(0, 0, 60, 60);
+                s.stage->addChild(mask);
+                s.high->setMask(mask);
+            },
+            55, 55, "high"},
+        {"the mask itself is never a target",
+            [](Scene& s) {
+                auto mask = box("mask", 600, 0, 60, 60);
+                s.stage->addChild(mask);
+                s.high->setMask(mask);
+            },
+            610, 10, "Stage"},
+        {"scrollRect clips the content", [](Scene& s) { s.high->setScrollRect(Rectangle{0, 0, 20, 20}); }, 75, 75,
+            "low"},
+        {"scrollRect shifts the content",
+            [](Scene& s) { s.high->setScrollRect(Rectangle{50, 50, 50, 50}); }, 60, 60, "high"},
+        {"hitArea replaces the sprite's own shape",
+            [](Scene& s) {
+                auto area = box("area", 800, 500, 50, 50);
+                area->setVisible(false);
+                s.stage->addChild(area);
+                s.low->setHitArea(area);
+            },
+            810, 510, "low"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        if (c.setup)
+            c.setup(scene);
+        EXPECT_EQ(nameOf(scene.stage->hitTarget({c.x, c.y})), c.expected);
+    }
+}
+
+TEST(HitTest, FollowsTheLetterboxedWindow)
+{
+    struct Case {
+        int windowW, windowH;
+        double wx, wy;
+        const char* expected;
+    };
+    // 1280 x 720: scale 1.125, the stage starts at x = 100.
+    const Case cases[] = {
+        {960, 640, 10, 10, "low"},
+        {1280, 720, 110, 10, "low"},
+        {1280, 720, 90, 10, "Stage"}, // in the left bar
+        {1280, 720, 100 + 120 * 1.125, 120 * 1.125, "high"},
+        {800, 480, 40 + 10 * 0.75, 10 * 0.75, "low"}, // scale 0.75, bars of 40
+        {960, 1280, 10, 320 + 10, "low"}, // bars above and below
+        {960, 1280, 10, 310, "Stage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.windowW) + "x" + std::to_string(c.windowH));
+        Scene scene;
+        scene.stage->setWindowSize(c.windowW, c.windowH);
+        const Point p = scene.stage->windowToStage(c.wx, c.wy);
+        EXPECT_EQ(nameOf(scene.stage->hitTarget(p)), c.expected);
+    }
+}
+
+TEST(HitTest, NonFiniteCoordinatesHitOnlyTheStage)
+{
+    Scene scene;
+    EXPECT_EQ(nameOf(scene.stage->hitTarget({NAN, 10})), "Stage");
+    EXPECT_EQ(nameOf(scene.stage->hitTarget({INFINITY, INFINITY})), "Stage");
+    EXPECT_FALSE(scene.low->hitTestPoint(NAN, 0, true));
+}

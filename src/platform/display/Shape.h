@@ -1,0 +1,24 @@
+// A leaf of vector drawing; never a pointer target itself (a hit on it makes
+// its nearest mouse-enabled ancestor the target).
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Graphics.h"
+
+namespace platform::display {
+
+class Shape : public DisplayObject {
+public:
+    Shape();
+
+    Graphics& graphics() { return m_graphics; }
+    const Graphics& graphics() const { return m_graphics; }
+
+    Rectangle contentBounds(bool withStrokes = true) const override;
+    bool hitTestContent(Point local, bool shapeFlag) const override;
+
+private:
+    Graphics m_graphics;
+};
+
+} // namespace platform::display
