@@ -50,7 +50,7 @@ void DisplayObject::setX(double x)
     if (!std::isfinite(x) || x == m_x)
         return;
     m_x = x;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setY(double y)
@@ -58,7 +58,7 @@ void DisplayObject::setY(double y)
     if (!std::isfinite(y) || y == m_y)
         return;
     m_y = y;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setScaleX(double scale)
@@ -66,7 +66,7 @@ void DisplayObject::setScaleX(double scale)
     if (!std::isfinite(scale) || scale == m_scaleX)
         return;
     m_scaleX = scale;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setScaleY(double scale)
@@ -74,7 +74,7 @@ void DisplayObject::setScaleY(double scale)
     if (!std::isfinite(scale) || scale == m_scaleY)
         return;
     m_scaleY = scale;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setRotation(double degrees)
@@ -85,7 +85,7 @@ void DisplayObject::setRotation(double degrees)
     if (degrees == m_rotation)
         return;
     m_rotation = degrees;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setAlpha(double alpha)
@@ -96,7 +96,7 @@ void DisplayObject::setAlpha(double alpha)
     if (alpha == m_alpha)
         return;
     m_alpha = alpha;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setVisible(bool visible)
@@ -104,7 +104,7 @@ void DisplayObject::setVisible(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
-    invalidate();
+    invalidatePlacement();
 }
 
 double DisplayObject::width() const
@@ -159,7 +159,7 @@ void DisplayObject::setTransformMatrix(const Matrix& m)
     m_rotation = sx != 0 ? normalizedDegrees(std::atan2(m.b, m.a) * 180 / std::numbers::pi) : 0;
     m_x = m.tx;
     m_y = m.ty;
-    invalidate();
+    invalidatePlacement();
 }
 
 Matrix DisplayObject::contentMatrix() const
@@ -326,6 +326,19 @@ void DisplayObject::invalidate()
         node->m_subtreeDirty = true;
     }
     // A mask shapes what its owner shows.
+    if (m_maskedObject)
+        m_maskedObject->invalidate();
+}
+
+void DisplayObject::invalidatePlacement()
+{
+    // The node's own drawing is unchanged, so its cached layer stays valid;
+    // what contains it changed.
+    m_selfDirty = true;
+    for (DisplayObject* node = m_parent; node; node = node->m_parent) {
+        ++node->m_treeVersion;
+        node->m_subtreeDirty = true;
+    }
     if (m_maskedObject)
         m_maskedObject->invalidate();
 }

@@ -53,10 +53,10 @@ public:
     void setVisible(bool visible);
     // Size of the bounds in the parent's space; setting it scales the node.
     // A negative size counts as 0.
-    double width() const;
-    double height() const;
-    void setWidth(double width);
-    void setHeight(double height);
+    virtual double width() const;
+    virtual double height() const;
+    virtual void setWidth(double width);
+    virtual void setHeight(double height);
 
     // From this node's coordinates to its parent's (scale, rotation, position).
     Matrix transformMatrix() const;
@@ -103,8 +103,8 @@ public:
     // Whether a local point hits the own content (not children).
     virtual bool hitTestContent(Point local, bool shapeFlag) const;
 
-    // For the renderer: changes whenever this node or anything below it
-    // changes in a way that shows.
+    // For the renderer: changes whenever this node's drawing or anything
+    // below it changes (not its own placement).
     uint64_t treeVersion() const { return m_treeVersion; }
     bool needsRender() const { return m_selfDirty || m_subtreeDirty; }
     bool selfDirty() const { return m_selfDirty; }
@@ -124,6 +124,9 @@ protected:
     DisplayObject(Kind kind, std::string className);
     // Content, transform or anything else that shows changed.
     void invalidate();
+    // Only where or how transparently it shows changed (position, scale,
+    // rotation, alpha, visibility).
+    void invalidatePlacement();
     // Something below changed.
     void invalidateSubtree();
 

@@ -1,0 +1,278 @@
+#include "platform/display/TextLayout.h"
+
+#include "platform/display/Fonts.h"
+#include "platform/display/HtmlText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <pango/pangocairo.h>
+
+namespace platform::display {
+
+namespace {
+
+constexpr double kScale = PANGO_SCALE;
+
+PangoFontDescription* describe(const ResolvedTextFormat& f)
+{
+    PangoFontDescription* d = pango_font_description_new();
+    const std::string family = fonts::resolve(f.font);
+    pango_font_description_set_family(d, family.c_str());
+    pango_font_description_set_absolute_size(d, f.size * kScale);
+    pango_font_description_set_weight(d, f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(d, f.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    return d;
+}
+
+void addRunAttributes(PangoAttrList* list, const ResolvedTextFormat& f, guint start, guint end)
+{
+    auto add = [&](PangoAttribute* a) {
+        a->start_index = start;
+        a->end_index = end;
+        pango_attr_list_insert(list, a);
+    };
+    PangoFontDescription* d = describe(f);
+    add(pango_attr_font_desc_new(d));
+    pango_font_description_free(d);
+    add(pango_attr_foreground_new(guint16(((f.color >> 16) & 0xFF) * 257), guint16(((f.color >> 8) & 0xFF) * 257),
+        guint16((f.color & 0xFF) * 257)));
+    if (f.underline)
+        add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (f.letterSpacing != 0)
+        add(pango_attr_letter_spacing_new(int(f.letterSpacing * kScale)));
+}
+
+PangoAlignment toPango(TextAlign a)
+{
+    switch (a) {
+    case TextAlign::Center:
+        return PANGO_ALIGN_CENTER;
+    case TextAlign::Right:
+        return PANGO_ALIGN_RIGHT;
+    default:
+        return PANGO_ALIGN_LEFT;
+    }
+}
+
+} // namespace
+
+TextLayout::~TextLayout()
+{
+    clear();
+    if (m_context)
+        g_object_unref(m_context);
+}
+
+void TextLayout::clear()
+{
+    for (Paragraph& p : m_paragraphs)
+        g_object_unref(p.layout);
+    m_paragraphs.clear();
+    m_lines.clear();
+    m_textWidth = 0;
+    m_textHeight = 0;
+}
+
+void TextLayout::build(const Input& in)
+{
+    clear();
+    if (!m_context || m_fontGeneration != fonts::generation()) {
+        if (m_context)
+            g_object_unref(m_context);
+        m_context = pango_font_map_create_context(fonts::fontMap());
+        // Unhinted metrics keep the layout the same at every scale; glyphs
+        // are still drawn at the device resolution.
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(m_context, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(m_context, FALSE);
+        m_fontGeneration = fonts::generation();
+    }
+    double y = 0;
+    size_t start = 0;
+    const size_t n = in.text.size();
+    while (start <= n) {
+        size_t end = start;
+        while (end < n && in.text[end] != U'\n')
+            ++end;
+        Paragraph p;
+        p.firstChar = start;
+        p.charCount = end - start;
+        // The paragraph's format: its first character's, or the line break's.
+        const ResolvedTextFormat& pf = start < n ? in.formats[in.formatOf[start]]
+            : (start > 0 ? in.formats[in.formatOf[start - 1]] : in.emptyFormat);
+        std::string utf8;
+        p.byteOfChar.reserve(p.charCount + 1);
+        PangoAttrList* attrs = pango_attr_list_new();
+        size_t runStart = start;
+        for (size_t i = start; i <= end; ++i) {
+            if (i < end)
+                p.byteOfChar.push_back(int(utf8.size()));
+            const bool runEnds = i == end || in.formatOf[i] != in.formatOf[runStart];
+            if (runEnds && i > runStart) {
+                const guint b0 = guint(p.byteOfChar[runStart - start]);
+                addRunAttributes(attrs, in.formats[in.formatOf[runStart]], b0, guint(utf8.size()));
+                runStart = i;
+            }
+            if (i < end) {
+                // Tabs and other controls would draw as boxes.
+                const char32_t c = in.text[i] < 0x20 ? U' ' : in.text[i];
+                utf8 += u32ToUtf8(std::u32string_view(&c, 1));
+            }
+        }
+        p.byteOfChar.push_back(int(utf8.size()));
+        p.layout = pango_layout_new(m_context);
+        PangoFontDescription* d = describe(pf);
+        pango_layout_set_font_description(p.layout, d);
+        pango_font_description_free(d);
+        pango_layout_set_text(p.layout, utf8.c_str(), int(utf8.size()));
+        pango_layout_set_attributes(p.layout, attrs);
+        pango_attr_list_unref(attrs);
+        pango_layout_set_spacing(p.layout, int(pf.leading * kScale));
+        pango_layout_set_indent(p.layout, int(pf.indent * kScale));
+        const double avail = std::max(1.0, in.areaWidth - pf.leftMargin - pf.rightMargin);
+        if (in.wordWrap) {
+            pango_layout_set_width(p.layout, int(avail * kScale));
+            pango_layout_set_wrap(p.layout, PANGO_WRAP_WORD_CHAR);
+            pango_layout_set_alignment(p.layout, toPango(pf.align));
+            pango_layout_set_justify(p.layout, pf.align == TextAlign::Justify);
+        }
+        PangoRectangle logical;
+        pango_layout_get_extents(p.layout, nullptr, &logical);
+        const double width = logical.width / kScale;
+        p.x = pf.leftMargin;
+        if (!in.wordWrap && width < avail) {
+            if (pf.align == TextAlign::Center)
+                p.x += (avail - width) / 2;
+            else if (pf.align == TextAlign::Right)
+                p.x += avail - width;
+        }
+        p.y = y;
+        PangoLayoutIter* it = pango_layout_get_iter(p.layout);
+        do {
+            PangoRectangle ink, line;
+            pango_layout_iter_get_line_extents(it, &ink, &line);
+            PangoLayoutLine* pl = pango_layout_iter_get_line_readonly(it);
+            const int byte = pl ? pl->start_index : 0;
+            size_t charIndex = 0;
+            while (charIndex < p.charCount && p.byteOfChar[charIndex] < byte)
+                ++charIndex;
+            Line l{y + line.y / kScale, line.height / kScale, line.width / kScale, m_paragraphs.size(),
+                start + charIndex};
+            m_lines.push_back(l);
+            m_textWidth = std::max(m_textWidth, line.width / kScale + pf.leftMargin + pf.rightMargin
+                    + (l.firstChar == start ? std::max(pf.indent, 0.0) : 0.0));
+        } while (pango_layout_iter_next_line(it));
+        pango_layout_iter_free(it);
+        y += logical.height / kScale + pf.leading;
+        m_paragraphs.push_back(std::move(p));
+        if (end >= n)
+            break;
+        start = end + 1;
+    }
+    // Flash counts the leading after the last line too; pango does not.
+    m_textHeight = m_lines.empty() ? 0 : m_lines.back().top + m_lines.back().height;
+}
+
+const TextLayout::Paragraph* TextLayout::paragraphOf(size_t index) const
+{
+    for (const Paragraph& p : m_paragraphs)
+        if (index <= p.firstChar + p.charCount)
+            return &p;
+    return m_paragraphs.empty() ? nullptr : &m_paragraphs.back();
+}
+
+int TextLayout::lineOfChar(size_t index) const
+{
+    int found = 0;
+    for (size_t i = 0; i < m_lines.size(); ++i)
+        if (m_lines[i].firstChar <= index)
+            found = int(i);
+    return found;
+}
+
+size_t TextLayout::charIndexAt(double x, double y) const
+{
+    if (m_lines.empty())
+        return 0;
+    size_t lineIndex = m_lines.size() - 1;
+    for (size_t i = 0; i < m_lines.size(); ++i)
+        if (y < m_lines[i].top + m_lines[i].height) {
+            lineIndex = i;
+            break;
+        }
+    const Line& line = m_lines[lineIndex];
+    const Paragraph& p = m_paragraphs[line.paragraph];
+    const double ly = std::clamp(y, line.top, line.top + line.height - 0.01) - p.y;
+    int byte = 0, trailing = 0;
+    pango_layout_xy_to_index(p.layout, int((x - p.x) * kScale), int(ly * kScale), &byte, &trailing);
+    size_t c = 0;
+    while (c < p.charCount && p.byteOfChar[c + 1] <= byte)
+        ++c;
+    return std::min(p.firstChar + c + size_t(trailing > 0 ? 1 : 0), p.firstChar + p.charCount);
+}
+
+size_t TextLayout::charAt(double x, double y) const
+{
+    for (const Paragraph& p : m_paragraphs) {
+        int byte = 0, trailing = 0;
+        if (pango_layout_xy_to_index(p.layout, int((x - p.x) * kScale), int((y - p.y) * kScale), &byte, &trailing)) {
+            size_t c = 0;
+            while (c < p.charCount && p.byteOfChar[c + 1] <= byte)
+                ++c;
+            if (c < p.charCount)
+                return p.firstChar + c;
+        }
+    }
+    return std::u32string::npos;
+}
+
+Rectangle TextLayout::caretRect(size_t index) const
+{
+    const Paragraph* p = paragraphOf(index);
+    if (!p)
+        return {0, 0, 1, 12};
+    const size_t local = std::min(index - std::min(index, p->firstChar), p->charCount);
+    PangoRectangle strong;
+    pango_layout_get_cursor_pos(p->layout, p->byteOfChar[local], &strong, nullptr);
+    return {p->x + strong.x / kScale, p->y + strong.y / kScale, 1, std::max(1.0, strong.height / kScale)};
+}
+
+std::vector<Rectangle> TextLayout::selectionRects(size_t begin, size_t end) const
+{
+    std::vector<Rectangle> out;
+    if (begin >= end)
+        return out;
+    for (const Paragraph& p : m_paragraphs) {
+        const size_t from = std::max(begin, p.firstChar), to = std::min(end, p.firstChar + p.charCount);
+        if (from >= to)
+            continue;
+        const int b0 = p.byteOfChar[from - p.firstChar], b1 = p.byteOfChar[to - p.firstChar];
+        PangoLayoutIter* it = pango_layout_get_iter(p.layout);
+        do {
+            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+            PangoRectangle extents;
+            pango_layout_iter_get_line_extents(it, nullptr, &extents);
+            const int lineStart = line->start_index, lineEnd = line->start_index + line->length;
+            const int l0 = std::max(b0, lineStart), l1 = std::min(b1, lineEnd);
+            if (l0 >= l1)
+                continue;
+            int* ranges = nullptr;
+            int count = 0;
+            pango_layout_line_get_x_ranges(line, l0, l1, &ranges, &count);
+            for (int i = 0; i < count; ++i) {
+                const double x0 = ranges[2 * i] / kScale, x1 = ranges[2 * i + 1] / kScale;
+                if (x1 > x0)
+                    out.push_back({p.x + x0, p.y + extents.y / kScale, x1 - x0, extents.height / kScale});
+            }
+            g_free(ranges);
+        } while (pango_layout_iter_next_line(it));
+        pango_layout_iter_free(it);
+    }
+    return out;
+}
+
+} // namespace platform::display

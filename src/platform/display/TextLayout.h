@@ -1,0 +1,76 @@
+// The laid-out lines of a text field, made with pango: one pango layout per
+// paragraph (so each paragraph keeps its own alignment, indent and
+// margins), wrapped by pango's line breaking (Chinese breaks between
+// characters, Latin at spaces). Coordinates are the field's text area: the
+// 2-pixel gutter already taken off, before scrolling.
+#pragma once
+
+#include "platform/display/Rectangle.h"
+#include "platform/display/TextFormat.h"
+
+#include <string>
+#include <vector>
+
+typedef struct _PangoLayout PangoLayout;
+typedef struct _PangoContext PangoContext;
+
+namespace platform::display {
+
+class TextLayout {
+public:
+    struct Input {
+        std::u32string text;
+        std::vector<uint32_t> formatOf;
+        std::vector<ResolvedTextFormat> formats;
+        ResolvedTextFormat emptyFormat; // for an empty field's one line
+        double areaWidth = 0;           // the text area's width, for alignment and wrapping
+        bool wordWrap = false;
+    };
+    struct Paragraph {
+        PangoLayout* layout = nullptr;
+        double x = 0;
+        double y = 0;
+        size_t firstChar = 0;
+        size_t charCount = 0;
+        std::vector<int> byteOfChar; // charCount + 1 entries
+    };
+    struct Line {
+        double top = 0;
+        double height = 0;
+        double width = 0;
+        size_t paragraph = 0;
+        size_t firstChar = 0;
+    };
+
+    TextLayout() = default;
+    ~TextLayout();
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
+
+    void build(const Input& input);
+    double textWidth() const { return m_textWidth; }
+    double textHeight() const { return m_textHeight; }
+    int numLines() const { return int(m_lines.size()); }
+    const std::vector<Line>& lines() const { return m_lines; }
+    const std::vector<Paragraph>& paragraphs() const { return m_paragraphs; }
+    // The character position nearest to a point (for the caret and links).
+    size_t charIndexAt(double x, double y) const;
+    // The character under a point, or npos when the point is off the text.
+    size_t charAt(double x, double y) const;
+    Rectangle caretRect(size_t index) const;
+    std::vector<Rectangle> selectionRects(size_t begin, size_t end) const;
+    int lineOfChar(size_t index) const;
+
+private:
+    void clear();
+    const Paragraph* paragraphOf(size_t index) const;
+
+    PangoContext* m_context = nullptr;
+    unsigned m_fontGeneration = 0;
+    std::vector<Paragraph> m_paragraphs;
+    std::vector<Line> m_lines;
+    double m_textWidth = 0;
+    double m_textHeight = 0;
+};
+
+} // namespace platform::display

@@ -1,0 +1,112 @@
+#include "platform/render/DamageTracker.h"
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/render/FilterEffects.h"
+
+#include <algorithm>
+
+namespace platform::render {
+
+using namespace display;
+
+namespace {
+
+// Antialiasing reaches half a pixel past the geometry.
+constexpr double kEdge = 1;
+
+int filterReach(const DisplayObject& node, double deviceScale)
+{
+    int reach = 0;
+    for (const BitmapFilter& f : node.filters())
+        reach += filterMargin(f, deviceScale);
+    return reach;
+}
+
+Rectangle finish(const DisplayObject& node, Rectangle r, const Matrix& m, double deviceScale)
+{
+    if (const auto& scroll = node.scrollRect())
+        r = r.intersection(m.transformRect(*scroll).inflated(kEdge, kEdge));
+    if (r.isEmpty())
+        return {};
+    const double reach = filterReach(node, deviceScale);
+    return r.inflated(reach, reach).roundedOut();
+}
+
+} // namespace
+
+Rectangle measureSubtree(DisplayObject& node, const Matrix& parentToDevice, double deviceScale)
+{
+    node.clearDirty();
+    if (!node.visible() || node.isMask()) {
+        node.lastDrawnBounds = {};
+        return {};
+    }
+    const Matrix m = node.contentMatrix().concat(parentToDevice);
+    Rectangle r;
+    if (const Rectangle own = node.contentBounds(true); !own.isEmpty())
+        r = m.transformRect(own).inflated(kEdge, kEdge);
+    if (node.kind() == DisplayObject::Kind::Container)
+        for (const auto& child : static_cast<DisplayObjectContainer&>(node).children())
+            r = r.unionWith(measureSubtree(*child, m, deviceScale));
+    node.lastDrawnBounds = finish(node, r, m, deviceScale);
+    return node.lastDrawnBounds;
+}
+
+void collectDamage(DisplayObject& node, const Matrix& parentToDevice, double deviceScale, std::vector<Rectangle>& damage)
+{
+    if (!node.needsRender())
+        return;
+    // A filtered node's layer depends on its whole subtree.
+    if (node.selfDirty() || !node.filters().empty() || node.cacheAsBitmap() || node.mask()) {
+        damage.push_back(node.lastDrawnBounds);
+        damage.push_back(measureSubtree(node, parentToDevice, deviceScale));
+        return;
+    }
+    node.clearDirty();
+    if (!node.visible())
+        return;
+    const Matrix m = node.contentMatrix().concat(parentToDevice);
+    Rectangle r;
+    if (const Rectangle own = node.contentBounds(true); !own.isEmpty())
+        r = m.transformRect(own).inflated(kEdge, kEdge);
+    if (node.kind() == DisplayObject::Kind::Container) {
+        for (const auto& child : static_cast<DisplayObjectContainer&>(node).children()) {
+            collectDamage(*child, m, deviceScale, damage);
+            if (child->visible() && !child->isMask())
+                r = r.unionWith(child->lastDrawnBounds);
+        }
+    }
+    node.lastDrawnBounds = finish(node, r, m, deviceScale);
+}
+
+std::vector<Rectangle> mergeDamage(std::vector<Rectangle> damage, const Rectangle& surface)
+{
+    std::vector<Rectangle> rects;
+    for (const Rectangle& r : damage) {
+        const Rectangle clipped = r.roundedOut().intersection(surface);
+        if (!clipped.isEmpty())
+            rects.push_back(clipped);
+    }
+    // Fold overlapping rectangles together until none overlap.
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rects.size() && !merged; ++j)
+                if (rects[i].intersects(rects[j])) {
+                    rects[i] = rects[i].unionWith(rects[j]);
+                    rects.erase(rects.begin() + long(j));
+                    merged = true;
+                }
+    }
+    constexpr size_t kMaxRects = 16;
+    if (rects.size() > kMaxRects) {
+        Rectangle all;
+        for (const Rectangle& r : rects)
+            all = all.unionWith(r);
+        rects = {all};
+    }
+    return rects;
+}
+
+} // namespace platform::render

@@ -1,0 +1,145 @@
+#include "platform/render/GraphicsPainter.h"
+
+#include "platform/display/BitmapData.h"
+#include "platform/render/detail/Cairo.h"
+
+#include <algorithm>
+
+namespace platform::render {
+
+using namespace display;
+
+namespace {
+
+void tracePath(cairo_t* cr, const std::vector<PathSegment>& path)
+{
+    cairo_new_path(cr);
+    for (const PathSegment& s : path) {
+        switch (s.kind) {
+        case PathSegment::Kind::Move:
+            cairo_move_to(cr, s.p1.x, s.p1.y);
+            break;
+        case PathSegment::Kind::Line:
+            cairo_line_to(cr, s.p1.x, s.p1.y);
+            break;
+        case PathSegment::Kind::Cubic:
+            cairo_curve_to(cr, s.p1.x, s.p1.y, s.p2.x, s.p2.y, s.p3.x, s.p3.y);
+            break;
+        case PathSegment::Kind::Close:
+            cairo_close_path(cr);
+            break;
+        }
+    }
+}
+
+cairo_pattern_t* gradientPattern(const GradientFill& g, double alpha)
+{
+    cairo_pattern_t* p = g.type == GradientType::Linear
+        ? cairo_pattern_create_linear(-819.2, 0, 819.2, 0)
+        : cairo_pattern_create_radial(g.focalPointRatio * 819.2, 0, 0, 0, 0, 819.2);
+    for (const GradientStop& stop : g.stops)
+        cairo_pattern_add_color_stop_rgba(p, stop.ratio / 255.0, ((stop.color >> 16) & 0xFF) / 255.0,
+            ((stop.color >> 8) & 0xFF) / 255.0, (stop.color & 0xFF) / 255.0, stop.alpha * alpha);
+    cairo_matrix_t m = detail::toCairo(g.matrix.isInvertible() ? g.matrix.inverted() : Matrix{});
+    cairo_pattern_set_matrix(p, &m);
+    switch (g.spread) {
+    case SpreadMethod::Pad:
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+        break;
+    case SpreadMethod::Reflect:
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_REFLECT);
+        break;
+    case SpreadMethod::Repeat:
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+        break;
+    }
+    return p;
+}
+
+// Fills with a bitmap; returns false when there is nothing to fill with.
+bool fillWithBitmap(cairo_t* cr, const BitmapFill& fill, double alpha)
+{
+    const BitmapData* data = fill.bitmap.get();
+    if (!data || data->disposed())
+        return false;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(data->data())), CAIRO_FORMAT_ARGB32, data->width(),
+        data->height(), data->strideBytes());
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(surface);
+    cairo_matrix_t m = detail::toCairo(fill.matrix.isInvertible() ? fill.matrix.inverted() : Matrix{});
+    cairo_pattern_set_matrix(p, &m);
+    cairo_pattern_set_extend(p, fill.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_NONE);
+    cairo_pattern_set_filter(p, fill.smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_set_source(cr, p);
+    if (alpha < 1) {
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+    } else {
+        cairo_fill(cr);
+    }
+    cairo_pattern_destroy(p);
+    cairo_surface_destroy(surface);
+    return true;
+}
+
+void fillPath(cairo_t* cr, const Fill& fill, double alpha)
+{
+    if (const auto* solid = std::get_if<SolidFill>(&fill)) {
+        detail::setSourceRgb(cr, solid->color, solid->alpha * alpha);
+        cairo_fill(cr);
+    } else if (const auto* gradient = std::get_if<GradientFill>(&fill)) {
+        cairo_pattern_t* p = gradientPattern(*gradient, alpha);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    } else if (!fillWithBitmap(cr, std::get<BitmapFill>(fill), alpha)) {
+        cairo_new_path(cr);
+    }
+}
+
+void strokePath(cairo_t* cr, const LineStyle& line, double alpha)
+{
+    detail::setSourceRgb(cr, line.color, line.alpha * alpha);
+    cairo_set_line_cap(cr, line.caps == CapsStyle::Round ? CAIRO_LINE_CAP_ROUND
+            : line.caps == CapsStyle::Square                 ? CAIRO_LINE_CAP_SQUARE
+                                                             : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, line.joints == JointStyle::Round ? CAIRO_LINE_JOIN_ROUND
+            : line.joints == JointStyle::Bevel                 ? CAIRO_LINE_JOIN_BEVEL
+                                                               : CAIRO_LINE_JOIN_MITER);
+    cairo_set_miter_limit(cr, line.miterLimit);
+    if (line.thickness <= 0) {
+        // A hairline is one device pixel whatever the scale.
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    } else {
+        cairo_set_line_width(cr, line.thickness);
+        cairo_stroke(cr);
+    }
+}
+
+} // namespace
+
+void paintGraphics(cairo_t* cr, const Graphics& graphics, const Matrix& toDevice, double alpha)
+{
+    if (graphics.empty() || alpha <= 0)
+        return;
+    cairo_save(cr);
+    detail::setMatrix(cr, toDevice);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    for (const DrawOp& op : graphics.ops()) {
+        tracePath(cr, op.path);
+        if (op.fill)
+            fillPath(cr, *op.fill, alpha);
+        else if (op.line)
+            strokePath(cr, *op.line, alpha);
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
+} // namespace platform::render

@@ -1,0 +1,70 @@
+// Offscreen layers of filtered (or cacheAsBitmap) nodes, kept between
+// frames while the node is unchanged, within a memory budget (least
+// recently used layers go first).
+#pragma once
+
+#include "platform/display/Matrix.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace platform::display {
+class DisplayObject;
+}
+
+namespace platform::render {
+
+struct LayerKey {
+    uint64_t treeVersion = 0;
+    // The device transform without its whole-pixel translation, which a
+    // cached layer can follow by moving.
+    double a = 1, b = 0, c = 0, d = 1, fracX = 0, fracY = 0;
+    bool operator==(const LayerKey&) const = default;
+};
+
+struct Layer {
+    cairo_surface_t* surface = nullptr;
+    int originX = 0; // device position of the layer's top-left for the translation it was drawn at
+    int originY = 0;
+    double tx = 0; // the translation it was drawn at
+    double ty = 0;
+};
+
+class LayerCache {
+public:
+    explicit LayerCache(size_t budgetBytes);
+    ~LayerCache();
+    LayerCache(const LayerCache&) = delete;
+    LayerCache& operator=(const LayerCache&) = delete;
+
+    // The cached layer of the node for this key, or null.
+    const Layer* find(const display::DisplayObject& node, const LayerKey& key);
+    // Takes ownership of the surface.
+    const Layer* store(const display::DisplayObject& node, const LayerKey& key, Layer layer);
+    // Drops layers of nodes that are gone.
+    void prune();
+    size_t bytes() const { return m_bytes; }
+    size_t size() const { return m_entries.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const display::DisplayObject> owner;
+        LayerKey key;
+        Layer layer;
+        size_t bytes = 0;
+        uint64_t lastUse = 0;
+    };
+    void evict(uint64_t id);
+    void fitBudget();
+
+    size_t m_budget;
+    size_t m_bytes = 0;
+    uint64_t m_clock = 0;
+    std::unordered_map<uint64_t, Entry> m_entries;
+};
+
+} // namespace platform::render

@@ -1,0 +1,229 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/render/BitmapPainter.h"
+#include "platform/render/DamageTracker.h"
+#include "platform/render/FilterEffects.h"
+#include "platform/render/GraphicsPainter.h"
+#include "platform/render/detail/Cairo.h"
+
+#include <algorithm>
+#include <cairo.h>
+#include <cmath>
+
+namespace platform::render {
+
+using namespace display;
+
+namespace {
+
+// Largest side of an offscreen layer; bigger filtered nodes are drawn in
+// pieces of what is visible.
+constexpr int kMaxLayerSide = 4096;
+
+LayerKey keyFor(const DisplayObject& node, const Matrix& m)
+{
+    return {node.treeVersion(), m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)};
+}
+
+} // namespace
+
+Renderer::Renderer(size_t layerBudgetBytes)
+    : m_layers(layerBudgetBytes)
+{
+}
+
+std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
+{
+    m_stats = {};
+    m_stageToDevice = stage.stageToDevice();
+    m_deviceScale = m_stageToDevice.maxScale();
+    m_surfaceRect = {0, 0, double(target.width()), double(target.height())};
+    const bool full = m_fullRedraw || stage.layoutChanged() || stage.selfDirty() || target.width() != m_lastWidth
+        || target.height() != m_lastHeight;
+    std::vector<Rectangle> damage = stage.takeDamage();
+    if (full) {
+        for (const auto& child : stage.children())
+            measureSubtree(*child, m_stageToDevice, m_deviceScale);
+        damage = {m_surfaceRect};
+    } else if (stage.needsRender()) {
+        for (const auto& child : stage.children())
+            collectDamage(*child, m_stageToDevice, m_deviceScale, damage);
+    }
+    stage.clearDirty();
+    stage.clearLayoutChanged();
+    m_fullRedraw = false;
+    m_lastWidth = target.width();
+    m_lastHeight = target.height();
+    std::vector<Rectangle> rects = mergeDamage(std::move(damage), m_surfaceRect);
+    if (rects.empty())
+        return rects;
+
+    cairo_t* cr = cairo_create(target.surface());
+    Rectangle clipBox;
+    for (const Rectangle& r : rects) {
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        clipBox = clipBox.unionWith(r);
+    }
+    cairo_clip(cr);
+    // The letterbox bars, then the stage's own area.
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    const Rectangle stageArea = m_stageToDevice.transformRect(stage.visibleRect());
+    detail::setSourceRgb(cr, stage.backgroundColor(), 1);
+    cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
+    cairo_clip(cr);
+    for (const auto& child : stage.children())
+        drawNode(cr, *child, m_stageToDevice, clipBox);
+    cairo_destroy(cr);
+    cairo_surface_flush(target.surface());
+    m_layers.prune();
+    return rects;
+}
+
+void Renderer::drawNode(cairo_t* cr, DisplayObject& node, const Matrix& parentToDevice, const Rectangle& clipBox)
+{
+    if (!node.visible() || node.isMask() || node.alpha() <= 0 || !node.lastDrawnBounds.intersects(clipBox))
+        return;
+    const Matrix m = node.contentMatrix().concat(parentToDevice);
+    if (!node.filters().empty() || node.cacheAsBitmap()) {
+        drawLayer(cr, node, m, clipBox);
+        return;
+    }
+    const bool isLeaf = node.kind() != DisplayObject::Kind::Container;
+    const bool group = node.mask() || (node.alpha() < 1 && !isLeaf);
+    cairo_save(cr);
+    if (const auto& scroll = node.scrollRect()) {
+        detail::setMatrix(cr, m);
+        cairo_rectangle(cr, scroll->x, scroll->y, scroll->width, scroll->height);
+        cairo_identity_matrix(cr);
+        cairo_clip(cr);
+    }
+    if (group)
+        cairo_push_group(cr);
+    drawContent(cr, node, m, group ? 1.0 : node.alpha(), clipBox);
+    if (group) {
+        cairo_pattern_t* content = cairo_pop_group(cr);
+        if (node.mask()) {
+            applyMask(cr, node, content);
+        } else {
+            cairo_set_source(cr, content);
+            cairo_paint_with_alpha(cr, node.alpha());
+        }
+        cairo_pattern_destroy(content);
+    }
+    cairo_restore(cr);
+}
+
+void Renderer::applyMask(cairo_t* cr, DisplayObject& masked, cairo_pattern_t* content)
+{
+    DisplayObject& mask = *masked.mask();
+    cairo_push_group(cr);
+    // The mask draws at its own place in the tree, whether or not it is shown.
+    const Matrix maskParent = mask.parent() ? mask.parent()->concatenatedMatrix().concat(m_stageToDevice)
+                                            : m_stageToDevice;
+    drawContent(cr, mask, mask.contentMatrix().concat(maskParent), 1, m_surfaceRect);
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    cairo_set_source(cr, content);
+    cairo_save(cr);
+    cairo_push_group(cr);
+    cairo_mask(cr, shape);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, masked.alpha());
+    cairo_restore(cr);
+    cairo_pattern_destroy(shape);
+}
+
+void Renderer::drawContent(
+    cairo_t* cr, DisplayObject& node, const Matrix& m, double alpha, const Rectangle& clipBox)
+{
+    ++m_stats.nodesDrawn;
+    switch (node.kind()) {
+    case DisplayObject::Kind::Shape:
+        paintGraphics(cr, static_cast<Shape&>(node).graphics(), m, alpha);
+        return;
+    case DisplayObject::Kind::Bitmap:
+        paintBitmap(cr, static_cast<Bitmap&>(node), m, alpha);
+        return;
+    case DisplayObject::Kind::Text:
+        m_text.paint(cr, static_cast<TextField&>(node), m, alpha);
+        return;
+    case DisplayObject::Kind::Container:
+        break;
+    }
+    if (auto* sprite = dynamic_cast<Sprite*>(&node))
+        paintGraphics(cr, sprite->graphics(), m, alpha);
+    for (const auto& child : static_cast<DisplayObjectContainer&>(node).children())
+        drawNode(cr, *child, m, clipBox);
+}
+
+void Renderer::drawLayer(cairo_t* cr, DisplayObject& node, const Matrix& m, const Rectangle& clipBox)
+{
+    const LayerKey key = keyFor(node, m);
+    const Layer* layer = m_layers.find(node, key);
+    cairo_surface_t* fresh = nullptr;
+    Layer made;
+    if (layer) {
+        ++m_stats.layersReused;
+    } else {
+        // The layer covers the node's bounds (filter reach included) within
+        // reach of the surface, so off-screen parts cost nothing.
+        int reach = 0;
+        for (const BitmapFilter& f : node.filters())
+            reach += filterMargin(f, m_deviceScale);
+        const Rectangle area = node.lastDrawnBounds.intersection(m_surfaceRect.inflated(reach, reach)).roundedOut();
+        if (area.isEmpty() || area.width > kMaxLayerSide || area.height > kMaxLayerSide)
+            return;
+        ++m_stats.layersDrawn;
+        fresh = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
+        cairo_t* lc = cairo_create(fresh);
+        const Matrix shifted = m.concat(Matrix::translation(-area.x, -area.y));
+        if (const auto& scroll = node.scrollRect()) {
+            detail::setMatrix(lc, shifted);
+            cairo_rectangle(lc, scroll->x, scroll->y, scroll->width, scroll->height);
+            cairo_identity_matrix(lc);
+            cairo_clip(lc);
+        }
+        drawContent(lc, node, shifted, 1, area);
+        cairo_destroy(lc);
+        cairo_surface_flush(fresh);
+        for (const BitmapFilter& f : node.filters())
+            applyFilter(fresh, f, m_deviceScale);
+        made = {fresh, int(area.x), int(area.y), m.tx, m.ty};
+        layer = &made;
+    }
+    // A reused layer moves with whole-pixel translations.
+    const double x = layer->originX + (m.tx - layer->tx);
+    const double y = layer->originY + (m.ty - layer->ty);
+    cairo_save(cr);
+    if (node.mask()) {
+        cairo_push_group(cr);
+        cairo_set_source_surface(cr, layer->surface, x, y);
+        cairo_paint(cr);
+        cairo_pattern_t* content = cairo_pop_group(cr);
+        applyMask(cr, node, content);
+        cairo_pattern_destroy(content);
+    } else {
+        cairo_set_source_surface(cr, layer->surface, x, y);
+        cairo_paint_with_alpha(cr, node.alpha());
+    }
+    cairo_restore(cr);
+    (void)clipBox;
+    if (fresh) {
+        // Layers clipped by the surface edge depend on where the node is.
+        const bool whole = node.lastDrawnBounds.intersection(m_surfaceRect) == node.lastDrawnBounds;
+        if (whole)
+            m_layers.store(node, key, made);
+        else
+            cairo_surface_destroy(fresh);
+    }
+}
+
+} // namespace platform::render

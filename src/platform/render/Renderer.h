@@ -1,0 +1,66 @@
+// Draws a stage into a render target, retained: only what changed since the
+// last frame is redrawn (dirty nodes give damage rectangles: where they were
+// and where they are now), and filtered layers are reused while their
+// subtree is unchanged. An unchanged frame draws nothing.
+//
+//   Renderer renderer;
+//   RenderTarget target(960, 640);
+//   auto changed = renderer.render(*stage, target); // device rectangles
+#pragma once
+
+#include "platform/display/Stage.h"
+#include "platform/render/LayerCache.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/TextPainter.h"
+
+#include <cstddef>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_pattern cairo_pattern_t;
+
+namespace platform::render {
+
+class Renderer {
+public:
+    static constexpr size_t kDefaultLayerBudget = 64u << 20;
+
+    explicit Renderer(size_t layerBudgetBytes = kDefaultLayerBudget);
+
+    // Redraws the changed parts; returns the device rectangles redrawn
+    // (empty when nothing changed).
+    std::vector<display::Rectangle> render(display::Stage& stage, RenderTarget& target);
+    // Forgets what was drawn: the next frame redraws everything.
+    void invalidateAll() { m_fullRedraw = true; }
+
+    // Numbers about the last frame, for tests and the benchmark.
+    struct Stats {
+        size_t nodesDrawn = 0;
+        size_t layersDrawn = 0;
+        size_t layersReused = 0;
+    };
+    const Stats& lastStats() const { return m_stats; }
+    const LayerCache& layers() const { return m_layers; }
+
+private:
+    void drawNode(cairo_t* cr, display::DisplayObject& node, const display::Matrix& parentToDevice,
+        const display::Rectangle& clipBox);
+    void drawContent(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice, double alpha,
+        const display::Rectangle& clipBox);
+    void drawLayer(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice,
+        const display::Rectangle& clipBox);
+    void applyMask(cairo_t* cr, display::DisplayObject& masked, cairo_pattern_t* content);
+    double deviceScale() const { return m_deviceScale; }
+
+    LayerCache m_layers;
+    TextPainter m_text;
+    Stats m_stats;
+    bool m_fullRedraw = true;
+    int m_lastWidth = 0;
+    int m_lastHeight = 0;
+    double m_deviceScale = 1;
+    display::Matrix m_stageToDevice;
+    display::Rectangle m_surfaceRect;
+};
+
+} // namespace platform::render

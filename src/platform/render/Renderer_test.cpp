@@ -1,0 +1,189 @@
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::display;
+using namespace platform::render;
+
+namespace {
+
+std::shared_ptr<Shape> square(double x, double y, double size, uint32_t color)
+{
+    auto s = std::make_shared<Shape>();
+    s->setX(x);
+    s->setY(y);
+    s->graphics().beginFill(color);
+    s->graphics().drawRect(0, 0, size, size);
+    s->graphics().endFill();
+    return s;
+}
+
+double area(const std::vector<Rectangle>& rects)
+{
+    double a = 0;
+    for (const Rectangle& r : rects)
+        a += r.width * r.height;
+    return a;
+}
+
+struct Frame {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
+    RenderTarget target{960, 640};
+    Renderer renderer;
+    Frame() { stage->setBackgroundColor(0x000000); }
+    std::vector<Rectangle> draw() { return renderer.render(*stage, target); }
+};
+
+} // namespace
+
+TEST(Renderer, AnUnchangedFrameDrawsNothing)
+{
+    Frame f;
+    f.stage->addChild(square(10, 10, 50, 0xFF0000));
+    EXPECT_EQ(area(f.draw()), 960.0 * 640.0) << "the first frame draws everything";
+    const auto second = f.draw();
+    EXPECT_TRUE(second.empty());
+    EXPECT_EQ(f.renderer.lastStats().nodesDrawn, 0u);
+}
+
+TEST(Renderer, AMovedNodeRedrawsWhereItWasAndWhereItIs)
+{
+    Frame f;
+    auto a = square(10, 10, 50, 0xFF0000);
+    f.stage->addChild(a);
+    f.stage->addChild(square(500, 500, 50, 0x00FF00));
+    f.draw();
+    a->setX(200);
+    const auto damage = f.draw();
+    EXPECT_LT(area(damage), 2 * 60.0 * 60.0);
+    EXPECT_EQ(f.target.pixel(30, 30), 0xFF000000u) << "old place cleared";
+    EXPECT_EQ(f.target.pixel(220, 30), 0xFFFF0000u);
+    EXPECT_EQ(f.target.pixel(520, 520), 0xFF00FF00u) << "the other square untouched";
+}
+
+TEST(Renderer, ARemovedNodeLeavesNoTrace)
+{
+    Frame f;
+    auto holder = std::make_shared<Sprite>();
+    auto a = square(10, 10, 50, 0xFF0000);
+    holder->addChild(a);
+    f.stage->addChild(holder);
+    f.draw();
+    holder->removeChild(a.get());
+    EXPECT_FALSE(f.draw().empty());
+    EXPECT_EQ(f.target.pixel(30, 30), 0xFF000000u);
+    a->setVisible(true);
+    EXPECT_TRUE(f.draw().empty()) << "changes off the stage draw nothing";
+}
+
+TEST(Renderer, HidingAndAlphaAndMasksShow)
+{
+    Frame f;
+    auto a = square(0, 0, 100, 0xFFFFFF);
+    f.stage->addChild(a);
+    f.draw();
+    a->setAlpha(0.5);
+    f.draw();
+    EXPECT_NEAR(double((f.target.pixel(50, 50) >> 16) & 0xFF), 128, 2);
+    auto mask = square(0, 0, 20, 0);
+    f.stage->addChild(mask);
+    a->setAlpha(1);
+    a->setMask(mask);
+    f.draw();
+    EXPECT_EQ(f.target.pixel(10, 10), 0xFFFFFFFFu);
+    EXPECT_EQ(f.target.pixel(50, 50), 0xFF000000u);
+    a->setVisible(false);
+    f.draw();
+    EXPECT_EQ(f.target.pixel(10, 10), 0xFF000000u);
+}
+
+TEST(Renderer, ScrollRectShowsAWindowOfTheContent)
+{
+    Frame f;
+    auto holder = std::make_shared<Sprite>();
+    holder->addChild(square(0, 0, 50, 0xFF0000));
+    holder->addChild(square(50, 0, 50, 0x0000FF));
+    holder->setX(100);
+    holder->setScrollRect(Rectangle{50, 0, 50, 50});
+    f.stage->addChild(holder);
+    f.draw();
+    EXPECT_EQ(f.target.pixel(110, 10), 0xFF0000FFu);
+    EXPECT_EQ(f.target.pixel(160, 10), 0xFF000000u);
+}
+
+TEST(Renderer, FilterLayersAreReusedUntilTheirSubtreeChanges)
+{
+    Frame f;
+    auto glowing = std::make_shared<Sprite>();
+    glowing->addChild(square(100, 100, 40, 0xFF0000));
+    glowing->setFilters({GlowFilter{}});
+    auto other = square(600, 100, 40, 0x00FF00);
+    f.stage->addChild(glowing);
+    f.stage->addChild(other);
+    f.draw();
+    EXPECT_EQ(f.renderer.lastStats().layersDrawn, 1u);
+    // A change far away does not touch the layer.
+    other->setY(300);
+    f.draw();
+    EXPECT_EQ(f.renderer.lastStats().layersDrawn + f.renderer.lastStats().layersReused, 0u);
+    // Moving the glowing node by whole pixels reuses its layer.
+    glowing->setX(30);
+    f.draw();
+    EXPECT_EQ(f.renderer.lastStats().layersReused, 1u);
+    EXPECT_EQ(f.target.pixel(150, 120), 0xFFFF0000u);
+    // Changing what is inside redraws it.
+    static_cast<Shape*>(glowing->getChildAt(0))->graphics().drawRect(0, 0, 80, 80);
+    f.draw();
+    EXPECT_EQ(f.renderer.lastStats().layersDrawn, 1u);
+    EXPECT_EQ(f.renderer.layers().size(), 1u);
+}
+
+TEST(Renderer, LayersStayWithinTheirMemoryBudget)
+{
+    auto stage = std::make_shared<Stage>(960, 640);
+    RenderTarget target(960, 640);
+    Renderer renderer(200 * 200 * 4);
+    for (int i = 0; i < 5; ++i) {
+        auto s = square(i * 150.0, 100, 100, 0xFF0000);
+        s->setFilters({ColorMatrixFilter::greyscale()});
+        stage->addChild(s);
+    }
+    renderer.render(*stage, target);
+    EXPECT_LE(renderer.layers().bytes(), size_t(200 * 200 * 4));
+    EXPECT_GE(renderer.layers().size(), 1u);
+    // Grey all the same.
+    const uint32_t p = target.pixel(50, 150);
+    EXPECT_EQ((p >> 16) & 0xFF, (p >> 8) & 0xFF);
+}
+
+TEST(Renderer, FollowsTheLetterboxAndPixelScale)
+{
+    auto stage = std::make_shared<Stage>(960, 640);
+    stage->setBackgroundColor(0x0000FF);
+    stage->setWindowSize(640, 360, 2); // scale 0.5625 of 960 x 640, 2 device pixels per window pixel
+    RenderTarget target(1280, 720);
+    Renderer renderer;
+    stage->addChild(square(0, 0, 100, 0xFF0000));
+    renderer.render(*stage, target);
+    // Bars of (1280 - 960 * 1.125) / 2 = 100 device pixels on each side.
+    EXPECT_EQ(target.pixel(50, 360), 0xFF000000u);
+    EXPECT_EQ(target.pixel(105, 5), 0xFFFF0000u);
+    EXPECT_EQ(target.pixel(100 + 115, 5), 0xFF0000FFu);
+}
+
+TEST(Renderer, BitmapsDrawTheirPixelsAndRedrawWhenWritten)
+{
+    Frame f;
+    auto data = BitmapData::create(10, 10, true, 0xFF00FF00);
+    auto bitmap = std::make_shared<Bitmap>(data);
+    bitmap->setX(300);
+    f.stage->addChild(bitmap);
+    f.draw();
+    EXPECT_EQ(f.target.pixel(305, 5), 0xFF00FF00u);
+    data->fillRect({0, 0, 10, 10}, 0xFFFF00FF);
+    EXPECT_FALSE(f.draw().empty());
+    EXPECT_EQ(f.target.pixel(305, 5), 0xFFFF00FFu);
+}
