@@ -129,3 +129,13 @@ unsigned generation()
 }
 
 } // namespace platform::display::fonts
+
+// Fontconfig, pango and cairo keep process-wide font caches that they never
+// free; the leak checker of the sanitizer builds is told so here, where the
+// fonts are set up.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libpango-1.0.so\nleak:libpangoft2-1.0.so\nleak:libpangocairo-1.0.so\n"
+           "leak:libcairo.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libharfbuzz.so\nleak:libfreetype.so\n";
+}
