@@ -21,10 +21,11 @@ ATTRS = ["hit", "defend", "speed", "skill", "body"]
 SITES = ["STlv", "AMRlv", "AMLlv", "AMClv", "MRlv", "MLlv", "MClv", "DMClv",
          "WBRlv", "WBLlv", "DRlv", "DLlv", "DClv", "GKlv"]
 LINE = {1: [14], 2: [9, 10, 11, 12, 13], 3: [2, 3, 4, 5, 6, 7, 8], 4: [1]}
-# How often a site is the natural one within its line.
-LINE_WEIGHT = {1: [1], 2: [3, 2, 4, 4, 12], 3: [3, 3, 6, 3, 3, 9, 4], 4: [1]}
-# Sites a player of a line covers besides his own, by line.
-NEAR = {2: [9, 10, 11, 12, 13, 8, 5, 6], 3: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12], 4: [1, 2, 3, 4, 7, 5, 6]}
+# How often each site (ST ... GK) is a top and a secondary site of a player of each line.
+TOP_WEIGHT = {2: [3, 1, 0, 0, 2, 3, 5, 10, 65, 46, 96, 87, 207, 0], 3: [21, 77, 78, 147, 67, 59, 232, 106, 4, 5, 1, 5, 10, 0],
+              4: [288, 22, 22, 22, 1, 1, 3, 0, 0, 0, 0, 0, 1, 0]}
+SEC_WEIGHT = {2: [8, 11, 22, 4, 45, 50, 42, 70, 50, 83, 105, 118, 51, 0], 3: [80, 140, 158, 174, 204, 218, 149, 122, 31, 29, 29, 31, 29, 0],
+              4: [6, 85, 82, 73, 23, 22, 14, 4, 1, 1, 3, 1, 0, 0]}
 MIDFIELD = LINE[3]
 DEFENCE = LINE[2]
 # Players that star cards of the item table name, with the names those cards carry.
@@ -565,7 +566,7 @@ class Builder:
 
     def pick_line(self, t, n, among=None):
         sites = among or LINE[t]
-        weights = [LINE_WEIGHT[t][LINE[t].index(s)] if s in LINE[t] else 2 for s in sites]
+        weights = [TOP_WEIGHT[t][s - 1] + 1 if t in TOP_WEIGHT else 1 for s in sites]
         out = []
         pool = list(zip(sites, weights))
         for _ in range(min(n, len(pool))):
@@ -595,11 +596,15 @@ class Builder:
             none = {2: 17, 3: 3, 4: 55}[t]
             want = rng.choices([0, 1, 2, 3, 4, 5, 6], [none, 26, 24, 15, 9, 6, 5])[0]
             want = max(0, min(want, most - len(tops)))
-            near = LINE[t] if in_line_only else NEAR[t] + LINE[t]
-            cand = [s for s in dict.fromkeys(near) if s not in tops and s != 14 and s not in forbid]
-            rng.shuffle(cand)
+            near = LINE[t] if in_line_only else range(1, 14)
+            cand = [s for s in near if s not in tops and s not in forbid and SEC_WEIGHT[t][s - 1] > 0]
+            chosen = []
+            for _ in range(min(want, len(cand))):
+                s = rng.choices(cand, [SEC_WEIGHT[t][c - 1] for c in cand])[0]
+                chosen.append(s)
+                cand.remove(s)
             weights = {10: 3, 9: 4, 7: 4, 5: 2}
-            for s in cand[:want]:
+            for s in chosen:
                 lv[s - 1] = rng.choices(sec_vals, [weights.get(v, 1) for v in sec_vals])[0]
             # A wing-back nearly always covers the back site of his side too.
             for wing, back in ((9, 11), (10, 12)):
@@ -740,7 +745,8 @@ class Builder:
                 twenty = twenty + [5]
         lv = [3] * 14
         for s in ab:
-            lv[s - 1] = rng.choices([17, 10], [2, 1])[0]
+            # The base row's tops mostly become 17, its secondary sites mostly 10.
+            lv[s - 1] = rng.choices([17, 10], [6, 1] if s in tops else [1, 2])[0]
         for s in exc.get("extra", []):
             lv[s - 1] = 17
         for s in twenty:

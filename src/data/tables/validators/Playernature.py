@@ -1049,6 +1049,38 @@ def extremes_stats(pins, rows, rep):
         rep.stat("%s: %d of %d" % (name, both, len(part)))
 
 
+def site_stats(rows, rep):
+    """How often each site is a top or a secondary site, by position group (rows outside family 3)."""
+    for t in (1, 2, 3, 4):
+        part = [r for r in rows if r["type"] == t and family(r["playerid"]) != 3]
+        cells = []
+        for site in range(1, 15):
+            tops = sum(1 for r in part if site in top_sites(r))
+            secs = sum(1 for r in part if min(levels(r)) < levels(r)[site - 1] < max(levels(r)))
+            cells.append("%s %d/%d" % (SITE_FIELDS[site - 1][:-2], tops, secs))
+        rep.stat("group %d top/secondary by site: %s" % (t, ", ".join(cells)))
+
+
+def premium_cell_stats(rows, by_key, rep):
+    """What the base row's top, secondary and base sites become in its premium row."""
+    groups = {}
+    for r in rows:
+        if r["zuid"] != -1:
+            groups.setdefault(r["zuid"], []).append(r)
+    bases = group_bases(groups)
+    tally = {"top": {}, "secondary": {}, "base": {}}
+    for r in rows:
+        if family(r["playerid"]) != 4 or len(bases.get(r["zuid"], [])) != 1:
+            continue
+        b = bases[r["zuid"]][0]
+        blv, plv = levels(b), levels(r)
+        for bv, pv in zip(blv, plv):
+            kind = "top" if bv == max(blv) else "base" if bv == min(blv) else "secondary"
+            tally[kind][pv] = tally[kind].get(pv, 0) + 1
+    rep.stat("premium cells from the base row's sites: %s (stated top 20:181 17:111 10:18 9:1 3:1; "
+             "secondary 10:49 17:25 20:1 33:1; base 3:1273 20:3 17:2)" % {k: dict(sorted(v.items())) for k, v in tally.items()})
+
+
 def check(tables_dir, rep):
     pins = load_pins()
     fields, rows = load_rows(os.path.join(tables_dir, "Playernature.tsv"), pins["fields"])
@@ -1069,6 +1101,8 @@ def check(tables_dir, rep):
     check_star_items(tables_dir, by_key, rep)
     left_right_stats(rows, rep)
     extremes_stats(pins, rows, rep)
+    site_stats(rows, rep)
+    premium_cell_stats(rows, by_key, rep)
 
 
 if __name__ == "__main__":
