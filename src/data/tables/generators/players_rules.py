@@ -314,13 +314,21 @@ class Builder:
                 return band["band"]
         raise ValueError(key)
 
+    def sum_centre(self, key, g, lo, hi):
+        """Sums gather round the grade's stated median."""
+        for band in self.p["sum_bands"]:
+            if band["grade"] == g and band["family"] == fam(key) and lo <= band["median"] <= hi:
+                return band["median"]
+        return (lo + hi) / 2
+
     def sample(self, key, t, g, fixed=None, target=None):
         rng = self.rng
         fixed = dict(fixed or {})
         rng_lo_hi = self.attr_ranges(key, t, g)
         if target is None:
             lo, hi = self.sum_band(key, t, g)
-            target = rng.randint(lo, hi) if lo < hi else lo
+            centre = self.sum_centre(key, g, lo, hi)
+            target = min(hi, max(lo, int(round(rng.gauss(centre, (hi - lo) / 6)))))
         free = [i for i in range(5) if ATTRS[i] not in fixed]
         vals = [fixed.get(a, 0) for a in ATTRS]
         remaining = target - sum(vals)

@@ -1049,6 +1049,18 @@ def extremes_stats(pins, rows, rep):
         rep.stat("%s: %d of %d" % (name, both, len(part)))
 
 
+def threshold_stats(rows, rep):
+    """Rows left on the wrong side of the best single sum threshold between neighbouring grades."""
+    wrong = []
+    for g in range(1, 6):
+        low = sorted(asum(r) for r in rows if r["worth"] == g and family(r["playerid"]) != 3)
+        high = sorted(asum(r) for r in rows if r["worth"] == g + 1 and family(r["playerid"]) != 3)
+        best = min(sum(1 for x in low if x >= cut) + sum(1 for x in high if x < cut)
+                   for cut in range(min(low + high), max(low + high) + 2))
+        wrong.append(str(best))
+    rep.stat("rows on the wrong side of the best sum threshold, grades 1|2 to 5|6: %s (stated 8, 41, 7, 22, 42)" % ", ".join(wrong))
+
+
 def site_stats(rows, rep):
     """How often each site is a top or a secondary site, by position group (rows outside family 3)."""
     for t in (1, 2, 3, 4):
@@ -1102,6 +1114,7 @@ def check(tables_dir, rep):
     left_right_stats(rows, rep)
     extremes_stats(pins, rows, rep)
     site_stats(rows, rep)
+    threshold_stats(rows, rep)
     premium_cell_stats(rows, by_key, rep)
 
 
