@@ -4,8 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
+
+namespace platform::display {
+class BitmapData;
+}
 
 namespace shell {
 
@@ -26,5 +32,26 @@ public:
     // Shows the help button for module ID when the sign-in reply has help for it.
     virtual void changBangZhu(std::string_view id) = 0;
 };
+
+// The one shared busy indicator over the current pop-ups (the toolkit's
+// message-box module on phones); shown at most once, closed by the first close.
+class BusyIndicator {
+public:
+    virtual ~BusyIndicator() = default;
+    virtual void showLoading() = 0;
+    virtual void closeLoading() = 0;
+};
+
+// The root's error box (the toolkit's plain message box): MESSAGE shown as
+// plain text, in front of everything; its button runs ON_OK, once per press.
+class ErrorBox {
+public:
+    virtual ~ErrorBox() = default;
+    virtual void show(const std::string& message, std::function<void()> onOk) = 0;
+};
+
+// Pictures by name from the picture sets and the main library (the
+// toolkit's picture lookup); null when there is none.
+using PictureLookup = std::function<std::shared_ptr<platform::display::BitmapData>(std::string_view name)>;
 
 } // namespace shell
