@@ -205,6 +205,28 @@ TEST(ChoiceAndRewardTables, LivenessPointsReachTheTopChest)
     EXPECT_EQ(hub.getYaoqingJiangli("4")->item4, "球员训话卡");
 }
 
+TEST(ChoiceAndRewardTables, SharePromptsDifferByPlatformOnlyWhereTheGameSays)
+{
+    ClientData hub;
+    EXPECT_EQ(Openpanl::rows().size(), 306u);
+    const Openpanl& firstPlatform = hub.getOpenPanl("1005");
+    const Openpanl& secondPlatform = hub.getOpenPanl("1019");
+    EXPECT_EQ(firstPlatform.tiggerValue, 2);
+    EXPECT_EQ(firstPlatform.type, "brag");
+    EXPECT_EQ(secondPlatform.tiggerValue, 4);
+    EXPECT_EQ(secondPlatform.type, "a");
+    EXPECT_EQ(firstPlatform.desc2, secondPlatform.desc2);
+    EXPECT_EQ(hub.getOpenPanl("8002").tiggerValue, 4);
+    EXPECT_EQ(hub.getOpenPanl(keyText(5189)).causeValue, 10100);
+    EXPECT_EQ(hub.getOpenPanl("1001").id, 1);
+    EXPECT_EQ(hub.getOpenPanl("1015").id, 103);
+    EXPECT_EQ(hub.getOpenPanl("1029").id, 205);
+    int invitations = 0;
+    for (const Openpanl& row : Openpanl::rows())
+        invitations += row.causeType == -1;
+    EXPECT_EQ(invitations, 30);
+}
+
 TEST(ChoiceAndRewardTables, ThrowingLookupsNameTheMissingKeyAndTheirTable)
 {
     ClientData hub;
@@ -218,6 +240,9 @@ TEST(ChoiceAndRewardTables, ThrowingLookupsNameTheMissingKeyAndTheirTable)
         {[&] { hub.getPvpMonthRewardList("5"); }, "配置表中没有ID为 5的 联赛月榜的对象"},
         {[&] { hub.getPvpCupRewardList("7"); }, "配置表中没有ID为 7的 杯赛排名奖励的对象"},
         {[&] { hub.getPvpCupWeekRewardList("20"); }, "配置表中没有ID为 20的 杯赛周榜的对象"},
+        {[&] { hub.getOpenPanl("8001"); }, "配置表中没有ID为 8001的 炫耀的对象"},
+        {[&] { hub.getOpenPanl("11003"); }, "配置表中没有ID为 11003的 炫耀的对象"},
+        {[&] { hub.getOpenPanl("1043"); }, "配置表中没有ID为 1043的 炫耀的对象"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

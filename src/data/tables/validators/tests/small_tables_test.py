@@ -17,7 +17,7 @@ import tsvlib  # noqa: E402
 
 NAMES = ["Building", "Sponsor", "Create", "Vipview", "Glimra", "Activitytask", "Activityreward", "Loginreword",
          "Invitereward", "Leaguestart", "Pvprankreward", "Pvpcuprankreward", "Pvpmonthreward", "Pvpcupweekreward",
-         "Formationsite", "Lineupsite", "Kezhidesc"]
+         "Formationsite", "Lineupsite", "Kezhidesc", "Openpanl"]
 
 # (table, key, break, lines the validator must print)
 CASES = [
@@ -99,6 +99,19 @@ CASES = [
      ["row 20 (key 21): name is '克制4-4-1', the counter list gives '克制4-4-1-1'"]),
     ("Kezhidesc", "30", set_cells({"desc": "针对对方的阵型打反击。"}),
      ["row 29 (key 30): desc is not one Chinese sentence naming the formation 4-2-4B"]),
+    ("Openpanl", "1019", set_cells({"tiggerValue": "2", "priority": "1", "tiggerDesc": "好友炫耀"}),
+     ["row 123 (key 1019): tiggerValue is 2, manager levels 25 to 70 outside block 1 gives 4",
+      "block 2: holds (3, 7, 4, 88) invites, brags, challenges and stories, not (3, 6, 4, 89)"]),
+    ("Openpanl", "5066", set_cells({"causeValue": "15", "causeType": "5"}),
+     ["row 117 (key 5066): causeType 5, causeValue 15 and a body ending in the invitation: -1 and -1 go with it"]),
+    ("Openpanl", "6001", set_cells({"type": "brag"}),
+     ["row 34 (key 6001): type is 'brag', the type of trigger 4 in block 1 gives 'a'"]),
+    ("Openpanl", "5189", set_cells({"desc2": "我在托凡获得了10000场比赛的胜利。"}),
+     ["row 302 (key 5189): desc2 differs from row 200 of block 2",
+      "row 302 (key 5189): desc2 '我在托凡获得了10000场比赛的胜利。' does not state 10100 wins"]),
+    ("Openpanl", "8001", add_row(["307", "8001", "8", "2", "4", "3", "1", "首发全紫色", "4", "a", "分享", "华丽的豪华阵容",
+                                  "我的首发阵容已经是全紫色的豪华阵容了。"]),
+     ["holds 307 rows, not 306", "row 307 (key 8001): key is not one of the table's keys"]),
 ]
 
 
