@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class LocalStore;
+}
+
 namespace shell {
 
 struct UserConfig {
@@ -59,11 +63,21 @@ struct UserConfig {
     TV_FIRST_VISIT_FLAG(playerListResult)
 #undef TV_FIRST_VISIT_FLAG
 
+    // The remembered own-account names: store "orbek", key `nameArr`, a list
+    // of records each holding the account name `names`. Reading creates an
+    // empty list on a fresh device (and flushes); records of the wrong shape
+    // are skipped, and a list that is no list reads as empty.
+    static platform::Value NameArray();
+    static void setNameArray(const platform::Value& list);
+    // The store the names live in; set once at start-up.
+    static void setLocalStore(platform::LocalStore* store) { s_store = store; }
+
     // Back to the state of a fresh process (tests).
     static void reset();
 
 private:
     static inline std::optional<std::string> s_taskId;
+    static inline platform::LocalStore* s_store = nullptr;
 };
 
 } // namespace shell
