@@ -1,9 +1,73 @@
 #!/usr/bin/env bash
-# The run command: installs what is missing, builds, and starts the client.
-# Arguments are passed to the client (see the README for the launch parameters).
+# The run command: installs what is missing, builds, starts the stand-in game
+# server with the demo world on a free loopback port, serves a configuration
+# pointing at it, and starts the client against it: in a window, or without a
+# display headless, writing a screenshot of the first screen. The server stops
+# when the client exits.
+#
+# Arguments are passed on to the client (see the README for its options).
+# TOVALO_SCENARIO picks another scenario file; TOVALO_QUIT_AFTER_MS how long a
+# headless run lasts (default 3000).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+root=$(pwd)
+
 tools/setup/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target tovalo
-exec build/default/app/tovalo "$@"
+build=build/default
+cmake --build --preset default -j "$(nproc)" --target tovalo devserver
+
+run="$build/run"
+mkdir -p "$run"
+rm -f "$run/devserver.out" "$run/GameConfig.xml"
+
+scenario=${TOVALO_SCENARIO:-tools/devserver/scenarios/demo.json}
+# First the written configuration, then our own files, then the built art.
+"$build/tools/devserver/devserver" --port 0 --scenario "$scenario" \
+    --resources "$run" --resources resources --resources "$build/placeholder-art" \
+    --record "$run/requests.jsonl" >"$run/devserver.out" 2>"$run/devserver.log" &
+server=$!
+stop_server() {
+    if kill -0 "$server" 2>/dev/null; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
+}
+trap stop_server EXIT
+
+port=""
+for _ in $(seq 100); do
+    port=$(sed -n 's|.*http://127\.0\.0\.1:\([0-9]*\)/.*|\1|p' "$run/devserver.out" 2>/dev/null | head -n 1)
+    [ -n "$port" ] && break
+    if ! kill -0 "$server" 2>/dev/null; then break; fi
+    sleep 0.1
+done
+if [ -z "$port" ]; then
+    echo "run: the stand-in server did not start:" >&2
+    cat "$run/devserver.log" >&2
+    exit 1
+fi
+base="http://127.0.0.1:$port/"
+sed "s|127\.0\.0\.1:8860|127.0.0.1:$port|g" resources/GameConfig.xml >"$run/GameConfig.xml"
+echo "run: stand-in server at $base (requests recorded in $run/requests.jsonl)"
+
+client=("$build/app/tovalo" "--cdnpath=$base" "--Configpath=$base")
+screenshot=""
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    screenshot="$root/$run/screenshot.png"
+    rm -f "$screenshot"
+    client+=(--headless --screenshot "$screenshot" --quit-after-ms "${TOVALO_QUIT_AFTER_MS:-3000}")
+    echo "run: no display, so the client runs headless"
+fi
+
+status=0
+"${client[@]}" "$@" || status=$?
+
+if [ -n "$screenshot" ]; then
+    if [ -f "$screenshot" ]; then
+        echo "run: screenshot of the first screen: $screenshot"
+    else
+        echo "run: the client wrote no screenshot" >&2
+    fi
+fi
+exit "$status"

@@ -1,0 +1,65 @@
+// Plays a scenario: picks the answer to each request envelope, keeps the
+// sequences' places and the world of the named handlers, and checks the
+// client's order of requests against what the scenario (or a test) expects.
+// Safe to call from the server's threads.
+//
+//   ScenarioPlayer player(std::move(scenario));
+//   player.expectNext(1044);
+//   Answer answer = player.answer(envelope);   // answer.reply, answer.fault
+#pragma once
+
+#include "devserver/Handlers.h"
+#include "devserver/Scenario.h"
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace devserver {
+
+struct Answer {
+    // The reply object; undefined when the fault needs none, or there is no answer.
+    platform::Value reply;
+    Fault fault;
+    // Why there is no answer ("no reply for process code 9"); the server then
+    // sends an onStatus fault with this description.
+    std::string problem;
+    // Set when the request was not the one expected next.
+    std::string unexpected;
+};
+
+class ScenarioPlayer {
+public:
+    explicit ScenarioPlayer(Scenario scenario);
+
+    Answer answer(const platform::Value& envelope);
+
+    // Adds CODE at the end of the expected order.
+    void expectNext(uint32_t code);
+    // The next request, whatever its code, gets FAULT in place of its rule's.
+    void failNext(Fault fault);
+    // One line per request that came out of the expected order.
+    std::vector<std::string> violations() const;
+    // Expected requests that have not come (yet).
+    std::vector<uint32_t> stillExpected() const;
+
+    const std::string& gatewayPath() const { return m_scenario.gatewayPath; }
+    const std::string& name() const { return m_scenario.name; }
+
+private:
+    Answer play(const Rule& rule, size_t& turns, const platform::Value& envelope);
+
+    mutable std::mutex m_mutex;
+    Scenario m_scenario;
+    World m_world;
+    // How often each rule has answered: (code, index in its list); the fallback is (code 0, SIZE_MAX).
+    std::map<std::pair<uint32_t, size_t>, size_t> m_turns;
+    std::deque<uint32_t> m_expected;
+    std::vector<std::string> m_violations;
+    std::deque<Fault> m_forced;
+};
+
+} // namespace devserver

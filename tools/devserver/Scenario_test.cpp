@@ -1,0 +1,201 @@
+#include "devserver/Scenario.h"
+#include "devserver/ScenarioPlayer.h"
+
+#include <gtest/gtest.h>
+
+using namespace devserver;
+using platform::Value;
+
+namespace {
+
+Value envelope(uint32_t code, Value body = nullptr)
+{
+    Value out = Value::object();
+    out.set("userUUID", "");
+    out.set("processCode", code);
+    out.set("body", std::move(body));
+    return out;
+}
+
+Value bodyOf(const char* json)
+{
+    auto scenario
+        = Scenario::fromJson(std::string(R"({"requests":{"1":{"reply":{"result":1,"body":)") + json + "}}}}");
+    EXPECT_TRUE(scenario) << scenario.error();
+    return scenario ? scenario->requests.at(1)[0].steps[0].reply["body"] : Value();
+}
+
+TEST(Scenario, BadScenariosSayWhereTheFaultIs)
+{
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"([])", "a scenario is a JSON object"},
+        {R"({"requests": {"abc": {"reply": {}}}})", "requests.abc: not a process code"},
+        {R"({"requests": {"15": {}}})",
+            "requests.15: give \"reply\", \"handler\" or a \"fault\" that needs no reply"},
+        {R"({"requests": {"15": {"reply": 1}}})",
+            "requests.15.reply: a reply is an object (with \"result\" and \"body\")"},
+        {R"({"requests": {"15": {"reply": {}, "handler": "signIn"}}})",
+            "requests.15: give one of \"reply\" and \"handler\", not both"},
+        {R"({"requests": {"15": [{"reply": {}}, {"reply": {}, "fault": "slow"}]}})",
+            "requests.15[1].fault: unknown kind \"slow\""},
+        {R"({"requests": {"15": {"reply": {}, "fault": "delay"}}})",
+            "requests.15.fault: a delay needs \"ms\""},
+        {R"({"requests": {"15": {"reply": {}, "fault": {"kind": "stall", "ms": -4}}}})",
+            "requests.15.fault.ms: a number of milliseconds from 0 to 600000"},
+        {R"({"requests": {"15": {"fault": "truncate"}}})",
+            "requests.15: a truncate fault needs a \"reply\" or \"handler\""},
+        {R"({"requests": {"15": {"sequence": []}}})", "requests.15.sequence: a non-empty list of steps"},
+        {R"({"requests": {"15": {"when": 3, "reply": {}}}})", "requests.15.when: an object of body fields"},
+        {R"({"expect": [15, "x"]})", "expect[1]: not a process code"},
+        {R"({"gateway": "gateway"})", "gateway: a path starting with \"/\""},
+        {R"({"requests": )",
+            "line 1, column 14: syntax error while parsing value - unexpected end of input; expected '[', "
+            "'{', or a literal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        auto scenario = Scenario::fromJson(c.json);
+        ASSERT_FALSE(scenario);
+        EXPECT_EQ(scenario.error(), c.error);
+    }
+}
+
+TEST(Scenario, FaultsReadFromANameOrAnObject)
+{
+    auto scenario = Scenario::fromJson(R"({"requests": {
+        "1": {"fault": "close"},
+        "2": {"reply": {"result": 1}, "fault": {"kind": "delay", "ms": 250}},
+        "3": {"fault": {"kind": "status", "code": "Server.Busy", "description": "later"}}
+    }})");
+    ASSERT_TRUE(scenario) << scenario.error();
+    EXPECT_EQ(scenario->requests.at(1)[0].steps[0].fault.kind, FaultKind::Close);
+    EXPECT_EQ(scenario->requests.at(2)[0].steps[0].fault.kind, FaultKind::Delay);
+    EXPECT_EQ(scenario->requests.at(2)[0].steps[0].fault.ms, 250);
+    EXPECT_EQ(scenario->requests.at(3)[0].steps[0].fault.code, "Server.Busy");
+    EXPECT_EQ(scenario->requests.at(3)[0].steps[0].fault.description, "later");
+}
+
+TEST(Scenario, WhenMatchesBodyFieldsLooselyAndObjectsMemberByMember)
+{
+    struct Case {
+        const char* when;
+        const char* body;
+        bool matches;
+    };
+    const Case cases[] = {
+        {R"({})", R"(null)", true},
+        {R"({"username": "demo01"})", R"({"username": "demo01", "password": "x"})", true},
+        {R"({"username": "demo01"})", R"({"username": "demo02"})", false},
+        {R"({"id": 7})", R"({"id": "7"})", true},
+        {R"({"id": 7})", R"({})", false},
+        {R"({"page": {"index": 2}})", R"({"page": {"index": 2, "size": 8}})", true},
+        {R"({"page": {"index": 2}})", R"({"page": 2})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.when) + " against " + c.body);
+        EXPECT_EQ(bodyMatches(bodyOf(c.when), bodyOf(c.body)), c.matches);
+    }
+}
+
+TEST(ScenarioPlayer, PicksTheFirstMatchingRuleAndWalksSequencesToTheirLastStep)
+{
+    auto scenario = Scenario::fromJson(R"({
+        "requests": {
+            "15": [
+                {"when": {"username": "demo01"}, "reply": {"result": 1}},
+                {"reply": {"result": 3}}
+            ],
+            "2002": {"sequence": [{"reply": {"result": 1, "body": "a"}}, {"reply": {"result": 1, "body": "b"}}]}
+        },
+        "default": {"reply": {"result": 1, "body": "fallback"}}
+    })");
+    ASSERT_TRUE(scenario) << scenario.error();
+    ScenarioPlayer player(std::move(*scenario));
+    Value demo = Value::object();
+    demo.set("username", "demo01");
+
+    EXPECT_EQ(player.answer(envelope(15, demo)).reply["result"].toInt32(), 1);
+    EXPECT_EQ(player.answer(envelope(15)).reply["result"].toInt32(), 3);
+    std::string bodies;
+    for (int i = 0; i < 3; ++i)
+        bodies += player.answer(envelope(2002)).reply["body"].toString();
+    EXPECT_EQ(bodies, "abb");
+    EXPECT_EQ(player.answer(envelope(30)).reply["body"].toString(), "fallback");
+}
+
+TEST(ScenarioPlayer, RepliesAreCopiesSoAClientChangeNeverReachesTheScenario)
+{
+    auto scenario = Scenario::fromJson(R"({"requests": {"30": {"reply": {"result": 1, "body": {"n": 1}}}}})");
+    ASSERT_TRUE(scenario);
+    ScenarioPlayer player(std::move(*scenario));
+    player.answer(envelope(30)).reply["body"].set("n", 2);
+    EXPECT_EQ(player.answer(envelope(30)).reply["body"]["n"].toInt32(), 1);
+}
+
+TEST(ScenarioPlayer, UnknownCodesAndHandlersAreProblemsNotCrashes)
+{
+    auto scenario = Scenario::fromJson(R"({"requests": {"15": {"handler": "noSuchHandler"}}})");
+    ASSERT_TRUE(scenario);
+    ScenarioPlayer player(std::move(*scenario));
+    EXPECT_EQ(player.answer(envelope(15)).problem, "no handler named \"noSuchHandler\"");
+    EXPECT_EQ(player.answer(envelope(99)).problem, "no reply for process code 99");
+    // An envelope of the wrong shape reads as code 0 with no body.
+    EXPECT_EQ(player.answer(Value("text")).problem, "no reply for process code 0");
+}
+
+TEST(ScenarioPlayer, CreatingAClubNeedsAKnownAccountAndAFreeLegalName)
+{
+    auto scenario = Scenario::fromJson(
+        R"({"requests": {"255": {"handler": "registerAccount"}, "1025": {"handler": "createClub"}}})");
+    ASSERT_TRUE(scenario);
+    ScenarioPlayer player(std::move(*scenario));
+    auto registerAs = [&](const char* name) {
+        Value body = Value::object();
+        body.set("username", name);
+        body.set("password", "secret1");
+        body.set("repassword", "secret1");
+        return player.answer(envelope(255, body)).reply["body"]["uuid"].toString();
+    };
+    auto create = [&](const std::string& uuid, const char* name) {
+        Value request = envelope(1025);
+        request.set("userUUID", uuid);
+        Value body = Value::object();
+        body.set("teamname", name);
+        request.set("body", body);
+        return player.answer(request).reply["result"].toInt32();
+    };
+    const std::string first = registerAs("player01");
+    const std::string second = registerAs("player02");
+    ASSERT_NE(first, second);
+
+    EXPECT_EQ(create("u9999", "北京"), 3) << "unknown account";
+    EXPECT_EQ(create(first, "九个字的球队名字呀"), 3) << "nine characters";
+    EXPECT_EQ(create(first, "<b>队</b>"), 3);
+    EXPECT_EQ(create(first, "八个字的球队名字"), 1) << "eight characters";
+    EXPECT_EQ(create(second, "八个字的球队名字"), 2) << "the name is taken";
+    EXPECT_EQ(create(first, "上海"), 3) << "the account has its club";
+}
+
+TEST(ScenarioPlayer, ExpectedOrderAndForcedFaultsApplyToTheNextRequests)
+{
+    auto scenario = Scenario::fromJson(R"({"expect": [1050], "default": {"reply": {"result": 1}}})");
+    ASSERT_TRUE(scenario);
+    ScenarioPlayer player(std::move(*scenario));
+    player.expectNext(1044);
+    player.failNext({.kind = FaultKind::Close});
+
+    const Answer first = player.answer(envelope(1050));
+    EXPECT_EQ(first.fault.kind, FaultKind::Close);
+    EXPECT_TRUE(first.unexpected.empty());
+    const Answer second = player.answer(envelope(15));
+    EXPECT_EQ(second.fault.kind, FaultKind::None);
+    EXPECT_EQ(second.unexpected, "expected request 1044, got 15");
+    EXPECT_TRUE(player.answer(envelope(15)).unexpected.empty()) << "nothing more is expected";
+    EXPECT_EQ(player.violations().size(), 1u);
+}
+
+} // namespace
