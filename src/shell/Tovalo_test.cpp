@@ -1,0 +1,131 @@
+#include "shell/Tovalo.h"
+
+#include "shell/FacadeCollection.h"
+#include "shell/GameConfig.h"
+#include "shell/PublicGameConfig.h"
+#include "shell/ScreenAdm.h"
+#include "shell/UserConfig.h"
+#include "platform/device/PageBridge.h"
+#include "platform/net/HttpLoader.h"
+#include "platform/testkit/ScreenKit.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using shell::GameConfig;
+using shell::Tovalo;
+
+namespace {
+
+std::string config(int client, int terrace)
+{
+    return "<Config><AMF url=\"http://127.0.0.1:9/gateway\"/><version>1.0.2</version><Debug>1</Debug>"
+           "<versionTeam>10002</versionTeam><Client>"
+        + std::to_string(client) + "</Client><terrace>" + std::to_string(terrace)
+        + "</terrace><regionVersion>4</regionVersion><iosOrAnd>1</iosOrAnd></Config>";
+}
+
+class TovaloTest : public ::testing::Test {
+protected:
+    TovaloTest()
+        : kit(1280, 720)
+        , loader(kit.loop(), {.maxParallel = 5})
+    {
+    }
+
+    void SetUp() override
+    {
+        resetAll();
+        dir = std::filesystem::temp_directory_path() / ("tv-tovalo-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        write("AlertSwf.xml", "<alerts><swf name=\"task\" src=\"task.lib\" frames=\"20\"/></alerts>");
+        steps.push_back(shell::EventBus::addEvent("app_init", [this](shell::BaseEvent&) { ++appInits; }));
+    }
+    void TearDown() override
+    {
+        root.reset();
+        resetAll();
+        std::filesystem::remove_all(dir);
+    }
+    static void resetAll()
+    {
+        shell::FacadeCollection::resetForTests();
+        GameConfig::reset();
+        shell::UserConfig::reset();
+        shell::PublicGameConfig::reset();
+        shell::ScreenAdm::reset();
+        Tovalo::AMF.reset();
+    }
+
+    void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+
+    void start()
+    {
+        Tovalo::Services services;
+        services.loop = &kit.loop();
+        services.loader = &loader;
+        services.page = &page;
+        const std::string base = dir.string() + "/";
+        root = std::make_shared<Tovalo>(services, shell::LaunchParameters::fromArguments({"--cdnpath=" + base}));
+        kit.stage().addChild(root);
+    }
+    void waitFor(Tovalo::Phase phase)
+    {
+        kit.loop().runUntil([&] { return root->phase() == phase; });
+    }
+
+    platform::testkit::ScreenKit kit;
+    platform::net::HttpLoader loader;
+    platform::RecordingPageBridge page;
+    std::filesystem::path dir;
+    std::shared_ptr<Tovalo> root;
+    std::vector<platform::ListenerToken> steps;
+    int appInits = 0;
+};
+
+} // namespace
+
+TEST_F(TovaloTest, StartsUpOnTheStageAndHandsOverToTheLoadingModule)
+{
+    write("GameConfig.xml", config(1, 1));
+    start();
+    waitFor(Tovalo::Phase::Running);
+    kit.loop().runUntil([] { return GameConfig::swfXml.isXml(); });
+
+    EXPECT_EQ(shell::UserConfig::GameConfigUrl, dir.string() + "/"); // no Configpath: the resource base
+    EXPECT_EQ(GameConfig::amfURL, "http://127.0.0.1:9/gateway");
+    ASSERT_NE(Tovalo::AMF, nullptr);
+    EXPECT_EQ(Tovalo::appliaction, root.get());
+    EXPECT_EQ(appInits, 1);
+    EXPECT_TRUE(shell::FacadeCollection::loadFacade().started());
+    // The phone edition fits 960 x 640 into the 1280 x 720 window.
+    EXPECT_DOUBLE_EQ(root->scaleX(), 1.125);
+    EXPECT_DOUBLE_EQ(root->x(), 100);
+    EXPECT_EQ(page.calls().front(), "showFlash(true)");
+}
+
+TEST_F(TovaloTest, ChannelBuildsLeaveTheLoadingModuleToTheirHost)
+{
+    write("GameConfig.xml", config(0, 9));
+    start();
+    waitFor(Tovalo::Phase::Running);
+    EXPECT_FALSE(shell::FacadeCollection::loadFacade().started());
+    EXPECT_DOUBLE_EQ(root->scaleX(), 1); // the web edition is not scaled
+}
+
+TEST_F(TovaloTest, AMissingConfigurationSaysSoAndTriesAgain)
+{
+    start();
+    waitFor(Tovalo::Phase::Failed);
+    ASSERT_NE(kit.findByText("GameConfig.xml"), nullptr);
+
+    write("GameConfig.xml", config(1, 1));
+    kit.click(kit.require("btn_ok"));
+    waitFor(Tovalo::Phase::Running);
+    EXPECT_EQ(kit.findByText("GameConfig.xml"), nullptr);
+    EXPECT_TRUE(shell::FacadeCollection::loadFacade().started());
+}
