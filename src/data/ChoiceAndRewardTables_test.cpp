@@ -227,6 +227,26 @@ TEST(ChoiceAndRewardTables, SharePromptsDifferByPlatformOnlyWhereTheGameSays)
     EXPECT_EQ(invitations, 30);
 }
 
+TEST(ChoiceAndRewardTables, PremiumCardsMatchTheirCatalogueRows)
+{
+    ClientData hub;
+    EXPECT_EQ(Convertplayer::rows().size(), 119u);
+    EXPECT_EQ(hub.getRallow("400119"), nullptr);
+    ASSERT_NE(hub.getRallow("400120"), nullptr);
+    const Edition web;
+    for (const Convertplayer& card : Convertplayer::rows()) {
+        SCOPED_TRACE(card.playerId);
+        EXPECT_EQ(card.itemNum, 3000);
+        EXPECT_EQ(card.preItemNum, 2500);
+        const Playernature* premium = hub.getPlayerNatureByID(keyText(card.playerId), web);
+        ASSERT_NE(premium, nullptr);
+        EXPECT_EQ(card.playerName, premium->name);
+        EXPECT_EQ(card.playerImg, premium->pic);
+        EXPECT_EQ(card.commonPlayerId, premium->zuid);
+        EXPECT_EQ(premium->worth, 7);
+    }
+}
+
 TEST(ChoiceAndRewardTables, ThrowingLookupsNameTheMissingKeyAndTheirTable)
 {
     ClientData hub;

@@ -18,6 +18,8 @@ import tsvlib  # noqa: E402
 NAMES = ["Building", "Sponsor", "Create", "Vipview", "Glimra", "Activitytask", "Activityreward", "Loginreword",
          "Invitereward", "Leaguestart", "Pvprankreward", "Pvpcuprankreward", "Pvpmonthreward", "Pvpcupweekreward",
          "Formationsite", "Lineupsite", "Kezhidesc", "Openpanl"]
+# Neighbouring tables the cross-table checks read.
+NEIGHBOURS = ["Playernature"]
 
 # (table, key, break, lines the validator must print)
 CASES = [
@@ -119,7 +121,7 @@ class BrokenSmallTables(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.folder)
-        for name in NAMES:
+        for name in NAMES + NEIGHBOURS:
             shutil.copy(os.path.join(TABLES, name + ".tsv"), self.folder)
 
     def validate(self, name):
