@@ -214,6 +214,15 @@ Rectangle DisplayObject::getRect(const DisplayObject* space) const
     return boundsIn(toSpace, false);
 }
 
+Rectangle DisplayObject::localBounds() const
+{
+    if (m_localBoundsVersion != m_treeVersion) {
+        m_localBounds = boundsIn({}, true);
+        m_localBoundsVersion = m_treeVersion;
+    }
+    return m_localBounds;
+}
+
 Rectangle DisplayObject::stageBounds() const
 {
     return boundsIn(concatenatedMatrix(), true);

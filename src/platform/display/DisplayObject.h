@@ -72,6 +72,9 @@ public:
     Rectangle getRect(const DisplayObject* space) const;
     // Bounds on the stage (or in the topmost ancestor's space off it).
     Rectangle stageBounds() const;
+    // Bounds of the content and children in this node's own content
+    // coordinates, cached until something below changes.
+    Rectangle localBounds() const;
     // A stage point against the bounds, or against the drawn shape.
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
     bool hitTestObject(const DisplayObject& other) const;
@@ -157,6 +160,8 @@ private:
     DisplayObjectContainer* m_parent = nullptr;
     Stage* m_stage = nullptr;
     uint64_t m_treeVersion = 0;
+    mutable uint64_t m_localBoundsVersion = ~uint64_t(0);
+    mutable Rectangle m_localBounds;
     bool m_selfDirty = true;
     bool m_subtreeDirty = false;
     // Set while the removal events run, so a listener removing it again

@@ -34,6 +34,14 @@ Pick pickAt(DisplayObject& node, Point parentPoint, Point stagePoint)
     auto& container = static_cast<DisplayObjectContainer&>(node);
     if (!container.mouseEnabled() && !container.mouseChildren())
         return {};
+    auto* sprite = dynamic_cast<Sprite*>(&container);
+    // Nothing below can be hit outside the subtree's bounds (a hit area may
+    // lie elsewhere).
+    if (!(sprite && sprite->hitArea())) {
+        const Rectangle b = container.localBounds();
+        if (!(local.x >= b.left() && local.x <= b.right() && local.y >= b.top() && local.y <= b.bottom()))
+            return {};
+    }
     const auto& children = container.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const Pick hit = pickAt(**it, local, stagePoint);
@@ -43,7 +51,6 @@ Pick pickAt(DisplayObject& node, Point parentPoint, Point stagePoint)
             return hit;
         return resolveToSelf(&container);
     }
-    auto* sprite = dynamic_cast<Sprite*>(&container);
     if (sprite && sprite->hitArea()) {
         if (sprite->hitArea()->hitTestPoint(stagePoint.x, stagePoint.y, true))
             return resolveToSelf(&container);

@@ -29,10 +29,29 @@ LayerKey keyFor(const DisplayObject& node, const Matrix& m)
     return {node.treeVersion(), m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)};
 }
 
+// Where a leaf's own drawing can put pixels: a text field without box
+// decoration only where its lines are, so the cached raster stays small.
+Rectangle ownDrawingBounds(const DisplayObject& node)
+{
+    if (node.kind() != DisplayObject::Kind::Text)
+        return node.contentBounds(true);
+    const auto& field = static_cast<const TextField&>(node);
+    const Rectangle box = field.contentBounds(true);
+    if (field.background() || field.border() || field.hasFocus())
+        return box;
+    Rectangle lines;
+    const double top = TextField::kGutter - field.scrollOffset();
+    for (const auto& line : field.layout().lines())
+        lines = lines.unionWith({0, top + line.top, box.width, line.height});
+    // Glyphs may reach a little past their line.
+    return lines.inflated(0, 2).intersection(box);
+}
+
 } // namespace
 
-Renderer::Renderer(size_t layerBudgetBytes)
+Renderer::Renderer(size_t layerBudgetBytes, size_t contentBudgetBytes)
     : m_layers(layerBudgetBytes)
+    , m_contents(contentBudgetBytes)
 {
 }
 
@@ -69,11 +88,15 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
         clipBox = clipBox.unionWith(r);
     }
     cairo_clip(cr);
-    // The letterbox bars, then the stage's own area.
+    // The letterbox bars, then the stage's own area: each pixel filled once.
+    const Rectangle stageArea = m_stageToDevice.transformRect(stage.visibleRect());
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    const Rectangle stageArea = m_stageToDevice.transformRect(stage.visibleRect());
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, m_surfaceRect.width, m_surfaceRect.height);
+    cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     detail::setSourceRgb(cr, stage.backgroundColor(), 1);
     cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
     cairo_fill(cr);
@@ -85,6 +108,7 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     cairo_destroy(cr);
     cairo_surface_flush(target.surface());
     m_layers.prune();
+    m_contents.prune();
     return rects;
 }
 
@@ -141,10 +165,8 @@ void Renderer::applyMask(cairo_t* cr, DisplayObject& masked, cairo_pattern_t* co
     cairo_pattern_destroy(shape);
 }
 
-void Renderer::drawContent(
-    cairo_t* cr, DisplayObject& node, const Matrix& m, double alpha, const Rectangle& clipBox)
+void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, double alpha)
 {
-    ++m_stats.nodesDrawn;
     switch (node.kind()) {
     case DisplayObject::Kind::Shape:
         paintGraphics(cr, static_cast<Shape&>(node).graphics(), m, alpha);
@@ -156,10 +178,72 @@ void Renderer::drawContent(
         m_text.paint(cr, static_cast<TextField&>(node), m, alpha);
         return;
     case DisplayObject::Kind::Container:
-        break;
+        if (auto* sprite = dynamic_cast<Sprite*>(&node))
+            paintGraphics(cr, sprite->graphics(), m, alpha);
+        return;
     }
-    if (auto* sprite = dynamic_cast<Sprite*>(&node))
-        paintGraphics(cr, sprite->graphics(), m, alpha);
+}
+
+bool Renderer::drawCachedContent(cairo_t* cr, DisplayObject& node, const Matrix& m, double alpha)
+{
+    // What changes the own drawing: the graphics of a shape or sprite (not a
+    // sprite's children), everything of a text field.
+    uint64_t version = 0;
+    bool empty = false;
+    if (node.kind() == DisplayObject::Kind::Shape) {
+        version = static_cast<Shape&>(node).graphics().version();
+        empty = static_cast<Shape&>(node).graphics().empty();
+    } else if (node.kind() == DisplayObject::Kind::Text) {
+        version = node.treeVersion();
+    } else if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite) {
+        version = sprite->graphics().version();
+        empty = sprite->graphics().empty();
+    } else {
+        return false;
+    }
+    if (empty)
+        return true;
+    LayerKey key{version, m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)};
+    const Layer* layer = m_contents.find(node, key);
+    Layer made;
+    if (!layer) {
+        const Rectangle area = m.transformRect(ownDrawingBounds(node)).inflated(1, 1).roundedOut();
+        // Big or mostly off-screen drawings are not worth keeping.
+        constexpr double kMaxCachedPixels = 1024.0 * 1024.0;
+        if (area.isEmpty() || area.width * area.height > kMaxCachedPixels
+            || !(area.intersection(m_surfaceRect) == area))
+            return false;
+        ++m_stats.contentsDrawn;
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
+        cairo_t* lc = cairo_create(surface);
+        paintOwn(lc, node, m.concat(Matrix::translation(-area.x, -area.y)), 1);
+        cairo_destroy(lc);
+        cairo_surface_flush(surface);
+        made = {surface, int(area.x), int(area.y), m.tx, m.ty};
+        layer = &made;
+    } else {
+        ++m_stats.contentsReused;
+    }
+    cairo_save(cr);
+    cairo_set_source_surface(cr, layer->surface, layer->originX + (m.tx - layer->tx), layer->originY + (m.ty - layer->ty));
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+    if (made.surface)
+        m_contents.store(node, key, made);
+    return true;
+}
+
+void Renderer::drawContent(
+    cairo_t* cr, DisplayObject& node, const Matrix& m, double alpha, const Rectangle& clipBox)
+{
+    ++m_stats.nodesDrawn;
+    if (node.kind() == DisplayObject::Kind::Bitmap || !drawCachedContent(cr, node, m, alpha))
+        paintOwn(cr, node, m, alpha);
+    if (node.kind() != DisplayObject::Kind::Container)
+        return;
     for (const auto& child : static_cast<DisplayObjectContainer&>(node).children())
         drawNode(cr, *child, m, clipBox);
 }

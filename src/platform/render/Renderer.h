@@ -24,8 +24,9 @@ namespace platform::render {
 class Renderer {
 public:
     static constexpr size_t kDefaultLayerBudget = 64u << 20;
+    static constexpr size_t kDefaultContentBudget = 48u << 20;
 
-    explicit Renderer(size_t layerBudgetBytes = kDefaultLayerBudget);
+    explicit Renderer(size_t layerBudgetBytes = kDefaultLayerBudget, size_t contentBudgetBytes = kDefaultContentBudget);
 
     // Redraws the changed parts; returns the device rectangles redrawn
     // (empty when nothing changed).
@@ -38,6 +39,8 @@ public:
         size_t nodesDrawn = 0;
         size_t layersDrawn = 0;
         size_t layersReused = 0;
+        size_t contentsDrawn = 0; // leaves rasterized this frame
+        size_t contentsReused = 0; // leaves blitted from their cache
     };
     const Stats& lastStats() const { return m_stats; }
     const LayerCache& layers() const { return m_layers; }
@@ -50,9 +53,14 @@ private:
     void drawLayer(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice,
         const display::Rectangle& clipBox);
     void applyMask(cairo_t* cr, display::DisplayObject& masked, cairo_pattern_t* content);
+    // Draws a leaf's own drawing (vector art or text) through its cached
+    // raster when it has one for this transform; false when it is not cached.
+    bool drawCachedContent(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
+    void paintOwn(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
     double deviceScale() const { return m_deviceScale; }
 
     LayerCache m_layers;
+    LayerCache m_contents;
     TextPainter m_text;
     Stats m_stats;
     bool m_fullRedraw = true;

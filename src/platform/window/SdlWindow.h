@@ -1,0 +1,79 @@
+// Shows a stage in a resizable SDL2 window: the stage is letterboxed and
+// scaled into it (as the stage's scale mode says), pointer, wheel, keys and
+// text input (with the input method's composition) reach the stage, the
+// cursor is a hand over button-mode sprites, and each frame uploads only
+// the rectangles that changed.
+//
+//   auto window = SdlWindow::open(*stage, {"Tovalo", 960, 640});
+//   while (window && window->pumpEvents(clock.nowMs())) { stage->tickFrame(); window->present(); }
+#pragma once
+
+#include "platform/display/Clipboard.h"
+#include "platform/display/Stage.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace platform::window {
+
+struct WindowOptions {
+    std::string title = "Tovalo";
+    int width = 960;
+    int height = 640;
+    bool resizable = true;
+};
+
+class SdlWindow {
+public:
+    // Null (and a log line) when there is no display to open a window on.
+    static std::unique_ptr<SdlWindow> open(display::Stage& stage, const WindowOptions& options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Handles the pending window events; false once the window was closed.
+    bool pumpEvents(int64_t nowMs);
+    // One event, for tests that feed their own.
+    void handle(const SDL_Event& event, int64_t nowMs);
+    // Draws what changed and uploads only that.
+    void present();
+    bool closed() const { return m_closed; }
+    render::RenderTarget& target() { return m_target; }
+    bool textInputActive() const { return m_textInput; }
+
+private:
+    SdlWindow(display::Stage& stage, SDL_Window* window, SDL_Renderer* renderer);
+    void syncSize();
+    void syncTextInput();
+    void syncCursor();
+
+    class SystemClipboard : public display::Clipboard {
+    public:
+        std::string text() const override;
+        void setText(const std::string& text) override;
+    };
+
+    display::Stage& m_stage;
+    SDL_Window* m_window;
+    SDL_Renderer* m_renderer;
+    SDL_Texture* m_texture = nullptr;
+    SDL_Cursor* m_arrow = nullptr;
+    SDL_Cursor* m_hand = nullptr;
+    bool m_handShown = false;
+    bool m_textInput = false;
+    bool m_closed = false;
+    bool m_fullUpload = true;
+    render::RenderTarget m_target{1, 1};
+    render::Renderer m_painter;
+    SystemClipboard m_clipboard;
+};
+
+} // namespace platform::window
