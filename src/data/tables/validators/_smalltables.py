@@ -75,3 +75,54 @@ def check_board_bands(check, rows):
         expected_first = (row["pvpmonthmax"] or 0) + 1
     if expected_first != 21:
         check.fail("table", "the bands end at rank %d, not 20" % (expected_first - 1))
+
+
+PLACE_FIELDS = ["id", "pvprankid", "pvprankname"] + triple_fields(5)
+PLACE_TEXT = {"pvprankname"} | {"item%dname" % n for n in range(1, 6)}
+
+
+def check_place_rewards(check, tables_dir, listed, items, what):
+    """The daily competitions' rewards by place or stage: keys 1 to len(LISTED),
+    each LISTED[key] = (label, [(name, count)] the screen writes, skipping
+    count -1); slots 1 to 3 the basic rewards; ITEMS maps the later slots to
+    their item id, or None for a slot that is always empty."""
+    rows = check.load(tables_dir, PLACE_FIELDS, PLACE_TEXT, "pvprankid")
+    if not rows:
+        return
+    check.keys(rows, range(1, len(listed) + 1))
+    for row in rows:
+        if row["pvprankid"] not in listed:
+            continue
+        label, text = listed[row["pvprankid"]]
+        check.expect(row, "pvprankname", label, "the %s labels" % what)
+        found = slots(row, TRIPLE, 5)
+        check_slot_shapes(check, row, found)
+        for slot in (1, 2, 3):
+            check.expect(row, "item%d" % slot, slot, "the basic reward of slot %d" % slot)
+        for slot, item in items.items():
+            if item is None and found[slot - 1] != EMPTY_SLOT:
+                check.fail(row.where(), "slot %d is not empty" % slot)
+            elif item is not None and found[slot - 1] != EMPTY_SLOT:
+                check.expect(row, "item%d" % slot, item, "the item of slot %d" % slot)
+        if counted(found) != text:
+            check.fail(row.where(), "the %s text lists %s, not %s" % (what, counted(found), text))
+    check_item_ids(check, tables_dir, rows, ["item%d" % n for n in range(1, 6)])
+
+
+def board_slots(check, tables_dir, slot_count):
+    """A board table's rows with their slots, once its bands are checked:
+    [(row, the band's player card, [slot])] for the rows of known bands."""
+    fields = ["id", "pvpmonthmin", "pvpmonthmax", "pvpmonthname"] + triple_fields(slot_count)
+    text = {"pvpmonthname"} | {"item%dname" % n for n in range(1, slot_count + 1)}
+    rows = check.load(tables_dir, fields, text, "pvpmonthmin")
+    if not rows:
+        return []
+    check_board_bands(check, rows)
+    out = []
+    for row in rows:
+        band = BOARD_BANDS.get(row["pvpmonthmin"])
+        if band is not None:
+            found = slots(row, TRIPLE, slot_count)
+            check_slot_shapes(check, row, found)
+            out.append((row, band[3], found))
+    return out
