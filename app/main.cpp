@@ -1,116 +1,151 @@
-// The client's entry point: reads the launch parameters and runs the root.
-// For now it opens the empty 960 x 640 stage, in a window or headless:
-//   tovalo [--window WxH] [--headless] [--screenshot FILE] [--quit-after-ms N]
+// The client's entry point: sets up the platform (loop, loader, store, sound,
+// fonts, a window or the headless backend), puts the root on the stage and
+// runs the loop until the window closes or --quit-after-ms runs out.
+//
+//   tovalo --cdnpath=http://127.0.0.1:8860/ --Configpath=http://127.0.0.1:8860/
+//   tovalo --headless --screenshot first.png --quit-after-ms 3000 ...
+#include "shell/LaunchParameters.h"
+#include "shell/Tovalo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
+#include "platform/device/PageBridge.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
+#include "platform/media/SoundMixer.h"
+#include "platform/net/HttpLoader.h"
+#include "platform/store/LocalStore.h"
 #include "platform/window/FrameDriver.h"
 #include "platform/window/HeadlessBackend.h"
 #include "platform/window/SdlWindow.h"
 
-#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace {
 
-struct Options {
-    int width = 960;
-    int height = 640;
+struct ClientOptions {
     bool headless = false;
     std::string screenshot;
-    std::optional<long> quitAfterMs;
+    std::optional<int64_t> quitAfterMs;
+    int windowWidth = 960;
+    int windowHeight = 640;
 };
 
-std::optional<long> number(std::string_view text)
+void usage()
 {
-    long value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || value < 0)
-        return std::nullopt;
-    return value;
+    std::fprintf(stderr,
+        "usage: tovalo [--sessionKey=K] [--serverId=ID] [--openid=ID] [--cdnpath=URL] [--os=OS]\n"
+        "              [--Configpath=URL] [--v=VERSION]\n"
+        "              [--headless] [--screenshot FILE] [--quit-after-ms N] [--window WxH]\n");
 }
 
-std::optional<Options> parse(int argc, char** argv)
+// The client's own options; the rest are launch parameters.
+bool readOptions(const std::vector<std::string>& arguments, ClientOptions& options, std::vector<std::string>& rest)
 {
-    Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--screenshot" && hasValue) {
-            o.screenshot = argv[++i];
-        } else if (arg == "--quit-after-ms" && hasValue) {
-            o.quitAfterMs = number(argv[++i]);
-            if (!o.quitAfterMs)
-                return std::nullopt;
-        } else if (arg == "--window" && hasValue) {
-            const std::string_view size = argv[++i];
-            const size_t x = size.find('x');
-            const auto w = x == std::string_view::npos ? std::nullopt : number(size.substr(0, x));
-            const auto h = x == std::string_view::npos ? std::nullopt : number(size.substr(x + 1));
-            if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384)
-                return std::nullopt;
-            o.width = int(*w);
-            o.height = int(*h);
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size())
+                return false;
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--screenshot") {
+            if (!value(options.screenshot))
+                return false;
+        } else if (argument == "--quit-after-ms") {
+            if (!value(text))
+                return false;
+            char* end = nullptr;
+            const long long ms = std::strtoll(text.c_str(), &end, 10);
+            if (end == text.c_str() || *end != '\0' || ms < 0)
+                return false;
+            options.quitAfterMs = ms;
+        } else if (argument == "--window") {
+            if (!value(text) || std::sscanf(text.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight) != 2
+                || options.windowWidth < 1 || options.windowHeight < 1 || options.windowWidth > 8192
+                || options.windowHeight > 8192)
+                return false;
+        } else if (argument == "--help" || argument == "-h") {
+            return false;
         } else {
-            return std::nullopt;
+            rest.push_back(argument);
         }
     }
-    return o;
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    using namespace platform;
-    const auto options = parse(argc, argv);
-    if (!options) {
-        std::fprintf(stderr,
-            "usage: tovalo [--window WxH] [--headless] [--screenshot FILE] [--quit-after-ms N]\n");
+    ClientOptions options;
+    std::vector<std::string> launchArguments;
+    if (!readOptions(std::vector<std::string>(argv + 1, argv + argc), options, launchArguments)) {
+        usage();
         return 2;
     }
-    if (!display::fonts::useDefaultFonts())
-        log::warn("app", "the bundled font is missing; text uses no font");
-    SteadyClock clock;
-    MainLoop loop(clock);
-    auto stage = std::make_shared<display::Stage>(960, 640);
-    std::unique_ptr<window::SdlWindow> shown;
-    std::unique_ptr<window::HeadlessBackend> headless;
-    if (!options->headless) {
-        shown = window::SdlWindow::open(*stage, {"Tovalo", options->width, options->height});
-        if (!shown)
-            log::warn("app", "no window could be opened; running headless");
+    if (!platform::display::fonts::useDefaultFonts())
+        platform::log::warn("app", "the bundled font did not load; text falls back to the machine's fonts");
+
+    platform::SteadyClock clock;
+    platform::MainLoop loop(clock);
+    platform::net::HttpLoader loader(loop, {.maxParallel = 5});
+    platform::LocalStore store(platform::LocalStore::defaultPath());
+    platform::NullPageBridge page;
+
+    auto stage = std::make_shared<platform::display::Stage>(960, 640);
+    stage->setBackgroundColor(0x1E2A36);
+    std::unique_ptr<platform::window::SdlWindow> window;
+    std::unique_ptr<platform::window::HeadlessBackend> headless;
+    if (!options.headless) {
+        window = platform::window::SdlWindow::open(*stage, {"Tovalo", options.windowWidth, options.windowHeight});
+        if (!window)
+            platform::log::warn("app", "no window could be opened; running headless");
     }
-    if (!shown)
-        headless = std::make_unique<window::HeadlessBackend>(*stage, options->width, options->height);
-    window::FrameDriver driver(loop, *stage, [&] {
-        if (shown) {
-            if (!shown->pumpEvents(clock.nowMs()))
-                loop.quit();
-            shown->present();
-        } else {
+    if (!window)
+        headless = std::make_unique<platform::window::HeadlessBackend>(*stage, options.windowWidth, options.windowHeight);
+    platform::window::FrameDriver driver(loop, *stage, [&] {
+        if (!window) {
             headless->present();
+            return;
         }
+        if (!window->pumpEvents(clock.nowMs()))
+            loop.quit();
+        window->present();
     });
-    if (options->quitAfterMs)
-        loop.setTimeout([&] { loop.quit(); }, *options->quitAfterMs);
-    log::info("app", "tovalo client: empty 960x640 stage");
+
+    shell::Tovalo::Services services;
+    services.loop = &loop;
+    services.loader = &loader;
+    services.page = &page;
+    services.store = &store;
+    services.mixer = platform::openSoundMixer();
+    auto root = std::make_shared<shell::Tovalo>(services, shell::LaunchParameters::fromArguments(launchArguments));
+    stage->addChild(root);
+
+    if (options.quitAfterMs)
+        loop.setTimeout([&] { loop.quit(); }, *options.quitAfterMs);
     loop.run();
-    if (!options->screenshot.empty()) {
-        const bool written = shown ? shown->target().writePng(options->screenshot)
-                                   : headless->screenshot(options->screenshot);
-        if (!written) {
-            log::error("app", "cannot write the screenshot ", options->screenshot);
-            return 1;
+
+    int status = 0;
+    if (!options.screenshot.empty()) {
+        const bool written = window ? window->target().writePng(options.screenshot) : headless->screenshot(options.screenshot);
+        if (written) {
+            platform::log::info("app", "screenshot written to ", options.screenshot);
+        } else {
+            platform::log::error("app", "could not write the screenshot ", options.screenshot);
+            status = 1;
         }
     }
-    return 0;
+    stage->removeChild(root.get());
+    return status;
 }

@@ -189,6 +189,8 @@ void Tovalo::onGameConfig(const std::string& text)
         FacadeCollection::loadFacade().startup();
     EventBus::addEvent("LoadingOver", this, &Tovalo::onLoadingOver);
     m_subscribedToLoadingOver = true;
+    platform::log::info("startup", "configured (client ", GameConfig::client, ", terrace ", GameConfig::terrace,
+        "); the loading module takes over");
 }
 
 void Tovalo::fitStage()
