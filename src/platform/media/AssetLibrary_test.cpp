@@ -1,5 +1,10 @@
 #include "platform/media/AssetLibrary.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 #include "platform/formats/ZipWriter.h"
+#include "platform/media/AssetDisplayBuilder.h"
 #include "platform/media/testing/MediaFixtures.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +96,36 @@ TEST(AssetLibrary, GivesANewInstanceEachTimeOverSharedData)
     EXPECT_FALSE(lib.hasDefinition("nothing"));
     EXPECT_EQ(lib.getDefinition("nothing"), nullptr);
     EXPECT_EQ(lib.kindOf("coinSpin"), AssetKind::Clip);
+}
+
+TEST(AssetDisplayBuilder, BuildsDisplayObjectsThatShareOneBitmapDataPerPicture)
+{
+    auto library = *AssetLibrary::fromBytes(libraryWith(kManifest));
+    AssetDisplayBuilder builder;
+    auto first = std::dynamic_pointer_cast<display::Sprite>(builder.build(*library->getDefinition("TitleBar")));
+    auto second = std::dynamic_pointer_cast<display::Sprite>(builder.build(*library->getDefinition("TitleBar")));
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->numChildren(), 3);
+    auto* badge = dynamic_cast<display::Sprite*>(first->getChildByName("left"));
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->x(), 10);
+    auto* icon = dynamic_cast<display::Bitmap*>(badge->getChildByName("icon"));
+    auto* otherIcon = dynamic_cast<display::Bitmap*>(
+        dynamic_cast<display::Sprite*>(second->getChildByName("left"))->getChildByName("icon"));
+    ASSERT_TRUE(icon && otherIcon);
+    EXPECT_NE(icon, otherIcon);
+    EXPECT_EQ(icon->bitmapData(), otherIcon->bitmapData());
+    EXPECT_EQ(icon->bitmapData()->getPixel32(0, 0), 0xFF22AA44u);
+    auto* title = dynamic_cast<display::TextField*>(first->getChildByName("title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "俱乐部");
+
+    auto clip = library->getDefinition("coinSpin");
+    const auto& frames = builder.frames(clip->clip);
+    ASSERT_EQ(frames.size(), 5u);
+    EXPECT_EQ(frames[4]->width(), 4);
+    EXPECT_EQ(frames[4]->getPixel32(0, 0), 0xFF000402u); // Sheet pixel (4, 2).
+    EXPECT_EQ(builder.build(*library->getDefinition("mouseclick")), nullptr);
 }
 
 std::string manifestOf(std::string_view classes)

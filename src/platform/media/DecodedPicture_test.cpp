@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
 
 namespace platform {
 namespace {
@@ -97,42 +95,14 @@ TEST(DecodePicture, CorruptBytesAreAnErrorNeverACrash)
     }
 }
 
-// Stands in for the main loop: completions queue up until the test takes them.
-class PostedQueue {
-public:
-    PostToMain poster()
-    {
-        return [this](std::function<void()> f) {
-            std::lock_guard lock(m_mutex);
-            m_queue.push_back(std::move(f));
-            m_ready.notify_one();
-        };
-    }
-    void runNext()
-    {
-        std::function<void()> f;
-        {
-            std::unique_lock lock(m_mutex);
-            m_ready.wait(lock, [this] { return !m_queue.empty(); });
-            f = std::move(m_queue.front());
-            m_queue.erase(m_queue.begin());
-        }
-        f();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_ready;
-    std::vector<std::function<void()>> m_queue;
-};
-
 TEST(PictureDecoder, PostsEachResultToTheMainThreadInOrder)
 {
-    PostedQueue main;
+    FakeClock clock;
+    MainLoop loop(clock, 0);
     const auto mainThread = std::this_thread::get_id();
     std::vector<std::string> heard;
     {
-        PictureDecoder decoder(main.poster());
+        PictureDecoder decoder(loop);
         auto record = [&](std::string name) {
             return [&heard, name, mainThread](Parsed<SharedPicture> picture) {
                 EXPECT_EQ(std::this_thread::get_id(), mainThread);
@@ -142,8 +112,7 @@ TEST(PictureDecoder, PostsEachResultToTheMainThreadInOrder)
         decoder.decode(makePng(5, 1, [](auto, auto) { return 0xFFFFFFFF; }), record("a"));
         decoder.decode({1, 2, 3}, record("b"));
         decoder.decode(makeJpeg(9, 9, [](auto, auto) { return 0xFF808080; }), record("c"));
-        for (int i = 0; i < 3; ++i)
-            main.runNext();
+        loop.runUntil([&] { return heard.size() == 3; });
     }
     EXPECT_EQ(heard, (std::vector<std::string>{"a:5", "b:error", "c:9"}));
 }

@@ -7,6 +7,11 @@ PictureDecoder::PictureDecoder(PostToMain post, PictureLimits limits)
 {
 }
 
+PictureDecoder::PictureDecoder(MainLoop& loop, PictureLimits limits)
+    : PictureDecoder([&loop](std::function<void()> call) { loop.post(std::move(call)); }, limits)
+{
+}
+
 void PictureDecoder::decode(std::vector<std::uint8_t> bytes, Done done)
 {
     auto shared = std::make_shared<std::vector<std::uint8_t>>(std::move(bytes));

@@ -7,6 +7,7 @@
 //   });
 #pragma once
 
+#include "platform/core/MainLoop.h"
 #include "platform/media/BackgroundWorker.h"
 #include "platform/media/DecodedPicture.h"
 
@@ -19,6 +20,7 @@ public:
     using Done = std::function<void(Parsed<SharedPicture>)>;
 
     explicit PictureDecoder(PostToMain post, PictureLimits limits = {});
+    explicit PictureDecoder(MainLoop& loop, PictureLimits limits = {});
 
     void decode(std::vector<std::uint8_t> bytes, Done done);
 
