@@ -17,6 +17,7 @@ GOAL_POINT = (205, 269)
 # The card's x range of each line, in screen pixels.
 X_RANGE = {"D": (321, 347), "WB": (423, 451), "DMC": (426, 462), "M": (481, 582), "AM": (585, 631), "ST": (686, 731)}
 # The y range of each lane, from the left touchline (top) to the right.
+DRAWS = 200
 LANE_Y = {1: (103, 111), 2: (164, 169), 3: (211, 215), 4: (269, 274), 5: (317, 320), 6: (374, 380), 7: (423, 423)}
 
 # The rows whose places the game gives: key -> [(x, y)] in slot order.
@@ -32,26 +33,45 @@ GIVEN_POINTS = {
 }
 
 
+def line_x(key, slot_codes, slot_lanes):
+    """One x per line, drawn from the lines' ranges so that lines whose cards
+    could touch stand as far apart as the ranges allow (cards are 112 x 83
+    pixels): the best of a fixed number of seeded draws."""
+    pick = random.Random(key)
+    lines = sorted({LINE_OF[code] for code in slot_codes if code != GOALKEEPER}, key=list(X_RANGE).index)
+    lanes_of = {line: {lane for code, lane in zip(slot_codes, slot_lanes) if LINE_OF[code] == line} for line in lines}
+    # Neighbouring lanes are closer than a card is tall, so they count as shared.
+    sharing = [(a, b) for i, a in enumerate(lines) for b in lines[i + 1:]
+               if any(abs(p - q) <= 1 for p in lanes_of[a] for q in lanes_of[b])]
+    best, best_gap = None, -1
+    for _ in range(DRAWS):
+        draw = {line: pick.randint(*X_RANGE[line]) for line in lines}
+        gap = min((abs(draw[a] - draw[b]) for a, b in sharing), default=0)
+        if gap > best_gap:
+            best, best_gap = draw, gap
+    return best
+
+
 def laid_out(key):
     """Card places for a formation the game gives in part: one x per line
     and one y per line and lane, drawn from their ranges."""
     if key in GIVEN_POINTS:
         return GIVEN_POINTS[key]
-    pick = random.Random(key)
-    line_x = {line: pick.randint(low, high) for line, (low, high) in X_RANGE.items()}
+    slot_codes = codes(key)
+    slot_lanes = lanes(slot_codes)
+    xs = line_x(key, slot_codes, slot_lanes)
+    pick = random.Random(-key)
     lane_y = {}
     points = []
-    slot_codes = codes(key)
-    for code, lane in zip(slot_codes, lanes(slot_codes)):
+    for code, lane in zip(slot_codes, slot_lanes):
         if code == GOALKEEPER:
             points.append(GOAL_POINT)
             continue
         line = LINE_OF[code]
         if (line, lane) not in lane_y:
             lane_y[(line, lane)] = pick.randint(*LANE_Y[lane])
-        points.append((line_x[line], lane_y[(line, lane)]))
+        points.append((xs[line], lane_y[(line, lane)]))
     return points
-
 
 
 def rows():
