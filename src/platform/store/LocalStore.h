@@ -14,7 +14,8 @@
 // not decode is left out; a file that is not a usable database is moved
 // aside (to "<file>.broken") after saving the records that still read, and
 // a fresh one takes its place; a locked database makes reads empty and
-// flushes fail.
+// flushes fail. A store read while the database was locked is read again
+// before its first flush, and keeps the records it did not change.
 #pragma once
 
 #include "platform/core/Value.h"
@@ -44,15 +45,16 @@ public:
     // Empties the data object and the store's records.
     bool clear();
 
-    NamedStore(std::shared_ptr<detail::StoreDatabase> database, std::string name, Value data)
-        : m_database(std::move(database)), m_name(std::move(name)), m_data(std::move(data))
-    {
-    }
+    NamedStore(std::shared_ptr<detail::StoreDatabase> database, std::string name);
 
 private:
+    // Reads the disk's records into data(), where data() has no such key yet.
+    void load();
+
     std::shared_ptr<detail::StoreDatabase> m_database; // Kept open while a store is held.
     std::string m_name;
-    Value m_data;
+    Value m_data = Value::object();
+    bool m_loaded = false;
 };
 
 class LocalStore {

@@ -208,6 +208,31 @@ TEST_F(LocalStoreTest, ALockedDatabaseFailsTheFlushAndKeepsTheRecords)
     EXPECT_EQ(read("orbek")["v"].asString(), "new");
 }
 
+TEST_F(LocalStoreTest, AStoreReadWhileLockedKeepsItsRecordsWhenItIsWritten)
+{
+    store("orbek", {{"nameArr", Value::array({"kept"})}});
+    // Another program holds the file for itself: no other connection may read it.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    LocalStore::Options noWait;
+    noWait.busyTimeoutMs = 0;
+    LocalStore local(m_file, noWait);
+    auto named = local.getLocal("orbek");
+    EXPECT_TRUE(named->data().members().empty());
+    named->data().set("v", 1);
+    EXPECT_FALSE(named->flush());
+
+    sqlite3_close(other);
+    EXPECT_TRUE(named->flush());
+    Value data = read("orbek");
+    EXPECT_EQ(data["nameArr"][0].asString(), "kept");
+    EXPECT_EQ(data["v"].asNumber(), 1);
+    EXPECT_FALSE(fs::exists(fs::path(m_file).concat(".broken")));
+}
+
 TEST(LocalStorePath, FollowsXdgDataHome)
 {
     const char* saved = std::getenv("XDG_DATA_HOME");

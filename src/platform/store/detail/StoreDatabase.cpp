@@ -188,11 +188,11 @@ bool StoreDatabase::insert(const Row& row)
     return insert.step() == SQLITE_DONE;
 }
 
-Value StoreDatabase::read(const std::string& store)
+std::optional<Value> StoreDatabase::read(const std::string& store)
 {
-    Value data = Value::object();
     if (!ready())
-        return data;
+        return std::nullopt;
+    Value data = Value::object();
     Statement select(m_db, "SELECT key, value FROM records WHERE store = ? ORDER BY position");
     if (!select) {
         log::warn(kArea, "cannot read the store \"", store, "\": ", sqlite3_errmsg(m_db));

@@ -18,8 +18,9 @@ public:
     StoreDatabase(const StoreDatabase&) = delete;
     StoreDatabase& operator=(const StoreDatabase&) = delete;
 
-    // The store's data object; empty when nothing can be read.
-    Value read(const std::string& store);
+    // The store's data object, unreadable records left out; nothing when the
+    // database cannot be used just now (locked, or not openable).
+    std::optional<Value> read(const std::string& store);
     bool write(const std::string& store, const Value& data);
 
 private:
