@@ -1,0 +1,44 @@
+// For tests: pictures, asset libraries and ZIP archives made on the spot.
+#pragma once
+
+#include "platform/formats/ZipWriter.h"
+#include "platform/media/testing/MediaFixtures.h"
+#include "ui/pictures/PictureSource.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ui::testing {
+
+// A PNG of one colour (straight 0xAARRGGBB).
+inline Bytes solidPng(std::uint32_t width, std::uint32_t height, std::uint32_t argb)
+{
+    return platform::testing::makePng(width, height, [argb](std::uint32_t, std::uint32_t) { return argb; });
+}
+
+inline Bytes zipOf(const std::vector<std::pair<std::string, Bytes>>& entries)
+{
+    platform::ZipWriter zip;
+    for (const auto& [name, bytes] : entries)
+        zip.add(name, bytes);
+    return std::move(*zip.finish());
+}
+
+// An asset library exporting one bitmap class per picture, in this order.
+inline Bytes libraryOf(const std::vector<std::pair<std::string, Bytes>>& pictures)
+{
+    std::string manifest = R"({"format": "tovalo-assets", "version": 1, "classes": [)";
+    std::vector<std::pair<std::string, Bytes>> entries;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const std::string file = "pics/" + std::to_string(i) + ".png";
+        manifest += (i ? ", " : "") + std::string(R"({"name": ")") + pictures[i].first
+            + R"(", "kind": "bitmap", "file": ")" + file + "\"}";
+        entries.emplace_back(file, pictures[i].second);
+    }
+    manifest += "]}";
+    entries.emplace_back("library.json", Bytes(manifest.begin(), manifest.end()));
+    return zipOf(entries);
+}
+
+} // namespace ui::testing
