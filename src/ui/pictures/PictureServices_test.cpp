@@ -1,0 +1,38 @@
+#include "ui/pictures/PictureServices.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/MainLoop.h"
+#include "platform/net/HttpLoader.h"
+#include "shell/Application.h"
+#include "shell/GameConfig.h"
+#include "shell/ObjectPool.h"
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+TEST(PictureServices, RegistersWithTheShellForItsLifetimeWithTheEditionsDownloaders)
+{
+    platform::FakeClock clock;
+    platform::MainLoop loop(clock, 0);
+    platform::net::HttpLoader http(loop);
+    shell::ObjectPool pool;
+    for (const auto& [client, downloaders] : {std::pair{1, 1u}, std::pair{0, 5u}}) {
+        SCOPED_TRACE(client);
+        shell::GameConfig::client = client;
+        {
+            PictureServices pictures(http, [&](std::function<void()> call) { loop.post(std::move(call)); }, pool);
+            EXPECT_EQ(pictures.bitmapLoader().loaderCount(), downloaders);
+            EXPECT_EQ(PicData::installed(), &pictures.lookup());
+            ASSERT_TRUE(shell::Application::pictureLookup());
+            EXPECT_EQ(shell::Application::pictureLookup()("nowhere"), nullptr);
+        }
+        EXPECT_EQ(PicData::installed(), nullptr);
+        EXPECT_FALSE(shell::Application::pictureLookup());
+    }
+    shell::GameConfig::reset();
+}
+
+} // namespace
