@@ -8,6 +8,7 @@
 #include "shell/GameConfig.h"
 #include "ui/pictures/BitmapDataLoader.h"
 #include "ui/pictures/MxBitmap.h"
+#include "ui/pictures/testing/CountingView.h"
 #include "ui/pictures/testing/PictureFixtures.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +16,9 @@
 using namespace ui;
 using pictures_e2e::Client;
 using pictures_e2e::FileServer;
+using ui::testing::CountingView;
 
 namespace {
-
-class CountingView : public MxBitmap {
-public:
-    void onBitmapDataLoadSucess(BitmapDataLoadEvent& event) override
-    {
-        ++calls;
-        MxBitmap::onBitmapDataLoadSucess(event);
-    }
-    int calls = 0;
-};
 
 std::string itemPath(int i) { return "/res/items/" + std::to_string(i) + ".png"; }
 
@@ -71,7 +63,7 @@ TEST_F(PictureLoaderE2E, TheServerSeesOneDownloadAtATimeOnPhonesAndFiveOnTheWeb)
             loader.load(server.url(itemPath(i)), views.back());
         }
         ASSERT_TRUE(m_client.runUntil([&] {
-            return std::all_of(views.begin(), views.end(), [](const auto& v) { return v->calls == 1; });
+            return std::all_of(views.begin(), views.end(), [](const auto& v) { return v->successes == 1; });
         }));
 
         EXPECT_EQ(server.maxInFlight(), c.atOnce);
@@ -99,7 +91,7 @@ TEST_F(PictureLoaderE2E, AViewThatWentWhileItsPictureWasOnTheWayIsNeverCalled)
         loader.load(m_server.url(itemPath(2)), stays);
     }
     ASSERT_TRUE(watch.expired());
-    ASSERT_TRUE(m_client.runUntil([&] { return stays->calls == 1 && loader.busyCount() == 0; }));
+    ASSERT_TRUE(m_client.runUntil([&] { return stays->successes == 1 && loader.busyCount() == 0; }));
 
     EXPECT_EQ(m_server.log().size(), 2u);
     EXPECT_EQ(stays->bitmapData()->width(), 6);

@@ -4,33 +4,18 @@
 #include "platform/display/BitmapData.h"
 #include "shell/GameConfig.h"
 #include "ui/pictures/MxBitmap.h"
+#include "ui/pictures/testing/CountingView.h"
 #include "ui/pictures/testing/ManualPictureSource.h"
 #include "ui/pictures/testing/PictureFixtures.h"
 
 #include <gtest/gtest.h>
 
 using namespace ui;
+using ui::testing::CountingView;
 using ui::testing::ManualPictureSource;
 using ui::testing::solidPng;
 
 namespace {
-
-// Counts what it hears, and shows like a view would.
-class CountingView : public MxBitmap {
-public:
-    void onBitmapDataLoadSucess(BitmapDataLoadEvent& event) override
-    {
-        ++successes;
-        MxBitmap::onBitmapDataLoadSucess(event);
-    }
-    void onBitmapDataLoadError(BitmapDataLoadEvent& event) override
-    {
-        ++errors;
-        MxBitmap::onBitmapDataLoadError(event);
-    }
-    int successes = 0;
-    int errors = 0;
-};
 
 class BitmapDataLoaderTest : public ::testing::Test {
 protected:

@@ -25,6 +25,16 @@ struct PicCollection::Archive {
     std::size_t zipIndex = 0;
 };
 
+template <class Body>
+auto PicCollection::whileCurrent(std::uint64_t fetch, Body body)
+{
+    return [alive = std::weak_ptr<PicCollection*>(m_alive), fetch, body = std::move(body)](auto... args) mutable {
+        auto self = alive.lock();
+        if (self && (*self)->current(fetch))
+            body(**self, std::move(args)...);
+    };
+}
+
 PicCollection::PicCollection(PictureSource& source, LoadingIndicator& indicator)
     : m_source(source), m_indicator(indicator), m_alive(std::make_shared<PicCollection*>(this))
 {
@@ -176,13 +186,13 @@ bool PicCollection::startCurrent()
         return true;
 
     const std::uint64_t fetch = m_fetch;
+    // Progress is checked against the fetch here; the arrival in onFetched,
+    // which tells an abandoned file apart.
     std::weak_ptr<PicCollection*> alive = m_alive;
     m_source.fetch(
-        getIdSrc(id),
-        [alive, fetch](std::uint64_t loaded, std::uint64_t total) {
-            if (auto self = alive.lock())
-                (*self)->onProgress(fetch, loaded, total);
-        },
+        getIdSrc(id), whileCurrent(fetch, [](PicCollection& self, std::uint64_t loaded, std::uint64_t total) {
+            self.onProgress(loaded, total);
+        }),
         [alive, fetch, id, kind](std::optional<Bytes> bytes) {
             if (auto self = alive.lock())
                 (*self)->onFetched(fetch, id, kind, std::move(bytes));
@@ -190,10 +200,8 @@ bool PicCollection::startCurrent()
     return false;
 }
 
-void PicCollection::onProgress(std::uint64_t fetch, std::uint64_t loaded, std::uint64_t total)
+void PicCollection::onProgress(std::uint64_t loaded, std::uint64_t total)
 {
-    if (!current(fetch))
-        return;
     if (progressFunction) {
         progressFunction(total ? double(loaded) / double(total) : 0.0);
         return;
@@ -209,32 +217,25 @@ void PicCollection::onFetched(std::uint64_t fetch, const std::string& id, Kind k
     if (!bytes)
         return fail("file of id " + id + " did not load");
 
-    std::weak_ptr<PicCollection*> alive = m_alive;
     switch (kind) {
     case Kind::Picture:
-        m_source.decodePicture(std::move(*bytes), [alive, fetch, id](BitmapDataPtr picture) {
-            auto self = alive.lock();
-            if (!self || !(*self)->current(fetch))
-                return;
+        m_source.decodePicture(std::move(*bytes), whileCurrent(fetch, [id](PicCollection& self, BitmapDataPtr picture) {
             if (!picture)
-                return (*self)->fail("file of id " + id + " is not a picture");
-            (*self)->PicDate(id, std::move(picture));
-            (*self)->idDone(true);
-        });
+                return self.fail("file of id " + id + " is not a picture");
+            self.PicDate(id, std::move(picture));
+            self.idDone(true);
+        }));
         return;
     case Kind::Library:
-        m_source.openLibrary(std::move(*bytes), [alive, fetch, id](LibraryPtr library) {
-            auto self = alive.lock();
-            if (!self || !(*self)->current(fetch))
-                return;
+        m_source.openLibrary(std::move(*bytes), whileCurrent(fetch, [id](PicCollection& self, LibraryPtr library) {
             if (!library)
-                return (*self)->fail("library of id " + id + " is malformed");
+                return self.fail("library of id " + id + " is malformed");
             // Manifest order, so a name exported twice in one library keeps
             // the same answer, and the library scanned last wins overall.
             for (const std::string& name : library->definitionNames())
-                (*self)->m_loadArr[name] = library;
-            (*self)->idDone(true);
-        });
+                self.m_loadArr[name] = library;
+            self.idDone(true);
+        }));
         return;
     case Kind::Archive: {
         auto zip = platform::ZipArchive::open(std::move(*bytes));
@@ -250,13 +251,13 @@ void PicCollection::onFetched(std::uint64_t fetch, const std::string& id, Kind k
             proComplete();
         if (!current(fetch))
             return;
-        decodeNextEntry(fetch);
+        decodeNextEntry();
         return;
     }
     }
 }
 
-void PicCollection::decodeNextEntry(std::uint64_t fetch)
+void PicCollection::decodeNextEntry()
 {
     Archive& archive = *m_archive;
     if (archive.zipIndex >= archive.zip->entries().size()) {
@@ -267,17 +268,13 @@ void PicCollection::decodeNextEntry(std::uint64_t fetch)
     auto bytes = archive.zip->read(archive.zipIndex);
     if (!bytes)
         return fail("archive entry " + name + " does not unpack: " + bytes.error());
-    std::weak_ptr<PicCollection*> alive = m_alive;
-    m_source.decodePicture(std::move(*bytes), [alive, fetch, name](BitmapDataPtr picture) {
-        auto self = alive.lock();
-        if (!self || !(*self)->current(fetch))
-            return;
+    m_source.decodePicture(std::move(*bytes), whileCurrent(m_fetch, [name](PicCollection& self, BitmapDataPtr picture) {
         if (!picture)
-            return (*self)->fail("archive entry " + name + " is not a picture");
-        (*self)->PicDate(name, std::move(picture));
-        ++(*self)->m_archive->zipIndex;
-        (*self)->decodeNextEntry(fetch);
-    });
+            return self.fail("archive entry " + name + " is not a picture");
+        self.PicDate(name, std::move(picture));
+        ++self.m_archive->zipIndex;
+        self.decodeNextEntry();
+    }));
 }
 
 void PicCollection::idDone(bool callProComplete)

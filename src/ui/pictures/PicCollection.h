@@ -97,11 +97,15 @@ private:
     // Starts the current id. True when it was done at once.
     bool startCurrent();
     void onFetched(std::uint64_t fetch, const std::string& id, Kind kind, std::optional<Bytes> bytes);
-    void decodeNextEntry(std::uint64_t fetch);
+    void decodeNextEntry();
     // The current id is done; moves on or finishes.
     void idDone(bool callProComplete);
     void fail(std::string_view why);
-    void onProgress(std::uint64_t fetch, std::uint64_t loaded, std::uint64_t total);
+    void onProgress(std::uint64_t loaded, std::uint64_t total);
+    // A completion that calls BODY(*this, arguments...) only while the
+    // collection lives and FETCH is still the running fetch.
+    template <class Body>
+    auto whileCurrent(std::uint64_t fetch, Body body);
     bool current(std::uint64_t fetch) const { return m_active && fetch == m_fetch; }
 
     PictureSource& m_source;

@@ -11,6 +11,7 @@
 
 using namespace ui;
 using ui::testing::libraryOf;
+using ui::testing::picRow;
 using ui::testing::ManualPictureSource;
 using ui::testing::RecordingIndicator;
 using ui::testing::solidPng;
@@ -18,17 +19,6 @@ using ui::testing::zipOf;
 using platform::Value;
 
 namespace {
-
-Value row(std::string id, std::string name, std::string src, std::string kind = {})
-{
-    Value r = Value::object();
-    r.set("id", Value(id));
-    r.set("name", Value(name));
-    r.set("src", Value(src));
-    if (!kind.empty())
-        r.set("isZip", Value(kind));
-    return r;
-}
 
 class PicCollectionTest : public ::testing::Test {
 protected:
@@ -39,8 +29,8 @@ protected:
         shell::GameConfig::version = "7";
         platform::log::setStderrEnabled(false);
         // 5: one picture; 9: a library; 12: an archive of two pictures.
-        m_pics.data(Value::array({row("5", "ball", "pics/ball.png"), row("9", "newMain", "libs/newMain.lib", "swf"),
-                        row("12", "cards", "zips/cards.zip", "true")}),
+        m_pics.data(Value::array({picRow("5", "ball", "pics/ball.png"), picRow("9", "newMain", "libs/newMain.lib", "swf"),
+                        picRow("12", "cards", "zips/cards.zip", "true")}),
             "id", "name", "src", "isZip");
         m_source.files["res/pics/ball.png"] = solidPng(4, 3, 0xFF00FF00);
         m_source.files["res/libs/newMain.lib"] = libraryOf({{"btnSkin_add_up", solidPng(2, 2, 0xFFFF0000)}});
@@ -62,7 +52,7 @@ protected:
 
 TEST_F(PicCollectionTest, RegistersRowsByIdAndNameWithUrlsCarryingTheVersion)
 {
-    m_pics.data(Value::array({row("25", "tuijianBg", "a.png")}), "id", "name", "src", "isZip");
+    m_pics.data(Value::array({picRow("25", "tuijianBg", "a.png")}), "id", "name", "src", "isZip");
     Value numeric = Value::object();
     numeric.set("id", Value(26));
     numeric.set("name", Value("x"));
@@ -217,8 +207,8 @@ TEST_F(PicCollectionTest, FailuresStopTheFetchAndTakeDownTheIndicatorTheyPutUp)
         }
         RecordingIndicator indicator;
         PicCollection pics(source, indicator);
-        pics.data(Value::array({row("5", "ball", "pics/ball.png"), row("9", "m", "libs/newMain.lib", "swf"),
-                      row("12", "z", "zips/cards.zip", "true")}),
+        pics.data(Value::array({picRow("5", "ball", "pics/ball.png"), picRow("9", "m", "libs/newMain.lib", "swf"),
+                      picRow("12", "z", "zips/cards.zip", "true")}),
             "id", "name", "src", "isZip");
         int callbacks = 0;
         pics.getCanves([&] { ++callbacks; }, {c.id, "5"});

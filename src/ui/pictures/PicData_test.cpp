@@ -14,6 +14,7 @@
 
 using namespace ui;
 using ui::testing::libraryOf;
+using ui::testing::picRow;
 using ui::testing::ManualPictureSource;
 using ui::testing::RecordingIndicator;
 using ui::testing::solidPng;
@@ -28,23 +29,13 @@ LibraryPtr open(const Bytes& bytes)
     return library ? LibraryPtr(*library) : nullptr;
 }
 
-Value row(const char* id, const char* name, const char* src, const char* kind = "")
-{
-    Value r = Value::object();
-    r.set("id", id);
-    r.set("name", name);
-    r.set("src", src);
-    r.set("isZip", kind);
-    return r;
-}
-
 class PicDataTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         shell::GameConfig::reset();
         m_main.data = open(libraryOf({{"downBarBG", solidPng(3, 2, 0xFF112233)}, {"ball", solidPng(1, 1, 0xFFFF0000)}}));
-        m_pics.data(Value::array({row("5", "ball", "ball.png"), row("9", "newMain", "newMain.lib", "swf")}), "id",
+        m_pics.data(Value::array({picRow("5", "ball", "ball.png"), picRow("9", "newMain", "newMain.lib", "swf")}), "id",
             "name", "src", "isZip");
         m_source.files["ball.png"] = solidPng(7, 7, 0xFF00FF00);
         m_source.files["newMain.lib"] = libraryOf({{"mainInterFaceBG", solidPng(2, 2, 0xFF0000FF)}});

@@ -1,6 +1,7 @@
 // For tests: pictures, asset libraries and ZIP archives made on the spot.
 #pragma once
 
+#include "platform/core/Value.h"
 #include "platform/formats/ZipWriter.h"
 #include "platform/media/testing/MediaFixtures.h"
 #include "ui/pictures/PictureSource.h"
@@ -39,6 +40,22 @@ inline Bytes libraryOf(const std::vector<std::pair<std::string, Bytes>>& picture
     manifest += "]}";
     entries.emplace_back("library.json", Bytes(manifest.begin(), manifest.end()));
     return zipOf(entries);
+}
+
+} // namespace ui::testing
+
+namespace ui::testing {
+
+// One row of the picture list as the loading module hands it over.
+inline platform::Value picRow(std::string id, std::string name, std::string src, std::string kind = {})
+{
+    platform::Value row = platform::Value::object();
+    row.set("id", platform::Value(std::move(id)));
+    row.set("name", platform::Value(std::move(name)));
+    row.set("src", platform::Value(std::move(src)));
+    if (!kind.empty())
+        row.set("isZip", platform::Value(std::move(kind)));
+    return row;
 }
 
 } // namespace ui::testing
