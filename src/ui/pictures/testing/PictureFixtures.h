@@ -20,6 +20,12 @@ inline Bytes solidPng(std::uint32_t width, std::uint32_t height, std::uint32_t a
 
 inline Bytes zipOf(const std::vector<std::pair<std::string, Bytes>>& entries)
 {
+    if (entries.empty()) {
+        // Only the end-of-directory record, which the writer does not make.
+        Bytes empty(22, 0);
+        empty[0] = 'P', empty[1] = 'K', empty[2] = 5, empty[3] = 6;
+        return empty;
+    }
     platform::ZipWriter zip;
     for (const auto& [name, bytes] : entries)
         zip.add(name, bytes);
