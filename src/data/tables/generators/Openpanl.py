@@ -25,7 +25,7 @@ CHINESE = {2: "二", 3: "三", 5: "五", 10: "十", 15: "十五"}
 
 # The two named stars of cause group 11; the catalogue gives their names once it is in the folder.
 STARS = [200001, 200004]
-STAND_IN_NAMES = {200001: "马尔科", 200004: "安德烈·席尔瓦"}
+STAND_IN_NAMES = {200001: "埃诺维", 200004: "卡伦·维斯塔"}
 
 
 class Prompt:

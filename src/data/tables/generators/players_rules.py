@@ -14,6 +14,7 @@ import sys
 _HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(_HERE, "..", "..", "content"))
 import content  # noqa: E402
+import players_people  # noqa: E402
 
 SEED = 20261231
 PINS = os.path.join(_HERE, "..", "pins", "Playernature_pins.json")
@@ -28,8 +29,6 @@ SEC_WEIGHT = {2: [8, 11, 22, 4, 45, 50, 42, 70, 50, 83, 105, 118, 51, 0], 3: [80
               4: [6, 85, 82, 73, 23, 22, 14, 4, 1, 1, 3, 1, 0, 0]}
 MIDFIELD = LINE[3]
 DEFENCE = LINE[2]
-# Players that star cards of the item table name, with the names those cards carry.
-CARD_NAMES = {200001: "埃诺维", 200003: "萨普林", 200027: "科达隆", 200040: "贝蒂诺", 400045: "塔维恩", 202078: "维斯塔罗"}
 PROFILE = {1: [0.06, 0.40, 0.15, 0.18, 0.21], 2: [0.14, 0.25, 0.21, 0.16, 0.24],
            3: [0.19, 0.14, 0.21, 0.25, 0.21], 4: [0.28, 0.08, 0.23, 0.20, 0.21]}
 
@@ -982,16 +981,11 @@ class Builder:
         a = int(1280000 + (L - 29) * step)
         return rng.randint(a, int(a + step))
 
-    # ---- the columns the profile and club rules fill (stand-ins that keep the rules above) ---------
-    def person_columns(self, keys, grade, types, base, gid):
-        rng = self.rng
+    # ---- the person columns: names, pictures, profiles, clubs and nations ---------------------------
+    def persons(self, keys, grade, base, gid):
+        """Each key's person: the rows that show one man in different versions map to one key."""
         V = self.p["versions"]
-        nations = [e for e in content.entries("nation") if e["id"] not in (103, 110)]
-        freeclubs = [e["name"] for e in content.entries("freeclub")]
-        city = content.entries("city")[0]
-        person = {}
-        for k in keys:
-            person[k] = k
+        person = {k: k for k in keys}
         for pk, b in base.items():
             person[pk] = b
         members = {}
@@ -1000,55 +994,44 @@ class Builder:
         for g, ms in members.items():
             head = next((base[m] for m in ms if fam(m) == 4), None)
             if head is None:
-                head = max(m for m in ms if grade.get(m) == 6 and m != 202068)
+                head = max(m for m in ms if grade.get(m) == 6 and m != V["group20_second"])
             for m in ms:
-                if m != 202068 and fam(m) != 3:
+                if m != V["group20_second"] and fam(m) != 3:
                     person[m] = head
         for f3, pk in V["family3_premium"].items():
             person[int(f3)] = person[pk]
         a, b = V["lone_namesake"]
         person[a] = b
-        fam1_nations = [n for n in nations if n["id"] in self.p["family_fixed"]["1"]["guojiaid"]]
-        fam1_persons = {person[k] for k in keys if fam(k) == 1}
-        info = {}
-        for k in sorted(set(person.values())):
-            nat = rng.choice(fam1_nations if k in fam1_persons else nations)
-            info[k] = {"name": ("新秀%02d" % (k % 100)) if fam(k) == 1 else "球员%04d" % (k % 10000),
-                       "pic": "%d.png" % k, "nation": nat}
-        # Names the item table's star cards already show for their players.
-        for k, name in CARD_NAMES.items():
-            info[person[k]]["name"] = name
-        # Group 20's second grade-6 row is someone else, of another nation.
-        first = info[person[200761]]["nation"]
-        info[202068]["nation"] = next(n for n in nations if n["id"] != first["id"])
-        for a, b in V["shared_pictures_no_group"]:
-            info[b]["pic"] = info[a]["pic"]
+        return person
+
+    def person_columns(self, keys, grade, types, base, gid):
+        V = self.p["versions"]
+        person = self.persons(keys, grade, base, gid)
+        people = players_people.People(keys, grade, person, self.is_first)
+        pics = people.pictures(V["shared_pictures_no_group"])
+        premium_of = {person[k]: k for k in keys if fam(k) == 4}
+        names, premium_names = people.names(premium_of)
+        profile = people.profiles()
+        city_rows = {k for k in keys if fam(k) == 3}
+        second = V["group20_second"]
+        first = next(low for g, low, _, _ in V["veterans"] if g == gid[second])
+        nation, country = people.nations(city_rows, {second: first})
+        club, club_text = people.clubs()
+        nations = content.by_id("nation")
+        city = content.entries("city")[0]
         cols = {}
         for k in keys:
-            who = info[person[k]]
-            nat = who["nation"]
-            c = {"name": who["name"], "pic": who["pic"], "location": nat["name"],
-                 "nationalityicon": nat["pinyin"] + ".jpg", "guojiaid": nat["id"],
-                 "height": rng.randint(168, 196),
-                 "birth": "%d-%02d-%02d" % (rng.randint(1968, 1994), rng.randint(1, 12), rng.randint(1, 28)),
-                 "nowteam": freeclubs[2 + rng.randrange(len(freeclubs) - 2)], "julebuid": -1}
-            f, g = fam(k), grade[k]
-            if f == 1:
-                c["julebuid"] = {100003: 212, 100010: 210}.get(k, -1)
-            if f == 3:
-                c.update({"guojiaid": 110, "location": city["name"], "nationalityicon": city["name"] + ".jpg",
-                          "nowteam": freeclubs[1] if k == 300013 else freeclubs[0]})
-            if k == 200471:
-                c["nowteam"] = freeclubs[1]
-            if f == 4:
-                prefix = V["premium_fixed"]["name_prefix"]
-                short = k in V["premium_short_names"]
-                c.update({"name": prefix + (who["name"][2:] if short else who["name"]), "height": 180,
-                          "birth": V["premium_fixed"]["birth"], "nowteam": V["premium_fixed"]["nowteam"],
-                          "julebuid": V["premium_fixed"]["julebuid_first" if self.is_first(k) else "julebuid_second"]})
-            if f == 2 and g in (5, 6):
-                c["nowteam"] = "传奇球星" if g == 5 else "元老球星"
-            cols[k] = c
+            n = nation[k]
+            if k in city_rows:
+                where, flag = city["name"], city["short"] + ".jpg"
+            elif n == 110:
+                where, flag = country[k]["name"], country[k]["pinyin"] + ".jpg"
+            else:
+                where, flag = nations[n]["name"], nations[n]["pinyin"] + ".jpg"
+            p = person[k]
+            name = premium_names[k] if fam(k) == 4 else names[p]
+            cols[k] = {"name": name, "pic": pics[p], "location": where, "nationalityicon": flag, "guojiaid": n,
+                       "height": profile[k][0], "birth": profile[k][1], "nowteam": club_text[k], "julebuid": club[k]}
         for f3, pk in V["family3_premium"].items():
             cols[int(f3)]["name"] = cols[pk]["name"]
         return cols

@@ -12,6 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from players_check import (ATTRS, GROUP_SITES, MIDFIELD, SITE_FIELDS, levels, load_pins,  # noqa: E402
                            load_rows, main, round_half_up, tsvlib)
+import person_check  # noqa: E402
 
 
 def family(key):
@@ -145,7 +146,7 @@ def check_domains(pins, rows, rep):
                 rep.fail(who, "premium fixed values", "club text, height or birth differs")
         elif not 2 <= len(row["nowteam"]) <= 6:
             rep.fail(who, "club text", "nowteam %r not 2 to 6 characters" % row["nowteam"])
-        icon_re = r"..\.jpg" if fam == 3 else r"[a-z]+\.jpg"
+        icon_re = r"[\u4e00-\u9fff]+\.jpg" if fam == 3 else r"[a-z]+\.jpg"
         if not re.fullmatch(icon_re, row["nationalityicon"]):
             rep.fail(who, "flag name", "nationalityicon %r" % row["nationalityicon"])
         icons.setdefault(row["nationalityicon"], set()).add(row["location"])
@@ -1116,6 +1117,7 @@ def check(tables_dir, rep):
     site_stats(rows, rep)
     threshold_stats(rows, rep)
     premium_cell_stats(rows, by_key, rep)
+    person_check.check(tables_dir, rows, by_key, rep)
 
 
 if __name__ == "__main__":
