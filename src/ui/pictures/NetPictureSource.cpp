@@ -44,22 +44,13 @@ void NetPictureSource::decodePicture(Bytes bytes, Decoded done)
 
 void NetPictureSource::openLibrary(Bytes bytes, Opened done)
 {
-    using Opening = platform::Parsed<LibraryPtr>;
-    auto shared = std::make_shared<Bytes>(std::move(bytes));
-    m_libraries.run<Opening>(
-        [shared]() -> Opening {
-            auto library = platform::AssetLibrary::fromBytes(std::move(*shared));
-            if (!library)
-                return Opening::failure(library.error());
-            return LibraryPtr(std::move(*library));
-        },
-        [done = std::move(done)](Opening library) {
-            if (!library) {
-                platform::log::info(kArea, "not an asset library: ", library.error());
-                return done(nullptr);
-            }
-            done(std::move(*library));
-        });
+    m_libraries.loadBytes(std::move(bytes), {}, [done = std::move(done)](platform::Parsed<LibraryPtr> library) {
+        if (!library) {
+            platform::log::info(kArea, "not an asset library: ", library.error());
+            return done(nullptr);
+        }
+        done(std::move(*library));
+    });
 }
 
 } // namespace ui

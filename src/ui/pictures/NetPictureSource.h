@@ -2,7 +2,7 @@
 // local paths), pictures decoded and libraries opened off the main thread.
 #pragma once
 
-#include "platform/media/BackgroundWorker.h"
+#include "platform/media/AssetLibraryLoader.h"
 #include "platform/media/PictureDecoder.h"
 #include "ui/pictures/PictureSource.h"
 
@@ -24,7 +24,7 @@ public:
 private:
     platform::net::HttpLoader& m_loader;
     platform::PictureDecoder m_decoder;
-    platform::BackgroundWorker m_libraries;
+    platform::AssetLibraryLoader m_libraries;
 };
 
 } // namespace ui
