@@ -81,10 +81,14 @@ void replaceFirst(std::string& text, std::string_view token, const std::string& 
 
 std::string formatDate(std::string pattern, double ms)
 {
+    // Outside the dates a script can hold there is nothing to fill in.
+    if (!(std::fabs(ms) <= 8.64e15))
+        return pattern;
     const double wholeSeconds = std::floor(ms / 1000);
     const auto seconds = static_cast<time_t>(wholeSeconds);
     std::tm local {};
-    localtime_r(&seconds, &local);
+    if (!localtime_r(&seconds, &local))
+        return pattern;
     const long millis = long(ms - wholeSeconds * 1000);
     int hour12 = local.tm_hour > 12 ? local.tm_hour - 12 : local.tm_hour;
     replaceFirst(pattern, "yyyy", zeroPadded(local.tm_year + 1900, 4));

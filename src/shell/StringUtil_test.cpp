@@ -55,6 +55,7 @@ TEST(StringUtilFormat, FillsEachPlaceholderKind)
         {"{0:hh}", {shanghaiDate(13, 30)}, "01"},
         {"{0:ss.llll}", {shanghaiDate(13, 30, 45)}, "00.0045"},
         {"{0:yyyy}", {Value("not a date")}, "{0:yyyy}"},
+        {"{0:yyyy}", {Value::date(1e300)}, "yyyy"},
         {"{0.2}", {Value(5)}, "5.00"},
         {"{0.2}", {Value(1.5)}, "1.50"},
         {"{0.2}", {Value(1.006)}, "1.01"},

@@ -6,6 +6,7 @@
 #include "devserver/StaticFiles.h"
 
 #include "platform/net/RemotingPacket.h"
+#include "platform/net/detail/BreakCycles.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const platform::Value envelope = call.body.isArray() ? platform::Value(call.body[0]) : call.body;
             (void)player.answer(envelope);
         }
+        // A packet may hold cycles, which reference counting never frees.
+        for (const auto& call : decoded.packet.messages)
+            platform::net::detail::breakCycles(call.body);
+        for (const auto& header : decoded.packet.headers)
+            platform::net::detail::breakCycles(header.value);
     }
     (void)files.resolve(bytes);
     return 0;

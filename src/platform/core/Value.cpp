@@ -132,11 +132,14 @@ const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", 
 
 std::string dateToString(double ms)
 {
-    if (!std::isfinite(ms))
+    // ECMAScript dates reach 8.64e15 ms either side of 1970; past that (and
+    // for NaN) there is no date to print.
+    if (!(std::fabs(ms) <= 8.64e15))
         return "Invalid Date";
     const auto seconds = static_cast<time_t>(std::floor(ms / 1000));
     std::tm parts {};
-    gmtime_r(&seconds, &parts);
+    if (!gmtime_r(&seconds, &parts))
+        return "Invalid Date";
     char text[64];
     std::snprintf(text, sizeof text, "%s %s %d %02d:%02d:%02d GMT+0000 %d", kDays[parts.tm_wday],
         kMonths[parts.tm_mon], parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec, parts.tm_year + 1900);

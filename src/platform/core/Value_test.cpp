@@ -198,6 +198,8 @@ TEST(ValueConversion, ToBooleanAndToString)
         {"array join", Value::array({Value(1), Value(), Value(nullptr), Value("a"), Value::array({Value(2), Value(3)})}),
             true, "1,,,a,2,3"},
         {"date", Value::date(0), true, "Thu Jan 1 00:00:00 GMT+0000 1970"},
+        {"date past the last", Value::date(2.2e158), true, "Invalid Date"},
+        {"date not a number", Value::date(kNaN), true, "Invalid Date"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
