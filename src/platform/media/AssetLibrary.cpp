@@ -1,5 +1,6 @@
 #include "platform/media/AssetLibrary.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -50,6 +51,7 @@ Parsed<std::shared_ptr<const AssetLibrary>> AssetLibrary::fromBytes(std::vector<
     for (const ClassSpec& spec : library->m_manifest.classes)
         files += spec.kind != AssetKind::DisplayClass;
     std::size_t unpacked = 0;
+    std::uint64_t pixelsLeft = limits.maxTotalPixels;
 
     for (const ClassSpec& spec : library->m_manifest.classes) {
         Definition definition;
@@ -64,9 +66,13 @@ Parsed<std::shared_ptr<const AssetLibrary>> AssetLibrary::fromBytes(std::vector<
                     return Result::failure(where + spec.file + " is not the sound its name says");
                 definition.sound = std::make_shared<const SoundData>(SoundData{spec.soundFormat, std::move(*data)});
             } else {
-                auto picture = decodePicture(*data, limits.picture);
+                PictureLimits pictureLimits = limits.picture;
+                pictureLimits.maxPixels = std::min(pictureLimits.maxPixels, pixelsLeft);
+                auto picture = decodePicture(*data, pictureLimits);
                 if (!picture)
-                    return Result::failure(where + spec.file + ": " + picture.error());
+                    return Result::failure(where + spec.file + ": " + picture.error()
+                                           + (pixelsLeft < limits.picture.maxPixels ? " (the library's pictures are over their total size limit)" : ""));
+                pixelsLeft -= picture->pixels.size();
                 definition.picture = std::make_shared<const DecodedPicture>(std::move(*picture));
             }
             if (spec.kind == AssetKind::Clip) {

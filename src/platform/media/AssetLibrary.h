@@ -21,6 +21,9 @@ namespace platform {
 struct AssetLibraryLimits {
     ZipLimits zip;
     PictureLimits picture;
+    // All pictures of one library together: a few kilobytes of PNG can
+    // declare a picture of sixteen million pixels.
+    std::uint64_t maxTotalPixels = 64u << 20;
 };
 
 class AssetLibrary {

@@ -178,6 +178,20 @@ TEST(AssetLibrary, RefusesABadLibraryAndSaysWhy)
     EXPECT_FALSE(AssetLibrary::fromBytes({'P', 'K'}));
 }
 
+TEST(AssetLibrary, RefusesALibraryWhosePicturesTogetherAreTooLarge)
+{
+    // ball.png (36 pixels) and coin.png (48 pixels) fit in 84, not in 83.
+    const std::string manifest = manifestOf(R"({"name": "a", "kind": "bitmap", "file": "pics/ball.png"},
+                                                {"name": "b", "kind": "bitmap", "file": "coin.png"})");
+    AssetLibraryLimits limits;
+    limits.maxTotalPixels = 84;
+    EXPECT_TRUE(AssetLibrary::fromBytes(libraryWith(manifest), {}, limits));
+    limits.maxTotalPixels = 83;
+    auto library = AssetLibrary::fromBytes(libraryWith(manifest), {}, limits);
+    ASSERT_FALSE(library);
+    EXPECT_NE(library.error().find("total size limit"), std::string::npos) << library.error();
+}
+
 // Each level holds two of the one below: 2^20 nodes from 20 short classes.
 TEST(AssetLibrary, RefusesClassesThatNestTooDeepOrExpandTooFar)
 {
