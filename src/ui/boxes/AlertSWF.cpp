@@ -1,0 +1,187 @@
+#include "ui/boxes/AlertSWF.h"
+
+#include "platform/core/Log.h"
+#include "platform/media/AssetLibrary.h"
+#include "platform/net/HttpLoader.h"
+#include "shell/Application.h"
+#include "shell/ScreenAdm.h"
+#include "shell/Tovalo.h"
+
+namespace ui {
+namespace {
+
+// Loads clip libraries with the root's loader; the clip is the library's
+// first clip class.
+class NetClipSource : public ClipSource {
+public:
+    void fetch(const std::string& url, Progress progress, Done done) override
+    {
+        auto* loader = shell::Tovalo::services().loader;
+        if (!loader) {
+            done(nullptr);
+            return;
+        }
+        auto request = platform::net::HttpRequest::get(url);
+        request.onProgress = [progress](uint64_t loaded, uint64_t total) {
+            if (progress)
+                progress(total ? double(loaded) / double(total) : 0);
+        };
+        loader->load(std::move(request), [url, done](const platform::net::HttpResult& result) {
+            if (!result.ok()) {
+                platform::log::info("AlertSWF", "clip ", url, " not loaded: ", result.reason);
+                done(nullptr);
+                return;
+            }
+            std::vector<std::uint8_t> bytes(result.body.begin(), result.body.end());
+            auto library = platform::AssetLibrary::fromBytes(std::move(bytes));
+            if (!library) {
+                platform::log::info("AlertSWF", "clip ", url, " unreadable: ", library.error());
+                done(nullptr);
+                return;
+            }
+            for (const auto& name : (*library)->definitionNames()) {
+                if ((*library)->kindOf(name) == platform::AssetKind::Clip) {
+                    done((*library)->getDefinition(name)->clip);
+                    return;
+                }
+            }
+            platform::log::info("AlertSWF", "clip ", url, " holds no clip");
+            done(nullptr);
+        });
+    }
+};
+
+struct ClipCache {
+    ClipSource* source = nullptr;
+    std::map<std::string, std::shared_ptr<ClipPlayer>> players; // by type, for the run
+};
+
+ClipCache& cache()
+{
+    static ClipCache c;
+    return c;
+}
+
+ClipSource& source()
+{
+    static NetClipSource net;
+    return cache().source ? *cache().source : net;
+}
+
+} // namespace
+
+ClipPlayer::ClipPlayer(std::shared_ptr<const platform::ClipFrames> clip)
+    : m_clip(std::move(clip))
+{
+    setClassName("ClipPlayer");
+    if (m_clip && m_clip->sheet) {
+        auto sheet = platform::display::BitmapData::fromPremultiplied(int(m_clip->sheet->width),
+            int(m_clip->sheet->height), m_clip->sheet->pixels.data(), int(m_clip->sheet->width * 4));
+        for (const auto& rect : m_clip->frames) {
+            if (sheet)
+                m_frames.push_back(sheet->subRect({double(rect.x), double(rect.y), double(rect.width), double(rect.height)}));
+        }
+    }
+    show();
+}
+
+int ClipPlayer::totalFrames() const { return int(m_frames.size()); }
+
+void ClipPlayer::gotoAndPlay(int frame)
+{
+    m_frame = frame;
+    show();
+}
+
+void ClipPlayer::nextFrame()
+{
+    m_frame = m_frame >= totalFrames() ? 1 : m_frame + 1;
+    show();
+}
+
+void ClipPlayer::show()
+{
+    if (m_frame >= 1 && m_frame <= totalFrames())
+        setBitmapData(m_frames[size_t(m_frame - 1)]);
+}
+
+AlertSWF::AlertSWF() { setClassName("AlertSWF"); }
+
+AlertSWF::~AlertSWF() = default;
+
+void AlertSWF::setClipSource(ClipSource* clipSource) { cache().source = clipSource; }
+
+void AlertSWF::clearCache() { cache().players.clear(); }
+
+bool AlertSWF::cached(const std::string& type) { return cache().players.count(type) > 0; }
+
+void AlertSWF::SetSrc(const std::string& url, int frameCount, int width, int height, const std::string& type)
+{
+    m_frameCount = frameCount;
+    m_width = width;
+    m_height = height;
+    stype = type;
+    if (auto found = cache().players.find(type); found != cache().players.end()) {
+        play(found->second);
+        return;
+    }
+    m_downloading = true;
+    std::weak_ptr<AlertSWF> weak = std::static_pointer_cast<AlertSWF>(shared_from_this());
+    auto progress = [weak](double) {
+        if (auto self = weak.lock()) {
+            self->m_shownLoading = true;
+            shell::Application::showLoading();
+        }
+    };
+    // The download keeps the pop-up until it ends, as nothing else holds it yet.
+    auto self = std::static_pointer_cast<AlertSWF>(shared_from_this());
+    source().fetch(url, progress, [self, type](std::shared_ptr<const platform::ClipFrames> clip) {
+        self->m_downloading = false;
+        // The indicator this download put up comes down whether or not the
+        // clip came; a failed clip shows nothing.
+        if (self->m_shownLoading)
+            shell::Application::closeLoading();
+        if (!clip)
+            return;
+        auto player = std::make_shared<ClipPlayer>(std::move(clip));
+        cache().players[type] = player;
+        self->play(player);
+    });
+}
+
+void AlertSWF::play(const std::shared_ptr<ClipPlayer>& player)
+{
+    m_player = player;
+    addChild(player); // Taken from an earlier pop-up of the kind, if it shows there.
+    player->gotoAndPlay(1);
+    const int screenWidth = shell::ScreenAdm::localScreenWidth > 0 ? shell::ScreenAdm::localScreenWidth
+                                                                     : shell::ScreenAdm::kDesignWidth;
+    const int screenHeight = shell::ScreenAdm::localScreenHeight > 0 ? shell::ScreenAdm::localScreenHeight
+                                                                       : shell::ScreenAdm::kDesignHeight;
+    shell::Application::interese()->popupManager().addPopUp(shared_from_this(),
+        {.modal = false, .removeOthers = false, .centre = false, .x = (screenWidth - m_width) / 2,
+            .y = (screenHeight - m_height) / 2});
+    m_watch = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event& event) { onFrame(event); });
+}
+
+void AlertSWF::onFrame(platform::Event& event)
+{
+    if (event.target() != this || !m_player)
+        return;
+    if (m_player->parent() == this)
+        m_player->nextFrame();
+    if (m_player->currentFrame() >= m_frameCount)
+        close();
+}
+
+void AlertSWF::close()
+{
+    auto keep = shared_from_this();
+    if (m_player && m_player->parent() == this)
+        removeChild(m_player.get());
+    m_watch.reset();
+    m_player.reset(); // The cache keeps the clip for the next request.
+    shell::Application::interese()->popupManager().removePopUp(this);
+}
+
+} // namespace ui

@@ -1,0 +1,66 @@
+// Each box kind as the player sees it, with Chinese text, against golden
+// pictures (TV_UPDATE_GOLDENS=1 rewrites them).
+#include "ui/boxes/AlertManager.h"
+#include "ui/boxes/PromptText.h"
+#include "ui/boxes/testing/BoxFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+struct ScreenshotFixture : testing::BoxFixture {
+    ScreenshotFixture() { kit.stage().setBackgroundColor(0x2B4A2F); }
+};
+
+TEST_F(ScreenshotFixture, MessageBox)
+{
+    AlertManager::showAlertMessage("球员签约成功，已加入您的球队。");
+    kit.stepFrames(1);
+    kit.expectMatchesGolden("testdata/message_box.png");
+}
+
+TEST_F(ScreenshotFixture, MessageBoxWithALongMessageScrolls)
+{
+    AlertManager::showAlertMessage("本赛季联赛将于今晚二十点开始报名，报名成功的球队将在明天中午进行首轮比赛。"
+                                   "请各位经理提前设置好阵容与战术，未设置的球队将使用默认阵容参赛。",
+        "2");
+    kit.stepFrames(1);
+    kit.expectMatchesGolden("testdata/message_box_scroll.png");
+}
+
+TEST_F(ScreenshotFixture, ConfirmationBox)
+{
+    AlertManager::showCancelAndConfimAlert("您确定花费20金币刷新球员列表吗？", "", {}, {}, "前往商城", "取消");
+    kit.stepFrames(1);
+    kit.expectMatchesGolden("testdata/confirm_box.png");
+}
+
+TEST_F(ScreenshotFixture, ThreeWayBox)
+{
+    AlertManager::showYesNoAndCancelAlert("阵容已修改，是否保存后离开？", "提示");
+    kit.stepFrames(1);
+    kit.expectMatchesGolden("testdata/three_way_box.png");
+}
+
+TEST_F(ScreenshotFixture, GatewayErrorBox)
+{
+    GatewayErrorBox errorBox;
+    errorBox.show("258服务器错误", {});
+    kit.stepFrames(1);
+    kit.expectMatchesGolden("testdata/error_box.png");
+}
+
+TEST_F(ScreenshotFixture, BusyIndicatorAndFloatingLines)
+{
+    auto prompt = std::make_shared<PromptText>(kit.clock());
+    app->setPromptText(prompt);
+    prompt->setValue("设置成功");
+    prompt->setValue("恭喜您获得资金+10000");
+    AlertManager::showLoading();
+    kit.stepFrames(1);
+    kit.expectMatchesGolden("testdata/busy_and_prompt.png");
+}
+
+} // namespace
+} // namespace ui
