@@ -5,6 +5,7 @@
 //   tovalo --cdnpath=http://127.0.0.1:8860/ --Configpath=http://127.0.0.1:8860/
 //   tovalo --headless --screenshot first.png --quit-after-ms 3000 ...
 #include "shell/LaunchParameters.h"
+#include "shell/PublicGameConfig.h"
 #include "shell/Tovalo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -21,6 +22,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +32,7 @@
 namespace {
 
 struct ClientOptions {
+    std::string presets;
     bool headless = false;
     std::string screenshot;
     std::optional<int64_t> quitAfterMs;
@@ -41,7 +45,7 @@ void usage()
     std::fprintf(stderr,
         "usage: tovalo [--sessionKey=K] [--serverId=ID] [--openid=ID] [--cdnpath=URL] [--os=OS]\n"
         "              [--Configpath=URL] [--v=VERSION]\n"
-        "              [--headless] [--screenshot FILE] [--quit-after-ms N] [--window WxH]\n");
+        "              [--presets FILE] [--headless] [--screenshot FILE] [--quit-after-ms N] [--window WxH]\n");
 }
 
 // The client's own options; the rest are launch parameters.
@@ -56,7 +60,10 @@ bool readOptions(const std::vector<std::string>& arguments, ClientOptions& optio
             return true;
         };
         std::string text;
-        if (argument == "--headless") {
+        if (argument == "--presets") {
+            if (!value(options.presets))
+                return false;
+        } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--screenshot") {
             if (!value(options.screenshot))
@@ -92,6 +99,19 @@ int main(int argc, char** argv)
     if (!readOptions(std::vector<std::string>(argv + 1, argv + argc), options, launchArguments)) {
         usage();
         return 2;
+    }
+    if (!options.presets.empty()) {
+        // A host's presets, as an embedding page would set them.
+        std::ifstream file(options.presets);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (!file) {
+            std::fprintf(stderr, "tovalo: cannot read the presets file %s\n", options.presets.c_str());
+            return 2;
+        }
+        if (auto error = shell::PublicGameConfig::readSettings(text)) {
+            std::fprintf(stderr, "tovalo: %s: %s\n", options.presets.c_str(), error->c_str());
+            return 2;
+        }
     }
     if (!platform::display::fonts::useDefaultFonts())
         platform::log::warn("app", "the bundled font did not load; text falls back to the machine's fonts");

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace shell {
 
@@ -17,6 +18,12 @@ struct PublicGameConfig {
     static inline std::optional<std::string> GameConfigUrl;
     static inline std::optional<std::string> os;
     static inline std::optional<platform::Secret> sessionKey;
+
+    // Fills the presets from a JSON object (the desktop's settings file):
+    // "gateway", "serverid", "openid", "url", "GameConfigUrl", "os" and
+    // "sessionKey", each a text; other members are ignored. Returns why
+    // not when the text is no such object.
+    static std::optional<std::string> readSettings(std::string_view json);
 
     static void reset()
     {
