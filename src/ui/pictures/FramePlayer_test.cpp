@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
 #include "ui/pictures/PlayBitmapData.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,24 @@ TEST(PlayBitmapData, AnEmptyListEndsShowingNothing)
     player->tick();
     EXPECT_EQ(overs, 1);
     EXPECT_EQ(player->bitmap()->bitmapData(), nullptr);
+}
+
+TEST(PlayBitmapData, PlaysOnTheStagesFrameTick)
+{
+    platform::display::Stage stage;
+    auto player = std::make_shared<PlayBitmapData>();
+    const auto frames = pictures(2);
+    player->setValue(frames);
+    stage.addChild(player);
+    int overs = 0;
+    auto token = player->addEventListener(PlayBitmapData::MC_OVER, [&](platform::Event&) { ++overs; });
+
+    player->startPlay(false);
+    stage.tickFrame();
+    EXPECT_EQ(player->bitmap()->bitmapData(), frames[1]);
+    stage.tickFrame();
+    stage.tickFrame();
+    EXPECT_EQ(overs, 1) << "ticked after it ended";
 }
 
 } // namespace
