@@ -44,16 +44,16 @@ std::vector<std::uint8_t> fiveMegabyteLibrary()
         });
         std::string name = "pic" + std::to_string(i);
         zip.add(name + ".png", png, ZipWriter::Compression::Store);
-        classes += (i ? "," : "") + std::string(R"({"name": ")") + name + R"(", "kind": "bitmap", "file": ")" + name
-            + ".png\"}";
+        classes += (i ? "," : "") + std::string(R"({"name": ")") + name + R"(", "kind": "bitmap", "file": ")"
+            + name + ".png\"}";
     }
     for (int i = 0; i < 10; ++i) {
         std::string children;
         for (int k = 0; k < 10; ++k)
-            children += std::string(k ? "," : "") + R"({"type": "bitmap", "class": "pic)" + std::to_string(i * 10 + k)
-                + R"(", "x": )" + std::to_string(k * 20) + "}";
-        classes += R"(, {"name": "Panel)" + std::to_string(i) + R"(", "kind": "display", "children": [)" + children
-            + R"(, {"type": "text", "text": "标题"}]})";
+            children += std::string(k ? "," : "") + R"({"type": "bitmap", "class": "pic)"
+                + std::to_string(i * 10 + k) + R"(", "x": )" + std::to_string(k * 20) + "}";
+        classes += R"(, {"name": "Panel)" + std::to_string(i) + R"(", "kind": "display", "children": [)"
+            + children + R"(, {"type": "text", "text": "标题"}]})";
     }
     zip.add("library.json", R"({"format": "tovalo-assets", "version": 1, "classes": [)" + classes + "]}");
     return *zip.finish();
@@ -78,7 +78,8 @@ void get100DefinitionsOfAnOpenLibrary(benchmark::State& state)
     auto library = *AssetLibrary::fromBytes(fiveMegabyteLibrary());
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i)
-            benchmark::DoNotOptimize(library->getDefinition(i < 90 ? "pic" + std::to_string(i) : "Panel" + std::to_string(i - 90)));
+            benchmark::DoNotOptimize(library->getDefinition(
+                i < 90 ? "pic" + std::to_string(i) : "Panel" + std::to_string(i - 90)));
     }
 }
 BENCHMARK(get100DefinitionsOfAnOpenLibrary)->Unit(benchmark::kMicrosecond);

@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    platform::ZipLimits limits{.maxEntries = 64, .maxEntryBytes = 1 << 20, .maxTotalBytes = 4 << 20};
+    platform::ZipLimits limits {.maxEntries = 64, .maxEntryBytes = 1 << 20, .maxTotalBytes = 4 << 20};
     auto zip = platform::ZipArchive::open(std::span<const std::uint8_t>(data, size), limits);
     if (!zip)
         return 0;

@@ -65,7 +65,7 @@ Parsed<PackReport> packFolder(const std::filesystem::path& folder)
     auto library = platform::AssetLibrary::fromBytes(*bytes);
     if (!library)
         return Result::failure(library.error());
-    return PackReport{std::move(*bytes), manifest->classes.size(), packed.size()};
+    return PackReport {std::move(*bytes), manifest->classes.size(), packed.size()};
 }
 
 Parsed<bool> writeLibrary(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes)

@@ -20,6 +20,7 @@ struct PackReport {
 platform::Parsed<PackReport> packFolder(const std::filesystem::path& folder);
 
 // Writes beside the target and renames, so a failed run leaves no half file.
-platform::Parsed<bool> writeLibrary(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes);
+platform::Parsed<bool> writeLibrary(
+    const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes);
 
 } // namespace assetpack

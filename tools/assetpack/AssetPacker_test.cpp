@@ -28,14 +28,18 @@ protected:
         std::ofstream(m_folder / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    void write(const std::string& name, std::string_view text) { write(name, std::vector<std::uint8_t>(text.begin(), text.end())); }
+    void write(const std::string& name, std::string_view text)
+    {
+        write(name, std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
 
     fs::path m_folder;
 };
 
 TEST_F(PackFolder, PacksAFolderThatLoadsWithSharedPixels)
 {
-    write("pics/ball.png", platform::testing::makePng(8, 8, [](auto x, auto) { return x < 4 ? 0xFFFFFFFF : 0xFF000000; }));
+    write("pics/ball.png",
+        platform::testing::makePng(8, 8, [](auto x, auto) { return x < 4 ? 0xFFFFFFFF : 0xFF000000; }));
     write("login.wav", platform::testing::makeWav(100));
     write("library.json", R"({"format": "tovalo-assets", "version": 1, "classes": [
         {"name": "ball", "kind": "bitmap", "file": "pics/ball.png"},
@@ -80,11 +84,11 @@ TEST_F(PackFolder, RefusesWhatTheClientCouldNotLoad)
     };
     const Case cases[] = {
         {R"({"format": "tovalo-assets", "version": 1, "classes": [{"name": "b", "kind": "bitmap", "file": "pics/ball.png"}]})",
-         "not a PNG or JPEG"},
+            "not a PNG or JPEG"},
         {R"({"format": "tovalo-assets", "version": 1, "classes": [{"name": "b", "kind": "bitmap", "file": "pics/none.png"}]})",
-         "cannot read"},
+            "cannot read"},
         {R"({"format": "tovalo-assets", "version": 1, "classes": [{"name": "b", "kind": "bitmap", "file": "../ball.png"}]})",
-         "relative path"},
+            "relative path"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.manifest);

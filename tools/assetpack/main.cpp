@@ -21,6 +21,6 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("assetpack: %zu classes, %zu files, %zu bytes -> %s\n", report->classes, report->files,
-                report->library.size(), argv[2]);
+        report->library.size(), argv[2]);
     return 0;
 }

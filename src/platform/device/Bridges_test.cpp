@@ -24,13 +24,14 @@ TEST(PageBridge, TheRecordingPageAnswersAndCallsBack)
     EXPECT_EQ(page.call("getUserInfo").result.asString(), "vip");
     EXPECT_TRUE(page.call("showFlash").ok);
     EXPECT_TRUE(page.call("showFlash").result.isUndefined());
-    page.addCallback("buyOver", [](const std::vector<Value>& args) { return Value(args.at(0).toNumber() + 1); });
+    page.addCallback(
+        "buyOver", [](const std::vector<Value>& args) { return Value(args.at(0).toNumber() + 1); });
     EXPECT_EQ(page.callFromPage("buyOver", {41}).asNumber(), 42);
     EXPECT_TRUE(page.callFromPage("nothing").isUndefined());
     page.isAvailable = false;
     EXPECT_EQ(page.call("location.reload", {true}).error, "not available");
-    EXPECT_EQ(page.calls(), (std::vector<std::string>{"getUserInfo()", "showFlash()", "showFlash()",
-                                                      "location.reload(true)"}));
+    EXPECT_EQ(page.calls(),
+        (std::vector<std::string> {"getUserInfo()", "showFlash()", "showFlash()", "location.reload(true)"}));
 }
 
 TEST(NativeExtensions, ADeviceWithoutTheExtensionGivesNoContext)
@@ -59,8 +60,9 @@ TEST(NativeExtensions, AnswersTextAndPassesStatusOn)
     auto token = context->addEventListener<StatusEvent>(
         StatusEvent::STATUS, [&](StatusEvent& e) { heard.push_back(e.code() + "/" + e.level()); });
     device->sendStatus("pushhome", "home");
-    EXPECT_EQ(heard, (std::vector<std::string>{"pushhome/home"}));
-    EXPECT_EQ(device->calls(), (std::vector<std::string>{"getMac(\"\")", "getNetWorkType(\"\")", "missing()"}));
+    EXPECT_EQ(heard, (std::vector<std::string> {"pushhome/home"}));
+    EXPECT_EQ(
+        device->calls(), (std::vector<std::string> {"getMac(\"\")", "getNetWorkType(\"\")", "missing()"}));
 }
 
 TEST(ChannelSdk, TheNullChannelDoesNothingAndTheRecordingOneCallsBack)
@@ -72,14 +74,13 @@ TEST(ChannelSdk, TheNullChannelDoesNothingAndTheRecordingOneCallsBack)
     RecordingChannelSdk sdk;
     sdk.answer("getSid", "sid-1");
     std::vector<std::string> heard;
-    auto token = sdk.addEventListener<ChannelSdkEvent>(ChannelSdkEvent::CALLBACK, [&](ChannelSdkEvent& e) {
-        heard.push_back(e.callbackType() + ":" + e.code().toString());
-    });
+    auto token = sdk.addEventListener<ChannelSdkEvent>(ChannelSdkEvent::CALLBACK,
+        [&](ChannelSdkEvent& e) { heard.push_back(e.callbackType() + ":" + e.code().toString()); });
     sdk.call("login", {false, "", Value::null()});
     sdk.sendCallback("Login", 0);
     EXPECT_EQ(sdk.call("getSid").asString(), "sid-1");
-    EXPECT_EQ(heard, (std::vector<std::string>{"Login:0"}));
-    EXPECT_EQ(sdk.calls(), (std::vector<std::string>{"login(false, \"\", null)", "getSid()"}));
+    EXPECT_EQ(heard, (std::vector<std::string> {"Login:0"}));
+    EXPECT_EQ(sdk.calls(), (std::vector<std::string> {"login(false, \"\", null)", "getSid()"}));
 }
 
 } // namespace

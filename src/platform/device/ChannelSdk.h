@@ -24,7 +24,9 @@ public:
     static constexpr std::string_view CALLBACK = "EVENT_TYPE_JexaGameSDKCallback";
 
     ChannelSdkEvent(std::string callbackType, Value code)
-        : Event(CALLBACK), m_callbackType(std::move(callbackType)), m_code(std::move(code))
+        : Event(CALLBACK)
+        , m_callbackType(std::move(callbackType))
+        , m_code(std::move(code))
     {
     }
 
@@ -54,7 +56,10 @@ public:
     bool available() const override { return true; }
     Value call(std::string_view operation, const std::vector<Value>& arguments = {}) override;
 
-    void answer(std::string_view operation, Value result) { m_answers[std::string(operation)] = std::move(result); }
+    void answer(std::string_view operation, Value result)
+    {
+        m_answers[std::string(operation)] = std::move(result);
+    }
     // The channel calling back.
     void sendCallback(std::string callbackType, Value code);
     // One line per call, "pay(true, 6, ...)". Answers (session ids) are not recorded.

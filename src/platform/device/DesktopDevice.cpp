@@ -14,7 +14,10 @@ extern char** environ;
 
 namespace platform {
 
-DesktopDevice::DesktopDevice(std::function<void(int)> quit) : m_quit(std::move(quit)) { }
+DesktopDevice::DesktopDevice(std::function<void(int)> quit)
+    : m_quit(std::move(quit))
+{
+}
 
 ScreenFacts DesktopDevice::screen() const
 {
@@ -76,7 +79,7 @@ void DesktopDevice::exit(int code)
 
 std::optional<int> spawnProcess(const std::string& program, const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> owned{program};
+    std::vector<std::string> owned {program};
     owned.insert(owned.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& a : owned)

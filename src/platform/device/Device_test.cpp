@@ -35,7 +35,7 @@ TEST(OpenUrl, OpensOnlyWebAddresses)
         EXPECT_EQ(isOpenableUrl(c.url), c.openable);
     }
     log::setStderrEnabled(false);
-    DesktopDevice device([](int) { });
+    DesktopDevice device([](int) {});
     EXPECT_FALSE(device.openUrl("file:///etc/passwd"));
     log::setStderrEnabled(true);
 }
@@ -89,8 +89,9 @@ TEST(RecordingDevice, RecordsWhatTheGameAsks)
     EXPECT_TRUE(device.openUrl("https://example.com/help"));
     EXPECT_FALSE(device.openUrl("file:///x"));
     device.exit(0);
-    EXPECT_EQ(device.calls(), (std::vector<std::string>{"inputMethod on", "openUrl https://example.com/help",
-                                                        "openUrl refused", "exit 0"}));
+    EXPECT_EQ(device.calls(),
+        (std::vector<std::string> {
+            "inputMethod on", "openUrl https://example.com/help", "openUrl refused", "exit 0"}));
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-std::optional<std::string> RecordingExtensionContext::call(std::string_view function,
-                                                           const std::vector<Value>& arguments)
+std::optional<std::string> RecordingExtensionContext::call(
+    std::string_view function, const std::vector<Value>& arguments)
 {
     m_calls.push_back(detail::callText(function, arguments));
     auto it = m_answers.find(function);
@@ -20,8 +20,8 @@ void RecordingExtensionContext::sendStatus(std::string code, std::string level)
     dispatchEvent(event);
 }
 
-std::shared_ptr<ExtensionContext> RecordingNativeExtensions::createContext(std::string_view extensionId,
-                                                                           std::string_view)
+std::shared_ptr<ExtensionContext> RecordingNativeExtensions::createContext(
+    std::string_view extensionId, std::string_view)
 {
     auto it = m_installed.find(extensionId);
     return it == m_installed.end() ? nullptr : it->second;

@@ -25,21 +25,25 @@ namespace platform {
 class ExtensionContext : public EventDispatcher {
 public:
     // The answer when it is text; nothing when the call failed or answered otherwise.
-    virtual std::optional<std::string> call(std::string_view function, const std::vector<Value>& arguments) = 0;
+    virtual std::optional<std::string> call(std::string_view function, const std::vector<Value>& arguments)
+        = 0;
 };
 
 class NativeExtensions {
 public:
     virtual ~NativeExtensions() = default;
     // Null when the device has no extension of that identifier.
-    virtual std::shared_ptr<ExtensionContext> createContext(std::string_view extensionId,
-                                                            std::string_view contextType)
+    virtual std::shared_ptr<ExtensionContext> createContext(
+        std::string_view extensionId, std::string_view contextType)
         = 0;
 };
 
 class NullNativeExtensions : public NativeExtensions {
 public:
-    std::shared_ptr<ExtensionContext> createContext(std::string_view, std::string_view) override { return nullptr; }
+    std::shared_ptr<ExtensionContext> createContext(std::string_view, std::string_view) override
+    {
+        return nullptr;
+    }
 };
 
 class RecordingExtensionContext : public ExtensionContext {
@@ -47,7 +51,10 @@ public:
     std::optional<std::string> call(std::string_view function, const std::vector<Value>& arguments) override;
 
     // What FUNCTION answers; a function with no answer gives nothing.
-    void answer(std::string_view function, Value result) { m_answers[std::string(function)] = std::move(result); }
+    void answer(std::string_view function, Value result)
+    {
+        m_answers[std::string(function)] = std::move(result);
+    }
     // The device sending a status notification.
     void sendStatus(std::string code, std::string level);
     // "getMac(\"\")" per call. Answers are not recorded: they are device identifiers.
@@ -60,8 +67,8 @@ private:
 
 class RecordingNativeExtensions : public NativeExtensions {
 public:
-    std::shared_ptr<ExtensionContext> createContext(std::string_view extensionId,
-                                                    std::string_view contextType) override;
+    std::shared_ptr<ExtensionContext> createContext(
+        std::string_view extensionId, std::string_view contextType) override;
 
     // Makes an extension present; its context is the one returned.
     std::shared_ptr<RecordingExtensionContext> install(std::string_view extensionId);

@@ -40,7 +40,10 @@ public:
     static constexpr std::string_view kNotAvailable = "not available";
 
     bool available() const override { return false; }
-    PageCall call(std::string_view, const std::vector<Value>& = {}) override { return {false, {}, std::string(kNotAvailable)}; }
+    PageCall call(std::string_view, const std::vector<Value>& = {}) override
+    {
+        return {false, {}, std::string(kNotAvailable)};
+    }
     void addCallback(std::string_view, Callback) override { }
 };
 
@@ -54,7 +57,10 @@ public:
     PageCall call(std::string_view function, const std::vector<Value>& arguments = {}) override;
     void addCallback(std::string_view name, Callback callback) override;
 
-    void answer(std::string_view function, Value result) { m_answers[std::string(function)] = std::move(result); }
+    void answer(std::string_view function, Value result)
+    {
+        m_answers[std::string(function)] = std::move(result);
+    }
     // The page calling one of our callbacks; undefined when none has that name.
     Value callFromPage(std::string_view name, const std::vector<Value>& arguments = {});
     const std::vector<std::string>& calls() const { return m_calls; }

@@ -6,9 +6,13 @@
 
 namespace platform {
 
-ReachabilityMonitor::ReachabilityMonitor(MainLoop& loop, Probe probe, std::string url, std::int64_t pollIntervalMs)
-    : m_loop(loop), m_probe(std::move(probe)), m_url(std::move(url)), m_pollMs(pollIntervalMs),
-      m_self(std::make_shared<ReachabilityMonitor*>(this))
+ReachabilityMonitor::ReachabilityMonitor(
+    MainLoop& loop, Probe probe, std::string url, std::int64_t pollIntervalMs)
+    : m_loop(loop)
+    , m_probe(std::move(probe))
+    , m_url(std::move(url))
+    , m_pollMs(pollIntervalMs)
+    , m_self(std::make_shared<ReachabilityMonitor*>(this))
 {
 }
 
@@ -64,7 +68,7 @@ ReachabilityMonitor::Probe httpProbe(net::HttpLoader& loader)
 {
     return [&loader](const std::string& url, std::function<void(bool)> done) {
         loader.load(net::HttpRequest::get(url),
-                    [done = std::move(done)](const net::HttpResult& result) { done(result.ok()); });
+            [done = std::move(done)](const net::HttpResult& result) { done(result.ok()); });
     };
 }
 

@@ -33,7 +33,8 @@ public:
     // Asks whether URL answers; calls DONE on the main thread, once.
     using Probe = std::function<void(const std::string& url, std::function<void(bool reachable)> done)>;
 
-    ReachabilityMonitor(MainLoop& loop, Probe probe, std::string url, std::int64_t pollIntervalMs = kDefaultPollMs);
+    ReachabilityMonitor(
+        MainLoop& loop, Probe probe, std::string url, std::int64_t pollIntervalMs = kDefaultPollMs);
     // Stops; an answer still on its way is ignored.
     ~ReachabilityMonitor() override;
 

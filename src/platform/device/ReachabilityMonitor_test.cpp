@@ -34,7 +34,7 @@ protected:
     void TearDown() override { log::setStderrEnabled(true); }
 
     FakeClock clock;
-    MainLoop loop{clock, 0};
+    MainLoop loop {clock, 0};
     ScriptedProbe probe;
 };
 
@@ -42,14 +42,13 @@ TEST_F(Reachability, ReportsTheFirstAnswerAndEachChange)
 {
     ReachabilityMonitor monitor(loop, probe.probe(), "https://check.example.com/ping", 1000);
     std::vector<std::string> heard;
-    auto token = monitor.addEventListener<StatusEvent>(StatusEvent::STATUS, [&](StatusEvent& e) {
-        heard.push_back(e.code());
-    });
+    auto token = monitor.addEventListener<StatusEvent>(
+        StatusEvent::STATUS, [&](StatusEvent& e) { heard.push_back(e.code()); });
     EXPECT_FALSE(monitor.available());
     monitor.start();
     EXPECT_EQ(probe.asked, 1);
     probe.answer(false);
-    EXPECT_EQ(heard, (std::vector<std::string>{"Service.unavailable"}));
+    EXPECT_EQ(heard, (std::vector<std::string> {"Service.unavailable"}));
 
     loop.runFor(1000);
     EXPECT_EQ(probe.asked, 2);
@@ -57,7 +56,7 @@ TEST_F(Reachability, ReportsTheFirstAnswerAndEachChange)
     loop.runFor(1000);
     probe.answer(true);
     EXPECT_TRUE(monitor.available());
-    EXPECT_EQ(heard, (std::vector<std::string>{"Service.unavailable", "Service.available"}));
+    EXPECT_EQ(heard, (std::vector<std::string> {"Service.unavailable", "Service.available"}));
 
     monitor.stop();
     loop.runFor(5000);

@@ -14,7 +14,9 @@ public:
     static constexpr std::string_view STATUS = "status";
 
     StatusEvent(std::string code, std::string level)
-        : Event(STATUS), m_code(std::move(code)), m_level(std::move(level))
+        : Event(STATUS)
+        , m_code(std::move(code))
+        , m_level(std::move(level))
     {
     }
 

@@ -14,7 +14,11 @@ using Json = nlohmann::ordered_json;
 // order kept as read, and the depth bounded before anything deep is made.
 class ValueBuilder : public nlohmann::json_sax<Json> {
 public:
-    ValueBuilder(std::string_view text, int maxDepth) : m_text(text), m_maxDepth(maxDepth) { }
+    ValueBuilder(std::string_view text, int maxDepth)
+        : m_text(text)
+        , m_maxDepth(maxDepth)
+    {
+    }
 
     bool null() override { return put(Value::null()); }
     bool boolean(bool b) override { return put(Value(b)); }
@@ -109,7 +113,8 @@ Parsed<Value> parseJson(std::string_view text, const JsonLimits& limits)
     if (text.size() > limits.maxBytes)
         return Parsed<Value>::failure("JSON text larger than " + std::to_string(limits.maxBytes) + " bytes");
     ValueBuilder builder(text, limits.maxDepth);
-    bool ok = Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true);
+    bool ok
+        = Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true);
     if (!ok)
         return Parsed<Value>::failure(builder.error().empty() ? "bad JSON" : builder.error());
     return builder.result();

@@ -25,7 +25,8 @@ std::string md5Hex(std::span<const std::uint8_t> bytes)
 
 std::string md5Hex(std::string_view text)
 {
-    return md5Hex(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return md5Hex(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 } // namespace platform

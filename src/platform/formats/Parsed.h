@@ -14,10 +14,12 @@
 
 namespace platform {
 
-template <class T>
-class [[nodiscard]] Parsed {
+template <class T> class [[nodiscard]] Parsed {
 public:
-    Parsed(T value) : m_value(std::move(value)) { }
+    Parsed(T value)
+        : m_value(std::move(value))
+    {
+    }
 
     static Parsed failure(std::string why)
     {

@@ -29,7 +29,7 @@ namespace {
 
 std::vector<std::size_t> lineStartsOf(std::string_view text)
 {
-    std::vector<std::size_t> starts{0};
+    std::vector<std::size_t> starts {0};
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n')
             starts.push_back(i + 1);
@@ -172,18 +172,19 @@ std::string XmlElement::location() const
 Parsed<XmlDocument> XmlDocument::parse(std::string_view text, std::string fileName)
 {
     if (text.size() > kMaxBytes)
-        return Parsed<XmlDocument>::failure(fileName + ": larger than " + std::to_string(kMaxBytes) + " bytes");
+        return Parsed<XmlDocument>::failure(
+            fileName + ": larger than " + std::to_string(kMaxBytes) + " bytes");
     RepairedXml repaired = repairXml(text);
 
     auto data = std::make_shared<detail::XmlData>();
     data->fileName = std::move(fileName);
     data->repairs = std::move(repaired.repairs);
     data->lineStarts = lineStartsOf(repaired.text);
-    pugi::xml_parse_result result = data->document.load_buffer(repaired.text.data(), repaired.text.size(),
-                                                               pugi::parse_default, pugi::encoding_auto);
+    pugi::xml_parse_result result = data->document.load_buffer(
+        repaired.text.data(), repaired.text.size(), pugi::parse_default, pugi::encoding_auto);
     if (!result) {
-        return Parsed<XmlDocument>::failure(data->fileName + ":" + std::to_string(data->lineAt(result.offset))
-                                            + ": " + result.description());
+        return Parsed<XmlDocument>::failure(
+            data->fileName + ":" + std::to_string(data->lineAt(result.offset)) + ": " + result.description());
     }
     if (!data->document.document_element())
         return Parsed<XmlDocument>::failure(data->fileName + ": no root element");

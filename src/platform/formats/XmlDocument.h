@@ -66,10 +66,14 @@ public:
 private:
     friend class XmlDocument;
     XmlElement(std::shared_ptr<const detail::XmlData> doc, pugi::xml_node_struct* node)
-        : m_doc(std::move(doc)), m_node(node)
+        : m_doc(std::move(doc))
+        , m_node(node)
     {
     }
-    XmlElement wrap(pugi::xml_node_struct* node) const { return node ? XmlElement(m_doc, node) : XmlElement(); }
+    XmlElement wrap(pugi::xml_node_struct* node) const
+    {
+        return node ? XmlElement(m_doc, node) : XmlElement();
+    }
 
     std::shared_ptr<const detail::XmlData> m_doc;
     pugi::xml_node_struct* m_node = nullptr;

@@ -39,8 +39,8 @@ TEST(XmlRepair, LeavesWellFormedXmlAlone)
 
 TEST(XmlDocument, ReadsAnElementWhoseAttributesHaveNoSpaceBetweenThem)
 {
-    auto doc = XmlDocument::parse("<date>\n<pic id=\"9\"name=\"newMain\"src=\"main.swf\"isZip=\"swf\"/>\n</date>",
-                                  "picXml.xml");
+    auto doc = XmlDocument::parse(
+        "<date>\n<pic id=\"9\"name=\"newMain\"src=\"main.swf\"isZip=\"swf\"/>\n</date>", "picXml.xml");
     ASSERT_TRUE(doc) << doc.error();
     XmlElement pic = doc->root().child("pic");
     EXPECT_EQ(pic.attribute("id"), "9");
@@ -81,7 +81,7 @@ TEST(XmlDocument, AnswersTheGamesQueries)
   <step id="2" kind="arrow">go <b/>on</step>
   <pic id="3" name="" src="c.jpg" isZip="true"><pic id="4"/></pic>
 </date>)",
-                                  "x.xml");
+        "x.xml");
     ASSERT_TRUE(doc) << doc.error();
     XmlElement root = doc->root();
     EXPECT_EQ(root.name(), "date");
@@ -89,7 +89,7 @@ TEST(XmlDocument, AnswersTheGamesQueries)
     std::vector<std::string> names;
     for (const XmlElement& row : root.children())
         names.push_back(row.name() + row.attribute("id"));
-    EXPECT_EQ(names, (std::vector<std::string>{"pic1", "step2", "pic3"}));
+    EXPECT_EQ(names, (std::vector<std::string> {"pic1", "step2", "pic3"}));
     EXPECT_EQ(root.children("pic").size(), 2u);
 
     XmlElement third = root.firstChildWhere("id", "3");

@@ -22,7 +22,11 @@ bool isSpace(char c)
 
 class Repairer {
 public:
-    explicit Repairer(std::string_view in) : m_in(in) { m_out.text.reserve(in.size() + 64); }
+    explicit Repairer(std::string_view in)
+        : m_in(in)
+    {
+        m_out.text.reserve(in.size() + 64);
+    }
 
     RepairedXml run()
     {
@@ -156,7 +160,7 @@ private:
     {
         std::size_t end = m_pos;
         while (end < m_in.size() && !isSpace(m_in[end]) && m_in[end] != '>'
-               && !(m_in[end] == '/' && end + 1 < m_in.size() && m_in[end + 1] == '>'))
+            && !(m_in[end] == '/' && end + 1 < m_in.size() && m_in[end + 1] == '>'))
             ++end;
         std::string_view value = m_in.substr(m_pos, end - m_pos);
         char quote = value.find('"') == std::string_view::npos ? '"' : '\'';

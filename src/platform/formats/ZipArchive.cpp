@@ -62,7 +62,8 @@ Parsed<ZipArchive> ZipArchive::open(std::vector<std::uint8_t> bytes, const ZipLi
 
     zip_int64_t count = zip_get_num_entries(handle->zip, 0);
     if (count < 0 || static_cast<std::uint64_t>(count) > limits.maxEntries)
-        return Parsed<ZipArchive>::failure("ZIP archive has too many entries (" + std::to_string(count) + ")");
+        return Parsed<ZipArchive>::failure(
+            "ZIP archive has too many entries (" + std::to_string(count) + ")");
 
     ZipArchive archive;
     std::uint64_t total = 0;
@@ -73,17 +74,18 @@ Parsed<ZipArchive> ZipArchive::open(std::vector<std::uint8_t> bytes, const ZipLi
             return Parsed<ZipArchive>::failure("ZIP archive entry " + std::to_string(i) + " is unreadable");
         const zip_uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
         if ((stat.valid & needed) != needed || !stat.name)
-            return Parsed<ZipArchive>::failure("ZIP archive entry " + std::to_string(i) + " has no name or size");
+            return Parsed<ZipArchive>::failure(
+                "ZIP archive entry " + std::to_string(i) + " has no name or size");
         std::string name = stat.name;
         if (!name.empty() && name.back() == '/')
             continue;
         if (stat.size > limits.maxEntryBytes)
-            return Parsed<ZipArchive>::failure("ZIP entry \"" + name + "\" unpacks to " + std::to_string(stat.size)
-                                               + " bytes, over the limit");
+            return Parsed<ZipArchive>::failure("ZIP entry \"" + name + "\" unpacks to "
+                + std::to_string(stat.size) + " bytes, over the limit");
         total += stat.size;
         if (total > limits.maxTotalBytes)
-            return Parsed<ZipArchive>::failure("ZIP archive unpacks to more than "
-                                               + std::to_string(limits.maxTotalBytes) + " bytes");
+            return Parsed<ZipArchive>::failure(
+                "ZIP archive unpacks to more than " + std::to_string(limits.maxTotalBytes) + " bytes");
         archive.m_entries.push_back({std::move(name), stat.size, stat.comp_size});
         archive.m_indexInZip.push_back(static_cast<std::uint64_t>(i));
     }

@@ -62,10 +62,10 @@ TEST(ZipArchive, RefusesAnArchiveThatUnpacksPastItsLimits)
     auto bomb = archiveOf({{"zeros", std::string(1 << 20, '\0')}, {"more", std::string(1 << 20, '\0')}});
     ASSERT_LT(bomb.size(), 20000u);
 
-    EXPECT_FALSE(ZipArchive::open(bomb, ZipLimits{.maxEntryBytes = 1 << 19}));
-    EXPECT_FALSE(ZipArchive::open(bomb, ZipLimits{.maxTotalBytes = 3 << 19}));
-    EXPECT_FALSE(ZipArchive::open(bomb, ZipLimits{.maxEntries = 1}));
-    EXPECT_TRUE(ZipArchive::open(bomb, ZipLimits{.maxEntries = 2, .maxTotalBytes = 2 << 20}));
+    EXPECT_FALSE(ZipArchive::open(bomb, ZipLimits {.maxEntryBytes = 1 << 19}));
+    EXPECT_FALSE(ZipArchive::open(bomb, ZipLimits {.maxTotalBytes = 3 << 19}));
+    EXPECT_FALSE(ZipArchive::open(bomb, ZipLimits {.maxEntries = 1}));
+    EXPECT_TRUE(ZipArchive::open(bomb, ZipLimits {.maxEntries = 2, .maxTotalBytes = 2 << 20}));
 }
 
 void patchUnpackedSizes(std::vector<std::uint8_t>& zip, std::uint32_t size)

@@ -6,7 +6,8 @@ namespace platform {
 
 void ZipWriter::add(std::string name, std::span<const std::uint8_t> bytes, Compression compression)
 {
-    m_entries.push_back({std::move(name), std::vector<std::uint8_t>(bytes.begin(), bytes.end()), compression});
+    m_entries.push_back(
+        {std::move(name), std::vector<std::uint8_t>(bytes.begin(), bytes.end()), compression});
 }
 
 void ZipWriter::add(std::string name, std::string_view text, Compression compression)

@@ -19,7 +19,8 @@ class ZipWriter {
 public:
     enum class Compression { Deflate, Store };
 
-    void add(std::string name, std::span<const std::uint8_t> bytes, Compression compression = Compression::Deflate);
+    void add(std::string name, std::span<const std::uint8_t> bytes,
+        Compression compression = Compression::Deflate);
     void add(std::string name, std::string_view text, Compression compression = Compression::Deflate);
     // The archive, entries in the order added.
     Parsed<std::vector<std::uint8_t>> finish() const;

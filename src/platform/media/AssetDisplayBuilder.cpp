@@ -15,9 +15,7 @@ std::shared_ptr<display::BitmapData> AssetDisplayBuilder::bitmapData(const Share
     if (!entry.bitmap) {
         entry.picture = picture;
         entry.bitmap = display::BitmapData::fromPremultiplied(static_cast<int>(picture->width),
-                                                              static_cast<int>(picture->height),
-                                                              picture->pixels.data(),
-                                                              static_cast<int>(picture->stride()));
+            static_cast<int>(picture->height), picture->pixels.data(), static_cast<int>(picture->stride()));
     }
     return entry.bitmap;
 }
@@ -33,8 +31,9 @@ const std::vector<std::shared_ptr<display::BitmapData>>& AssetDisplayBuilder::fr
         entry.clip = clip;
         auto sheet = bitmapData(clip->sheet);
         for (const FrameRect& r : clip->frames) {
-            entry.bitmaps.push_back(sheet ? sheet->subRect({double(r.x), double(r.y), double(r.width), double(r.height)})
-                                          : nullptr);
+            entry.bitmaps.push_back(sheet
+                    ? sheet->subRect({double(r.x), double(r.y), double(r.width), double(r.height)})
+                    : nullptr);
         }
     }
     return entry.bitmaps;
@@ -43,7 +42,8 @@ const std::vector<std::shared_ptr<display::BitmapData>>& AssetDisplayBuilder::fr
 std::shared_ptr<display::DisplayObject> AssetDisplayBuilder::build(const AssetInstance& instance)
 {
     switch (instance.kind) {
-    case AssetKind::Bitmap: return std::make_shared<display::Bitmap>(bitmapData(instance.picture));
+    case AssetKind::Bitmap:
+        return std::make_shared<display::Bitmap>(bitmapData(instance.picture));
     case AssetKind::Clip: {
         const auto& bitmaps = frames(instance.clip);
         return std::make_shared<display::Bitmap>(bitmaps.empty() ? nullptr : bitmaps.front());
@@ -56,7 +56,8 @@ std::shared_ptr<display::DisplayObject> AssetDisplayBuilder::build(const AssetIn
         }
         return sprite;
     }
-    case AssetKind::Sound: break;
+    case AssetKind::Sound:
+        break;
     }
     return nullptr;
 }
@@ -74,8 +75,8 @@ std::shared_ptr<display::DisplayObject> AssetDisplayBuilder::buildChild(const Ch
         auto field = std::make_shared<display::TextField>();
         const TextSpec& t = child.text;
         display::TextAlign align = t.align == TextAlign::Center ? display::TextAlign::Center
-            : t.align == TextAlign::Right                      ? display::TextAlign::Right
-                                                               : display::TextAlign::Left;
+            : t.align == TextAlign::Right                       ? display::TextAlign::Right
+                                                                : display::TextAlign::Left;
         display::TextFormat format;
         format.size = t.size;
         format.color = t.color;
@@ -97,9 +98,15 @@ std::shared_ptr<display::DisplayObject> AssetDisplayBuilder::buildChild(const Ch
             g.lineStyle(s.lineWidth, *s.lineColor);
         g.beginFill(s.fill, s.fillAlpha);
         switch (s.kind) {
-        case ShapeKind::Rect: g.drawRect(0, 0, s.width, s.height); break;
-        case ShapeKind::RoundRect: g.drawRoundRect(0, 0, s.width, s.height, s.radius * 2); break;
-        case ShapeKind::Ellipse: g.drawEllipse(0, 0, s.width, s.height); break;
+        case ShapeKind::Rect:
+            g.drawRect(0, 0, s.width, s.height);
+            break;
+        case ShapeKind::RoundRect:
+            g.drawRoundRect(0, 0, s.width, s.height, s.radius * 2);
+            break;
+        case ShapeKind::Ellipse:
+            g.drawEllipse(0, 0, s.width, s.height);
+            break;
         }
         g.endFill();
         made = shape;

@@ -26,7 +26,8 @@ public:
 
     std::shared_ptr<display::BitmapData> bitmapData(const SharedPicture& picture);
     // The frames of a clip, in play order, for frame animation.
-    const std::vector<std::shared_ptr<display::BitmapData>>& frames(const std::shared_ptr<const ClipFrames>& clip);
+    const std::vector<std::shared_ptr<display::BitmapData>>& frames(
+        const std::shared_ptr<const ClipFrames>& clip);
 
 private:
     struct Pixels {

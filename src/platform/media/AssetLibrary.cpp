@@ -21,16 +21,15 @@ std::vector<FrameRect> frameRects(const ClipLayout& layout)
     frames.reserve(layout.frameCount);
     for (std::uint32_t i = 0; i < layout.frameCount; ++i) {
         frames.push_back({(i % layout.columns) * layout.frameWidth, (i / layout.columns) * layout.frameHeight,
-                          layout.frameWidth, layout.frameHeight});
+            layout.frameWidth, layout.frameHeight});
     }
     return frames;
 }
 
 } // namespace
 
-Parsed<std::shared_ptr<const AssetLibrary>> AssetLibrary::fromBytes(std::vector<std::uint8_t> bytes,
-                                                                    const Progress& progress,
-                                                                    const AssetLibraryLimits& limits)
+Parsed<std::shared_ptr<const AssetLibrary>> AssetLibrary::fromBytes(
+    std::vector<std::uint8_t> bytes, const Progress& progress, const AssetLibraryLimits& limits)
 {
     using Result = Parsed<std::shared_ptr<const AssetLibrary>>;
     auto zip = ZipArchive::open(std::move(bytes), limits.zip);
@@ -64,14 +63,17 @@ Parsed<std::shared_ptr<const AssetLibrary>> AssetLibrary::fromBytes(std::vector<
             if (spec.kind == AssetKind::Sound) {
                 if (!looksLike(spec.soundFormat, *data))
                     return Result::failure(where + spec.file + " is not the sound its name says");
-                definition.sound = std::make_shared<const SoundData>(SoundData{spec.soundFormat, std::move(*data)});
+                definition.sound
+                    = std::make_shared<const SoundData>(SoundData {spec.soundFormat, std::move(*data)});
             } else {
                 PictureLimits pictureLimits = limits.picture;
                 pictureLimits.maxPixels = std::min(pictureLimits.maxPixels, pixelsLeft);
                 auto picture = decodePicture(*data, pictureLimits);
                 if (!picture)
                     return Result::failure(where + spec.file + ": " + picture.error()
-                                           + (pixelsLeft < limits.picture.maxPixels ? " (the library's pictures are over their total size limit)" : ""));
+                        + (pixelsLeft < limits.picture.maxPixels
+                                ? " (the library's pictures are over their total size limit)"
+                                : ""));
                 pixelsLeft -= picture->pixels.size();
                 definition.picture = std::make_shared<const DecodedPicture>(std::move(*picture));
             }
@@ -81,7 +83,7 @@ Parsed<std::shared_ptr<const AssetLibrary>> AssetLibrary::fromBytes(std::vector<
                     || std::uint64_t(layout.rows()) * layout.frameHeight > definition.picture->height)
                     return Result::failure(where + "the frames do not fit in " + spec.file);
                 definition.clip = std::make_shared<const ClipFrames>(
-                    ClipFrames{definition.picture, frameRects(layout), layout.frameRate, layout.labels});
+                    ClipFrames {definition.picture, frameRects(layout), layout.frameRate, layout.labels});
                 definition.picture = nullptr;
             }
             if (progress)
@@ -130,7 +132,7 @@ std::shared_ptr<AssetInstance> AssetLibrary::instantiate(const Definition& defin
     instance->sound = definition.sound;
     instance->clip = definition.clip;
     for (const ChildSpec& child : definition.spec->children) {
-        ChildInstance made{child.type, child.name, child.x, child.y, nullptr, child.text, child.shape};
+        ChildInstance made {child.type, child.name, child.x, child.y, nullptr, child.text, child.shape};
         if (child.type == ChildType::Bitmap || child.type == ChildType::Class)
             made.instance = instantiate(m_definitions.at(child.className));
         instance->children.push_back(std::move(made));

@@ -32,8 +32,7 @@ public:
     using Progress = std::function<void(double fraction)>;
 
     static Parsed<std::shared_ptr<const AssetLibrary>> fromBytes(std::vector<std::uint8_t> bytes,
-                                                                 const Progress& progress = {},
-                                                                 const AssetLibraryLimits& limits = {});
+        const Progress& progress = {}, const AssetLibraryLimits& limits = {});
 
     bool hasDefinition(std::string_view name) const;
     // A new instance of the class, or null when the library has no such class.

@@ -5,7 +5,8 @@
 namespace platform {
 
 AssetLibraryLoader::AssetLibraryLoader(PostToMain post, AssetLibraryLimits limits)
-    : m_limits(limits), m_worker(std::move(post))
+    : m_limits(limits)
+    , m_worker(std::move(post))
 {
 }
 

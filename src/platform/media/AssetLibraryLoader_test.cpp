@@ -20,9 +20,10 @@ std::vector<std::uint8_t> tenPictureLibrary()
     std::string classes;
     for (int i = 0; i < 10; ++i) {
         std::string name = "p" + std::to_string(i);
-        zip.add(name + ".png", testing::makePng(4, 4, [i](auto, auto) { return 0xFF000000u | std::uint32_t(i); }));
-        classes += (i ? "," : "") + std::string(R"({"name": ")") + name + R"(", "kind": "bitmap", "file": ")" + name
-            + ".png\"}";
+        zip.add(name + ".png",
+            testing::makePng(4, 4, [i](auto, auto) { return 0xFF000000u | std::uint32_t(i); }));
+        classes += (i ? "," : "") + std::string(R"({"name": ")") + name + R"(", "kind": "bitmap", "file": ")"
+            + name + ".png\"}";
     }
     zip.add("library.json", R"({"format": "tovalo-assets", "version": 1, "classes": [)" + classes + "]}");
     return *zip.finish();
@@ -31,7 +32,7 @@ std::vector<std::uint8_t> tenPictureLibrary()
 class AssetLoading : public ::testing::Test {
 protected:
     FakeClock clock;
-    MainLoop loop{clock, 0};
+    MainLoop loop {clock, 0};
 };
 
 TEST_F(AssetLoading, OpensBytesOffTheMainThreadWithProgress)
@@ -78,7 +79,8 @@ TEST_F(AssetLoading, LoadsFromAUrl)
     std::optional<Parsed<std::shared_ptr<const AssetLibrary>>> found, missing;
     loader.loadUrl(http, file.string() + "?=7", {}, [&](auto library) { found.emplace(std::move(library)); });
     log::setStderrEnabled(false);
-    loader.loadUrl(http, (file.string() + ".none"), {}, [&](auto library) { missing.emplace(std::move(library)); });
+    loader.loadUrl(
+        http, (file.string() + ".none"), {}, [&](auto library) { missing.emplace(std::move(library)); });
     loop.runUntil([&] { return found.has_value() && missing.has_value(); });
     log::setStderrEnabled(true);
     fs::remove(file);

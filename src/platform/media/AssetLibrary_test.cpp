@@ -38,9 +38,11 @@ std::vector<std::uint8_t> libraryWith(std::string_view manifest)
 {
     ZipWriter zip;
     zip.add("library.json", manifest);
-    zip.add("pics/ball.png", makePng(6, 6, [](auto, auto) { return 0xFF22AA44; }), ZipWriter::Compression::Store);
+    zip.add(
+        "pics/ball.png", makePng(6, 6, [](auto, auto) { return 0xFF22AA44; }), ZipWriter::Compression::Store);
     zip.add("click.wav", makeWav(50));
-    zip.add("coin.png", makePng(12, 4, [](std::uint32_t x, std::uint32_t y) { return 0xFF000000 | (x << 8) | y; }));
+    zip.add("coin.png",
+        makePng(12, 4, [](std::uint32_t x, std::uint32_t y) { return 0xFF000000 | (x << 8) | y; }));
     return *zip.finish();
 }
 
@@ -50,8 +52,9 @@ TEST(AssetLibrary, GivesANewInstanceEachTimeOverSharedData)
     auto library = AssetLibrary::fromBytes(libraryWith(kManifest), [&](double f) { progress.push_back(f); });
     ASSERT_TRUE(library) << library.error();
     const AssetLibrary& lib = **library;
-    EXPECT_EQ(lib.definitionNames(), (std::vector<std::string>{"ball", "mouseclick", "coinSpin", "Badge", "TitleBar"}));
-    EXPECT_EQ(progress, (std::vector<double>{1.0 / 3, 2.0 / 3, 1.0}));
+    EXPECT_EQ(lib.definitionNames(),
+        (std::vector<std::string> {"ball", "mouseclick", "coinSpin", "Badge", "TitleBar"}));
+    EXPECT_EQ(progress, (std::vector<double> {1.0 / 3, 2.0 / 3, 1.0}));
 
     auto a = lib.getDefinition("ball"), b = lib.getDefinition("ball");
     ASSERT_TRUE(a && b);
@@ -102,8 +105,10 @@ TEST(AssetDisplayBuilder, BuildsDisplayObjectsThatShareOneBitmapDataPerPicture)
 {
     auto library = *AssetLibrary::fromBytes(libraryWith(kManifest));
     AssetDisplayBuilder builder;
-    auto first = std::dynamic_pointer_cast<display::Sprite>(builder.build(*library->getDefinition("TitleBar")));
-    auto second = std::dynamic_pointer_cast<display::Sprite>(builder.build(*library->getDefinition("TitleBar")));
+    auto first
+        = std::dynamic_pointer_cast<display::Sprite>(builder.build(*library->getDefinition("TitleBar")));
+    auto second
+        = std::dynamic_pointer_cast<display::Sprite>(builder.build(*library->getDefinition("TitleBar")));
     ASSERT_TRUE(first && second);
     ASSERT_EQ(first->numChildren(), 3);
     auto* badge = dynamic_cast<display::Sprite*>(first->getChildByName("left"));
@@ -144,30 +149,36 @@ TEST(AssetLibrary, RefusesABadLibraryAndSaysWhy)
         {R"({"format": "other", "version": 1, "classes": []})", "format"},
         {R"({"format": "tovalo-assets", "version": 2, "classes": []})", "version 2"},
         {manifestOf(R"({"name": "a", "kind": "movie", "file": "a"})"), "kind must be one of"},
-        {manifestOf(R"({"name": "a", "kind": "bitmap", "file": "pics/ball.png"}, {"name": "a", "kind": "bitmap", "file": "coin.png"})"),
-         "defined twice"},
+        {manifestOf(
+             R"({"name": "a", "kind": "bitmap", "file": "pics/ball.png"}, {"name": "a", "kind": "bitmap", "file": "coin.png"})"),
+            "defined twice"},
         {manifestOf(R"({"name": "a", "kind": "bitmap", "file": "../secret.png"})"), "relative path"},
         {manifestOf(R"({"name": "a", "kind": "bitmap", "file": "/etc/passwd"})"), "relative path"},
         {manifestOf(R"({"name": "a", "kind": "bitmap", "file": "missing.png"})"), "no ZIP entry"},
         {manifestOf(R"({"name": "a", "kind": "bitmap", "file": "click.wav"})"), "not a PNG or JPEG"},
         {manifestOf(R"({"name": "a", "kind": "sound", "file": "coin.png"})"), "must end in .ogg or .wav"},
         {manifestOf(R"({"name": "a", "kind": "sound", "file": "pics/ball.wav"})"), "no ZIP entry"},
-        {manifestOf(R"({"name": "a", "kind": "clip", "file": "coin.png", "frameWidth": 5, "frameHeight": 4, "frameCount": 3})"),
-         "do not fit"},
-        {manifestOf(R"({"name": "a", "kind": "clip", "file": "coin.png", "frameWidth": 4, "frameHeight": 4, "frameCount": 0})"),
-         "frameCount must be a number from 1"},
+        {manifestOf(
+             R"({"name": "a", "kind": "clip", "file": "coin.png", "frameWidth": 5, "frameHeight": 4, "frameCount": 3})"),
+            "do not fit"},
+        {manifestOf(
+             R"({"name": "a", "kind": "clip", "file": "coin.png", "frameWidth": 4, "frameHeight": 4, "frameCount": 0})"),
+            "frameCount must be a number from 1"},
         {manifestOf(R"({"name": "a", "kind": "display", "children": [{"type": "bitmap", "class": "b"}]})"),
-         "does not define"},
+            "does not define"},
         {manifestOf(R"({"name": "a", "kind": "display", "children": [{"type": "class", "class": "b"}]},
                        {"name": "b", "kind": "display", "children": [{"type": "class", "class": "a"}]})"),
-         "contains itself"},
+            "contains itself"},
         {manifestOf(R"({"name": "s", "kind": "sound", "file": "click.wav"},
                        {"name": "a", "kind": "display", "children": [{"type": "bitmap", "class": "s"}]})"),
-         "must name a bitmap class"},
-        {manifestOf(R"({"name": "a", "kind": "display", "children": [{"type": "shape", "shape": "rect", "width": 1, "height": 1, "fill": "#12345G"}]})"),
-         "colour"},
-        {manifestOf(R"({"name": "a", "kind": "display", "children": [{"type": "text", "x": 1e400}]})"), "line 1"},
-        {manifestOf(R"({"name": "a", "kind": "display", "children": [{"type": "text", "x": "5"}]})"), "x must be a number"},
+            "must name a bitmap class"},
+        {manifestOf(
+             R"({"name": "a", "kind": "display", "children": [{"type": "shape", "shape": "rect", "width": 1, "height": 1, "fill": "#12345G"}]})"),
+            "colour"},
+        {manifestOf(R"({"name": "a", "kind": "display", "children": [{"type": "text", "x": 1e400}]})"),
+            "line 1"},
+        {manifestOf(R"({"name": "a", "kind": "display", "children": [{"type": "text", "x": "5"}]})"),
+            "x must be a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.manifest);
@@ -200,8 +211,10 @@ TEST(AssetLibrary, RefusesClassesThatNestTooDeepOrExpandTooFar)
         for (int i = 1; i <= levels; ++i) {
             std::string children;
             for (int k = 0; k < copies; ++k)
-                children += std::string(k ? "," : "") + R"({"type": "class", "class": "c)" + std::to_string(i - 1) + "\"}";
-            classes += R"(, {"name": "c)" + std::to_string(i) + R"(", "kind": "display", "children": [)" + children + "]}";
+                children += std::string(k ? "," : "") + R"({"type": "class", "class": "c)"
+                    + std::to_string(i - 1) + "\"}";
+            classes += R"(, {"name": "c)" + std::to_string(i) + R"(", "kind": "display", "children": [)"
+                + children + "]}";
         }
         return manifestOf(classes);
     };

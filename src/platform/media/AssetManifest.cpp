@@ -17,13 +17,15 @@ struct ManifestError {
 
 [[noreturn]] void fail(const std::string& where, const std::string& why)
 {
-    throw ManifestError{where + ": " + why};
+    throw ManifestError {where + ": " + why};
 }
 
 // Reads one JSON object's fields, naming the field in every complaint.
 class Fields {
 public:
-    Fields(const Value& object, std::string where) : m_object(object), m_where(std::move(where))
+    Fields(const Value& object, std::string where)
+        : m_object(object)
+        , m_where(std::move(where))
     {
         if (!object.isObject())
             fail(m_where, "must be an object");
@@ -33,8 +35,8 @@ public:
     bool has(std::string_view key) const { return m_object.has(key); }
     const Value& raw(std::string_view key) const { return m_object[key]; }
 
-    std::string text(std::string_view key, std::size_t maxBytes, bool required = true,
-                     std::string fallback = {}) const
+    std::string text(
+        std::string_view key, std::size_t maxBytes, bool required = true, std::string fallback = {}) const
     {
         const Value& v = m_object[key];
         if (v.isUndefined() && !required)
@@ -52,13 +54,14 @@ public:
         if (v.isUndefined() && fallback)
             return *fallback;
         if (!v.isNumber() || !std::isfinite(v.asNumber()) || v.asNumber() < low || v.asNumber() > high)
-            fail(m_where, std::string(key) + " must be a number from " + numberToString(low) + " to "
-                              + numberToString(high));
+            fail(m_where,
+                std::string(key) + " must be a number from " + numberToString(low) + " to "
+                    + numberToString(high));
         return v.asNumber();
     }
 
     std::uint32_t whole(std::string_view key, std::uint32_t low, std::uint32_t high,
-                        std::optional<std::uint32_t> fallback = {}) const
+        std::optional<std::uint32_t> fallback = {}) const
     {
         double n = number(key, low, high, fallback ? std::optional<double>(*fallback) : std::nullopt);
         if (n != std::floor(n))
@@ -103,7 +106,7 @@ public:
 
     template <class E>
     E choice(std::string_view key, std::initializer_list<std::pair<std::string_view, E>> options,
-             std::optional<E> fallback = {}) const
+        std::optional<E> fallback = {}) const
     {
         const Value& v = m_object[key];
         if (v.isUndefined() && fallback)
@@ -131,7 +134,8 @@ std::string filePath(const Fields& f)
         || path.find('\0') != std::string::npos;
     for (std::size_t start = 0; !bad && start <= path.size();) {
         std::size_t end = path.find('/', start);
-        std::string_view part = std::string_view(path).substr(start, end == std::string::npos ? end : end - start);
+        std::string_view part
+            = std::string_view(path).substr(start, end == std::string::npos ? end : end - start);
         bad = part.empty() || part == "." || part == "..";
         if (end == std::string::npos)
             break;
@@ -156,23 +160,25 @@ void readClip(const Fields& f, ClipLayout& clip)
         fail(f.where(), "more labels than frames");
     for (std::size_t i = 0; i < labels.length(); ++i) {
         Fields label(labels[i], f.where() + " labels[" + std::to_string(i) + "]");
-        clip.labels.push_back({label.text("name", AssetManifest::kMaxNameBytes), label.whole("frame", 1, clip.frameCount)});
+        clip.labels.push_back(
+            {label.text("name", AssetManifest::kMaxNameBytes), label.whole("frame", 1, clip.frameCount)});
     }
 }
 
 ChildSpec readChild(const Fields& f)
 {
     ChildSpec child;
-    child.type = f.choice<ChildType>("type", {{"bitmap", ChildType::Bitmap},
-                                              {"text", ChildType::Text},
-                                              {"shape", ChildType::Shape},
-                                              {"class", ChildType::Class}});
+    child.type = f.choice<ChildType>("type",
+        {{"bitmap", ChildType::Bitmap}, {"text", ChildType::Text}, {"shape", ChildType::Shape},
+            {"class", ChildType::Class}});
     child.name = f.text("name", AssetManifest::kMaxNameBytes, false);
     child.x = f.number("x", -AssetManifest::kMaxCoordinate, AssetManifest::kMaxCoordinate, 0.0);
     child.y = f.number("y", -AssetManifest::kMaxCoordinate, AssetManifest::kMaxCoordinate, 0.0);
     switch (child.type) {
     case ChildType::Bitmap:
-    case ChildType::Class: child.className = f.text("class", AssetManifest::kMaxNameBytes); break;
+    case ChildType::Class:
+        child.className = f.text("class", AssetManifest::kMaxNameBytes);
+        break;
     case ChildType::Text: {
         TextSpec& t = child.text;
         t.text = f.text("text", 1 << 16, false);
@@ -181,15 +187,16 @@ ChildSpec readChild(const Fields& f)
         t.size = f.number("size", 1, 512, t.size);
         t.color = f.color("color").value_or(t.color);
         t.bold = f.flag("bold", false);
-        t.align = f.choice<TextAlign>(
-            "align", {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}},
+        t.align = f.choice<TextAlign>("align",
+            {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}},
             TextAlign::Left);
         break;
     }
     case ChildType::Shape: {
         ShapeSpec& s = child.shape;
-        s.kind = f.choice<ShapeKind>(
-            "shape", {{"rect", ShapeKind::Rect}, {"roundRect", ShapeKind::RoundRect}, {"ellipse", ShapeKind::Ellipse}});
+        s.kind = f.choice<ShapeKind>("shape",
+            {{"rect", ShapeKind::Rect}, {"roundRect", ShapeKind::RoundRect},
+                {"ellipse", ShapeKind::Ellipse}});
         s.width = f.number("width", 0, AssetManifest::kMaxExtent);
         s.height = f.number("height", 0, AssetManifest::kMaxExtent);
         s.fill = f.color("fill").value_or(s.fill);
@@ -209,10 +216,9 @@ ClassSpec readClass(const Fields& f)
     spec.name = f.text("name", AssetManifest::kMaxNameBytes);
     if (spec.name.empty())
         fail(f.where(), "name must not be empty");
-    spec.kind = f.choice<AssetKind>("kind", {{"bitmap", AssetKind::Bitmap},
-                                             {"sound", AssetKind::Sound},
-                                             {"clip", AssetKind::Clip},
-                                             {"display", AssetKind::DisplayClass}});
+    spec.kind = f.choice<AssetKind>("kind",
+        {{"bitmap", AssetKind::Bitmap}, {"sound", AssetKind::Sound}, {"clip", AssetKind::Clip},
+            {"display", AssetKind::DisplayClass}});
     if (spec.kind != AssetKind::DisplayClass)
         spec.file = filePath(f);
     if (spec.kind == AssetKind::Sound) {
@@ -232,7 +238,8 @@ ClassSpec readClass(const Fields& f)
         if (children.length() > AssetManifest::kMaxChildren)
             fail(f.where(), "more than " + std::to_string(AssetManifest::kMaxChildren) + " children");
         for (std::size_t i = 0; i < children.length(); ++i)
-            spec.children.push_back(readChild(Fields(children[i], f.where() + " children[" + std::to_string(i) + "]")));
+            spec.children.push_back(
+                readChild(Fields(children[i], f.where() + " children[" + std::to_string(i) + "]")));
     }
     return spec;
 }
@@ -248,8 +255,8 @@ void checkReferences(const AssetManifest& manifest)
     std::unordered_map<const ClassSpec*, Size> done;
     std::unordered_map<const ClassSpec*, bool> visiting;
 
-    std::function<Size(const ClassSpec&, std::size_t)> expand = [&](const ClassSpec& spec,
-                                                                      std::size_t depth) -> Size {
+    std::function<Size(const ClassSpec&, std::size_t)> expand
+        = [&](const ClassSpec& spec, std::size_t depth) -> Size {
         const std::string where = "class \"" + spec.name + "\"";
         if (visiting[&spec])
             fail(where, "contains itself");
@@ -271,15 +278,17 @@ void checkReferences(const AssetManifest& manifest)
                     fail(where, "a bitmap child must name a bitmap class, not \"" + child.className + "\"");
                 if (child.type == ChildType::Class && used->kind != AssetKind::Clip
                     && used->kind != AssetKind::DisplayClass)
-                    fail(where, "a class child must name a clip or display class, not \"" + child.className + "\"");
+                    fail(where,
+                        "a class child must name a clip or display class, not \"" + child.className + "\"");
                 if (used->kind == AssetKind::DisplayClass) {
                     Size below = expand(*used, depth + 1);
                     size.nodes += below.nodes;
                     size.height = std::max(size.height, below.height + 1);
                 }
                 if (size.nodes > AssetManifest::kMaxInstanceNodes)
-                    fail(where, "expands to more than " + std::to_string(AssetManifest::kMaxInstanceNodes)
-                                    + " children");
+                    fail(where,
+                        "expands to more than " + std::to_string(AssetManifest::kMaxInstanceNodes)
+                            + " children");
             }
             visiting[&spec] = false;
             done[&spec] = size;
@@ -305,17 +314,21 @@ const ClassSpec* AssetManifest::find(std::string_view name) const
 std::string_view assetKindName(AssetKind kind)
 {
     switch (kind) {
-    case AssetKind::Bitmap: return "bitmap";
-    case AssetKind::Sound: return "sound";
-    case AssetKind::Clip: return "clip";
-    case AssetKind::DisplayClass: return "display";
+    case AssetKind::Bitmap:
+        return "bitmap";
+    case AssetKind::Sound:
+        return "sound";
+    case AssetKind::Clip:
+        return "clip";
+    case AssetKind::DisplayClass:
+        return "display";
     }
     return "?";
 }
 
 Parsed<AssetManifest> parseAssetManifest(std::string_view json)
 {
-    auto value = parseJson(json, JsonLimits{.maxDepth = 16, .maxBytes = 16u << 20});
+    auto value = parseJson(json, JsonLimits {.maxDepth = 16, .maxBytes = 16u << 20});
     if (!value)
         return Parsed<AssetManifest>::failure(std::string(AssetManifest::kFileName) + ": " + value.error());
     try {

@@ -2,7 +2,11 @@
 
 namespace platform {
 
-BackgroundWorker::BackgroundWorker(PostToMain post) : m_post(std::move(post)), m_thread([this] { loop(); }) { }
+BackgroundWorker::BackgroundWorker(PostToMain post)
+    : m_post(std::move(post))
+    , m_thread([this] { loop(); })
+{
+}
 
 BackgroundWorker::~BackgroundWorker()
 {

@@ -28,8 +28,7 @@ public:
     BackgroundWorker(const BackgroundWorker&) = delete;
     BackgroundWorker& operator=(const BackgroundWorker&) = delete;
 
-    template <class R>
-    void run(std::function<R()> work, std::function<void(R)> done)
+    template <class R> void run(std::function<R()> work, std::function<void(R)> done)
     {
         enqueue([this, work = std::move(work), done = std::move(done)]() mutable {
             auto result = std::make_shared<R>(work());

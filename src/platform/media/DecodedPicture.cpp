@@ -21,9 +21,12 @@ PictureFormat sniffPictureFormat(std::span<const std::uint8_t> bytes) noexcept
 Parsed<DecodedPicture> decodePicture(std::span<const std::uint8_t> bytes, const PictureLimits& limits)
 {
     switch (sniffPictureFormat(bytes)) {
-    case PictureFormat::Png: return detail::decodePng(bytes, limits);
-    case PictureFormat::Jpeg: return detail::decodeJpeg(bytes, limits);
-    case PictureFormat::Unknown: break;
+    case PictureFormat::Png:
+        return detail::decodePng(bytes, limits);
+    case PictureFormat::Jpeg:
+        return detail::decodeJpeg(bytes, limits);
+    case PictureFormat::Unknown:
+        break;
     }
     return Parsed<DecodedPicture>::failure("not a PNG or JPEG picture");
 }
@@ -36,7 +39,8 @@ std::string checkPictureSize(std::uint32_t width, std::uint32_t height, const Pi
         return "picture has no pixels";
     if (width > limits.maxWidth || height > limits.maxHeight
         || std::uint64_t(width) * height > limits.maxPixels)
-        return "picture of " + std::to_string(width) + " x " + std::to_string(height) + " is over the size limit";
+        return "picture of " + std::to_string(width) + " x " + std::to_string(height)
+            + " is over the size limit";
     return {};
 }
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace platform {
 namespace {
 
@@ -30,7 +29,8 @@ TEST(DecodePicture, GivesPremultipliedNativeArgbWords)
 
 TEST(DecodePicture, ReadsJpegAsOpaque)
 {
-    auto jpeg = makeJpeg(16, 8, [](std::uint32_t x, std::uint32_t) { return x < 8 ? 0xFFFF0000 : 0xFF0000FF; });
+    auto jpeg
+        = makeJpeg(16, 8, [](std::uint32_t x, std::uint32_t) { return x < 8 ? 0xFFFF0000 : 0xFF0000FF; });
     auto picture = decodePicture(jpeg);
     ASSERT_TRUE(picture) << picture.error();
     EXPECT_EQ(picture->width, 16u);
@@ -66,8 +66,10 @@ TEST(DecodePicture, RefusesPicturesOverTheLimits)
 
 TEST(DecodePicture, CorruptBytesAreAnErrorNeverACrash)
 {
-    auto png = makePng(20, 20, [](std::uint32_t x, std::uint32_t y) { return 0xFF000000 | (x * 7919 + y * 104729); });
-    auto jpeg = makeJpeg(20, 20, [](std::uint32_t x, std::uint32_t y) { return 0xFF000000 | (x * 7919 + y * 13); });
+    auto png = makePng(
+        20, 20, [](std::uint32_t x, std::uint32_t y) { return 0xFF000000 | (x * 7919 + y * 104729); });
+    auto jpeg
+        = makeJpeg(20, 20, [](std::uint32_t x, std::uint32_t y) { return 0xFF000000 | (x * 7919 + y * 13); });
     auto cut = [](std::vector<std::uint8_t> v, std::size_t n) {
         v.resize(n);
         return v;
@@ -114,7 +116,7 @@ TEST(PictureDecoder, PostsEachResultToTheMainThreadInOrder)
         decoder.decode(makeJpeg(9, 9, [](auto, auto) { return 0xFF808080; }), record("c"));
         loop.runUntil([&] { return heard.size() == 3; });
     }
-    EXPECT_EQ(heard, (std::vector<std::string>{"a:5", "b:error", "c:9"}));
+    EXPECT_EQ(heard, (std::vector<std::string> {"a:5", "b:error", "c:9"}));
 }
 
 } // namespace

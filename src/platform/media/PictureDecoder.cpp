@@ -3,7 +3,8 @@
 namespace platform {
 
 PictureDecoder::PictureDecoder(PostToMain post, PictureLimits limits)
-    : m_limits(limits), m_worker(std::move(post))
+    : m_limits(limits)
+    , m_worker(std::move(post))
 {
 }
 

@@ -14,7 +14,9 @@ namespace platform {
 class SdlSoundMixer::Channel : public SoundChannel {
 public:
     Channel(std::weak_ptr<SdlSoundMixer> mixer, int channel, std::uint64_t generation)
-        : m_mixer(std::move(mixer)), m_channel(channel), m_generation(generation)
+        : m_mixer(std::move(mixer))
+        , m_channel(channel)
+        , m_generation(generation)
     {
     }
 
@@ -88,8 +90,8 @@ bool SdlSoundMixer::owns(int channel, std::uint64_t generation) const
         && m_generation[static_cast<std::size_t>(channel)] == generation;
 }
 
-std::shared_ptr<SoundChannel> SdlSoundMixer::play(const std::shared_ptr<const SoundData>& sound,
-                                                  std::string_view name, int loops)
+std::shared_ptr<SoundChannel> SdlSoundMixer::play(
+    const std::shared_ptr<const SoundData>& sound, std::string_view name, int loops)
 {
     if (!sound || sound->bytes.size() > static_cast<std::size_t>(INT32_MAX))
         return nullptr;

@@ -17,8 +17,8 @@ public:
     static std::shared_ptr<SdlSoundMixer> open();
     ~SdlSoundMixer() override;
 
-    std::shared_ptr<SoundChannel> play(const std::shared_ptr<const SoundData>& sound, std::string_view name,
-                                       int loops = 1) override;
+    std::shared_ptr<SoundChannel> play(
+        const std::shared_ptr<const SoundData>& sound, std::string_view name, int loops = 1) override;
     void stopAll() override;
     bool audible() const override { return true; }
 

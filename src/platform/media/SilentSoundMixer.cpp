@@ -9,7 +9,9 @@ namespace platform {
 class SilentSoundMixer::Channel : public SoundChannel {
 public:
     Channel(SilentSoundMixer& mixer, std::string name)
-        : m_mixer(&mixer), m_mixerAlive(mixer.m_alive), m_name(std::move(name))
+        : m_mixer(&mixer)
+        , m_mixerAlive(mixer.m_alive)
+        , m_name(std::move(name))
     {
     }
 
@@ -48,8 +50,8 @@ private:
     bool m_playing = true;
 };
 
-std::shared_ptr<SoundChannel> SilentSoundMixer::play(const std::shared_ptr<const SoundData>& sound,
-                                                     std::string_view name, int loops)
+std::shared_ptr<SoundChannel> SilentSoundMixer::play(
+    const std::shared_ptr<const SoundData>& sound, std::string_view name, int loops)
 {
     loops = std::max(loops, 1);
     if (!sound) {

@@ -11,8 +11,8 @@ namespace platform {
 
 class SilentSoundMixer : public SoundMixer {
 public:
-    std::shared_ptr<SoundChannel> play(const std::shared_ptr<const SoundData>& sound, std::string_view name,
-                                       int loops = 1) override;
+    std::shared_ptr<SoundChannel> play(
+        const std::shared_ptr<const SoundData>& sound, std::string_view name, int loops = 1) override;
     void stopAll() override;
     bool audible() const override { return false; }
 

@@ -36,8 +36,8 @@ public:
     // From the start; LOOPS below 1 counts as 1. NAME labels the sound for
     // tests and logs. Null when the sound cannot be played (no data, or data
     // the mixer cannot decode).
-    virtual std::shared_ptr<SoundChannel> play(const std::shared_ptr<const SoundData>& sound, std::string_view name,
-                                               int loops = 1)
+    virtual std::shared_ptr<SoundChannel> play(
+        const std::shared_ptr<const SoundData>& sound, std::string_view name, int loops = 1)
         = 0;
     virtual void stopAll() = 0;
     // False for the silent stand-in.

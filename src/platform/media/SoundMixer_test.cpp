@@ -11,7 +11,7 @@ namespace {
 
 std::shared_ptr<const SoundData> wav(std::uint32_t ms)
 {
-    return std::make_shared<const SoundData>(SoundData{SoundFormat::Wav, testing::makeWav(ms)});
+    return std::make_shared<const SoundData>(SoundData {SoundFormat::Wav, testing::makeWav(ms)});
 }
 
 TEST(RecordingSoundMixer, RecordsPlaysVolumesAndStops)
@@ -20,18 +20,19 @@ TEST(RecordingSoundMixer, RecordsPlaysVolumesAndStops)
     auto music = mixer.play(wav(10), "main_mp3", 9999);
     auto click = mixer.play(wav(10), "mouseclick", 0);
     ASSERT_TRUE(music && click);
-    EXPECT_EQ(mixer.playing(), (std::vector<std::string>{"main_mp3", "mouseclick"}));
+    EXPECT_EQ(mixer.playing(), (std::vector<std::string> {"main_mp3", "mouseclick"}));
     music->setVolume(0);
     EXPECT_EQ(music->volume(), 0);
     click->stop();
     click->stop();
     click->setVolume(0.5); // Stopped: nothing to set.
-    EXPECT_EQ(mixer.playing(), (std::vector<std::string>{"main_mp3"}));
+    EXPECT_EQ(mixer.playing(), (std::vector<std::string> {"main_mp3"}));
     EXPECT_EQ(mixer.play(nullptr, "draw"), nullptr);
     mixer.stopAll();
     EXPECT_FALSE(music->isPlaying());
-    EXPECT_EQ(mixer.calls(), (std::vector<std::string>{"play main_mp3 x9999", "play mouseclick x1", "volume main_mp3 0",
-                                                       "stop mouseclick", "play draw (no data)", "stopAll"}));
+    EXPECT_EQ(mixer.calls(),
+        (std::vector<std::string> {"play main_mp3 x9999", "play mouseclick x1", "volume main_mp3 0",
+            "stop mouseclick", "play draw (no data)", "stopAll"}));
     EXPECT_FALSE(mixer.audible());
 }
 
@@ -79,7 +80,8 @@ TEST_F(SdlAudio, PlaysStopsAndSetsTheVolumeOfOneChannel)
     first->stop();
     EXPECT_FALSE(first->isPlaying());
     EXPECT_TRUE(second->isPlaying());
-    EXPECT_EQ(mixer->play(std::make_shared<const SoundData>(SoundData{SoundFormat::Ogg, {1, 2, 3}}), "bad"), nullptr);
+    EXPECT_EQ(mixer->play(std::make_shared<const SoundData>(SoundData {SoundFormat::Ogg, {1, 2, 3}}), "bad"),
+        nullptr);
     mixer->stopAll();
     EXPECT_FALSE(second->isPlaying());
     // A stopped handle must not touch the sound that takes its channel next.

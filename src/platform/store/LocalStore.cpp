@@ -36,7 +36,8 @@ std::shared_ptr<NamedStore> LocalStore::getLocal(std::string_view name)
 }
 
 NamedStore::NamedStore(std::shared_ptr<detail::StoreDatabase> database, std::string name)
-    : m_database(std::move(database)), m_name(std::move(name))
+    : m_database(std::move(database))
+    , m_name(std::move(name))
 {
     load();
 }

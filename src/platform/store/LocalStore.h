@@ -71,7 +71,10 @@ public:
     static std::filesystem::path defaultPath();
 
     LocalStore(std::filesystem::path file, Options options);
-    explicit LocalStore(std::filesystem::path file) : LocalStore(std::move(file), Options{}) { }
+    explicit LocalStore(std::filesystem::path file)
+        : LocalStore(std::move(file), Options {})
+    {
+    }
     ~LocalStore();
 
     // The same NamedStore for the same name while this LocalStore lives; its

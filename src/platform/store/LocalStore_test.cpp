@@ -36,7 +36,8 @@ protected:
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(m_file.c_str(), &db), SQLITE_OK);
         char* error = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+            << (error ? error : "");
         sqlite3_free(error);
         sqlite3_close(db);
     }
@@ -65,16 +66,17 @@ TEST_F(LocalStoreTest, RoundTripsNestedValuesKeepingNumberTextAndKeyOrder)
     Value nested = Value::object();
     nested.set("z", Value::array({7, "7", true, Value::null(), Value::undefined(), -0.5}));
     nested.set("a", Value::object());
-    store("server_2_tovalo", {{"zeta", 7}, {"nameArr", names}, {"alpha", "7"}, {"nested", nested},
-                              {"none", Value::null()}, {"date", Value::date(1767139200000)}});
+    store("server_2_tovalo",
+        {{"zeta", 7}, {"nameArr", names}, {"alpha", "7"}, {"nested", nested}, {"none", Value::null()},
+            {"date", Value::date(1767139200000)}});
 
     Value data = read("server_2_tovalo");
-    EXPECT_EQ(data.keys(), (std::vector<std::string>{"zeta", "nameArr", "alpha", "nested", "none", "date"}));
+    EXPECT_EQ(data.keys(), (std::vector<std::string> {"zeta", "nameArr", "alpha", "nested", "none", "date"}));
     EXPECT_TRUE(data["zeta"].isNumber());
     EXPECT_TRUE(data["alpha"].isString());
     EXPECT_TRUE(data["nested"]["z"][1].isString());
     EXPECT_TRUE(data["nested"]["z"][0].isNumber());
-    EXPECT_EQ(data["nameArr"][0].keys(), (std::vector<std::string>{"names", "extra"}));
+    EXPECT_EQ(data["nameArr"][0].keys(), (std::vector<std::string> {"names", "extra"}));
     EXPECT_TRUE(data["none"].isNull());
     Value expected = Value::object();
     expected.set("zeta", 7);
@@ -111,7 +113,7 @@ TEST_F(LocalStoreTest, ACorruptRecordReadsAsAbsentAndTheOthersStay)
     sql("UPDATE records SET value = x'0203' WHERE store = 'orbek' AND key = 'b'"); // A string cut short.
 
     Value data = read("orbek");
-    EXPECT_EQ(data.keys(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(data.keys(), (std::vector<std::string> {"a", "c"}));
     EXPECT_EQ(data["c"].asNumber(), 3);
     EXPECT_EQ(read("lumora1")["name_lumora"].asString(), "kept");
 }
@@ -214,8 +216,9 @@ TEST_F(LocalStoreTest, AStoreReadWhileLockedKeepsItsRecordsWhenItIsWritten)
     // Another program holds the file for itself: no other connection may read it.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(m_file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr,
+                  nullptr),
+        SQLITE_OK);
 
     LocalStore::Options noWait;
     noWait.busyTimeoutMs = 0;

@@ -20,8 +20,8 @@ struct JpegErrors {
 };
 
 struct JpegJob {
-    JpegErrors errors{};
-    jpeg_progress_mgr progress{};
+    JpegErrors errors {};
+    jpeg_progress_mgr progress {};
     const PictureLimits* limits = nullptr;
     DecodedPicture picture;
     std::string refusal;
@@ -34,7 +34,9 @@ struct JpegJob {
     std::longjmp(errors->jump, 1);
 }
 
-void onMessage(j_common_ptr) { }
+void onMessage(j_common_ptr)
+{
+}
 
 // A progressive file may hold thousands of tiny scans, each a pass over the
 // whole picture; real pictures have a dozen.
@@ -88,8 +90,8 @@ bool decodeInto(std::span<const std::uint8_t> bytes, JpegJob* job)
     jpeg_start_decompress(&cinfo);
     makeRoom(job, cinfo.output_width, cinfo.output_height);
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(job->picture.pixels.data()
-                                                  + std::size_t(cinfo.output_scanline) * cinfo.output_width);
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(
+            job->picture.pixels.data() + std::size_t(cinfo.output_scanline) * cinfo.output_width);
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
@@ -104,7 +106,8 @@ Parsed<DecodedPicture> decodeJpeg(std::span<const std::uint8_t> bytes, const Pic
     JpegJob job;
     job.limits = &limits;
     if (!decodeInto(bytes, &job))
-        return Parsed<DecodedPicture>::failure("JPEG: " + (job.refusal.empty() ? std::string(job.errors.message) : job.refusal));
+        return Parsed<DecodedPicture>::failure(
+            "JPEG: " + (job.refusal.empty() ? std::string(job.errors.message) : job.refusal));
     return std::move(job.picture);
 }
 

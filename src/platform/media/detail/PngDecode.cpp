@@ -25,7 +25,8 @@ void premultiply(std::vector<std::uint32_t>& pixels)
             p = 0;
             continue;
         }
-        p = (a << 24) | (scale((p >> 16) & 0xFF, a) << 16) | (scale((p >> 8) & 0xFF, a) << 8) | scale(p & 0xFF, a);
+        p = (a << 24) | (scale((p >> 16) & 0xFF, a) << 16) | (scale((p >> 8) & 0xFF, a) << 8)
+            | scale(p & 0xFF, a);
     }
 }
 
@@ -35,7 +36,7 @@ Parsed<DecodedPicture> decodePng(std::span<const std::uint8_t> bytes, const Pict
 {
     using Result = Parsed<DecodedPicture>;
     // The simplified API keeps libpng's error jumps inside libpng.
-    png_image image{};
+    png_image image {};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         return Result::failure(std::string("PNG: ") + image.message);

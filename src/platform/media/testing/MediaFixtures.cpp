@@ -24,7 +24,7 @@ std::vector<std::uint8_t> makePng(std::uint32_t width, std::uint32_t height, con
             out[3] = p >> 24;
         }
     }
-    png_image image{};
+    png_image image {};
     image.version = PNG_IMAGE_VERSION;
     image.width = width;
     image.height = height;
@@ -39,8 +39,8 @@ std::vector<std::uint8_t> makePng(std::uint32_t width, std::uint32_t height, con
     return png;
 }
 
-std::vector<std::uint8_t> makeJpeg(std::uint32_t width, std::uint32_t height, const PixelFunction& pixel,
-                                   int quality)
+std::vector<std::uint8_t> makeJpeg(
+    std::uint32_t width, std::uint32_t height, const PixelFunction& pixel, int quality)
 {
     jpeg_compress_struct cinfo;
     jpeg_error_mgr errors;

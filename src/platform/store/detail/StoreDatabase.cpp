@@ -41,12 +41,14 @@ public:
     std::string text(int column) const
     {
         auto p = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column))) : std::string();
+        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)))
+                 : std::string();
     }
     std::string blob(int column) const
     {
         auto p = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
-        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column))) : std::string();
+        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)))
+                 : std::string();
     }
     std::int64_t integer(int column) const { return sqlite3_column_int64(m_statement, column); }
 
@@ -68,7 +70,8 @@ bool isBusy(int code)
 } // namespace
 
 StoreDatabase::StoreDatabase(std::filesystem::path file, LocalStore::Options options)
-    : m_file(std::move(file)), m_options(std::move(options))
+    : m_file(std::move(file))
+    , m_options(std::move(options))
 {
     ready();
 }
@@ -102,12 +105,13 @@ bool StoreDatabase::ready()
                 insert(row);
             exec(m_db, "COMMIT");
             log::warn(kArea, "the local store was unreadable and was set aside; ", rows.size(),
-                      " records were saved from it");
+                " records were saved from it");
         }
     }
     if (state != State::Ready) {
-        log::warn(kArea, state == State::Busy ? "the local store is locked by another program"
-                                              : "the local store cannot be opened");
+        log::warn(kArea,
+            state == State::Busy ? "the local store is locked by another program"
+                                 : "the local store cannot be opened");
         close();
         return false;
     }
@@ -132,8 +136,9 @@ StoreDatabase::State StoreDatabase::open()
             return isBusy(code) ? State::Busy : State::Broken;
     }
     if (!exec(m_db, "PRAGMA synchronous=FULL")
-        || !exec(m_db, "CREATE TABLE IF NOT EXISTS records (store TEXT NOT NULL, key TEXT NOT NULL, "
-                       "position INTEGER NOT NULL, value BLOB NOT NULL, PRIMARY KEY (store, key)) WITHOUT ROWID"))
+        || !exec(m_db,
+            "CREATE TABLE IF NOT EXISTS records (store TEXT NOT NULL, key TEXT NOT NULL, "
+            "position INTEGER NOT NULL, value BLOB NOT NULL, PRIMARY KEY (store, key)) WITHOUT ROWID"))
         return isBusy(sqlite3_errcode(m_db)) ? State::Busy : State::Broken;
     {
         Statement check(m_db, "PRAGMA quick_check");
@@ -178,7 +183,8 @@ void StoreDatabase::setAside()
 
 bool StoreDatabase::insert(const Row& row)
 {
-    Statement insert(m_db, "INSERT OR REPLACE INTO records (store, key, position, value) VALUES (?, ?, ?, ?)");
+    Statement insert(
+        m_db, "INSERT OR REPLACE INTO records (store, key, position, value) VALUES (?, ?, ?, ?)");
     if (!insert)
         return false;
     insert.bind(1, row.store);
@@ -205,8 +211,8 @@ std::optional<Value> StoreDatabase::read(const std::string& store)
         auto value = decodeStoredValue(select.blob(1));
         if (!value) {
             // The key is the game's own name for the record; the value is never logged.
-            log::warn(kArea, "record \"", key, "\" of the store \"", store, "\" is unreadable and left out: ",
-                      value.error());
+            log::warn(kArea, "record \"", key, "\" of the store \"", store,
+                "\" is unreadable and left out: ", value.error());
             continue;
         }
         data.set(key, std::move(*value));
@@ -225,7 +231,8 @@ bool StoreDatabase::write(const std::string& store, const Value& data)
     for (const auto& [key, value] : data.members()) {
         auto bytes = encodeStoredValue(value);
         if (!bytes) {
-            log::warn(kArea, "record \"", key, "\" of the store \"", store, "\" is not kept: ", bytes.error());
+            log::warn(
+                kArea, "record \"", key, "\" of the store \"", store, "\" is not kept: ", bytes.error());
             continue;
         }
         rows.push_back({store, key, position++, std::move(*bytes)});
