@@ -3,6 +3,7 @@
 #include "platform/media/SilentSoundMixer.h"
 #include "platform/testkit/ScreenKit.h"
 #include "shell/SoundMaster.h"
+#include "shell/Tovalo.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/DastroStyle.h"
 #include "ui/components/TabButton.h"
@@ -19,18 +20,17 @@ struct ButtonFixture : ::testing::Test {
     platform::testkit::ScreenKit kit;
     testing::PictureBook pictures;
     std::shared_ptr<platform::RecordingSoundMixer> mixer = std::make_shared<platform::RecordingSoundMixer>();
-    shell::SoundMaster sound {mixer};
 
     ButtonFixture()
     {
         DastroStyle::init();
         for (const char* state : {"_up", "_down", "_over"})
             pictures.add(std::string("btnSkin_blue") + state, 80, 30, 0xFF3050A0);
-        sound.createAllSound(9, shell::SoundMaster::gameTracks(),
+        shell::Tovalo::sound = std::make_unique<shell::SoundMaster>(mixer);
+        shell::Tovalo::sound->createAllSound(9, shell::SoundMaster::gameTracks(),
             [](std::string_view) { return std::make_shared<const platform::SoundData>(); });
-        Toolkit::setSoundPlayer(&sound);
     }
-    ~ButtonFixture() override { Toolkit::setSoundPlayer(nullptr); }
+    ~ButtonFixture() override { shell::Tovalo::sound.reset(); }
 
     static std::string shown(const Button& button)
     {
@@ -97,7 +97,7 @@ TEST_F(ButtonFixture, DisabledButtonIgnoresThePointerUntilEnabledAgain)
 
 TEST_F(ButtonFixture, MissingPicturesOrSkinOrPlayerStillLeaveAWorkingButton)
 {
-    Toolkit::setSoundPlayer(nullptr);
+    shell::Tovalo::sound.reset();
     auto noPictures = DastroComponent::createButton(&kit.stage(), 0, 0, 80, 30, "absent", "空");
     auto noSkin = UIComponent::create<Button>(80, 30);
     noSkin->setLabel("无皮");

@@ -1,38 +1,21 @@
 #include "ui/components/Toolkit.h"
 
-#include "shell/SoundMaster.h"
+#include "shell/Application.h"
+#include "shell/Tovalo.h"
 
 namespace ui {
-namespace {
 
-struct Services {
-    Toolkit::PictureLookup pictures;
-    shell::SoundMaster* sound = nullptr;
-};
-
-Services& services()
-{
-    static Services s;
-    return s;
-}
-
-} // namespace
-
-void Toolkit::setPictureLookup(PictureLookup lookup) { services().pictures = std::move(lookup); }
+void Toolkit::setPictureLookup(PictureLookup lookup) { shell::Application::setPictureLookup(std::move(lookup)); }
 
 BitmapDataRef Toolkit::picture(std::string_view name)
 {
-    const auto& lookup = services().pictures;
+    const auto& lookup = shell::Application::pictureLookup();
     return lookup ? lookup(name) : nullptr;
 }
 
-void Toolkit::setSoundPlayer(shell::SoundMaster* player) { services().sound = player; }
-
-shell::SoundMaster* Toolkit::soundPlayer() { return services().sound; }
-
 void Toolkit::playSound(std::string_view name)
 {
-    if (auto* player = services().sound)
+    if (auto* player = shell::Tovalo::sound.get())
         player->start(name);
 }
 

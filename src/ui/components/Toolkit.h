@@ -1,10 +1,7 @@
-// What the toolkit takes from the client at start-up: pictures by name (the
-// picture lookup once the main library is in) and the sound player. Both
-// may be missing: a missing picture draws nothing, a missing player plays
-// nothing, and neither stops a screen from working.
-//
-//   Toolkit::setPictureLookup([](std::string_view name) { return PicData::getBitmapData(name); });
-//   Toolkit::setSoundPlayer(&soundMaster);
+// What the toolkit takes from the client: pictures by name (the lookup the
+// picture module registers with the root once the main library is in) and
+// the root's sound player. Both may be missing: a missing picture draws
+// nothing, a missing player plays nothing, and neither stops a screen.
 #pragma once
 
 #include "platform/display/BitmapData.h"
@@ -12,10 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string_view>
-
-namespace shell {
-class SoundMaster;
-}
 
 namespace ui {
 
@@ -25,14 +18,13 @@ class Toolkit {
 public:
     using PictureLookup = std::function<BitmapDataRef(std::string_view name)>;
 
+    // The root's picture lookup (Application's), set here by tests.
     static void setPictureLookup(PictureLookup lookup);
     // The shared picture of NAME; null when there is none or no lookup yet.
     static BitmapDataRef picture(std::string_view name);
 
-    // Null detaches the player; it must outlive its installation.
-    static void setSoundPlayer(shell::SoundMaster* player);
-    static shell::SoundMaster* soundPlayer();
-    // Plays a sound of the player's table; nothing before a player exists.
+    // Plays a sound of the root's player (Tovalo::sound); nothing before the
+    // loading module has made it.
     static void playSound(std::string_view name);
 };
 
