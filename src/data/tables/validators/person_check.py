@@ -385,6 +385,8 @@ def check_nations(rows, by_key, rep):
             rep.fail(who(r), "flag follows the nation text", "%r, the pinyin of %s gives %s.jpg" % (flag, text, pinyin[text]))
         if n != own.get(text, 110):
             rep.fail(who(r), "nation id follows the nation text", "%s carries %d, not %d" % (text, n, own.get(text, 110)))
+        if not re.fullmatch(r"[\u4e00-\u9fff]{2,5}", text):
+            rep.fail(who(r), "nation text", "%r: 2 to 5 Chinese characters" % text)
         if not (6 <= len(flag) <= 17 and flag.count(".") == 1):
             rep.fail(who(r), "flag name", "%r: 6 to 17 characters with one dot" % flag)
     for flag, texts in flags.items():
