@@ -84,6 +84,12 @@ def in_first_series(key):
 
 # ---- names ----------------------------------------------------------------------------------------
 
+def tally(rep, rule, what, got, want):
+    """A stated count: fails when it differs, and is printed with the statistics."""
+    rep.count(rule, what, got, want)
+    rep.stat("%s: %s: %s%s" % (rule, what, got, "" if got == want else " (stated %s)" % (want,)))
+
+
 def name_rule(row):
     """The broken name rule of ROW, or None."""
     name, fam = row["name"], family(row["playerid"])
@@ -121,25 +127,25 @@ def check_names(rows, by_key, rep):
         else:
             n = len(r["name"]) - len(PRODUCT)
             lengths_r[n] = lengths_r.get(n, 0) + 1
-    rep.count("name lengths", "family 1 and 2 rows by name length", dict(sorted(lengths12.items())), NAME_LENGTHS)
-    rep.count("name lengths", "family 3 and 4 rows by length behind the product word",
+    tally(rep, "name lengths", "family 1 and 2 rows by name length", dict(sorted(lengths12.items())), NAME_LENGTHS)
+    tally(rep, "name lengths", "family 3 and 4 rows by length behind the product word",
               dict(sorted(lengths_r.items())), PRODUCT_LENGTHS)
     dotted = sum(1 for r in rows if DOT in r["name"])
     latin = [r for r in rows if re.search(r"[A-Za-z]", r["name"][len(PRODUCT):] if family(r["playerid"]) >= 3 else r["name"])]
     initials = sum(1 for r in latin if re.search(r"[A-Z]%s" % DOT, r["name"]))
-    rep.count("name marks", "rows with a middle dot", dotted, 216)
-    rep.count("name marks", "rows with Latin letters", len(latin), 25)
-    rep.count("name marks", "rows with a Latin initial before the dot", initials, 24)
+    tally(rep, "name marks", "rows with a middle dot", dotted, 216)
+    tally(rep, "name marks", "rows with Latin letters", len(latin), 25)
+    tally(rep, "name marks", "rows with a Latin initial before the dot", initials, 24)
     behind = [r for r in latin if family(r["playerid"]) == 4 and re.match(r"[A-Z][^%s]" % DOT, r["name"][len(PRODUCT):])]
-    rep.count("name marks", "family-4 rows with a capital behind the product word", len(behind), 1)
+    tally(rep, "name marks", "family-4 rows with a capital behind the product word", len(behind), 1)
     holders = {}
     for r in rows:
         holders.setdefault(r["name"], []).append(r)
     pairs = [rs for rs in holders.values() if len(rs) == 2]
     same = [rs for rs in pairs if rs[0]["pic"] == rs[1]["pic"]]
-    rep.count("shared names", "names held by more than two rows", sum(1 for rs in holders.values() if len(rs) > 2), 0)
-    rep.count("shared names", "names held by two rows", len(pairs), 62)
-    rep.count("shared names", "pairs that show one person", len(same), 52)
+    tally(rep, "shared names", "names held by more than two rows", sum(1 for rs in holders.values() if len(rs) > 2), 0)
+    tally(rep, "shared names", "names held by two rows", len(pairs), 62)
+    tally(rep, "shared names", "pairs that show one person", len(same), 52)
     kinds = {}
     for a, b in same:
         ka = sorted((family(a["playerid"]), 6 if a["worth"] == 6 else 0) for a in (a, b))
@@ -179,15 +185,15 @@ def check_pictures(rows, by_key, rep):
                 rep.fail(who(r), "picture name", "only 202080 to 202082 and their premium rows take the z form")
         else:
             rep.fail(who(r), "picture name", "%r is no number without a leading zero" % r["pic"])
-    rep.count("picture names", "rows by digits of the picture number", dict(sorted(digits.items())), PICTURE_DIGITS)
+    tally(rep, "picture names", "rows by digits of the picture number", dict(sorted(digits.items())), PICTURE_DIGITS)
     zpics = {r["pic"] for r in rows if r["pic"].startswith("z")}
-    rep.count("picture names", "z-form pictures", len(zpics), 3)
-    rep.count("picture names", "rows with a z-form picture", sum(1 for r in rows if r["pic"] in zpics), 5)
-    rep.count("picture sharing", "distinct pictures", len(groups), 1100)
+    tally(rep, "picture names", "z-form pictures", len(zpics), 3)
+    tally(rep, "picture names", "rows with a z-form picture", sum(1 for r in rows if r["pic"] in zpics), 5)
+    tally(rep, "picture sharing", "distinct pictures", len(groups), 1100)
     shares = {}
     for rs in groups.values():
         shares[len(rs)] = shares.get(len(rs), 0) + 1
-    rep.count("picture sharing", "pictures by rows sharing them", dict(sorted(shares.items())), PICTURE_SHARES)
+    tally(rep, "picture sharing", "pictures by rows sharing them", dict(sorted(shares.items())), PICTURE_SHARES)
     compositions = {}
     base_grades = {}
     for pic, rs in groups.items():
@@ -207,13 +213,13 @@ def check_pictures(rows, by_key, rep):
             word = tuple(sorted((member_word(r, True) for r in rs), key=lambda w: (w[0] != "g", w)))
             key = tuple(sorted(word, key=["f1", "g1", "g2", "g3", "base4", "base5", "base6", "f3", "f4"].index))
             compositions[key] = compositions.get(key, 0) + 1
-    rep.count("base rows", "family-4 rows by their base row's grade", dict(sorted(base_grades.items())),
+    tally(rep, "base rows", "family-4 rows by their base row's grade", dict(sorted(base_grades.items())),
               {4: 45, 5: 16, 6: 58})
-    rep.count("picture groups with a family-4 row", "groups by the rows sharing the picture",
+    tally(rep, "picture groups with a family-4 row", "groups by the rows sharing the picture",
               {" + ".join(k): v for k, v in sorted(compositions.items())},
               {" + ".join(k): v for k, v in sorted(PREMIUM_PICTURE_GROUPS.items())})
     no_premium_pairs = [rs for rs in groups.values() if len(rs) == 2 and all(family(r["playerid"]) != 4 for r in rs)]
-    rep.count("picture sharing", "pictures two rows share without a family-4 row", len(no_premium_pairs), 18)
+    tally(rep, "picture sharing", "pictures two rows share without a family-4 row", len(no_premium_pairs), 18)
     sharing = {}
     for rs in groups.values():
         for r in rs:
@@ -498,6 +504,14 @@ def check_level_rules(rows, by_key, rep):
             rep.fail(who(r), "level band", "grade-4 rows of 201075-201087 hold 49-65, not %d" % lv)
         if g == 5 and GRADE5_PRESTIGE.get(lv) != r["shengwang"]:
             rep.fail(who(r), "grade-5 prestige", "level %d gives %s" % (lv, GRADE5_PRESTIGE.get(lv)))
+    marked = [sum(1 for r in rows if family(r["playerid"]) == 2 and r["worth"] == g and r["zuid"] in grade6_groups)
+              for g in (1, 2, 3, 4, 5)]
+    rep.count("level marker", "rows of grades 1-5 sharing a group with a grade-6 row", marked, [21, 12, 2, 0, 0])
+    for r in rows:
+        k = r["playerid"]
+        if 200543 <= k <= 200892 and r["level"] not in (1, 1000) and (k, r["level"]) not in (
+                (200555, 5), (200725, 5), (200563, 65)):
+            rep.fail(who(r), "level along the declaration order", "keys 200543-200892 hold 1 or 1000, not %d" % r["level"])
     runs = ((4, (200108, 200287), {200116, 200127, 200156, 200177, 200182, 200188, 200211, 200137}),
             (3, (200132, 200725), {200210, 200279}), (2, (200303, 200549), set()))
     for g, (lo, hi), exempt in runs:
