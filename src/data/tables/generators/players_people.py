@@ -182,7 +182,7 @@ class People:
                 n12 = rows12(unit)
                 prem = premium_of.get(p)
                 longest = 7 if prem else 9
-                shortest = 3 if prem in UNDOTTED + NICKNAMED else 3 if 200004 in self.rows_of[p] else 1
+                shortest = 5 if prem in UNDOTTED else 3 if prem in NICKNAMED or 200004 in self.rows_of[p] else 1
                 if prem:
                     whole = sum(1 for k in self.rows_of[p] if self.fam(k) in (3, 4)) - (1 if prem in UNDOTTED + NICKNAMED else 0)
                     pick = take_capacity(rng, cap12, n12, lambda n: shortest <= n <= longest and capr.get(n, 0) >= whole)
@@ -226,7 +226,7 @@ class People:
         for attempt in range(200):
             dotted = set(must)
             left = DOTTED_ROWS - sum(dotted_rows(p) for p in must)
-            pool = [p for p in self.rows_of if p not in dotted and p not in nick and p not in paired and length[p] >= 3]
+            pool = [p for p in self.rows_of if p not in dotted and p not in nick and p not in paired and length[p] >= 5]
             pool.sort(key=lambda p: (-dotted_rows(p), -rng.random() * length[p] ** 2))
             big = [p for p in pool if dotted_rows(p) > 1]
             small = [p for p in pool if dotted_rows(p) == 1]
@@ -268,9 +268,8 @@ class People:
             letters = "".join(rng.choice(INITIALS) for _ in range(1 if n < 6 or rng.random() < 0.7 else 2))
             return letters + DOT + self.syllables(n - len(letters) - 1)
         if dotted:
-            given = rng.randint(1, min(4, n - 2))
-            if n - given - 1 > 5:
-                given = n - 6
+            # Given name and surname of two to five characters each.
+            given = rng.randint(max(2, n - 6), min(4, n - 3))
             return self.syllables(given) + DOT + self.syllables(n - given - 1)
         return self.syllables(n)
 
