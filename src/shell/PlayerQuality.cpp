@@ -1,5 +1,8 @@
 #include "shell/PlayerQuality.h"
 
+#include "shell/Application.h"
+#include "platform/display/BitmapData.h"
+
 namespace shell {
 
 namespace {
@@ -40,6 +43,13 @@ std::string PlayerQuality::getPlayerBgName(int grade)
 {
     const Grade* g = gradeOf(grade);
     return g ? g->background : "";
+}
+
+std::shared_ptr<platform::display::BitmapData> PlayerQuality::getPlayerBg(int grade)
+{
+    const std::string name = getPlayerBgName(grade);
+    const auto& lookup = Application::pictureLookup();
+    return name.empty() || !lookup ? nullptr : lookup(name);
 }
 
 } // namespace shell

@@ -2,7 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace platform::display {
+class BitmapData;
+}
 
 namespace shell {
 
@@ -14,6 +19,8 @@ public:
     static std::string getPlayerNameColor2(int grade);
     // The picture name of the card background, or "" for none.
     static std::string getPlayerBgName(int grade);
+    // That picture, looked up by name; null for none.
+    static std::shared_ptr<platform::display::BitmapData> getPlayerBg(int grade);
 };
 
 } // namespace shell

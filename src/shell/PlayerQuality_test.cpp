@@ -1,5 +1,8 @@
 #include "shell/PlayerQuality.h"
 
+#include "shell/Application.h"
+#include "platform/display/BitmapData.h"
+
 #include <gtest/gtest.h>
 
 using shell::PlayerQuality;
@@ -30,4 +33,18 @@ TEST(PlayerQuality, MapsGradesToColoursAndBackgrounds)
         EXPECT_EQ(PlayerQuality::getPlayerNameColor2(c.grade), c.html);
         EXPECT_EQ(PlayerQuality::getPlayerBgName(c.grade), c.background);
     }
+}
+
+TEST(PlayerQuality, LooksTheCardBackgroundUpByName)
+{
+    auto picture = platform::display::BitmapData::create(10, 10);
+    std::vector<std::string> asked;
+    shell::Application::setPictureLookup([&](std::string_view name) {
+        asked.emplace_back(name);
+        return picture;
+    });
+    EXPECT_EQ(PlayerQuality::getPlayerBg(3), picture);
+    EXPECT_EQ(PlayerQuality::getPlayerBg(9), nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string> {"ziseBg"}));
+    shell::Application::setPictureLookup(nullptr);
 }
