@@ -2,7 +2,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/Graphics.h"
-#include "ui/pictures/detail/TiledFill.h"
+#include "ui/components/GDI.h"
 
 namespace ui {
 
@@ -24,7 +24,7 @@ PicLoading::PicLoading(Pictures pictures)
     : m_pictures(std::move(pictures)), m_bar(std::make_shared<platform::display::Shape>())
 {
     setClassName("PicLoading");
-    detail::drawTiled(graphics(), 0, 0, 319, 56, m_pictures.waitLoading);
+    GDI::drawBitmap(graphics(), 0, 0, 319, 56, m_pictures.waitLoading);
     addChild(m_bar);
 }
 
@@ -33,9 +33,9 @@ void PicLoading::setValue(double fraction)
     platform::display::Graphics& g = m_bar->graphics();
     g.clear();
     const double middle = 292 * fraction;
-    detail::drawTiled(g, 2, -2, 12, 26, m_pictures.waitLeft);
-    detail::drawTiled(g, 14, -2, middle, 26, m_pictures.waitMid);
-    detail::drawTiled(g, 14 + middle, -2, 12, 26, m_pictures.waitRight);
+    GDI::drawBitmap(g, 2, -2, 12, 26, m_pictures.waitLeft);
+    GDI::drawBitmap(g, 14, -2, middle, 26, m_pictures.waitMid);
+    GDI::drawBitmap(g, 14 + middle, -2, 12, 26, m_pictures.waitRight);
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "shell/Application.h"
 #include "shell/FacadeCollection.h"
 #include "shell/GameConfig.h"
+#include "ui/components/Toolkit.h"
 
 namespace ui {
 
@@ -17,12 +18,14 @@ PictureServices::PictureServices(platform::net::HttpLoader& loader, platform::Po
 {
     shell::FacadeCollection::setPictureSetService(&m_collection);
     shell::Application::setPictureLookup([this](std::string_view name) { return m_lookup.getBitmapData(name); });
+    Toolkit::setPictureLookup([this](std::string_view name) { return m_lookup.getBitmapData(name); });
     PicData::install(&m_lookup);
 }
 
 PictureServices::~PictureServices()
 {
     PicData::install(nullptr);
+    Toolkit::setPictureLookup(nullptr);
     shell::Application::setPictureLookup(nullptr);
     shell::FacadeCollection::setPictureSetService(nullptr);
 }

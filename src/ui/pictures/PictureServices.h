@@ -1,7 +1,8 @@
 // The client's picture services, made once at start-up (after the
 // configuration is read, since the edition sets the downloader count) and
 // registered where the shell and the screens find them: the module
-// registry's picture sets, the application's picture lookup, PicData.
+// registry's picture sets, the picture lookups of the application and of
+// the component toolkit, and PicData.
 //
 //   ui::PictureServices pictures(httpLoader, post, Tovalo::objPool);
 //   pictures.collection().data(rows, "id", "name", "src", "isZip");
