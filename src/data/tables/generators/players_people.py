@@ -243,7 +243,7 @@ class People:
                 left -= 1
             if left != 0:
                 continue
-            initial_pool = [p for p in dotted if p not in must and p not in premium_of and length[p] >= 4]
+            initial_pool = [p for p in sorted(dotted) if p not in must and p not in premium_of and length[p] >= 4]
             initial_pool.sort(key=lambda p: (len(self.rows_of[p]), rng.random()))
             initials, left = set(), INITIAL_ROWS
             for p in initial_pool:

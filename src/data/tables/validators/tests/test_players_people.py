@@ -96,6 +96,9 @@ class StatedMatricesHold(unittest.TestCase):
         self.assertIn("stat:   212:  6  4 11  9  30", out)
         self.assertIn("stat:   110:   3 163 116  67  54  15  14  13  14  459", out)
         self.assertIn("stat:   other club ids: {-1: 578, 220: 218, 20000: 58}", out)
+        self.assertIn("stat: name lengths: family 1 and 2 rows by name length: "
+                      "{1: 1, 2: 160, 3: 373, 4: 289, 5: 147, 6: 115, 7: 49, 8: 7, 9: 2}\n", out)
+        self.assertIn("stat: picture sharing: pictures by rows sharing them: {1: 963, 2: 105, 3: 26, 4: 6}\n", out)
 
     def test_versions_of_one_person_share_nation_and_picture(self):
         groups = {}
