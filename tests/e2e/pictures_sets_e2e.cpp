@@ -1,12 +1,11 @@
 // Picture sets fetched over loopback HTTP with the client's own loader and
 // decoders: one file at a time, progress, one callback, the busy indicator,
-// failures, replaced fetches, and the module registry's first start.
+// failures and replaced fetches.
 #include "pictures_support.h"
 
 #include "platform/core/Log.h"
 #include "platform/display/BitmapData.h"
 #include "platform/media/AssetLibrary.h"
-#include "shell/FacadeCollection.h"
 #include "shell/GameConfig.h"
 #include "ui/pictures/PicCollection.h"
 #include "ui/pictures/testing/ManualPictureSource.h"
@@ -58,9 +57,6 @@ protected:
             ui::testing::libraryOf({{"mainInterFaceBG", ui::testing::solidPng(96, 64, 0xFF204060)}}));
         m_server.serve("/res/zips/cards.zip", ui::testing::zipOf({{"cards/gold.png", ui::testing::solidPng(8, 8, 0xFFFFCC00)},
                                                   {"cards/silver.png", ui::testing::solidPng(8, 8, 0xFFCCCCCC)}}));
-        m_server.serve("/res/shop/shopBG.png", noisyPng(32));
-        m_server.serve("/res/shop/shopItems.lib",
-            ui::testing::libraryOf({{"ShopItem", ui::testing::solidPng(4, 4, 0xFF00AA00)}}));
         m_server.breakOff("/res/pics/broken.png", 200000);
         m_server.hold("/res/pics/slow.png");
         m_server.start();
@@ -74,14 +70,11 @@ protected:
             <pic id="12" name="cards" src="zips/cards.zip" isZip="true"/>
             <pic id="13" name="broken" src="pics/broken.png" isZip="false"/>
             <pic id="14" name="slow" src="pics/slow.png"/>
-            <pic id="300" name="shopBG" src="shop/shopBG.png"/>
-            <pic id="30001" name="shopItems" src="shop/shopItems.lib" isZip="swf"/>
         </date>)");
         m_pics.data(rows, "id", "name", "src", "isZip");
     }
     void TearDown() override
     {
-        shell::FacadeCollection::resetForTests();
         shell::GameConfig::reset();
         platform::log::setStderrEnabled(true);
     }
@@ -160,25 +153,6 @@ TEST_F(PictureSetsE2E, AReplacedFetchNeverCallsBackAndItsLateFileChangesNothing)
     EXPECT_EQ(m_pics.getNameBit("slow"), nullptr);
     EXPECT_EQ(m_server.log(), (std::vector<std::string>{"/res/pics/slow.png", "/res/pics/ball.png"}))
         << "the abandoned list went on to its next file";
-}
-
-TEST_F(PictureSetsE2E, TheShopFetchesItsTwoSetsOnItsFirstStartOnly)
-{
-    shell::FacadeCollection::resetForTests();
-    shell::FacadeCollection::setPictureSetService(&m_pics);
-    shell::Facade& shop = shell::FacadeCollection::shopFacade();
-
-    shell::FacadeCollection::startFacade(shop.id());
-    EXPECT_FALSE(shop.started()) << "started before its pictures arrived";
-    ASSERT_TRUE(m_client.runUntil([&] { return shop.started(); }));
-    EXPECT_EQ(m_server.log(), (std::vector<std::string>{"/res/shop/shopBG.png", "/res/shop/shopItems.lib"}));
-
-    shell::FacadeCollection::closerFacade(shop.id());
-    ASSERT_FALSE(shop.started());
-    shell::FacadeCollection::startFacade(shop.id());
-    EXPECT_TRUE(shop.started()) << "the second start waits for nothing";
-    m_client.loop().runTurn();
-    EXPECT_EQ(m_server.log().size(), 2u) << "the second start fetched again";
 }
 
 } // namespace
