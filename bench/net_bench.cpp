@@ -1,0 +1,203 @@
+// The AMF0 codec on a typical reply (200 player objects of about twenty
+// members, Chinese text included, about 70 KB), the remoting round trip on
+// loopback, and, after the runs, the npm "amf" decoder on the same bytes:
+// both throughputs and their ratio are printed at the end.
+#include "platform/core/Value.h"
+#include "platform/net/Amf0.h"
+#include "platform/net/Amf0Writer.h"
+#include "platform/net/HttpLoader.h"
+#include "platform/net/RemotingConnection.h"
+#include "platform/net/RemotingPacket.h"
+#include "platform/net/testing/LoopbackServer.h"
+#include "platform/net/testing/MainQueue.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+using platform::Value;
+using namespace platform::net;
+
+namespace {
+
+const char* const kSurnames[] = {"王", "李", "张", "刘", "陈", "杨", "赵", "黄", "周", "吴"};
+const char* const kGiven[] = {"小明", "建国", "伟", "志强", "海涛", "子豪", "浩然", "俊杰"};
+const char* const kPositions[] = {"ST", "LW", "RW", "CAM", "CM", "CDM", "LB", "CB", "RB", "GK"};
+
+Value makePlayer(int i)
+{
+    Value player = Value::object();
+    player.set("id", 100000 + i);
+    player.set("name", std::string(kSurnames[i % 10]) + kGiven[i % 8]);
+    player.set("pos", kPositions[i % 10]);
+    player.set("quality", 1 + i % 7);
+    player.set("level", 1 + i % 60);
+    player.set("exp", 12345.5 + i);
+    player.set("power", 600 + i * 3);
+    player.set("speed", 50 + i % 49);
+    player.set("shoot", 40 + i % 57);
+    player.set("pass", 45 + i % 53);
+    player.set("defend", 30 + i % 61);
+    player.set("stamina", 100 - i % 30);
+    player.set("state", i % 3 == 0);
+    player.set("price", 1.5e6 + i * 1000);
+    player.set("club", "北京国安足球俱乐部");
+    player.set("nation", "中国");
+    player.set("age", 18 + i % 17);
+    player.set("pic", "players/" + std::to_string(2000 + i) + ".png");
+    player.set("skill", "远射 任意球 头球");
+    player.set("locked", nullptr);
+    return player;
+}
+
+Value makeReply()
+{
+    Value list = Value::array();
+    for (int i = 0; i < 200; ++i)
+        list.push(makePlayer(i));
+    Value body = Value::object();
+    body.set("list", list);
+    body.set("total", 200);
+    Value reply = Value::object();
+    reply.set("result", 1);
+    reply.set("body", body);
+    return reply;
+}
+
+const std::string& replyBytes()
+{
+    static const std::string bytes = encodeAmf0(makeReply()).value();
+    return bytes;
+}
+
+void BM_Amf0DecodeReply(benchmark::State& state)
+{
+    const std::string& bytes = replyBytes();
+    for (auto _ : state) {
+        Amf0Decoded decoded = decodeAmf0(bytes);
+        benchmark::DoNotOptimize(decoded.value);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+    state.counters["reply_bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_Amf0DecodeReply);
+
+void BM_Amf0EncodeReply(benchmark::State& state)
+{
+    const Value reply = makeReply();
+    size_t size = 0;
+    for (auto _ : state) {
+        Amf0Writer writer;
+        writer.writeValue(reply);
+        size = writer.bytes().size();
+        benchmark::DoNotOptimize(writer.bytes().data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
+}
+BENCHMARK(BM_Amf0EncodeReply);
+
+// One game request and its small reply over loopback HTTP: what the
+// loader, libcurl, the worker thread and the post back to the main thread
+// cost per call (the server's own work is near zero).
+void BM_RemotingCallLoopback(benchmark::State& state)
+{
+    testing::LoopbackServer server;
+    Value reply = Value::object();
+    reply.set("result", 1);
+    server.http().Post("/gateway", [&](const httplib::Request& req, httplib::Response& res) {
+        const RemotingDecoded call = decodeRemotingPacket(req.body);
+        RemotingPacket answer;
+        answer.messages.push_back({call.packet.messages.at(0).responseUri + "/onResult", "null", reply});
+        res.set_content(encodeRemotingPacket(answer).value(), "application/x-amf");
+    });
+    server.start();
+    testing::MainQueue main;
+    HttpLoader loader(main.poster());
+    RemotingConnection connection(loader);
+    connection.connect(server.url("/gateway"));
+    Value envelope = Value::object();
+    envelope.set("processCode", 1001);
+    for (auto _ : state) {
+        bool done = false;
+        connection.call("mainProcess.mainProcessMsg", {.onResult = [&](const Value&) { done = true; }}, {envelope});
+        main.runUntil([&] { return done; });
+    }
+}
+BENCHMARK(BM_RemotingCallLoopback)->Unit(benchmark::kMicrosecond);
+
+// Keeps the bytes-per-second figures of the codec runs for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            auto found = run.counters.find("bytes_per_second");
+            if (found != run.counters.end() && run.run_type == Run::RT_Iteration)
+                throughput[run.benchmark_name()] = found->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> throughput;
+};
+
+// The npm decoder's MB/s on the same bytes, or a negative number when node
+// or its packages are missing.
+double npmDecodeMegabytesPerSecond()
+{
+    const std::filesystem::path source = TV_SOURCE_DIR;
+    const std::filesystem::path interop = source / "tests/interop";
+    if (!std::filesystem::exists(interop / "node_modules/amf")) {
+        const std::string setup = "bash '" + (interop / "setup.sh").string() + "' >&2";
+        if (std::system(setup.c_str()) != 0)
+            return -1;
+    }
+    const auto file = std::filesystem::temp_directory_path() / ("net_bench_reply_" + std::to_string(::getpid()) + ".amf");
+    std::ofstream(file, std::ios::binary) << replyBytes();
+    const std::string command = "node '" + (source / "bench/net_bench_npm.js").string() + "' '" + file.string() + "' '"
+        + (interop / "node_modules").string() + "'";
+    double megabytes = -1;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, pipe)) {
+            double value;
+            if (std::sscanf(line, "npm-amf-decode %lf", &value) == 1)
+                megabytes = value;
+        }
+        ::pclose(pipe);
+    }
+    std::filesystem::remove(file);
+    return megabytes;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto decode = reporter.throughput.find("BM_Amf0DecodeReply");
+    const auto encode = reporter.throughput.find("BM_Amf0EncodeReply");
+    std::printf("\nreply: %zu bytes\n", replyBytes().size());
+    if (encode != reporter.throughput.end())
+        std::printf("encode from Value:      %8.1f MB/s (target >= 500)\n", encode->second / 1e6);
+    if (decode == reporter.throughput.end())
+        return 0;
+    const double ours = decode->second / 1e6;
+    std::printf("decode into Value:      %8.1f MB/s\n", ours);
+    const double npm = npmDecodeMegabytesPerSecond();
+    if (npm <= 0) {
+        std::printf("npm amf decoder:        not available (node or tests/interop packages missing)\n");
+        return 0;
+    }
+    std::printf("npm amf decoder:        %8.1f MB/s\n", npm);
+    std::printf("decode ratio:           %8.1fx (target >= 10x)\n", ours / npm);
+    return 0;
+}
