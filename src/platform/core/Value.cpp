@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <limits>
@@ -20,7 +21,29 @@ struct ObjectCell {
     // One hash per member, parallel to `members`: lookups scan these first.
     std::vector<size_t> hashes;
 
-    static size_t hashOf(std::string_view key) noexcept { return std::hash<std::string_view>()(key); }
+    // Keys are short; a few multiply-xor rounds over 8-byte words beat a
+    // general string hash here. Equal hashes are confirmed by comparing keys.
+    static size_t hashOf(std::string_view key) noexcept
+    {
+        const char* p = key.data();
+        size_t n = key.size();
+        uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
+        while (n >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            h = (h ^ word) * 0xFF51AFD7ED558CCDULL;
+            h ^= h >> 32;
+            p += 8;
+            n -= 8;
+        }
+        if (n) {
+            uint64_t word = 0;
+            std::memcpy(&word, p, n);
+            h = (h ^ word) * 0xC4CEB9FE1A85EC53ULL;
+            h ^= h >> 29;
+        }
+        return size_t(h);
+    }
 
     long find(std::string_view key) const noexcept
     {
@@ -434,6 +457,40 @@ void Value::set(std::string_view key, Value value) const
     }
     object->members.emplace_back(std::string(key), std::move(value));
     object->hashes.push_back(detail::ObjectCell::hashOf(key));
+}
+
+void Value::setMembers(std::vector<Member> members) const
+{
+    auto* object = objectCell();
+    if (!object)
+        return;
+    std::vector<size_t> hashes;
+    hashes.reserve(members.size());
+    bool repeated = false;
+    // One bit per hash's top six bits: a key is compared with the others
+    // only when its bit was already taken.
+    uint64_t taken = 0;
+    for (const auto& [key, value] : members) {
+        const size_t h = detail::ObjectCell::hashOf(key);
+        const uint64_t bit = uint64_t(1) << (uint64_t(h) >> 58);
+        if (taken & bit) {
+            for (size_t i = 0; i < hashes.size() && !repeated; ++i)
+                repeated = hashes[i] == h && members[i].first == key;
+        }
+        taken |= bit;
+        hashes.push_back(h);
+    }
+    // Moved out first: the old members may hold the last other handle of this cell.
+    auto old = std::move(object->members);
+    if (!repeated) {
+        object->members = std::move(members);
+        object->hashes = std::move(hashes);
+        return;
+    }
+    object->members.clear();
+    object->hashes.clear();
+    for (auto& [key, value] : members)
+        set(key, std::move(value));
 }
 
 bool Value::remove(std::string_view key) const

@@ -104,6 +104,9 @@ public:
     // Objects: members in insertion order. Setting an existing key keeps its place.
     // On anything but an object these do nothing (and members() is empty).
     void set(std::string_view key, Value value) const;
+    // Replaces every member at once, as set() would one by one (a repeated
+    // key keeps its first place and takes the last value); decoders use it.
+    void setMembers(std::vector<Member> members) const;
     bool remove(std::string_view key) const;
     const std::vector<Member>& members() const noexcept;
     std::vector<std::string> keys() const;

@@ -374,6 +374,19 @@ TEST(ValueObject, ClearEmptiesAndBreaksCycles)
     Value(7).clear(); // not a container: nothing happens
 }
 
+TEST(ValueObject, SetMembersActsAsSetInTurn)
+{
+    Value object = Value::object();
+    object.set("old", 1);
+    object.setMembers({{"a", 1}, {"b", 2}, {"a", 3}});
+    EXPECT_EQ(object.keys(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(object["a"].toInt32(), 3);
+    EXPECT_TRUE(object["old"].isUndefined());
+    object.setMembers({{"self", object}});
+    EXPECT_TRUE(object["self"].sameAs(object));
+    object.clear();
+}
+
 TEST(ValueConstruction, KeepsTextApartFromNullAndUndefined)
 {
     EXPECT_TRUE(Value("").isString());

@@ -2,8 +2,10 @@
 
 #include "platform/net/detail/Utf8.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 
 namespace platform::net {
 
@@ -134,28 +136,71 @@ std::optional<Value> Amf0Reader::readValue()
 
 bool Amf0Reader::readMembers(const Value& object, size_t depth)
 {
-    std::string key;
+    // Members gather in a list kept per depth, so that each object gets its
+    // members in one allocation of the right size.
+    if (m_scratch.size() <= depth)
+        m_scratch.resize(depth + 1);
+    const size_t first = m_scratch[depth].size();
+    auto done = [&](bool ok) {
+        auto& scratch = m_scratch[depth];
+        if (ok) {
+            object.setMembers(std::vector<Member>(std::make_move_iterator(scratch.begin() + long(first)),
+                std::make_move_iterator(scratch.end())));
+        }
+        scratch.resize(first);
+        return ok;
+    };
     for (;;) {
         uint16_t keyLength;
         if (!readU16(keyLength))
-            return false;
+            return done(false);
         if (keyLength == 0) {
             // An empty key before the end marker ends the object; before
             // any other marker it is a member named "".
             if (remaining() < 1)
-                return fail(Amf0Error::Truncated);
+                return done(fail(Amf0Error::Truncated));
             if (uint8_t(m_bytes[m_position]) == uint8_t(Amf0Marker::ObjectEnd)) {
                 ++m_position;
-                return true;
+                return done(true);
             }
         }
+        std::string key;
         if (!readText(keyLength, key))
-            return false;
+            return done(false);
         Value member;
         if (!readValueInto(member, depth))
-            return false;
-        object.set(key, std::move(member));
+            return done(false);
+        m_scratch[depth].emplace_back(std::move(key), std::move(member));
     }
+}
+
+// Replies repeat short texts (club names, positions, nations) in every
+// row; the same bytes give one shared string, as strings never change. A
+// small table, indexed by a hash of the length and the outer bytes, keeps
+// the last string seen per slot.
+Value Amf0Reader::stringValue(std::string_view raw)
+{
+    constexpr size_t kSlots = 256;
+    constexpr size_t kLongestShared = 64;
+    if (raw.size() > kLongestShared || raw.empty()) {
+        std::string text;
+        detail::assignValidUtf8(raw, text);
+        return Value(std::move(text));
+    }
+    if (m_strings.empty())
+        m_strings.resize(kSlots);
+    uint64_t head = 0, tail = 0;
+    std::memcpy(&head, raw.data(), std::min<size_t>(raw.size(), 8));
+    std::memcpy(&tail, raw.data() + raw.size() - std::min<size_t>(raw.size(), 8), std::min<size_t>(raw.size(), 8));
+    const uint64_t hash = ((head * 0x9E3779B97F4A7C15ULL) ^ (tail + raw.size())) * 0xC4CEB9FE1A85EC53ULL;
+    SharedString& slot = m_strings[(hash >> 32) & (kSlots - 1)];
+    if (slot.raw.size() == raw.size() && std::memcmp(slot.raw.data(), raw.data(), raw.size()) == 0)
+        return slot.value;
+    std::string text;
+    detail::assignValidUtf8(raw, text);
+    slot.raw = raw;
+    slot.value = Value(std::move(text));
+    return slot.value;
 }
 
 // Many writers send a plain list as an ECMA array keyed "0", "1", ...; the
@@ -220,10 +265,16 @@ bool Amf0Reader::readValueInto(Value& out, size_t depth)
                 return false;
             length = longLength;
         }
-        std::string text;
-        if (!readText(length, text))
+        std::string_view raw;
+        if (!readBytes(length, raw))
             return false;
-        out = Amf0Marker(marker) == Amf0Marker::XmlDocument ? Value::xml(std::move(text)) : Value(std::move(text));
+        if (Amf0Marker(marker) == Amf0Marker::XmlDocument) {
+            std::string text;
+            detail::assignValidUtf8(raw, text);
+            out = Value::xml(std::move(text));
+            return true;
+        }
+        out = stringValue(raw);
         return true;
     }
     case Amf0Marker::Null:

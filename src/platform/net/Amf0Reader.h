@@ -52,6 +52,7 @@ private:
     bool readMembers(const Value& object, size_t depth);
     bool readDouble(double& out);
     void denseEcmaArrayToArray(Value& out, size_t index);
+    Value stringValue(std::string_view raw);
 
     std::string_view m_bytes;
     size_t m_position = 0;
@@ -61,6 +62,14 @@ private:
     std::vector<Value> m_references;
     // Parallel to m_references: read through a reference yet.
     std::vector<bool> m_referenced;
+    // Members of the objects being read, one list per depth (see readMembers).
+    std::vector<std::vector<Member>> m_scratch;
+    // Recent short strings by their bytes (see stringValue).
+    struct SharedString {
+        std::string_view raw;
+        Value value;
+    };
+    std::vector<SharedString> m_strings;
 };
 
 } // namespace platform::net

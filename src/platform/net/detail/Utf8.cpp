@@ -69,6 +69,18 @@ size_t wellFormedPrefix(std::string_view text)
         }
         if (i == text.size())
             return i;
+        const auto lead = uint8_t(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The common case of Chinese text: a three-byte sequence from
+        // U+1000 to U+CFFF or U+E000 to U+FFFF, checked in one go.
+        if (lead >= 0xE1 && lead != 0xED && lead <= 0xEF && i + 2 < text.size()
+            && (uint8_t(text[i + 1]) & 0xC0) == 0x80 && (uint8_t(text[i + 2]) & 0xC0) == 0x80) {
+            i += 3;
+            continue;
+        }
         size_t skip;
         const size_t length = sequenceAt(text, i, skip);
         if (length == 0)
