@@ -26,6 +26,10 @@ public:
     {
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        // stop() before the server runs would do nothing, leaving its
+        // thread in accept() for good; so wait until it runs.
+        while (!m_server.is_running())
+            std::this_thread::yield();
     }
 
     void stop()
