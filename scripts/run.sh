@@ -15,7 +15,7 @@ root=$(pwd)
 tools/setup/install-deps.sh
 cmake --preset default >/dev/null
 build=build/default
-cmake --build --preset default -j "$(nproc)" --target tovalo devserver
+cmake --build --preset default -j "$(nproc)" --target tovalo devserver placeholder_art
 
 run="$build/run"
 mkdir -p "$run"

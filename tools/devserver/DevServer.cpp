@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/net/RemotingPacket.h"
+#include "platform/net/detail/BreakCycles.h"
 
 #include <httplib.h>
 
@@ -170,6 +171,14 @@ struct DevServer::Impl {
             if (isTransportFault(answer.fault.kind) && !transport.any())
                 transport = answer.fault;
             addReply(reply, call.responseUri, answer);
+        }
+        // The envelopes live on in the record; nothing else of the request does.
+        for (const auto& header : decoded.packet.headers)
+            platform::net::detail::breakCycles(header.value);
+        for (const RemotingMessage& call : decoded.packet.messages) {
+            for (size_t i = 1; i < call.body.length(); ++i)
+                platform::net::detail::breakCycles(call.body[i]);
+            call.body.clear();
         }
         sendReply(reply, transport, res);
     }

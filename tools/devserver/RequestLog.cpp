@@ -1,5 +1,7 @@
 #include "devserver/RequestLog.h"
 
+#include "platform/net/detail/BreakCycles.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -99,6 +101,14 @@ std::string RecordedRequest::toJsonLine() const
 RequestLog::RequestLog(std::filesystem::path file)
     : m_path(std::move(file))
 {
+}
+
+RequestLog::~RequestLog()
+{
+    for (const auto& record : m_records) {
+        platform::net::detail::breakCycles(record.envelope);
+        platform::net::detail::breakCycles(record.form);
+    }
 }
 
 bool RequestLog::open(std::string& error)

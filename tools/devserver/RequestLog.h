@@ -51,6 +51,10 @@ class RequestLog {
 public:
     // An empty FILE keeps the records in memory only.
     explicit RequestLog(std::filesystem::path file = {});
+    // Empties the recorded envelopes, so cycles a client sent are freed.
+    ~RequestLog();
+    RequestLog(const RequestLog&) = delete;
+    RequestLog& operator=(const RequestLog&) = delete;
 
     // False when the record file cannot be opened.
     bool open(std::string& error);

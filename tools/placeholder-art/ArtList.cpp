@@ -1,0 +1,188 @@
+#include "placeholder-art/ArtList.h"
+
+#include <charconv>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace placeholder {
+
+using platform::Parsed;
+
+namespace {
+
+// Pictures past this are mistakes in the list, and the library reader refuses them.
+constexpr int kMaxSide = 8192;
+constexpr int kMaxRange = 1000;
+
+bool readInt(std::string_view text, int& out)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+std::vector<std::string_view> words(std::string_view line)
+{
+    std::vector<std::string_view> out;
+    size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
+            ++at;
+        const size_t start = at;
+        while (at < line.size() && line[at] != ' ' && line[at] != '\t')
+            ++at;
+        if (at > start)
+            out.push_back(line.substr(start, at - start));
+    }
+    return out;
+}
+
+std::string classOf(EntryKind kind, const std::string& name, const char* state)
+{
+    if (kind == EntryKind::Button)
+        return "btnSkin_" + name + "_" + state;
+    return "tabBtn_" + name + "_" + state;
+}
+
+} // namespace
+
+std::vector<std::string> expandRange(std::string_view name)
+{
+    const size_t open = name.find('{');
+    const size_t dots = name.find("..", open);
+    const size_t close = name.find('}', dots);
+    int from = 0, to = 0;
+    if (open == std::string_view::npos || dots == std::string_view::npos || close == std::string_view::npos
+        || !readInt(name.substr(open + 1, dots - open - 1), from)
+        || !readInt(name.substr(dots + 2, close - dots - 2), to) || to < from || to - from > kMaxRange)
+        return {std::string(name)};
+    std::vector<std::string> out;
+    for (int n = from; n <= to; ++n)
+        for (auto& rest : expandRange(name.substr(close + 1)))
+            out.push_back(std::string(name.substr(0, open)) + std::to_string(n) + rest);
+    return out;
+}
+
+std::vector<std::string> ArtList::classNames(const Library& library)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : library.entries) {
+        if (entry.kind == EntryKind::Button) {
+            for (const char* state : {"up", "over", "down"})
+                names.push_back(classOf(entry.kind, entry.name, state));
+        } else if (entry.kind == EntryKind::Tab) {
+            for (const char* state : {"up", "selected"})
+                names.push_back(classOf(entry.kind, entry.name, state));
+        } else {
+            names.push_back(entry.name);
+        }
+    }
+    return names;
+}
+
+Parsed<ArtList> ArtList::parse(std::string_view text)
+{
+    ArtList list;
+    int width = 100, height = 40;
+    std::set<std::string> libraryNames; // class names seen in the current library
+    std::set<std::string> paths;
+    Library* library = nullptr;
+    int lineNumber = 0;
+    std::istringstream lines {std::string(text)};
+    for (std::string raw; std::getline(lines, raw);) {
+        ++lineNumber;
+        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        if (const size_t hash = raw.find('#'); hash != std::string::npos)
+            raw.erase(hash);
+        const auto w = words(raw);
+        if (w.empty())
+            continue;
+        auto number = [&](size_t i, int& out, int low, int high) {
+            return i < w.size() && readInt(w[i], out) && out >= low && out <= high;
+        };
+        const std::string_view directive = w[0];
+        if (directive == "library") {
+            if (w.size() != 2)
+                return Parsed<ArtList>::failure(where + "library takes one path");
+            if (!paths.insert(std::string(w[1])).second)
+                return Parsed<ArtList>::failure(where + "\"" + std::string(w[1]) + "\" is listed twice");
+            list.libraries.push_back({std::string(w[1]), {}, lineNumber});
+            library = &list.libraries.back();
+            libraryNames.clear();
+            continue;
+        }
+        if (directive == "size") {
+            if (w.size() != 3 || !number(1, width, 1, kMaxSide) || !number(2, height, 1, kMaxSide))
+                return Parsed<ArtList>::failure(where + "size takes a width and a height from 1 to 8192");
+            continue;
+        }
+
+        Entry entry;
+        entry.line = lineNumber;
+        entry.width = width;
+        entry.height = height;
+        if (directive == "bitmap" || directive == "button" || directive == "tab" || directive == "picture") {
+            entry.kind = directive == "bitmap" ? EntryKind::Bitmap
+                : directive == "button"        ? EntryKind::Button
+                : directive == "tab"           ? EntryKind::Tab
+                                               : EntryKind::Picture;
+            if (w.size() != 2 && w.size() != 4)
+                return Parsed<ArtList>::failure(
+                    where + std::string(directive) + " takes a name and an optional size");
+            if (w.size() == 4
+                && (!number(2, entry.width, 1, kMaxSide) || !number(3, entry.height, 1, kMaxSide)))
+                return Parsed<ArtList>::failure(where + "a size from 1 to 8192");
+        } else if (directive == "sound") {
+            entry.kind = EntryKind::Sound;
+            entry.milliseconds = 200;
+            entry.hertz = 660;
+            if (w.size() < 2 || w.size() > 4 || (w.size() > 2 && !number(2, entry.milliseconds, 10, 10000))
+                || (w.size() > 3 && !number(3, entry.hertz, 20, 8000)))
+                return Parsed<ArtList>::failure(
+                    where + "sound takes a name, then milliseconds (10-10000) and hertz (20-8000)");
+        } else if (directive == "clip") {
+            entry.kind = EntryKind::Clip;
+            if (w.size() != 5 || !number(2, entry.width, 4, kMaxSide) || !number(3, entry.height, 4, kMaxSide)
+                || !number(4, entry.frames, 1, 200))
+                return Parsed<ArtList>::failure(
+                    where + "clip takes a name, a size and a frame count (1-200)");
+        } else {
+            return Parsed<ArtList>::failure(where + "unknown directive \"" + std::string(directive) + "\"");
+        }
+
+        for (auto& name : expandRange(w[1])) {
+            Entry one = entry;
+            one.name = std::move(name);
+            if (one.kind == EntryKind::Picture) {
+                if (!paths.insert(one.name).second)
+                    return Parsed<ArtList>::failure(where + "\"" + one.name + "\" is listed twice");
+                list.pictures.push_back(std::move(one));
+                continue;
+            }
+            if (!library)
+                return Parsed<ArtList>::failure(where + "\"" + one.name + "\" comes before any library");
+            Library probe {"", {one}, 0};
+            for (const auto& className : classNames(probe))
+                if (!libraryNames.insert(className).second)
+                    return Parsed<ArtList>::failure(
+                        where + "\"" + className + "\" is listed twice in " + library->path);
+            library->entries.push_back(std::move(one));
+        }
+    }
+    return list;
+}
+
+Parsed<ArtList> ArtList::fromFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return Parsed<ArtList>::failure(file.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto list = parse(text.str());
+    if (!list)
+        return Parsed<ArtList>::failure(file.string() + ": " + list.error());
+    return list;
+}
+
+} // namespace placeholder

@@ -1,0 +1,58 @@
+// The one list of the pictures and sounds the client asks for by name, from
+// which the placeholder art is made. Each module adds its names to it.
+//
+//   library assets/main.lib          the following entries go into this library
+//   size 120 44                      the size of the following entries that give none
+//   bitmap TongYongBg 960 640        a picture class
+//   button Login                     btnSkin_Login_up, btnSkin_Login_over, btnSkin_Login_down
+//   tab tab1                         tabBtn_tab1_up, tabBtn_tab1_selected
+//   sound mouseclick 120 880         a tone: milliseconds, then hertz
+//   clip sign 1000 600 35            a frame strip: design size, frame count
+//   picture assets/create/teamLogo{1..15}.png 277 310   loose pictures
+//
+// "{a..b}" in a name stands for one entry per number from a to b.
+#pragma once
+
+#include "platform/formats/Parsed.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace placeholder {
+
+enum class EntryKind { Bitmap, Button, Tab, Sound, Clip, Picture };
+
+struct Entry {
+    EntryKind kind = EntryKind::Bitmap;
+    std::string name; // a class name, or for Picture a path under the served root
+    int width = 0;
+    int height = 0;
+    int milliseconds = 0; // Sound
+    int hertz = 0; // Sound
+    int frames = 0; // Clip
+    int line = 0;
+};
+
+struct Library {
+    std::string path; // under the served root, "assets/main.lib"
+    std::vector<Entry> entries;
+    int line = 0;
+};
+
+struct ArtList {
+    std::vector<Library> libraries;
+    std::vector<Entry> pictures; // loose pictures
+
+    static platform::Parsed<ArtList> parse(std::string_view text);
+    static platform::Parsed<ArtList> fromFile(const std::filesystem::path& file);
+
+    // Every class name a library exports, in list order (a button gives three).
+    static std::vector<std::string> classNames(const Library& library);
+};
+
+// "a{1..3}b" -> a1b, a2b, a3b; a name without braces is itself.
+std::vector<std::string> expandRange(std::string_view name);
+
+} // namespace placeholder

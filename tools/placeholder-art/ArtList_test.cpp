@@ -1,0 +1,134 @@
+#include "placeholder-art/ArtList.h"
+#include "placeholder-art/Drawing.h"
+#include "placeholder-art/Generator.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace placeholder;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(ArtList, RangesStandForOneNamePerNumber)
+{
+    EXPECT_EQ(expandRange("lv{0..2}"), (std::vector<std::string> {"lv0", "lv1", "lv2"}));
+    EXPECT_EQ(expandRange("create/teamLogo{1..2}.png"),
+        (std::vector<std::string> {"create/teamLogo1.png", "create/teamLogo2.png"}));
+    EXPECT_EQ(expandRange("a{1..2}b{3..4}"), (std::vector<std::string> {"a1b3", "a1b4", "a2b3", "a2b4"}));
+    EXPECT_EQ(expandRange("plain"), (std::vector<std::string> {"plain"}));
+    EXPECT_EQ(expandRange("bad{3..1}"), (std::vector<std::string> {"bad{3..1}"}));
+}
+
+TEST(ArtList, ReadsLibrariesSizesAndEntries)
+{
+    auto list = ArtList::parse(R"(
+        # comment
+        library assets/main.lib
+        size 120 44
+        button Login
+        tab tab1 110 40      # own size
+        bitmap lv{0..1}
+        sound mouseclick 60 1200
+        clip sign 1000 600 35
+        picture assets/create/dastro.png 299 316
+    )");
+    ASSERT_TRUE(list) << list.error();
+    ASSERT_EQ(list->libraries.size(), 1u);
+    const Library& main = list->libraries[0];
+    EXPECT_EQ(main.path, "assets/main.lib");
+    EXPECT_EQ(ArtList::classNames(main),
+        (std::vector<std::string> {"btnSkin_Login_up", "btnSkin_Login_over", "btnSkin_Login_down",
+            "tabBtn_tab1_up", "tabBtn_tab1_selected", "lv0", "lv1", "mouseclick", "sign"}));
+    EXPECT_EQ(main.entries[0].width, 120);
+    EXPECT_EQ(main.entries[1].width, 110);
+    EXPECT_EQ(main.entries[4].hertz, 1200);
+    EXPECT_EQ(main.entries[5].frames, 35);
+    ASSERT_EQ(list->pictures.size(), 1u);
+    EXPECT_EQ(list->pictures[0].height, 316);
+}
+
+TEST(ArtList, MistakesNameTheirLine)
+{
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"bitmap x", "line 1: \"x\" comes before any library"},
+        {"library a.lib\nbitmap x\nbitmap x", "line 3: \"x\" is listed twice in a.lib"},
+        {"library a.lib\nbutton ok\nbitmap btnSkin_ok_down",
+            "line 3: \"btnSkin_ok_down\" is listed twice in a.lib"},
+        {"library a.lib\nlibrary a.lib", "line 2: \"a.lib\" is listed twice"},
+        {"size 0 10", "line 1: size takes a width and a height from 1 to 8192"},
+        {"library a.lib\nbitmap x 10", "line 2: bitmap takes a name and an optional size"},
+        {"library a.lib\nsound s 5",
+            "line 2: sound takes a name, then milliseconds (10-10000) and hertz (20-8000)"},
+        {"library a.lib\nclip c 100 100", "line 2: clip takes a name, a size and a frame count (1-200)"},
+        {"frame x", "line 1: unknown directive \"frame\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto list = ArtList::parse(c.text);
+        ASSERT_FALSE(list);
+        EXPECT_EQ(list.error(), c.error);
+    }
+}
+
+TEST(ArtList, TheCommittedListReads)
+{
+    auto list = ArtList::fromFile("names.txt");
+    ASSERT_TRUE(list) << list.error();
+    EXPECT_FALSE(list->libraries.empty());
+}
+
+TEST(Generator, WhatTheResourcesNameAndTheListLacksIsMadeWithAWarning)
+{
+    const fs::path dir = fs::temp_directory_path() / ("placeholder-art-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "GameConfig.xml")
+        << "<Config><ResourcePath>http://127.0.0.1:8860/assets/</ResourcePath>"
+           "<picSrc>http://127.0.0.1:8860/assets/main.lib</picSrc></Config>";
+    std::ofstream(dir / "picXml.xml")
+        << R"(<date><pic id="9" name="newMain" src="pics/newMain.lib" isZip="swf"/>)"
+           R"(<pic id="5" name="bg" src="bg.png"/></date>)";
+    std::ofstream(dir / "AlertSwf.xml") << "<swf><sign><src>donghua/sign.lib</src><width>1000</"
+                                           "width><height>600</height><frame>35</frame></sign></swf>";
+    auto list = ArtList::parse("library assets/main.lib\nbitmap x 10 10\n");
+    ASSERT_TRUE(list);
+
+    const auto warnings = completeFromResources(*list, dir);
+    fs::remove_all(dir);
+
+    EXPECT_EQ(warnings,
+        (std::vector<std::string> {
+            "picXml.xml id 9 names the library \"assets/pics/newMain.lib\", which the list lacks",
+            "picXml.xml id 5 names the picture \"assets/bg.png\", which the list lacks",
+            "AlertSwf.xml sign names the library \"assets/donghua/sign.lib\", which the list lacks",
+            "AlertSwf.xml sign needs the clip \"sign\" in \"assets/donghua/sign.lib\"",
+        }));
+    ASSERT_EQ(list->libraries.size(), 3u);
+    EXPECT_EQ(list->libraries[2].entries[0].frames, 35);
+    EXPECT_EQ(list->pictures[0].name, "assets/bg.png");
+}
+
+TEST(Drawing, MakesPngsAndWavesOfTheAskedSize)
+{
+    const Bytes png = panelPng("loginFrameBmp", 960, 640);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+    auto be32
+        = [&](size_t at) { return (png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3]; };
+    EXPECT_EQ(be32(16), 960);
+    EXPECT_EQ(be32(20), 640);
+
+    const Bytes wav = toneWav(100, 440);
+    EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 12), "WAVE");
+    EXPECT_EQ(wav.size(), 44u + 2 * 2205);
+}
+
+} // namespace
+
