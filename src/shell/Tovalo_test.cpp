@@ -7,12 +7,15 @@
 #include "shell/UserConfig.h"
 #include "platform/device/PageBridge.h"
 #include "platform/net/HttpLoader.h"
+#include "platform/net/testing/LoopbackServer.h"
 #include "platform/testkit/ScreenKit.h"
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <unistd.h>
 
 using shell::GameConfig;
@@ -63,13 +66,14 @@ protected:
 
     void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
 
-    void start()
+    void start(std::string base = {})
     {
         Tovalo::Services services;
         services.loop = &kit.loop();
         services.loader = &loader;
         services.page = &page;
-        const std::string base = dir.string() + "/";
+        if (base.empty())
+            base = dir.string() + "/";
         root = std::make_shared<Tovalo>(services, shell::LaunchParameters::fromArguments({"--cdnpath=" + base}));
         kit.stage().addChild(root);
     }
@@ -128,4 +132,66 @@ TEST_F(TovaloTest, AMissingConfigurationSaysSoAndTriesAgain)
     waitFor(Tovalo::Phase::Running);
     EXPECT_EQ(kit.findByText("GameConfig.xml"), nullptr);
     EXPECT_TRUE(shell::FacadeCollection::loadFacade().started());
+}
+
+namespace {
+
+// Holds one answer back until the test opens it.
+class Gate {
+public:
+    void wait()
+    {
+        std::unique_lock lock(m_mutex);
+        m_opened.wait(lock, [&] { return m_open; });
+    }
+    void open()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_open = true;
+        }
+        m_opened.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open = false;
+};
+
+} // namespace
+
+TEST_F(TovaloTest, TheTwoStartUpFilesMayArriveInEitherOrder)
+{
+    for (const bool configFirst : {true, false}) {
+        SCOPED_TRACE(configFirst ? "GameConfig.xml first" : "AlertSwf.xml first");
+        resetAll();
+        Gate gate;
+        platform::net::testing::LoopbackServer server;
+        server.http().Get("/GameConfig.xml", [&](const httplib::Request&, httplib::Response& res) {
+            if (!configFirst)
+                gate.wait();
+            res.set_content(config(1, 1), "text/xml");
+        });
+        server.http().Get("/AlertSwf.xml", [&](const httplib::Request&, httplib::Response& res) {
+            if (configFirst)
+                gate.wait();
+            res.set_content("<alerts/>", "text/xml");
+        });
+        server.start();
+        start(server.url("/"));
+        if (configFirst) {
+            waitFor(Tovalo::Phase::Running);
+            EXPECT_FALSE(GameConfig::swfXml.isXml());
+        } else {
+            kit.loop().runUntil([] { return GameConfig::swfXml.isXml(); });
+            EXPECT_EQ(root->phase(), Tovalo::Phase::Loading);
+        }
+        gate.open();
+        kit.loop().runUntil([&] { return root->phase() == Tovalo::Phase::Running && GameConfig::swfXml.isXml(); });
+        EXPECT_TRUE(shell::FacadeCollection::loadFacade().started());
+        kit.stage().removeChild(root.get());
+        root.reset();
+        server.stop();
+    }
 }
