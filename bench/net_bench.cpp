@@ -87,6 +87,22 @@ void BM_Amf0DecodeReply(benchmark::State& state)
 }
 BENCHMARK(BM_Amf0DecodeReply);
 
+// The same without freeing the decoded reply inside the timing (a reply
+// lives on after its handler in the client too).
+void BM_Amf0DecodeReplyKeptAlive(benchmark::State& state)
+{
+    const std::string& bytes = replyBytes();
+    for (auto _ : state) {
+        Amf0Decoded decoded = decodeAmf0(bytes);
+        benchmark::DoNotOptimize(decoded.value);
+        state.PauseTiming();
+        decoded = {};
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_Amf0DecodeReplyKeptAlive);
+
 void BM_Amf0EncodeReply(benchmark::State& state)
 {
     const Value reply = makeReply();
@@ -191,7 +207,11 @@ int main(int argc, char** argv)
     if (decode == reporter.throughput.end())
         return 0;
     const double ours = decode->second / 1e6;
-    std::printf("decode into Value:      %8.1f MB/s\n", ours);
+    std::printf("decode into Value:      %8.1f MB/s (freeing each reply included)\n", ours);
+    const auto kept = reporter.throughput.find("BM_Amf0DecodeReplyKeptAlive");
+    const double oursKept = kept != reporter.throughput.end() ? kept->second / 1e6 : 0;
+    if (oursKept > 0)
+        std::printf("decode, freeing apart:  %8.1f MB/s\n", oursKept);
     const double npm = npmDecodeMegabytesPerSecond();
     if (npm <= 0) {
         std::printf("npm amf decoder:        not available (node or tests/interop packages missing)\n");
@@ -199,5 +219,7 @@ int main(int argc, char** argv)
     }
     std::printf("npm amf decoder:        %8.1f MB/s\n", npm);
     std::printf("decode ratio:           %8.1fx (target >= 10x)\n", ours / npm);
+    if (oursKept > 0)
+        std::printf("ratio, freeing apart:   %8.1fx\n", oursKept / npm);
     return 0;
 }

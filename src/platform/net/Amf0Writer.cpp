@@ -50,8 +50,8 @@ bool Amf0Writer::writeValue(const Value& value)
 {
     if (m_error != Amf0Error::None)
         return false;
-    if (m_bytes.capacity() - m_bytes.size() < 256)
-        m_bytes.reserve(m_bytes.size() + 4096);
+    if (m_bytes.capacity() < 4096)
+        m_bytes.reserve(4096);
     return write(value, 0);
 }
 

@@ -38,9 +38,11 @@ public:
 
     ~RawServer()
     {
+        // Shut down first and close after the join: accept() on a shut-down
+        // socket returns at once, even if the acceptor has not reached it yet.
         ::shutdown(m_listener, SHUT_RDWR);
-        ::close(m_listener);
         m_acceptor.join();
+        ::close(m_listener);
         for (auto& thread : m_connections)
             thread.join();
     }
