@@ -1,5 +1,6 @@
 // Each box kind as the player sees it, with Chinese text, against golden
 // pictures (TV_UPDATE_GOLDENS=1 rewrites them).
+#include "ui/boxes/AlertInputTxt.h"
 #include "ui/boxes/AlertManager.h"
 #include "ui/boxes/PromptText.h"
 #include "ui/boxes/testing/BoxFixture.h"
@@ -60,6 +61,21 @@ TEST_F(ScreenshotFixture, BusyIndicatorAndFloatingLines)
     AlertManager::showLoading();
     kit.stepFrames(1);
     kit.expectMatchesGolden("testdata/busy_and_prompt.png");
+}
+
+TEST_F(ScreenshotFixture, InputBox)
+{
+    pictures.add("btnSkin_zhuanjia_up", 69, 25, 0xFF5FB93C);
+    pictures.add("btnSkin_Vkclose_up", 43, 36, 0xFFC04030);
+    auto box = std::make_shared<AlertInputTxt>();
+    // What the loader would bring from the resource path.
+    auto background = platform::display::BitmapData::create(520, 200, true, 0xFFF2EBD9);
+    background->fillRect({0, 0, 520, 50}, 0xFF8C7A5B);
+    box->background->setBitmapData(background);
+    box->txt_message->setText("我们的目标是冠军！");
+    app->popupManager().addPopUp(box);
+    kit.stepFrames(1);
+    kit.expectMatchesGolden("testdata/input_box.png");
 }
 
 } // namespace

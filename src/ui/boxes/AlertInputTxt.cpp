@@ -1,0 +1,47 @@
+#include "ui/boxes/AlertInputTxt.h"
+
+#include "platform/display/Stage.h"
+#include "shell/GameConfig.h"
+#include "shell/LanguageRunner.h"
+#include "ui/components/DastroComponent.h"
+#include "ui/pictures/BitmapDataLoader.h"
+
+namespace ui {
+namespace {
+
+BitmapDataLoader*& loaderSlot()
+{
+    static BitmapDataLoader* loader = nullptr;
+    return loader;
+}
+
+} // namespace
+
+void AlertInputTxt::setBitmapLoader(BitmapDataLoader* loader) { loaderSlot() = loader; }
+
+AlertInputTxt::AlertInputTxt()
+{
+    setClassName("AlertInputTxt");
+    background = std::make_shared<MxBitmap>();
+    addChild(background);
+    if (auto* loader = loaderSlot())
+        loader->load(shell::GameConfig::resourcePath + kBackground, background);
+    txt_message = DastroComponent::addMultiLineTextField(this, 25, 67, 460, 161, 0x3C4360, 18, "left", "input");
+    txt_message->setName("txt_message");
+    txt_message->setMouseEnabled(true);
+    txt_message->setMaxChars(40);
+    btn_ok = DastroComponent::createButton(
+        this, 227, 157, 69, 25, "zhuanjia", shell::LanguageRunner::getLanguageText("QUE_DING"), 0x000000, 18);
+    btn_ok->setName("btn_ok");
+    btn_clear = DastroComponent::createButton(this, 450, 10, 43, 36, "Vkclose", "", 0xFFFFFF, 20);
+    btn_clear->setName("btn_clear");
+    addEventListener(platform::Event::ADDED_TO_STAGE, this, &AlertInputTxt::onAddedToStage);
+}
+
+void AlertInputTxt::onAddedToStage(platform::Event& event)
+{
+    if (event.target() == this && stage())
+        stage()->setFocus(txt_message.get());
+}
+
+} // namespace ui
