@@ -10,32 +10,43 @@
 namespace ui {
 namespace {
 
-// Loads clip libraries with the root's loader; the clip is the library's
-// first clip class.
-class NetClipSource : public ClipSource {
-public:
-    void fetch(const std::string& url, Progress progress, Done done) override
-    {
-        auto* loader = shell::Tovalo::services().loader;
-        if (!loader) {
-            done(nullptr);
-            return;
-        }
-        auto request = platform::net::HttpRequest::get(url);
-        request.onProgress = [progress](uint64_t loaded, uint64_t total) {
-            if (progress)
-                progress(total ? double(loaded) / double(total) : 0);
-        };
-        loader->load(std::move(request), [url, done](const platform::net::HttpResult& result) {
-            if (!result.ok()) {
-                platform::log::info("AlertSWF", "clip ", url, " not loaded: ", result.reason);
-                done(nullptr);
-                return;
-            }
-            std::vector<std::uint8_t> bytes(result.body.begin(), result.body.end());
-            auto library = platform::AssetLibrary::fromBytes(std::move(bytes));
+struct ClipCache {
+    ClipSource* source = nullptr;
+    std::unique_ptr<NetClipSource> net;
+    std::map<std::string, std::shared_ptr<ClipPlayer>> players; // by type, for the run
+};
+
+ClipCache& cache()
+{
+    static ClipCache c;
+    return c;
+}
+
+ClipSource* source()
+{
+    if (cache().source)
+        return cache().source;
+    auto& net = cache().net;
+    const auto& services = shell::Tovalo::services();
+    if (!net && services.loop && services.loader)
+        net = std::make_unique<NetClipSource>(*services.loop, *services.loader);
+    return net.get();
+}
+
+} // namespace
+
+NetClipSource::NetClipSource(platform::MainLoop& loop, platform::net::HttpLoader& http)
+    : m_http(http)
+    , m_libraries(loop)
+{
+}
+
+void NetClipSource::fetch(const std::string& url, Progress progress, Done done)
+{
+    m_libraries.loadUrl(m_http, url, std::move(progress),
+        [url, done](platform::Parsed<std::shared_ptr<const platform::AssetLibrary>> library) {
             if (!library) {
-                platform::log::info("AlertSWF", "clip ", url, " unreadable: ", library.error());
+                platform::log::info("AlertSWF", "clip ", url, " not loaded: ", library.error());
                 done(nullptr);
                 return;
             }
@@ -48,27 +59,7 @@ public:
             platform::log::info("AlertSWF", "clip ", url, " holds no clip");
             done(nullptr);
         });
-    }
-};
-
-struct ClipCache {
-    ClipSource* source = nullptr;
-    std::map<std::string, std::shared_ptr<ClipPlayer>> players; // by type, for the run
-};
-
-ClipCache& cache()
-{
-    static ClipCache c;
-    return c;
 }
-
-ClipSource& source()
-{
-    static NetClipSource net;
-    return cache().source ? *cache().source : net;
-}
-
-} // namespace
 
 ClipPlayer::ClipPlayer(std::shared_ptr<const platform::ClipFrames> clip)
     : m_clip(std::move(clip))
@@ -111,7 +102,11 @@ AlertSWF::~AlertSWF() = default;
 
 void AlertSWF::setClipSource(ClipSource* clipSource) { cache().source = clipSource; }
 
-void AlertSWF::clearCache() { cache().players.clear(); }
+void AlertSWF::clearCache()
+{
+    cache().players.clear();
+    cache().net.reset();
+}
 
 bool AlertSWF::cached(const std::string& type) { return cache().players.count(type) > 0; }
 
@@ -135,7 +130,12 @@ void AlertSWF::SetSrc(const std::string& url, int frameCount, int width, int hei
     };
     // The download keeps the pop-up until it ends, as nothing else holds it yet.
     auto self = std::static_pointer_cast<AlertSWF>(shared_from_this());
-    source().fetch(url, progress, [self, type](std::shared_ptr<const platform::ClipFrames> clip) {
+    auto* clips = source();
+    if (!clips) {
+        platform::log::info("AlertSWF", "no clip source for ", url);
+        return;
+    }
+    clips->fetch(url, progress, [self, type](std::shared_ptr<const platform::ClipFrames> clip) {
         self->m_downloading = false;
         // The indicator this download put up comes down whether or not the
         // clip came; a failed clip shows nothing.

@@ -12,6 +12,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/media/AssetInstance.h"
+#include "platform/media/AssetLibraryLoader.h"
 #include "shell/PopupManager.h"
 
 #include <functional>
@@ -50,6 +51,18 @@ public:
     virtual void fetch(const std::string& url, Progress progress, Done done) = 0;
 };
 
+// The client's clip source: the clip library at the URL downloaded with the
+// root's HTTP loader and opened off the main thread; its first clip class.
+class NetClipSource : public ClipSource {
+public:
+    NetClipSource(platform::MainLoop& loop, platform::net::HttpLoader& http);
+    void fetch(const std::string& url, Progress progress, Done done) override;
+
+private:
+    platform::net::HttpLoader& m_http;
+    platform::AssetLibraryLoader m_libraries;
+};
+
 class AlertSWF : public platform::display::Sprite, public shell::AnimationPopUp {
 public:
     AlertSWF();
@@ -62,9 +75,11 @@ public:
     std::string_view animationKind() const override { return stype; }
     std::string stype;
 
-    // The clip source of the run (the network one by default).
+    // The clip source of the run; by default a NetClipSource over the
+    // root's loop and loader, made on first use.
     static void setClipSource(ClipSource* source);
-    // Forgets every cached clip (tests, and the end of the run).
+    // Forgets every cached clip and the default source (tests, and the end
+    // of the run).
     static void clearCache();
     static bool cached(const std::string& type);
 
