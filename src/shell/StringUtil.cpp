@@ -59,6 +59,23 @@ bool readIndex(std::string_view s, size_t& index, size_t& end, bool singleDigit 
     return true;
 }
 
+// Reads "{n" SEPARATOR digits "}" at the start of S: the index, the number
+// after the separator, and where the placeholder ends.
+bool readIndexAndNumber(std::string_view s, char separator, size_t& index, size_t& number, size_t& close)
+{
+    size_t end;
+    if (!readIndex(s, index, end) || end >= s.size() || s[end] != separator)
+        return false;
+    size_t k = end + 1;
+    number = 0;
+    while (k < s.size() && isDigit(s[k]) && number < 100000)
+        number = number * 10 + size_t(s[k++] - '0');
+    if (k == end + 1 || k >= s.size() || s[k] != '}')
+        return false;
+    close = k;
+    return true;
+}
+
 std::string argumentText(const std::vector<Value>& args, size_t index)
 {
     return index < args.size() ? args[index].toString() : std::string("undefined");
@@ -155,16 +172,11 @@ std::string StringUtil::format(std::string_view pattern, const std::vector<Value
     });
     // {n.d}
     text = runPass(text, [&](std::string_view s, Fill& fill) {
-        size_t index, end;
-        if (!readIndex(s, index, end) || end >= s.size() || s[end] != '.')
+        size_t index, count, close;
+        if (!readIndexAndNumber(s, '.', index, count, close) || count > 100)
             return false;
-        size_t k = end + 1;
-        int decimals = 0;
-        while (k < s.size() && isDigit(s[k]) && decimals < 100)
-            decimals = decimals * 10 + (s[k++] - '0');
-        if (k == end + 1 || k >= s.size() || s[k] != '}')
-            return false;
-        fill.placeholder = std::string(s.substr(0, k + 1));
+        const int decimals = int(count);
+        fill.placeholder = std::string(s.substr(0, close + 1));
         const double value = index < args.size() ? args[index].toNumber() : NAN;
         std::string number = platform::numberToString(roundToDecimals(value, decimals));
         if (decimals > 0 && std::isfinite(value)) {
@@ -182,16 +194,10 @@ std::string StringUtil::format(std::string_view pattern, const std::vector<Value
     });
     // {n,w}
     text = runPass(text, [&](std::string_view s, Fill& fill) {
-        size_t index, end;
-        if (!readIndex(s, index, end) || end >= s.size() || s[end] != ',')
+        size_t index, width, close;
+        if (!readIndexAndNumber(s, ',', index, width, close))
             return false;
-        size_t k = end + 1;
-        size_t width = 0;
-        while (k < s.size() && isDigit(s[k]) && width < 100000)
-            width = width * 10 + size_t(s[k++] - '0');
-        if (k == end + 1 || k >= s.size() || s[k] != '}')
-            return false;
-        fill.placeholder = std::string(s.substr(0, k + 1));
+        fill.placeholder = std::string(s.substr(0, close + 1));
         fill.replacement = argumentText(args, index);
         const size_t length = codePointCount(fill.replacement);
         if (length < width)

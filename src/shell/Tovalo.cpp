@@ -97,35 +97,41 @@ std::string Tovalo::withRandom(const std::string& url)
     return url + "?=" + platform::numberToString(unit(random));
 }
 
+void Tovalo::load(const std::string& url, void (Tovalo::*done)(const platform::net::HttpResult&))
+{
+    std::weak_ptr<platform::display::DisplayObject> self = weak_from_this();
+    m_services.loader->load(platform::net::HttpRequest::get(withRandom(url)),
+        [self, done](const platform::net::HttpResult& result) {
+            if (auto root = std::static_pointer_cast<Tovalo>(self.lock()))
+                (root.get()->*done)(result);
+        });
+}
+
 void Tovalo::requestFiles()
 {
     loadGameConfig();
-    const std::string alertUrl = withRandom(UserConfig::url.value_or("") + "AlertSwf.xml");
-    std::weak_ptr<platform::display::DisplayObject> self = weak_from_this();
-    m_services.loader->load(platform::net::HttpRequest::get(alertUrl), [self](const platform::net::HttpResult& result) {
-        auto root = std::static_pointer_cast<Tovalo>(self.lock());
-        if (!root)
-            return;
-        if (!result.ok()) {
-            platform::log::info("startup", "AlertSwf.xml: ", result.describe());
-            return; // the animation list stays empty
-        }
-        root->onAlertSwf(result.body);
-    });
+    load(UserConfig::url.value_or("") + "AlertSwf.xml", &Tovalo::onAlertSwfLoaded);
 }
 
 void Tovalo::loadGameConfig()
 {
-    const std::string url = withRandom(UserConfig::GameConfigUrl.value_or("") + "GameConfig.xml");
-    std::weak_ptr<platform::display::DisplayObject> self = weak_from_this();
-    m_services.loader->load(platform::net::HttpRequest::get(url), [self](const platform::net::HttpResult& result) {
-        auto root = std::static_pointer_cast<Tovalo>(self.lock());
-        if (!root)
-            return;
-        if (!result.ok())
-            return root->showConfigFailure(result.describe());
-        root->onGameConfig(result.body);
-    });
+    load(UserConfig::GameConfigUrl.value_or("") + "GameConfig.xml", &Tovalo::onGameConfigLoaded);
+}
+
+void Tovalo::onAlertSwfLoaded(const platform::net::HttpResult& result)
+{
+    if (!result.ok()) {
+        platform::log::info("startup", "AlertSwf.xml: ", result.describe());
+        return; // the animation list stays empty
+    }
+    onAlertSwf(result.body);
+}
+
+void Tovalo::onGameConfigLoaded(const platform::net::HttpResult& result)
+{
+    if (!result.ok())
+        return showConfigFailure(result.describe());
+    onGameConfig(result.body);
 }
 
 void Tovalo::showConfigFailure(const std::string& reason)

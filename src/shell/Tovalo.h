@@ -25,6 +25,7 @@ class PageBridge;
 class SoundMixer;
 namespace net {
 class HttpLoader;
+struct HttpResult;
 }
 } // namespace platform
 
@@ -95,8 +96,13 @@ public:
 
 private:
     void onAddedToStage(platform::Event& event);
+    // Loads URL (with "?=" and a random number) and hands the result to
+    // DONE while the root lives.
+    void load(const std::string& url, void (Tovalo::*done)(const platform::net::HttpResult&));
     void requestFiles();
     void loadGameConfig();
+    void onGameConfigLoaded(const platform::net::HttpResult& result);
+    void onAlertSwfLoaded(const platform::net::HttpResult& result);
     void onGameConfig(const std::string& text);
     void onAlertSwf(const std::string& text);
     void showConfigFailure(const std::string& reason);
