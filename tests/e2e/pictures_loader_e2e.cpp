@@ -20,7 +20,10 @@ using ui::testing::CountingView;
 
 namespace {
 
-std::string itemPath(int i) { return "/res/items/" + std::to_string(i) + ".png"; }
+std::string itemPath(int i)
+{
+    return "/res/items/" + std::to_string(i) + ".png";
+}
 
 class PictureLoaderE2E : public ::testing::Test {
 protected:
@@ -46,7 +49,7 @@ TEST_F(PictureLoaderE2E, TheServerSeesOneDownloadAtATimeOnPhonesAndFiveOnTheWeb)
         int client;
         int atOnce;
     };
-    for (const Case c : {Case{1, 1}, Case{0, 5}}) {
+    for (const Case c : {Case {1, 1}, Case {0, 5}}) {
         SCOPED_TRACE(c.client);
         FileServer server;
         for (int i = 0; i < 10; ++i)

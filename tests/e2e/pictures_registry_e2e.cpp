@@ -23,7 +23,8 @@ namespace {
 void write(const fs::path& file, const Bytes& bytes)
 {
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 // The picture files the stand-in server was asked for, in order.
@@ -43,7 +44,8 @@ protected:
         platform::log::setStderrEnabled(false);
         m_resources = fs::temp_directory_path() / ("pictures_registry_e2e_" + std::to_string(::getpid()));
         write(m_resources / "UI/shop/shopBG.png", ui::testing::solidPng(40, 30, 0xFF336699));
-        write(m_resources / "swf/shopItems.lib", ui::testing::libraryOf({{"ShopItem", ui::testing::solidPng(4, 4, 0xFF00AA00)}}));
+        write(m_resources / "swf/shopItems.lib",
+            ui::testing::libraryOf({{"ShopItem", ui::testing::solidPng(4, 4, 0xFF00AA00)}}));
         m_server = e2e::InProcessServer::fromJson(R"({"requests": {}})", {.resources = {m_resources}});
         ASSERT_TRUE(m_server);
 
@@ -69,7 +71,7 @@ protected:
     std::unique_ptr<devserver::DevServer> m_server;
     pictures_e2e::Client m_client;
     ui::testing::RecordingIndicator m_indicator;
-    PicCollection m_pics{m_client.source, m_indicator};
+    PicCollection m_pics {m_client.source, m_indicator};
 };
 
 TEST_F(PictureRegistryE2E, TheShopFetchesItsTwoSetsOnItsFirstStartOnly)
@@ -79,7 +81,8 @@ TEST_F(PictureRegistryE2E, TheShopFetchesItsTwoSetsOnItsFirstStartOnly)
     shell::FacadeCollection::startFacade(shop.id());
     EXPECT_FALSE(shop.started()) << "started before its pictures arrived";
     ASSERT_TRUE(m_client.runUntil([&] { return shop.started(); }));
-    EXPECT_EQ(fileRequests(*m_server), (std::vector<std::string>{"/UI/shop/shopBG.png", "/swf/shopItems.lib"}));
+    EXPECT_EQ(
+        fileRequests(*m_server), (std::vector<std::string> {"/UI/shop/shopBG.png", "/swf/shopItems.lib"}));
     EXPECT_TRUE(m_pics.getNameBit("shopBG"));
     EXPECT_TRUE(m_pics.LoadArr("ShopItem"));
     EXPECT_FALSE(m_indicator.up);

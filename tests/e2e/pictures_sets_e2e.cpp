@@ -23,7 +23,10 @@ namespace {
 // Counts the files whose answer has reached the main thread.
 class CountingSource final : public PictureSource {
 public:
-    explicit CountingSource(PictureSource& inner) : m_inner(inner) { }
+    explicit CountingSource(PictureSource& inner)
+        : m_inner(inner)
+    {
+    }
     void fetch(const std::string& url, Progress progress, Fetched done) override
     {
         m_inner.fetch(url, std::move(progress), [this, done = std::move(done)](std::optional<Bytes> bytes) {
@@ -31,8 +34,14 @@ public:
             done(std::move(bytes));
         });
     }
-    void decodePicture(Bytes bytes, Decoded done) override { m_inner.decodePicture(std::move(bytes), std::move(done)); }
-    void openLibrary(Bytes bytes, Opened done) override { m_inner.openLibrary(std::move(bytes), std::move(done)); }
+    void decodePicture(Bytes bytes, Decoded done) override
+    {
+        m_inner.decodePicture(std::move(bytes), std::move(done));
+    }
+    void openLibrary(Bytes bytes, Opened done) override
+    {
+        m_inner.openLibrary(std::move(bytes), std::move(done));
+    }
     int arrived = 0;
 
 private:
@@ -55,8 +64,9 @@ protected:
         m_server.serve("/res/pics/ball.png", noisyPng(256));
         m_server.serve("/res/libs/newMain.lib",
             ui::testing::libraryOf({{"mainInterFaceBG", ui::testing::solidPng(96, 64, 0xFF204060)}}));
-        m_server.serve("/res/zips/cards.zip", ui::testing::zipOf({{"cards/gold.png", ui::testing::solidPng(8, 8, 0xFFFFCC00)},
-                                                  {"cards/silver.png", ui::testing::solidPng(8, 8, 0xFFCCCCCC)}}));
+        m_server.serve("/res/zips/cards.zip",
+            ui::testing::zipOf({{"cards/gold.png", ui::testing::solidPng(8, 8, 0xFFFFCC00)},
+                {"cards/silver.png", ui::testing::solidPng(8, 8, 0xFFCCCCCC)}}));
         m_server.breakOff("/res/pics/broken.png", 200000);
         m_server.hold("/res/pics/slow.png");
         m_server.start();
@@ -81,9 +91,9 @@ protected:
 
     FileServer m_server;
     Client m_client;
-    CountingSource m_counting{m_client.source};
+    CountingSource m_counting {m_client.source};
     RecordingIndicator m_indicator;
-    PicCollection m_pics{m_counting, m_indicator};
+    PicCollection m_pics {m_counting, m_indicator};
 };
 
 TEST_F(PictureSetsE2E, APictureALibraryAndAnArchiveArriveOneAtATimeWithOneCallback)
@@ -95,7 +105,7 @@ TEST_F(PictureSetsE2E, APictureALibraryAndAnArchiveArriveOneAtATimeWithOneCallba
     ASSERT_TRUE(m_client.runUntil([&] { return callbacks > 0; }));
 
     EXPECT_EQ(m_server.log(),
-        (std::vector<std::string>{"/res/pics/ball.png", "/res/libs/newMain.lib", "/res/zips/cards.zip"}));
+        (std::vector<std::string> {"/res/pics/ball.png", "/res/libs/newMain.lib", "/res/zips/cards.zip"}));
     EXPECT_EQ(m_server.maxInFlight(), 1);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(completes, 3);
@@ -129,7 +139,7 @@ TEST_F(PictureSetsE2E, AFileThatBreaksOffTakesDownTheIndicatorWithoutACallback)
     EXPECT_EQ(callbacks, 0);
     EXPECT_GE(m_indicator.shows, 1);
     EXPECT_FALSE(m_indicator.up) << "the modal indicator would block all input";
-    EXPECT_EQ(m_server.log(), (std::vector<std::string>{"/res/pics/ball.png", "/res/pics/broken.png"}));
+    EXPECT_EQ(m_server.log(), (std::vector<std::string> {"/res/pics/ball.png", "/res/pics/broken.png"}));
 
     m_pics.getCanves([&] { ++callbacks; }, {"12"});
     ASSERT_TRUE(m_client.runUntil([&] { return callbacks == 1; })) << "the next fetch starts afresh";
@@ -151,7 +161,7 @@ TEST_F(PictureSetsE2E, AReplacedFetchNeverCallsBackAndItsLateFileChangesNothing)
     EXPECT_EQ(firstCallbacks, 0);
     EXPECT_EQ(secondCallbacks, 1);
     EXPECT_EQ(m_pics.getNameBit("slow"), nullptr);
-    EXPECT_EQ(m_server.log(), (std::vector<std::string>{"/res/pics/slow.png", "/res/pics/ball.png"}))
+    EXPECT_EQ(m_server.log(), (std::vector<std::string> {"/res/pics/slow.png", "/res/pics/ball.png"}))
         << "the abandoned list went on to its next file";
 }
 

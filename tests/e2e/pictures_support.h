@@ -24,9 +24,15 @@ namespace pictures_e2e {
 class FileServer {
 public:
     // Files by URL path ("/res/pics/ball.png").
-    void serve(std::string path, std::vector<std::uint8_t> bytes) { m_files[std::move(path)] = std::move(bytes); }
+    void serve(std::string path, std::vector<std::uint8_t> bytes)
+    {
+        m_files[std::move(path)] = std::move(bytes);
+    }
     // This path sends half its declared length, then drops the connection.
-    void breakOff(std::string path, std::size_t declaredBytes) { m_brokenOff[std::move(path)] = declaredBytes; }
+    void breakOff(std::string path, std::size_t declaredBytes)
+    {
+        m_brokenOff[std::move(path)] = declaredBytes;
+    }
     // Answers to this path wait until releaseHeld().
     void hold(std::string path) { m_held.push_back(std::move(path)); }
     // Every answer waits until this many requests are in flight (or all
@@ -41,7 +47,8 @@ public:
     {
         // One request a connection: stopping then never waits out an idle keep-alive.
         m_server.http().set_keep_alive_max_count(1);
-        m_server.http().Get(".*", [this](const httplib::Request& req, httplib::Response& res) { answer(req, res); });
+        m_server.http().Get(
+            ".*", [this](const httplib::Request& req, httplib::Response& res) { answer(req, res); });
         m_server.start();
     }
     std::string url(const std::string& path) const { return m_server.url(path); }
@@ -142,8 +149,8 @@ private:
 class Client {
 public:
     explicit Client(std::size_t maxParallel = 8)
-        : m_loader(m_loop, {.maxParallel = maxParallel}),
-          source(m_loader, [this](std::function<void()> call) { m_loop.post(std::move(call)); })
+        : m_loader(m_loop, {.maxParallel = maxParallel})
+        , source(m_loader, [this](std::function<void()> call) { m_loop.post(std::move(call)); })
     {
     }
 
@@ -172,7 +179,7 @@ public:
 
 private:
     platform::FakeClock m_clock;
-    platform::MainLoop m_loop{m_clock, 0};
+    platform::MainLoop m_loop {m_clock, 0};
     platform::net::HttpLoader m_loader;
 
 public:

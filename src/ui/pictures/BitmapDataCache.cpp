@@ -43,7 +43,8 @@ void BitmapDataCache::raise(std::string_view type)
 
 std::size_t BitmapDataCache::receiverCount() const
 {
-    return std::size_t(std::count_if(m_receivers.begin(), m_receivers.end(), [](const auto& w) { return !w.expired(); }));
+    return std::size_t(
+        std::count_if(m_receivers.begin(), m_receivers.end(), [](const auto& w) { return !w.expired(); }));
 }
 
 } // namespace ui

@@ -22,7 +22,8 @@ public:
     static constexpr std::string_view LoadError = "mx.BitmapDataLoadError";
 
     BitmapDataLoadEvent(std::string_view type, std::shared_ptr<BitmapDataCache> cache)
-        : platform::Event(type), bitmapDataCache(std::move(cache))
+        : platform::Event(type)
+        , bitmapDataCache(std::move(cache))
     {
     }
 
@@ -41,9 +42,13 @@ public:
 
 class BitmapDataCache : public std::enable_shared_from_this<BitmapDataCache> {
 public:
-    enum State { New = 0, Downloading = 1, Finished = 2 };
+    // New also covers an entry waiting for a downloader.
+    enum class State { New, Downloading, Finished };
 
-    explicit BitmapDataCache(std::string url) : url(std::move(url)) { }
+    explicit BitmapDataCache(std::string url)
+        : url(std::move(url))
+    {
+    }
 
     // ("register" in the game's words, a C++ keyword.) Subscribing a receiver
     // twice has no further effect.
@@ -54,7 +59,7 @@ public:
     std::size_t receiverCount() const;
 
     const std::string url;
-    int state = New;
+    State state = State::New;
     BitmapDataPtr bitmapData;
 
 private:

@@ -8,8 +8,9 @@
 namespace ui {
 
 BitmapDataLoader::BitmapDataLoader(PictureSource& source, int loaderNum)
-    : m_source(source), m_loaderPool(std::size_t(std::max(loaderNum, 1))),
-      m_alive(std::make_shared<BitmapDataLoader*>(this))
+    : m_source(source)
+    , m_loaderPool(std::size_t(std::max(loaderNum, 1)))
+    , m_alive(std::make_shared<BitmapDataLoader*>(this))
 {
 }
 
@@ -17,7 +18,8 @@ BitmapDataLoader::~BitmapDataLoader() = default;
 
 std::size_t BitmapDataLoader::busyCount() const
 {
-    return std::size_t(std::count_if(m_loaderPool.begin(), m_loaderPool.end(), [](const MxLoader& l) { return l.busy; }));
+    return std::size_t(
+        std::count_if(m_loaderPool.begin(), m_loaderPool.end(), [](const MxLoader& l) { return l.busy; }));
 }
 
 std::shared_ptr<BitmapDataCache> BitmapDataLoader::entry(std::string_view key) const
@@ -38,15 +40,16 @@ void BitmapDataLoader::load(std::string_view url, const std::shared_ptr<IBitmapD
     std::shared_ptr<BitmapDataCache> cache = slot;
 
     receiver->setBitmapDataCache(cache);
-    if (cache->state == BitmapDataCache::Finished && cache->bitmapData) {
+    if (cache->state == BitmapDataCache::State::Finished && cache->bitmapData) {
         BitmapDataLoadEvent event(BitmapDataLoadEvent::LoadSucess, cache);
         receiver->onBitmapDataLoadSucess(event);
         return;
     }
     cache->registerReceiver(receiver);
-    if (cache->state == BitmapDataCache::Downloading)
+    if (cache->state == BitmapDataCache::State::Downloading)
         return;
-    auto idle = std::find_if(m_loaderPool.begin(), m_loaderPool.end(), [](const MxLoader& l) { return !l.busy; });
+    auto idle
+        = std::find_if(m_loaderPool.begin(), m_loaderPool.end(), [](const MxLoader& l) { return !l.busy; });
     if (idle == m_loaderPool.end()) {
         // Queued again if it is queued already: each appearance downloads.
         m_loadTaskQueue.push_back(std::move(cache));
@@ -60,7 +63,7 @@ void BitmapDataLoader::start(std::size_t loader, std::shared_ptr<BitmapDataCache
     MxLoader& downloader = m_loaderPool[loader];
     downloader.bitmapDataCache = cache;
     downloader.busy = true;
-    cache->state = BitmapDataCache::Downloading;
+    cache->state = BitmapDataCache::State::Downloading;
 
     std::weak_ptr<BitmapDataLoader*> alive = m_alive;
     m_source.fetch(cache->url, {}, [this, alive, loader, cache](std::optional<Bytes> bytes) {
@@ -79,9 +82,10 @@ void BitmapDataLoader::start(std::size_t loader, std::shared_ptr<BitmapDataCache
     });
 }
 
-void BitmapDataLoader::onComplete(std::size_t loader, const std::shared_ptr<BitmapDataCache>& cache, BitmapDataPtr picture)
+void BitmapDataLoader::onComplete(
+    std::size_t loader, const std::shared_ptr<BitmapDataCache>& cache, BitmapDataPtr picture)
 {
-    cache->state = BitmapDataCache::Finished;
+    cache->state = BitmapDataCache::State::Finished;
     cache->bitmapData = std::move(picture);
     // The downloader stays busy while the views hear it, so one that loads
     // another URL meanwhile queues behind the others.
@@ -94,10 +98,11 @@ void BitmapDataLoader::onComplete(std::size_t loader, const std::shared_ptr<Bitm
 void BitmapDataLoader::onFailure(std::size_t loader, const std::shared_ptr<BitmapDataCache>& cache)
 {
     platform::log::info("pictures", "record picture failed: ", cache->url);
-    cache->state = BitmapDataCache::Finished;
+    cache->state = BitmapDataCache::State::Finished;
     m_loaderPool[loader].busy = false;
     m_loaderPool[loader].bitmapDataCache.reset();
-    if (auto it = m_bitmapDataCachePool.find(cache->url); it != m_bitmapDataCachePool.end() && it->second == cache)
+    if (auto it = m_bitmapDataCachePool.find(cache->url);
+        it != m_bitmapDataCachePool.end() && it->second == cache)
         m_bitmapDataCachePool.erase(it);
     cache->raise(BitmapDataLoadEvent::LoadError);
     startNextQueued(loader);

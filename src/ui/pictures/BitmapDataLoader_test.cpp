@@ -44,7 +44,7 @@ TEST_F(BitmapDataLoaderTest, RunsItsDownloadersAtOnceAndTheRestInRequestOrder)
         int client;
         std::size_t downloaders;
     };
-    for (const Case c : {Case{1, 1}, Case{0, 5}}) {
+    for (const Case c : {Case {1, 1}, Case {0, 5}}) {
         SCOPED_TRACE(c.client);
         ManualPictureSource source;
         source.files = m_source.files;
@@ -140,7 +140,7 @@ TEST_F(BitmapDataLoaderTest, ANewClientVersionIsANewDownload)
     shell::GameConfig::version = "4";
     loader.load(url(5), icon);
     m_source.runAll();
-    EXPECT_EQ(m_source.fetched, (std::vector<std::string>{url(5) + "?=3", url(5) + "?=4"}));
+    EXPECT_EQ(m_source.fetched, (std::vector<std::string> {url(5) + "?=3", url(5) + "?=4"}));
 }
 
 TEST_F(BitmapDataLoaderTest, ArrivingPicturesStretchOnlyWhenBothSizesAreSet)

@@ -19,7 +19,7 @@ class FramePlayer {
 public:
     struct Tick {
         std::optional<std::size_t> show; // The picture to show; none shows nothing.
-        bool over = false;               // The play ended on this tick.
+        bool over = false; // The play ended on this tick.
     };
 
     void setFrameCount(std::size_t count) { m_count = count; }

@@ -39,14 +39,18 @@ TEST(FramePlayer, FollowsTheTickRules)
         const char* trace;
     };
     const Case cases[] = {
-        {3, false, 0, "122!"},     // ends on the third tick, on the last picture
-        {3, true, 1, "12012" "2!"}, // two passes, the sixth tick ends it
-        {3, true, 0, "122!"},      // a limit of 0 loops like no loop
+        {3, false, 0, "122!"}, // ends on the third tick, on the last picture
+        {3, true, 1,
+            "12012"
+            "2!"}, // two passes, the sixth tick ends it
+        {3, true, 0, "122!"}, // a limit of 0 loops like no loop
         {3, true, 2, "120120122!"},
-        {1, false, 0, "0!"},       // one picture ends on the first tick
+        {1, false, 0, "0!"}, // one picture ends on the first tick
         {1, true, 2, "000!"},
-        {0, false, 0, "-!"},       // nothing to show: every tick completes a pass
-        {0, true, 2, "--" "-!"},
+        {0, false, 0, "-!"}, // nothing to show: every tick completes a pass
+        {0, true, 2,
+            "--"
+            "-!"},
         {2, false, 5, "11!"},
     };
     for (const Case& c : cases) {

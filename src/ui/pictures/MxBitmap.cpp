@@ -17,7 +17,10 @@ int wholePixels(double value)
 
 } // namespace
 
-MxBitmap::MxBitmap() { setClassName("MxBitmap"); }
+MxBitmap::MxBitmap()
+{
+    setClassName("MxBitmap");
+}
 
 void MxBitmap::setSize(double width, double height)
 {

@@ -23,7 +23,10 @@ public:
     int ys() const { return m_ys; }
 
     std::shared_ptr<BitmapDataCache> bitmapDataCache() const override { return m_bitmapDataCache; }
-    void setBitmapDataCache(std::shared_ptr<BitmapDataCache> cache) override { m_bitmapDataCache = std::move(cache); }
+    void setBitmapDataCache(std::shared_ptr<BitmapDataCache> cache) override
+    {
+        m_bitmapDataCache = std::move(cache);
+    }
     void onBitmapDataLoadError(BitmapDataLoadEvent& event) override;
     void onBitmapDataLoadSucess(BitmapDataLoadEvent& event) override;
 

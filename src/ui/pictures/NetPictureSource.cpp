@@ -14,7 +14,9 @@ constexpr std::string_view kArea = "pictures";
 } // namespace
 
 NetPictureSource::NetPictureSource(platform::net::HttpLoader& loader, platform::PostToMain post)
-    : m_loader(loader), m_decoder(post), m_libraries(post)
+    : m_loader(loader)
+    , m_decoder(post)
+    , m_libraries(post)
 {
 }
 
@@ -33,24 +35,26 @@ void NetPictureSource::fetch(const std::string& url, Progress progress, Fetched 
 
 void NetPictureSource::decodePicture(Bytes bytes, Decoded done)
 {
-    m_decoder.decode(std::move(bytes), [done = std::move(done)](platform::Parsed<platform::SharedPicture> picture) {
-        if (!picture) {
-            platform::log::info(kArea, "not a picture: ", picture.error());
-            return done(nullptr);
-        }
-        done(toBitmapData(**picture));
-    });
+    m_decoder.decode(
+        std::move(bytes), [done = std::move(done)](platform::Parsed<platform::SharedPicture> picture) {
+            if (!picture) {
+                platform::log::info(kArea, "not a picture: ", picture.error());
+                return done(nullptr);
+            }
+            done(toBitmapData(**picture));
+        });
 }
 
 void NetPictureSource::openLibrary(Bytes bytes, Opened done)
 {
-    m_libraries.loadBytes(std::move(bytes), {}, [done = std::move(done)](platform::Parsed<LibraryPtr> library) {
-        if (!library) {
-            platform::log::info(kArea, "not an asset library: ", library.error());
-            return done(nullptr);
-        }
-        done(std::move(*library));
-    });
+    m_libraries.loadBytes(
+        std::move(bytes), {}, [done = std::move(done)](platform::Parsed<LibraryPtr> library) {
+            if (!library) {
+                platform::log::info(kArea, "not an asset library: ", library.error());
+                return done(nullptr);
+            }
+            done(std::move(*library));
+        });
 }
 
 } // namespace ui

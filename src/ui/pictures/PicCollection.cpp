@@ -15,7 +15,10 @@ namespace {
 constexpr std::string_view kArea = "pictures";
 
 // A missing attribute counts as empty text; numbers read as their decimal text.
-std::string textOf(const platform::Value& value) { return value.isNullish() ? std::string() : value.toString(); }
+std::string textOf(const platform::Value& value)
+{
+    return value.isNullish() ? std::string() : value.toString();
+}
 
 } // namespace
 
@@ -25,10 +28,10 @@ struct PicCollection::Archive {
     std::size_t zipIndex = 0;
 };
 
-template <class Body>
-auto PicCollection::whileCurrent(std::uint64_t fetch, Body body)
+template <class Body> auto PicCollection::whileCurrent(std::uint64_t fetch, Body body)
 {
-    return [alive = std::weak_ptr<PicCollection*>(m_alive), fetch, body = std::move(body)](auto... args) mutable {
+    return [alive = std::weak_ptr<PicCollection*>(m_alive), fetch, body = std::move(body)](
+               auto... args) mutable {
         auto self = alive.lock();
         if (self && (*self)->current(fetch))
             body(**self, std::move(args)...);
@@ -36,7 +39,9 @@ auto PicCollection::whileCurrent(std::uint64_t fetch, Body body)
 }
 
 PicCollection::PicCollection(PictureSource& source, LoadingIndicator& indicator)
-    : m_source(source), m_indicator(indicator), m_alive(std::make_shared<PicCollection*>(this))
+    : m_source(source)
+    , m_indicator(indicator)
+    , m_alive(std::make_shared<PicCollection*>(this))
 {
 }
 
@@ -189,10 +194,11 @@ bool PicCollection::startCurrent()
     // Progress is checked against the fetch here; the arrival in onFetched,
     // which tells an abandoned file apart.
     std::weak_ptr<PicCollection*> alive = m_alive;
-    m_source.fetch(
-        getIdSrc(id), whileCurrent(fetch, [](PicCollection& self, std::uint64_t loaded, std::uint64_t total) {
-            self.onProgress(loaded, total);
-        }),
+    m_source.fetch(getIdSrc(id),
+        whileCurrent(fetch,
+            [](PicCollection& self, std::uint64_t loaded, std::uint64_t total) {
+                self.onProgress(loaded, total);
+            }),
         [alive, fetch, id, kind](std::optional<Bytes> bytes) {
             if (auto self = alive.lock())
                 (*self)->onFetched(fetch, id, kind, std::move(bytes));
@@ -210,7 +216,8 @@ void PicCollection::onProgress(std::uint64_t loaded, std::uint64_t total)
     m_indicator.showLoading();
 }
 
-void PicCollection::onFetched(std::uint64_t fetch, const std::string& id, Kind kind, std::optional<Bytes> bytes)
+void PicCollection::onFetched(
+    std::uint64_t fetch, const std::string& id, Kind kind, std::optional<Bytes> bytes)
 {
     if (!current(fetch))
         return; // Abandoned by a newer getCanves.
@@ -219,23 +226,25 @@ void PicCollection::onFetched(std::uint64_t fetch, const std::string& id, Kind k
 
     switch (kind) {
     case Kind::Picture:
-        m_source.decodePicture(std::move(*bytes), whileCurrent(fetch, [id](PicCollection& self, BitmapDataPtr picture) {
-            if (!picture)
-                return self.fail("file of id " + id + " is not a picture");
-            self.PicDate(id, std::move(picture));
-            self.idDone(true);
-        }));
+        m_source.decodePicture(
+            std::move(*bytes), whileCurrent(fetch, [id](PicCollection& self, BitmapDataPtr picture) {
+                if (!picture)
+                    return self.fail("file of id " + id + " is not a picture");
+                self.PicDate(id, std::move(picture));
+                self.idDone(true);
+            }));
         return;
     case Kind::Library:
-        m_source.openLibrary(std::move(*bytes), whileCurrent(fetch, [id](PicCollection& self, LibraryPtr library) {
-            if (!library)
-                return self.fail("library of id " + id + " is malformed");
-            // Manifest order, so a name exported twice in one library keeps
-            // the same answer, and the library scanned last wins overall.
-            for (const std::string& name : library->definitionNames())
-                self.m_loadArr[name] = library;
-            self.idDone(true);
-        }));
+        m_source.openLibrary(
+            std::move(*bytes), whileCurrent(fetch, [id](PicCollection& self, LibraryPtr library) {
+                if (!library)
+                    return self.fail("library of id " + id + " is malformed");
+                // Manifest order, so a name exported twice in one library keeps
+                // the same answer, and the library scanned last wins overall.
+                for (const std::string& name : library->definitionNames())
+                    self.m_loadArr[name] = library;
+                self.idDone(true);
+            }));
         return;
     case Kind::Archive: {
         auto zip = platform::ZipArchive::open(std::move(*bytes));
@@ -268,13 +277,14 @@ void PicCollection::decodeNextEntry()
     auto bytes = archive.zip->read(archive.zipIndex);
     if (!bytes)
         return fail("archive entry " + name + " does not unpack: " + bytes.error());
-    m_source.decodePicture(std::move(*bytes), whileCurrent(m_fetch, [name](PicCollection& self, BitmapDataPtr picture) {
-        if (!picture)
-            return self.fail("archive entry " + name + " is not a picture");
-        self.PicDate(name, std::move(picture));
-        ++self.m_archive->zipIndex;
-        self.decodeNextEntry();
-    }));
+    m_source.decodePicture(
+        std::move(*bytes), whileCurrent(m_fetch, [name](PicCollection& self, BitmapDataPtr picture) {
+            if (!picture)
+                return self.fail("archive entry " + name + " is not a picture");
+            self.PicDate(name, std::move(picture));
+            ++self.m_archive->zipIndex;
+            self.decodeNextEntry();
+        }));
 }
 
 void PicCollection::idDone(bool callProComplete)

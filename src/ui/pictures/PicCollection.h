@@ -104,14 +104,13 @@ private:
     void onProgress(std::uint64_t loaded, std::uint64_t total);
     // A completion that calls BODY(*this, arguments...) only while the
     // collection lives and FETCH is still the running fetch.
-    template <class Body>
-    auto whileCurrent(std::uint64_t fetch, Body body);
+    template <class Body> auto whileCurrent(std::uint64_t fetch, Body body);
     bool current(std::uint64_t fetch) const { return m_active && fetch == m_fetch; }
 
     PictureSource& m_source;
     LoadingIndicator& m_indicator;
 
-    std::map<std::string, picObj, std::less<>> m_dic;       // id -> entry
+    std::map<std::string, picObj, std::less<>> m_dic; // id -> entry
     std::map<std::string, std::string, std::less<>> m_dic2; // name -> id
     std::map<std::string, LibraryPtr, std::less<>> m_loadArr;
 

@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 
 using namespace ui;
+using platform::Value;
 using ui::testing::libraryOf;
-using ui::testing::picRow;
 using ui::testing::ManualPictureSource;
+using ui::testing::picRow;
 using ui::testing::RecordingIndicator;
 using ui::testing::solidPng;
 using ui::testing::zipOf;
-using platform::Value;
 
 namespace {
 
@@ -29,13 +29,14 @@ protected:
         shell::GameConfig::version = "7";
         platform::log::setStderrEnabled(false);
         // 5: one picture; 9: a library; 12: an archive of two pictures.
-        m_pics.data(Value::array({picRow("5", "ball", "pics/ball.png"), picRow("9", "newMain", "libs/newMain.lib", "swf"),
+        m_pics.data(Value::array({picRow("5", "ball", "pics/ball.png"),
+                        picRow("9", "newMain", "libs/newMain.lib", "swf"),
                         picRow("12", "cards", "zips/cards.zip", "true")}),
             "id", "name", "src", "isZip");
         m_source.files["res/pics/ball.png"] = solidPng(4, 3, 0xFF00FF00);
         m_source.files["res/libs/newMain.lib"] = libraryOf({{"btnSkin_add_up", solidPng(2, 2, 0xFFFF0000)}});
-        m_source.files["res/zips/cards.zip"] = zipOf({{"cards/gold.png", solidPng(1, 1, 0xFFFFCC00)},
-            {"README", solidPng(1, 1, 0xFF000000)}});
+        m_source.files["res/zips/cards.zip"]
+            = zipOf({{"cards/gold.png", solidPng(1, 1, 0xFFFFCC00)}, {"README", solidPng(1, 1, 0xFF000000)}});
     }
     void TearDown() override
     {
@@ -45,9 +46,12 @@ protected:
 
     ManualPictureSource m_source;
     RecordingIndicator m_indicator;
-    PicCollection m_pics{m_source, m_indicator};
+    PicCollection m_pics {m_source, m_indicator};
     int m_callbacks = 0;
-    std::function<void()> counted() { return [this] { ++m_callbacks; }; }
+    std::function<void()> counted()
+    {
+        return [this] { ++m_callbacks; };
+    }
 };
 
 TEST_F(PicCollectionTest, RegistersRowsByIdAndNameWithUrlsCarryingTheVersion)
@@ -82,7 +86,7 @@ TEST_F(PicCollectionTest, ReadsEveryChildOfTheListsRootAsARow)
 
 TEST_F(PicCollectionTest, NoIdsMeansNoFetchAndNoCallback)
 {
-    m_pics.getCanves(counted(), std::vector<std::string>{});
+    m_pics.getCanves(counted(), std::vector<std::string> {});
     EXPECT_EQ(m_callbacks, 0);
     EXPECT_TRUE(m_source.fetched.empty());
     EXPECT_EQ(m_indicator.closes, 0);
@@ -92,7 +96,7 @@ TEST_F(PicCollectionTest, FetchesOneFileAtATimeAndCallsBackOnceAfterTheLast)
 {
     int completes = 0;
     m_pics.proComplete = [&] { ++completes; };
-    m_pics.getCanves(std::vector<int>{5, 9, 12}, counted());
+    m_pics.getCanves(std::vector<int> {5, 9, 12}, counted());
 
     ASSERT_EQ(m_source.fetched.size(), 1u);
     while (m_source.fetched.size() < 3 && m_source.runOne())
@@ -100,7 +104,8 @@ TEST_F(PicCollectionTest, FetchesOneFileAtATimeAndCallsBackOnceAfterTheLast)
     m_source.runAll();
 
     EXPECT_EQ(m_source.fetched,
-        (std::vector<std::string>{"res/pics/ball.png?=7", "res/libs/newMain.lib?=7", "res/zips/cards.zip?=7"}));
+        (std::vector<std::string> {
+            "res/pics/ball.png?=7", "res/libs/newMain.lib?=7", "res/zips/cards.zip?=7"}));
     EXPECT_EQ(m_source.maxInFlight, 1u);
     EXPECT_EQ(m_callbacks, 1);
     EXPECT_EQ(completes, 3);
@@ -122,7 +127,7 @@ TEST_F(PicCollectionTest, AnArchiveCountsAsDoneForTheHookOnceOpen)
     m_pics.getCanves(counted(), {"12"});
     m_source.runAll();
 
-    EXPECT_EQ(decodedAtHook, std::vector<bool>{false});
+    EXPECT_EQ(decodedAtHook, std::vector<bool> {false});
     EXPECT_EQ(m_callbacks, 1);
 }
 
@@ -184,12 +189,13 @@ TEST_F(PicCollectionTest, FailuresStopTheFetchAndTakeDownTheIndicatorTheyPutUp)
         std::optional<Bytes> bytes; // ...with these bytes (none: it does not load).
         const char* id;
     };
-    const Bytes junk{'n', 'o', 'p', 'e'};
+    const Bytes junk {'n', 'o', 'p', 'e'};
     const Case cases[] = {
         {"file missing", "res/pics/ball.png", std::nullopt, "5"},
         {"not a picture", "res/pics/ball.png", junk, "5"},
         {"malformed library", "res/libs/newMain.lib", junk, "9"},
-        {"library with a bad manifest", "res/libs/newMain.lib", zipOf({{"library.json", Bytes{'{', '"'}}}), "9"},
+        {"library with a bad manifest", "res/libs/newMain.lib", zipOf({{"library.json", Bytes {'{', '"'}}}),
+            "9"},
         {"archive does not open", "res/zips/cards.zip", junk, "12"},
         {"empty archive", "res/zips/cards.zip", zipOf({}), "12"},
         {"archive entry not a picture", "res/zips/cards.zip", zipOf({{"a.png", junk}}), "12"},
@@ -207,8 +213,9 @@ TEST_F(PicCollectionTest, FailuresStopTheFetchAndTakeDownTheIndicatorTheyPutUp)
         }
         RecordingIndicator indicator;
         PicCollection pics(source, indicator);
-        pics.data(Value::array({picRow("5", "ball", "pics/ball.png"), picRow("9", "m", "libs/newMain.lib", "swf"),
-                      picRow("12", "z", "zips/cards.zip", "true")}),
+        pics.data(
+            Value::array({picRow("5", "ball", "pics/ball.png"), picRow("9", "m", "libs/newMain.lib", "swf"),
+                picRow("12", "z", "zips/cards.zip", "true")}),
             "id", "name", "src", "isZip");
         int callbacks = 0;
         pics.getCanves([&] { ++callbacks; }, {c.id, "5"});

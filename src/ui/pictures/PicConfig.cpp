@@ -14,6 +14,9 @@ constexpr std::string_view kNames[] = {
 
 } // namespace
 
-std::span<const std::string_view> PicConfig::all() { return kNames; }
+std::span<const std::string_view> PicConfig::all()
+{
+    return kNames;
+}
 
 } // namespace ui

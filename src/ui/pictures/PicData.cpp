@@ -17,7 +17,9 @@ PictureLookup* g_installed = nullptr;
 } // namespace
 
 PictureLookup::PictureLookup(const PicCollection& sets, shell::ObjectPool& pool, const MainLibrary& main)
-    : m_sets(sets), m_pool(pool), m_main(main)
+    : m_sets(sets)
+    , m_pool(pool)
+    , m_main(main)
 {
 }
 
@@ -97,8 +99,14 @@ std::shared_ptr<platform::AssetInstance> PicData::getClass(std::string_view name
     return g_installed ? g_installed->getClass(name) : nullptr;
 }
 
-void PicData::install(PictureLookup* lookup) { g_installed = lookup; }
+void PicData::install(PictureLookup* lookup)
+{
+    g_installed = lookup;
+}
 
-PictureLookup* PicData::installed() { return g_installed; }
+PictureLookup* PicData::installed()
+{
+    return g_installed;
+}
 
 } // namespace ui

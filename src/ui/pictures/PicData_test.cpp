@@ -13,12 +13,12 @@
 #include <gtest/gtest.h>
 
 using namespace ui;
+using platform::Value;
 using ui::testing::libraryOf;
-using ui::testing::picRow;
 using ui::testing::ManualPictureSource;
+using ui::testing::picRow;
 using ui::testing::RecordingIndicator;
 using ui::testing::solidPng;
-using platform::Value;
 
 namespace {
 
@@ -34,9 +34,11 @@ protected:
     void SetUp() override
     {
         shell::GameConfig::reset();
-        m_main.data = open(libraryOf({{"downBarBG", solidPng(3, 2, 0xFF112233)}, {"ball", solidPng(1, 1, 0xFFFF0000)}}));
-        m_pics.data(Value::array({picRow("5", "ball", "ball.png"), picRow("9", "newMain", "newMain.lib", "swf")}), "id",
-            "name", "src", "isZip");
+        m_main.data = open(
+            libraryOf({{"downBarBG", solidPng(3, 2, 0xFF112233)}, {"ball", solidPng(1, 1, 0xFFFF0000)}}));
+        m_pics.data(
+            Value::array({picRow("5", "ball", "ball.png"), picRow("9", "newMain", "newMain.lib", "swf")}),
+            "id", "name", "src", "isZip");
         m_source.files["ball.png"] = solidPng(7, 7, 0xFF00FF00);
         m_source.files["newMain.lib"] = libraryOf({{"mainInterFaceBG", solidPng(2, 2, 0xFF0000FF)}});
         platform::log::setDebugSink(&m_debug);
@@ -50,16 +52,16 @@ protected:
     }
     void fetch(std::vector<std::string> ids)
     {
-        m_pics.getCanves([] { }, std::move(ids));
+        m_pics.getCanves([] {}, std::move(ids));
         m_source.runAll();
     }
 
     ManualPictureSource m_source;
     RecordingIndicator m_indicator;
-    PicCollection m_pics{m_source, m_indicator};
+    PicCollection m_pics {m_source, m_indicator};
     shell::ObjectPool m_pool;
     MainLibrary m_main;
-    PictureLookup m_lookup{m_pics, m_pool, m_main};
+    PictureLookup m_lookup {m_pics, m_pool, m_main};
     platform::log::DebugTextSink m_debug;
 };
 
@@ -100,7 +102,8 @@ TEST_F(PicDataTest, BitmapsShareTheirPictureAndSkipThePictureSets)
     EXPECT_EQ(one->bitmapData(), two->bitmapData());
 
     fetch({"5", "9"});
-    EXPECT_EQ(m_lookup.getBitmap("ball")->bitmapData()->width(), 1) << "the set's single picture is not consulted";
+    EXPECT_EQ(m_lookup.getBitmap("ball")->bitmapData()->width(), 1)
+        << "the set's single picture is not consulted";
     EXPECT_EQ(m_lookup.getBitmap("mainInterFaceBG"), nullptr);
     auto filed = m_lookup.getBitmapData("mainInterFaceBG");
     ASSERT_TRUE(filed);

@@ -17,11 +17,13 @@ BitmapDataPtr plain(int width, int height, uint32_t argb)
 
 PicLoading::Pictures PicLoading::Pictures::builtIn()
 {
-    return {plain(319, 56, 0xCC1A2433), plain(12, 26, 0xFF2E8B3A), plain(4, 26, 0xFF3CB44B), plain(12, 26, 0xFF2E8B3A)};
+    return {plain(319, 56, 0xCC1A2433), plain(12, 26, 0xFF2E8B3A), plain(4, 26, 0xFF3CB44B),
+        plain(12, 26, 0xFF2E8B3A)};
 }
 
 PicLoading::PicLoading(Pictures pictures)
-    : m_pictures(std::move(pictures)), m_bar(std::make_shared<platform::display::Shape>())
+    : m_pictures(std::move(pictures))
+    , m_bar(std::make_shared<platform::display::Shape>())
 {
     setClassName("PicLoading");
     GDI::drawBitmap(graphics(), 0, 0, 319, 56, m_pictures.waitLoading);

@@ -26,7 +26,7 @@ std::vector<Fill> fills(const Graphics& g)
         const auto* bitmap = std::get_if<BitmapFill>(&*op.fill);
         if (!bitmap)
             continue;
-        out.push_back({Rectangle{}, bitmap->bitmap, bitmap->matrix});
+        out.push_back({Rectangle {}, bitmap->bitmap, bitmap->matrix});
         double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
         for (const PathSegment& s : op.path) {
             if (s.kind == PathSegment::Kind::Close)
@@ -45,15 +45,15 @@ TEST(PicLoading, DrawsTheBarForAFraction)
     PicLoading loading(pictures);
     const auto background = fills(loading.graphics());
     ASSERT_EQ(background.size(), 1u);
-    EXPECT_EQ(background[0].rect, (Rectangle{0, 0, 319, 56}));
+    EXPECT_EQ(background[0].rect, (Rectangle {0, 0, 319, 56}));
     EXPECT_EQ(background[0].picture, pictures.waitLoading);
 
     loading.setValue(0.5);
     auto bar = fills(loading.bar().graphics());
     ASSERT_EQ(bar.size(), 3u);
-    EXPECT_EQ(bar[0].rect, (Rectangle{2, -2, 12, 26}));
-    EXPECT_EQ(bar[1].rect, (Rectangle{14, -2, 146, 26}));
-    EXPECT_EQ(bar[2].rect, (Rectangle{160, -2, 12, 26}));
+    EXPECT_EQ(bar[0].rect, (Rectangle {2, -2, 12, 26}));
+    EXPECT_EQ(bar[1].rect, (Rectangle {14, -2, 146, 26}));
+    EXPECT_EQ(bar[2].rect, (Rectangle {160, -2, 12, 26}));
     EXPECT_EQ(bar[2].picture, pictures.waitRight);
     EXPECT_EQ(bar[2].matrix.tx, 160) << "tiles start at the rectangle's corner";
 

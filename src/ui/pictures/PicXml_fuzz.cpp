@@ -1,7 +1,7 @@
 // The picture list comes from the server: reading it and registering its
 // rows must never crash, whatever the bytes.
-#include "ui/pictures/PicCollection.h"
 #include "ui/pictures/LoadingIndicator.h"
+#include "ui/pictures/PicCollection.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,16 +8,26 @@
 
 namespace ui {
 
-void ApplicationLoading::showLoading() { shell::Application::showLoading(); }
+void ApplicationLoading::showLoading()
+{
+    shell::Application::showLoading();
+}
 
-void ApplicationLoading::closeLoading() { shell::Application::closeLoading(); }
+void ApplicationLoading::closeLoading()
+{
+    shell::Application::closeLoading();
+}
 
-PictureServices::PictureServices(platform::net::HttpLoader& loader, platform::PostToMain post, shell::ObjectPool& pool)
-    : m_source(loader, std::move(post)), m_collection(m_source, m_loading), m_lookup(m_collection, pool),
-      m_bitmapLoader(m_source, BitmapDataLoader::loaderNumFor(shell::GameConfig::client))
+PictureServices::PictureServices(
+    platform::net::HttpLoader& loader, platform::PostToMain post, shell::ObjectPool& pool)
+    : m_source(loader, std::move(post))
+    , m_collection(m_source, m_loading)
+    , m_lookup(m_collection, pool)
+    , m_bitmapLoader(m_source, BitmapDataLoader::loaderNumFor(shell::GameConfig::client))
 {
     shell::FacadeCollection::setPictureSetService(&m_collection);
-    shell::Application::setPictureLookup([this](std::string_view name) { return m_lookup.getBitmapData(name); });
+    shell::Application::setPictureLookup(
+        [this](std::string_view name) { return m_lookup.getBitmapData(name); });
     Toolkit::setPictureLookup([this](std::string_view name) { return m_lookup.getBitmapData(name); });
     PicData::install(&m_lookup);
 }

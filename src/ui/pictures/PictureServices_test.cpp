@@ -2,11 +2,11 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/MainLoop.h"
+#include "platform/media/AssetLibrary.h"
 #include "platform/net/HttpLoader.h"
 #include "shell/Application.h"
 #include "shell/GameConfig.h"
 #include "shell/ObjectPool.h"
-#include "platform/media/AssetLibrary.h"
 #include "ui/components/Toolkit.h"
 #include "ui/pictures/testing/PictureFixtures.h"
 
@@ -24,11 +24,12 @@ TEST(PictureServices, RegistersWithTheShellForItsLifetimeWithTheEditionsDownload
     shell::ObjectPool pool;
     DSData::pics.data = *platform::AssetLibrary::fromBytes(
         ui::testing::libraryOf({{"TongYongBg", ui::testing::solidPng(4, 4, 0xFF000000)}}));
-    for (const auto& [client, downloaders] : {std::pair{1, 1u}, std::pair{0, 5u}}) {
+    for (const auto& [client, downloaders] : {std::pair {1, 1u}, std::pair {0, 5u}}) {
         SCOPED_TRACE(client);
         shell::GameConfig::client = client;
         {
-            PictureServices pictures(http, [&](std::function<void()> call) { loop.post(std::move(call)); }, pool);
+            PictureServices pictures(
+                http, [&](std::function<void()> call) { loop.post(std::move(call)); }, pool);
             EXPECT_EQ(pictures.bitmapLoader().loaderCount(), downloaders);
             EXPECT_EQ(PicData::installed(), &pictures.lookup());
             ASSERT_TRUE(shell::Application::pictureLookup());

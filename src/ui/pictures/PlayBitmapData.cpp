@@ -5,7 +5,8 @@
 
 namespace ui {
 
-PlayBitmapData::PlayBitmapData() : m_bitmap(std::make_shared<platform::display::Bitmap>())
+PlayBitmapData::PlayBitmapData()
+    : m_bitmap(std::make_shared<platform::display::Bitmap>())
 {
     setClassName("PlayBitmapData");
     setMouseEnabled(false);

@@ -6,7 +6,10 @@
 namespace ui {
 
 SheetSprite::SheetSprite(BitmapDataPtr sheet, int columns, int rows, int speed)
-    : m_sheet(std::move(sheet)), m_columns(columns), m_rows(rows), m_speed(speed)
+    : m_sheet(std::move(sheet))
+    , m_columns(columns)
+    , m_rows(rows)
+    , m_speed(speed)
 {
     setClassName("SheetSprite");
     if (!m_sheet || m_columns <= 0 || m_rows <= 0)
@@ -27,7 +30,8 @@ void SheetSprite::update()
         return;
     m_calls = 0;
     m_shown->copyPixels(*m_sheet,
-        {double(m_column * m_cellWidth), double(m_row * m_cellHeight), double(m_cellWidth), double(m_cellHeight)},
+        {double(m_column * m_cellWidth), double(m_row * m_cellHeight), double(m_cellWidth),
+            double(m_cellHeight)},
         {0, 0});
     if (++m_column >= m_columns) {
         m_column = 0;

@@ -35,8 +35,8 @@ TEST(SheetSprite, ShowsCellsRowByRowEverySpeedCalls)
         seen[call] = sprite.shown()->getPixel32(2, 1);
     }
     EXPECT_EQ(seen[2], 0xFFFFFFFFu) << "white until the first cell";
-    EXPECT_EQ(seen[3], 0xFF000000u);  // cell (0, 0)
-    EXPECT_EQ(seen[6], 0xFF000010u);  // cell (1, 0)
+    EXPECT_EQ(seen[3], 0xFF000000u); // cell (0, 0)
+    EXPECT_EQ(seen[6], 0xFF000010u); // cell (1, 0)
     EXPECT_EQ(seen[15], 0xFF000001u); // cell (0, 1)
     EXPECT_EQ(seen[24], 0xFF000031u); // cell (3, 1), the last
     EXPECT_EQ(seen[27], 0xFF000000u); // and round again

@@ -26,8 +26,8 @@ public:
     // Bytes reported before a file's completion (none: no progress).
     std::map<std::string, std::uint64_t> progressBytes;
     std::vector<std::string> fetched; // Every URL asked for, in order, query kept.
-    std::size_t finished = 0;         // Fetches whose completion has run.
-    std::size_t maxInFlight = 0;      // The most fetches asked for and not finished.
+    std::size_t finished = 0; // Fetches whose completion has run.
+    std::size_t maxInFlight = 0; // The most fetches asked for and not finished.
 
     void fetch(const std::string& url, Progress progress, Fetched done) override
     {
