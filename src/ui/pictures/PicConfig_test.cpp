@@ -1,8 +1,10 @@
 #include "ui/pictures/PicConfig.h"
 
+#include "placeholder-art/ArtList.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -25,16 +27,19 @@ TEST(PicConfig, HoldsEveryPictureNameOnceUnderItsName)
     EXPECT_EQ(PicConfig::btnSkin_yuanbao_up_Ex, "btnSkin_yuanbao_up");
 }
 
-TEST(PicConfig, ThePlaceholderArtListNamesEveryConstant)
+TEST(PicConfig, ThePlaceholderMainLibraryExportsEveryConstant)
 {
-    std::ifstream list("placeholder-art-names.txt");
-    ASSERT_TRUE(list) << "placeholder-art-names.txt";
-    std::set<std::string> listed;
-    for (std::string line; std::getline(list, line);)
-        if (!line.empty() && line[0] != '#')
-            listed.insert(line);
+    const char* source = std::getenv("TV_SOURCE_DIR");
+    ASSERT_TRUE(source);
+    auto list = placeholder::ArtList::fromFile(std::string(source) + "/tools/placeholder-art/names.txt");
+    ASSERT_TRUE(list) << list.error();
+    std::set<std::string> exported;
+    for (const auto& library : list->libraries)
+        if (library.path == "assets/main.lib")
+            for (auto& name : placeholder::ArtList::classNames(library))
+                exported.insert(std::move(name));
     for (std::string_view name : PicConfig::all())
-        EXPECT_TRUE(listed.count(std::string(name))) << name;
+        EXPECT_TRUE(exported.count(std::string(name))) << name;
 }
 
 } // namespace
