@@ -1,4 +1,5 @@
 #include "shell/Tovalo.h"
+#include "shell/Tovalo_pelago.h"
 
 #include "shell/FacadeCollection.h"
 #include "shell/GameConfig.h"
@@ -194,4 +195,29 @@ TEST_F(TovaloTest, TheTwoStartUpFilesMayArriveInEitherOrder)
         root.reset();
         server.stop();
     }
+}
+
+TEST_F(TovaloTest, TheChannelEntryStartsTheLoadingModuleAfterItsSplash)
+{
+    write("GameConfig.xml", config(1, 9));
+    Tovalo::Services services;
+    services.loop = &kit.loop();
+    services.loader = &loader;
+    services.page = &page;
+    auto entry = std::make_shared<shell::Tovalo_pelago>(
+        services, shell::LaunchParameters::fromArguments({"--cdnpath=" + dir.string() + "/"}));
+    kit.stage().addChild(entry);
+    ASSERT_NE(entry->root(), nullptr);
+    EXPECT_EQ(entry->host().id(), "pelago_id");
+    EXPECT_TRUE(entry->host().started());
+    kit.loop().runUntil([&] { return entry->root()->phase() == Tovalo::Phase::Running; });
+
+    EXPECT_FALSE(shell::FacadeCollection::loadFacade().started());
+    EXPECT_NE(kit.findByName("pelagoSplash"), nullptr);
+    kit.advanceMs(shell::StandInChannelHost::kSplashMs - 1);
+    EXPECT_FALSE(shell::FacadeCollection::loadFacade().started());
+    kit.advanceMs(1);
+    EXPECT_TRUE(shell::FacadeCollection::loadFacade().started());
+    EXPECT_EQ(kit.findByName("pelagoSplash"), nullptr);
+    kit.stage().removeChild(entry.get());
 }
