@@ -78,6 +78,10 @@ ClipPlayer::ClipPlayer(std::shared_ptr<const platform::ClipFrames> clip)
 
 int ClipPlayer::totalFrames() const { return int(m_frames.size()); }
 
+int ClipPlayer::frameWidth() const { return m_frames.empty() || !m_frames[0] ? 0 : m_frames[0]->width(); }
+
+int ClipPlayer::frameHeight() const { return m_frames.empty() || !m_frames[0] ? 0 : m_frames[0]->height(); }
+
 void ClipPlayer::gotoAndPlay(int frame)
 {
     m_frame = frame;
@@ -154,6 +158,12 @@ void AlertSWF::play(const std::shared_ptr<ClipPlayer>& player)
     m_player = player;
     addChild(player); // Taken from an earlier pop-up of the kind, if it shows there.
     player->gotoAndPlay(1);
+    // A clip drawn smaller than its design size (the placeholder art's are a
+    // quarter) is shown at that size.
+    if (player->frameWidth() > 0 && player->frameHeight() > 0 && m_width > 0 && m_height > 0) {
+        player->setScaleX(double(m_width) / player->frameWidth());
+        player->setScaleY(double(m_height) / player->frameHeight());
+    }
     const int screenWidth = shell::ScreenAdm::localScreenWidth > 0 ? shell::ScreenAdm::localScreenWidth
                                                                      : shell::ScreenAdm::kDesignWidth;
     const int screenHeight = shell::ScreenAdm::localScreenHeight > 0 ? shell::ScreenAdm::localScreenHeight

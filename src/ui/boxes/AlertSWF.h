@@ -29,6 +29,9 @@ public:
     // Counted from 1.
     int currentFrame() const { return m_frame; }
     int totalFrames() const;
+    // The size of one frame (the first), 0 without frames.
+    int frameWidth() const;
+    int frameHeight() const;
     void gotoAndPlay(int frame);
     // Moves on by one frame (after the last comes the first again).
     void nextFrame();

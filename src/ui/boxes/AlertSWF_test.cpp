@@ -175,3 +175,39 @@ TEST_F(AnimationFixture, ASecondRequestTakesOverTheClipAndBothCloseTogether)
 
 } // namespace
 } // namespace ui
+
+#include "platform/net/HttpLoader.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace ui {
+namespace {
+
+// The build's placeholder clip of "task", played over a message box: it
+// fills its design size and closes on its frame.
+TEST_F(AnimationFixture, ThePlaceholderTaskClipPlaysOverTheScreen)
+{
+    const char* binary = std::getenv("TV_BINARY_DIR");
+    const auto art = std::filesystem::path(binary ? binary : "") / "placeholder-art/assets/";
+    if (!binary || !std::filesystem::exists(art / "donghua/task.lib"))
+        GTEST_SKIP() << "no placeholder art built";
+    platform::net::HttpLoader http {kit.loop()};
+    NetClipSource net {kit.loop(), http};
+    AlertSWF::setClipSource(&net);
+    shell::GameConfig::resourcePath = art.string();
+    AlertManager::showAlertMessage("任务完成！");
+    AlertManager::showGifAlert("task");
+    kit.loop().runUntil([&] { return shown() != nullptr; });
+    ASSERT_NE(shown(), nullptr);
+    kit.stepFrames(10);
+    EXPECT_NEAR(shown()->width(), 1000, 1);
+    EXPECT_NEAR(shown()->height(), 600, 1);
+    if (const char* out = std::getenv("TV_SCREENSHOT_DIR"))
+        kit.screenshot(std::string(out) + "/task_animation.png");
+    kit.stepFrames(30);
+    EXPECT_EQ(shown(), nullptr);
+}
+
+} // namespace
+} // namespace ui

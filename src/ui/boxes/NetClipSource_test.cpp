@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -75,6 +76,27 @@ TEST_F(ClipFileFixture, MissingUnreadableOrClipLessFilesGiveNothing)
         {"name": "ball", "kind": "bitmap", "file": "clip.png"}
     ]})", 2);
     EXPECT_EQ(fetch(url), nullptr);
+}
+
+// The placeholder art the build draws: each kind's clip plays at its design
+// size for at least its closing frame count.
+TEST_F(ClipFileFixture, ThePlaceholderClipsHoldTheirClosingFrame)
+{
+    const char* binary = std::getenv("TV_BINARY_DIR");
+    const std::filesystem::path art = binary ? std::filesystem::path(binary) / "placeholder-art/assets/donghua" : "";
+    if (!binary || !std::filesystem::exists(art / "task.lib"))
+        GTEST_SKIP() << "no placeholder art built";
+    struct Kind {
+        const char* name;
+        int frames;
+    };
+    for (const Kind kind : {Kind {"sign", 35}, Kind {"task", 35}, Kind {"upgrade", 35}, Kind {"zijin", 40},
+             Kind {"jinbi", 40}, Kind {"exp", 40}, Kind {"main", 52}}) {
+        SCOPED_TRACE(kind.name);
+        auto clip = fetch((art / (std::string(kind.name) + ".lib")).string());
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GE(int(clip->frames.size()), kind.frames);
+    }
 }
 
 } // namespace
