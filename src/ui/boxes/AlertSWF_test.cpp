@@ -188,14 +188,13 @@ namespace {
 // fills its design size and closes on its frame.
 TEST_F(AnimationFixture, ThePlaceholderTaskClipPlaysOverTheScreen)
 {
-    const char* binary = std::getenv("TV_BINARY_DIR");
-    const auto art = std::filesystem::path(binary ? binary : "") / "placeholder-art/assets/";
-    if (!binary || !std::filesystem::exists(art / "donghua/task.lib"))
+    const auto art = std::filesystem::path(TV_PLACEHOLDER_ART);
+    if (!std::filesystem::exists(art / "donghua/task.lib"))
         GTEST_SKIP() << "no placeholder art built";
     platform::net::HttpLoader http {kit.loop()};
     NetClipSource net {kit.loop(), http};
     AlertSWF::setClipSource(&net);
-    shell::GameConfig::resourcePath = art.string();
+    shell::GameConfig::resourcePath = art.string() + "/";
     AlertManager::showAlertMessage("任务完成！");
     AlertManager::showGifAlert("task");
     kit.loop().runUntil([&] { return shown() != nullptr; });

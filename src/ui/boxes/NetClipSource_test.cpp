@@ -82,9 +82,8 @@ TEST_F(ClipFileFixture, MissingUnreadableOrClipLessFilesGiveNothing)
 // size for at least its closing frame count.
 TEST_F(ClipFileFixture, ThePlaceholderClipsHoldTheirClosingFrame)
 {
-    const char* binary = std::getenv("TV_BINARY_DIR");
-    const std::filesystem::path art = binary ? std::filesystem::path(binary) / "placeholder-art/assets/donghua" : "";
-    if (!binary || !std::filesystem::exists(art / "task.lib"))
+    const std::filesystem::path art = std::filesystem::path(TV_PLACEHOLDER_ART) / "donghua";
+    if (!std::filesystem::exists(art / "task.lib"))
         GTEST_SKIP() << "no placeholder art built";
     struct Kind {
         const char* name;
