@@ -31,6 +31,12 @@ void sendToSubtree(const std::shared_ptr<DisplayObject>& node, std::string_view 
 
 } // namespace
 
+DisplayObjectContainer::~DisplayObjectContainer()
+{
+    for (const auto& child : m_children)
+        child->setParent(nullptr);
+}
+
 DisplayObject* DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> child)
 {
     const int top = numChildren() - (child && child->parent() == this ? 1 : 0);

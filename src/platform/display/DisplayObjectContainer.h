@@ -16,6 +16,10 @@ class DisplayObjectContainer : public InteractiveObject {
 public:
     using Children = std::vector<std::shared_ptr<DisplayObject>>;
 
+    // Children held elsewhere outlive their container without a dangling
+    // parent.
+    ~DisplayObjectContainer() override;
+
     // Moves the child here (from any other parent) on top; returns the child,
     // or null when refused.
     DisplayObject* addChild(std::shared_ptr<DisplayObject> child);

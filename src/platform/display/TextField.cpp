@@ -393,6 +393,7 @@ void TextField::changed()
     relayout();
     applyAutoSize();
     m_scrollV = std::clamp(m_scrollV, 1, maxScrollV());
+    m_scrollH = std::clamp(m_scrollH, 0.0, maxScrollH() + 1);
     invalidate();
 }
 
@@ -447,6 +448,24 @@ void TextField::setScrollV(int line)
     invalidate();
 }
 
+double TextField::maxScrollH() const
+{
+    if (m_wordWrap)
+        return 0;
+    return std::max(0.0, layout().textWidth() - (m_boxWidth - 2 * kGutter));
+}
+
+void TextField::setScrollH(double pixels)
+{
+    if (!std::isfinite(pixels))
+        return;
+    pixels = std::clamp(pixels, 0.0, maxScrollH());
+    if (pixels == m_scrollH)
+        return;
+    m_scrollH = pixels;
+    invalidate();
+}
+
 double TextField::scrollOffset() const
 {
     const auto& lines = layout().lines();
@@ -473,7 +492,7 @@ int TextField::getCharIndexAtPoint(double x, double y) const
 {
     if (!std::isfinite(x) || !std::isfinite(y))
         return -1;
-    const size_t index = layout().charAt(x - kGutter, y - kGutter + scrollOffset());
+    const size_t index = layout().charAt(x - kGutter + m_scrollH, y - kGutter + scrollOffset());
     return index == std::u32string::npos || index >= m_chars.text.size() ? -1 : int(index);
 }
 
@@ -504,6 +523,15 @@ void TextField::moveCaret(size_t index, bool extend)
         m_scrollV = line;
     else if (line > bottomScrollV())
         m_scrollV = std::min(maxScrollV(), m_scrollV + (line - bottomScrollV()));
+    if (!m_wordWrap) {
+        const double caretX = layout().caretRect(m_caret).x;
+        const double visible = m_boxWidth - 2 * kGutter;
+        if (caretX - m_scrollH > visible)
+            m_scrollH = caretX - visible + 1;
+        else if (caretX < m_scrollH)
+            m_scrollH = caretX;
+        m_scrollH = std::clamp(m_scrollH, 0.0, maxScrollH() + 1);
+    }
     invalidate();
 }
 
@@ -655,14 +683,14 @@ void TextField::pressDefault(Point local, bool shift)
 {
     if (m_type != TextFieldType::Input && !m_selectable)
         return;
-    moveCaret(layout().charIndexAt(local.x - kGutter, local.y - kGutter + scrollOffset()), shift);
+    moveCaret(layout().charIndexAt(local.x - kGutter + m_scrollH, local.y - kGutter + scrollOffset()), shift);
 }
 
 void TextField::pressMoveDefault(Point local)
 {
     if (m_type != TextFieldType::Input && !m_selectable)
         return;
-    moveCaret(layout().charIndexAt(local.x - kGutter, local.y - kGutter + scrollOffset()), true);
+    moveCaret(layout().charIndexAt(local.x - kGutter + m_scrollH, local.y - kGutter + scrollOffset()), true);
 }
 
 void TextField::clickDefault(Point local)

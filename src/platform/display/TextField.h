@@ -95,6 +95,11 @@ public:
     void setScrollV(int line);
     int maxScrollV() const;
     int bottomScrollV() const;
+    // Pixels a one-line field is scrolled to the left (to keep the caret of
+    // a long input in view).
+    double scrollH() const { return m_scrollH; }
+    void setScrollH(double pixels);
+    double maxScrollH() const;
 
     int caretIndex() const { return int(m_caret); }
     int selectionBeginIndex() const { return int(std::min(m_anchor, m_caret)); }
@@ -156,6 +161,7 @@ private:
     bool m_background = false;
     uint32_t m_backgroundColor = 0xFFFFFF;
     int m_scrollV = 1;
+    double m_scrollH = 0;
     size_t m_caret = 0;
     size_t m_anchor = 0;
     bool m_focused = false;

@@ -278,3 +278,17 @@ TEST_F(TextFieldTest, BadSizesAreIgnored)
     EXPECT_EQ(t->height(), 0);
     EXPECT_EQ(t->getCharIndexAtPoint(NAN, 0), -1);
 }
+
+TEST_F(TextFieldTest, ALongOneLineInputScrollsToKeepTheCaretInView)
+{
+    auto t = input();
+    t->setWidth(60);
+    stage->textInput("a long account name typed in");
+    EXPECT_GT(t->scrollH(), 0);
+    EXPECT_LE(t->scrollH(), t->maxScrollH() + 1);
+    stage->keyDown(Keyboard::HOME, 0);
+    EXPECT_EQ(t->scrollH(), 0);
+    t->setScrollH(NAN);
+    t->setScrollH(1e9);
+    EXPECT_EQ(t->scrollH(), t->maxScrollH());
+}

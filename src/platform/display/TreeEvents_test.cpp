@@ -363,3 +363,17 @@ TEST(DisplayObject, TransformsPointsBothWays)
     const Rectangle b = box("b", 0, 0, 10, 10)->getBounds(nullptr);
     EXPECT_EQ(b, (Rectangle{0, 0, 10, 10}));
 }
+
+TEST(DisplayObject, ChildrenOutliveTheirContainerSafely)
+{
+    auto child = std::make_shared<Sprite>();
+    {
+        auto stage = std::make_shared<Stage>();
+        auto holder = std::make_shared<Sprite>();
+        holder->addChild(child);
+        stage->addChild(holder);
+    }
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_EQ(child->stage(), nullptr);
+    EXPECT_EQ(child->localToGlobal({1, 2}), (Point{1, 2}));
+}

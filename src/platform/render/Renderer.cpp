@@ -112,9 +112,23 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     return rects;
 }
 
+void Renderer::drawSubtree(cairo_t* cr, DisplayObject& node, const Matrix& matrix, const Rectangle& surface)
+{
+    const bool wasDetached = m_detached;
+    const Rectangle wasSurface = m_surfaceRect;
+    const double wasScale = m_deviceScale;
+    m_detached = true;
+    m_surfaceRect = surface;
+    m_deviceScale = 1;
+    drawContent(cr, node, matrix, 1, surface);
+    m_detached = wasDetached;
+    m_surfaceRect = wasSurface;
+    m_deviceScale = wasScale;
+}
+
 void Renderer::drawNode(cairo_t* cr, DisplayObject& node, const Matrix& parentToDevice, const Rectangle& clipBox)
 {
-    if (!node.visible() || node.isMask() || node.alpha() <= 0 || !node.lastDrawnBounds.intersects(clipBox))
+    if (!node.visible() || node.isMask() || node.alpha() <= 0 || (!m_detached && !node.lastDrawnBounds.intersects(clipBox)))
         return;
     const Matrix m = node.contentMatrix().concat(parentToDevice);
     if (!node.filters().empty() || node.cacheAsBitmap()) {
@@ -186,6 +200,8 @@ void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, doubl
 
 bool Renderer::drawCachedContent(cairo_t* cr, DisplayObject& node, const Matrix& m, double alpha)
 {
+    if (m_detached)
+        return false;
     // What changes the own drawing: the graphics of a shape or sprite (not a
     // sprite's children), everything of a text field.
     uint64_t version = 0;
@@ -262,7 +278,9 @@ void Renderer::drawLayer(cairo_t* cr, DisplayObject& node, const Matrix& m, cons
         int reach = 0;
         for (const BitmapFilter& f : node.filters())
             reach += filterMargin(f, m_deviceScale);
-        const Rectangle area = node.lastDrawnBounds.intersection(m_surfaceRect.inflated(reach, reach)).roundedOut();
+        const Rectangle bounds = m_detached ? m.transformRect(node.localBounds()).inflated(reach + 1, reach + 1)
+                                            : node.lastDrawnBounds;
+        const Rectangle area = bounds.intersection(m_surfaceRect.inflated(reach, reach)).roundedOut();
         if (area.isEmpty() || area.width > kMaxLayerSide || area.height > kMaxLayerSide)
             return;
         ++m_stats.layersDrawn;
@@ -303,7 +321,7 @@ void Renderer::drawLayer(cairo_t* cr, DisplayObject& node, const Matrix& m, cons
     if (fresh) {
         // Layers clipped by the surface edge depend on where the node is.
         const bool whole = node.lastDrawnBounds.intersection(m_surfaceRect) == node.lastDrawnBounds;
-        if (whole)
+        if (whole && !m_detached)
             m_layers.store(node, key, made);
         else
             cairo_surface_destroy(fresh);

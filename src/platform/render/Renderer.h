@@ -31,6 +31,11 @@ public:
     // Redraws the changed parts; returns the device rectangles redrawn
     // (empty when nothing changed).
     std::vector<display::Rectangle> render(display::Stage& stage, RenderTarget& target);
+    // Draws a node's content and children (not its own transform) through
+    // the matrix into any cairo context, with nothing culled or cached: what
+    // BitmapData.draw of a display object needs.
+    void drawSubtree(cairo_t* cr, display::DisplayObject& node, const display::Matrix& matrix,
+        const display::Rectangle& surface);
     // Forgets what was drawn: the next frame redraws everything.
     void invalidateAll() { m_fullRedraw = true; }
 
@@ -64,6 +69,7 @@ private:
     TextPainter m_text;
     Stats m_stats;
     bool m_fullRedraw = true;
+    bool m_detached = false; // drawing outside the stage's frame: no culling, no caches
     int m_lastWidth = 0;
     int m_lastHeight = 0;
     double m_deviceScale = 1;

@@ -1,6 +1,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/BitmapDrawing.h"
 #include "platform/render/Renderer.h"
 
 #include <gtest/gtest.h>
@@ -186,4 +187,41 @@ TEST(Renderer, BitmapsDrawTheirPixelsAndRedrawWhenWritten)
     data->fillRect({0, 0, 10, 10}, 0xFFFF00FF);
     EXPECT_FALSE(f.draw().empty());
     EXPECT_EQ(f.target.pixel(305, 5), 0xFFFF00FFu);
+}
+
+TEST(Renderer, BitmapFillsTileFromTheRectangleCorner)
+{
+    // Two whole copies and half of a third, each starting a picture width on.
+    Frame f;
+    auto tile = BitmapData::create(10, 10, true, 0xFF0000FF);
+    tile->fillRect({0, 0, 5, 10}, 0xFFFF0000);
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginBitmapFill(tile, Matrix::translation(100, 0));
+    s->graphics().drawRect(100, 0, 25, 10);
+    s->graphics().endFill();
+    f.stage->addChild(s);
+    f.draw();
+    for (int copy = 0; copy < 3; ++copy)
+        EXPECT_EQ(f.target.pixel(100 + copy * 10 + 2, 5), 0xFFFF0000u) << copy;
+    EXPECT_EQ(f.target.pixel(100 + 17, 5), 0xFF0000FFu);
+    EXPECT_EQ(f.target.pixel(100 + 27, 5), 0xFF000000u) << "the fill ends with its rectangle";
+}
+
+TEST(BitmapDrawing, DrawsADisplayObjectThroughMatrixAndColourTransform)
+{
+    auto holder = std::make_shared<Sprite>();
+    holder->setX(500); // its own position does not count
+    holder->addChild(square(0, 0, 10, 0xFFFFFF));
+    auto glowing = square(20, 0, 10, 0xFFFFFF);
+    glowing->setFilters({GlowFilter{}});
+    holder->addChild(glowing);
+    auto target = BitmapData::create(64, 32, true, 0);
+    ColorTransform blue;
+    blue.redMultiplier = 0;
+    blue.greenMultiplier = 0;
+    drawIntoBitmap(*target, *holder, Matrix::scaling(2, 2), blue);
+    EXPECT_EQ(target->getPixel32(5, 5), 0xFF0000FFu);
+    EXPECT_EQ(target->getPixel32(45, 5), 0xFF0000FFu) << "filtered children are drawn too";
+    EXPECT_EQ(target->getPixel32(30, 30), 0u);
+    drawIntoBitmap(*target, *holder, Matrix{NAN, 0, 0, 1, 0, 0}); // ignored
 }

@@ -31,7 +31,7 @@ void TextPainter::paint(cairo_t* cr, const TextField& field, const Matrix& toDev
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_clip(cr);
     const TextLayout& layout = field.layout();
-    cairo_translate(cr, TextField::kGutter, TextField::kGutter - field.scrollOffset());
+    cairo_translate(cr, TextField::kGutter - field.scrollH(), TextField::kGutter - field.scrollOffset());
     const int begin = field.selectionBeginIndex(), end = field.selectionEndIndex();
     if (field.hasFocus() && begin < end) {
         cairo_set_source_rgba(cr, 0.2, 0.4, 0.9, 0.45);

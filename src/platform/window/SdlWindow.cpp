@@ -177,7 +177,7 @@ void SdlWindow::syncTextInput()
     // The input method's window goes next to the caret.
     const Rectangle caret = field->layout().caretRect(size_t(field->caretIndex()));
     const Point top = field->localToGlobal(
-        {caret.x + TextField::kGutter, caret.y + TextField::kGutter - field->scrollOffset()});
+        {caret.x + TextField::kGutter - field->scrollH(), caret.y + TextField::kGutter - field->scrollOffset()});
     const Point inWindow = m_stage.stageToWindow().transformPoint(top);
     SDL_Rect rect{int(inWindow.x), int(inWindow.y), 1, int(std::ceil(caret.height * m_stage.stageToWindow().a))};
     SDL_SetTextInputRect(&rect);
