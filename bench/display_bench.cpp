@@ -83,6 +83,15 @@ struct BusyScreen {
     }
 };
 
+// The busy screen drawn once, so caches hold what a running client has.
+struct DrawnBusyScreen {
+    BusyScreen screen;
+    RenderTarget target{960, 640};
+    Renderer renderer;
+    DrawnBusyScreen() { renderer.render(*screen.stage, target); }
+    void draw() { renderer.render(*screen.stage, target); }
+};
+
 std::map<std::string, double> g_nsPerIteration;
 
 void record(benchmark::State& state, const std::string& name, double seconds)
@@ -108,14 +117,11 @@ BENCHMARK(BM_BareCairoFill);
 
 void BM_FullRedrawOfBusyScreen(benchmark::State& state)
 {
-    BusyScreen screen;
-    RenderTarget target(960, 640);
-    Renderer renderer;
-    renderer.render(*screen.stage, target);
+    DrawnBusyScreen drawn;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        renderer.invalidateAll();
-        renderer.render(*screen.stage, target);
+        drawn.renderer.invalidateAll();
+        drawn.draw();
     }
     record(state, "full", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
@@ -137,27 +143,21 @@ BENCHMARK(BM_FirstFrameOfBusyScreen);
 
 void BM_UnchangedFrame(benchmark::State& state)
 {
-    BusyScreen screen;
-    RenderTarget target(960, 640);
-    Renderer renderer;
-    renderer.render(*screen.stage, target);
+    DrawnBusyScreen drawn;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
-        benchmark::DoNotOptimize(renderer.render(*screen.stage, target));
+        benchmark::DoNotOptimize(drawn.renderer.render(*drawn.screen.stage, drawn.target));
     record(state, "unchanged", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 BENCHMARK(BM_UnchangedFrame);
 
 void BM_OnePanelMoved(benchmark::State& state)
 {
-    BusyScreen screen;
-    RenderTarget target(960, 640);
-    Renderer renderer;
-    renderer.render(*screen.stage, target);
+    DrawnBusyScreen drawn;
     int step = 0;
     for (auto _ : state) {
-        screen.firstPanel->setY(10 + (++step % 2));
-        renderer.render(*screen.stage, target);
+        drawn.screen.firstPanel->setY(10 + (++step % 2));
+        drawn.draw();
     }
 }
 BENCHMARK(BM_OnePanelMoved);

@@ -45,58 +45,44 @@ DisplayObject::~DisplayObject()
         m_mask->m_maskedObject = nullptr;
 }
 
+void DisplayObject::place(double& field, double value)
+{
+    if (!std::isfinite(value) || value == field)
+        return;
+    field = value;
+    invalidatePlacement();
+}
+
 void DisplayObject::setX(double x)
 {
-    if (!std::isfinite(x) || x == m_x)
-        return;
-    m_x = x;
-    invalidatePlacement();
+    place(m_x, x);
 }
 
 void DisplayObject::setY(double y)
 {
-    if (!std::isfinite(y) || y == m_y)
-        return;
-    m_y = y;
-    invalidatePlacement();
+    place(m_y, y);
 }
 
 void DisplayObject::setScaleX(double scale)
 {
-    if (!std::isfinite(scale) || scale == m_scaleX)
-        return;
-    m_scaleX = scale;
-    invalidatePlacement();
+    place(m_scaleX, scale);
 }
 
 void DisplayObject::setScaleY(double scale)
 {
-    if (!std::isfinite(scale) || scale == m_scaleY)
-        return;
-    m_scaleY = scale;
-    invalidatePlacement();
+    place(m_scaleY, scale);
 }
 
 void DisplayObject::setRotation(double degrees)
 {
-    if (!std::isfinite(degrees))
-        return;
-    degrees = normalizedDegrees(degrees);
-    if (degrees == m_rotation)
-        return;
-    m_rotation = degrees;
-    invalidatePlacement();
+    if (std::isfinite(degrees))
+        place(m_rotation, normalizedDegrees(degrees));
 }
 
 void DisplayObject::setAlpha(double alpha)
 {
-    if (std::isnan(alpha))
-        return;
-    alpha = std::clamp(alpha, 0.0, 1.0);
-    if (alpha == m_alpha)
-        return;
-    m_alpha = alpha;
-    invalidatePlacement();
+    if (!std::isnan(alpha))
+        place(m_alpha, std::clamp(alpha, 0.0, 1.0));
 }
 
 void DisplayObject::setVisible(bool visible)

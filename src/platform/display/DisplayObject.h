@@ -138,6 +138,8 @@ private:
     friend class Stage;
 
     void setParent(DisplayObjectContainer* parent) { m_parent = parent; }
+    // Sets a placement field to a finite new value and marks the change.
+    void place(double& field, double value);
     virtual void setStageRecursive(Stage* stage);
     Rectangle boundsIn(const Matrix& contentToSpace, bool withStrokes) const;
 

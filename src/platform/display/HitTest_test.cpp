@@ -2,6 +2,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/detail/TestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,7 @@ namespace {
 
 std::shared_ptr<Sprite> box(const std::string& name, double x, double y, double w, double h)
 {
-    auto s = std::make_shared<Sprite>();
-    s->setName(name);
-    s->setX(x);
-    s->setY(y);
-    s->graphics().beginFill(0xFF0000);
-    s->graphics().drawRect(0, 0, w, h);
-    s->graphics().endFill();
-    return s;
+    return platform::display::detail::filledBox(name, x, y, w, h);
 }
 
 std::string nameOf(InteractiveObject* target)

@@ -132,7 +132,10 @@ void Stage::tickFrame()
         collectOnStage(child, nodes);
     Event stageEvent(Event::ENTER_FRAME);
     dispatchEvent(stageEvent);
+    // A broadcast, as in Flash: only the listening nodes hear it.
     for (const auto& node : nodes) {
+        if (!node->hasEventListener(Event::ENTER_FRAME))
+            continue;
         Event event(Event::ENTER_FRAME);
         node->dispatchEvent(event);
     }

@@ -3,6 +3,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/detail/TestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,7 @@ namespace {
 
 std::shared_ptr<Sprite> box(const std::string& name, double x, double y, double w, double h)
 {
-    auto s = std::make_shared<Sprite>();
-    s->setName(name);
-    s->setX(x);
-    s->setY(y);
-    s->graphics().beginFill(0x336699);
-    s->graphics().drawRect(0, 0, w, h);
-    s->graphics().endFill();
-    return s;
+    return platform::display::detail::filledBox(name, x, y, w, h);
 }
 
 const char* phaseName(EventPhase phase)
