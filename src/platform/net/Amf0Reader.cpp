@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <iterator>
 
 namespace platform::net {
 
@@ -136,42 +135,38 @@ std::optional<Value> Amf0Reader::readValue()
 
 bool Amf0Reader::readMembers(const Value& object, size_t depth)
 {
-    // Members gather in a list kept per depth, so that each object gets its
-    // members in one allocation of the right size.
-    if (m_scratch.size() <= depth)
-        m_scratch.resize(depth + 1);
-    const size_t first = m_scratch[depth].size();
-    auto done = [&](bool ok) {
-        auto& scratch = m_scratch[depth];
-        if (ok) {
-            object.setMembers(std::vector<Member>(std::make_move_iterator(scratch.begin() + long(first)),
-                std::make_move_iterator(scratch.end())));
-        }
-        scratch.resize(first);
-        return ok;
-    };
+    // A list holds objects of one shape: the member count of the object read
+    // last at this depth sizes the next one's members, so they are
+    // allocated once and handed over whole.
+    if (m_lastMemberCount.size() <= depth)
+        m_lastMemberCount.resize(depth + 1, 0);
+    std::vector<Member> members;
+    members.reserve(std::min<size_t>(m_lastMemberCount[depth], 256));
     for (;;) {
         uint16_t keyLength;
         if (!readU16(keyLength))
-            return done(false);
+            return false;
         if (keyLength == 0) {
             // An empty key before the end marker ends the object; before
             // any other marker it is a member named "".
             if (remaining() < 1)
-                return done(fail(Amf0Error::Truncated));
+                return fail(Amf0Error::Truncated);
             if (uint8_t(m_bytes[m_position]) == uint8_t(Amf0Marker::ObjectEnd)) {
                 ++m_position;
-                return done(true);
+                break;
             }
         }
-        std::string key;
-        if (!readText(keyLength, key))
-            return done(false);
-        Value member;
-        if (!readValueInto(member, depth))
-            return done(false);
-        m_scratch[depth].emplace_back(std::move(key), std::move(member));
+        Member& member = members.emplace_back();
+        if (!readText(keyLength, member.first) || !readValueInto(member.second, depth))
+            return false;
     }
+    m_lastMemberCount[depth] = members.size();
+    // A guess much too large must not stay: small objects after a large one
+    // would otherwise hold far more memory than their bytes.
+    if (members.capacity() > 2 * members.size() + 4)
+        members.shrink_to_fit();
+    object.setMembers(std::move(members));
+    return true;
 }
 
 // Replies repeat short texts (club names, positions, nations) in every

@@ -62,8 +62,8 @@ private:
     std::vector<Value> m_references;
     // Parallel to m_references: read through a reference yet.
     std::vector<bool> m_referenced;
-    // Members of the objects being read, one list per depth (see readMembers).
-    std::vector<std::vector<Member>> m_scratch;
+    // Per depth, the member count of the object read last there (see readMembers).
+    std::vector<size_t> m_lastMemberCount;
     // Recent short strings by their bytes (see stringValue).
     struct SharedString {
         std::string_view raw;
