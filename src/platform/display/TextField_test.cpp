@@ -292,3 +292,15 @@ TEST_F(TextFieldTest, ALongOneLineInputScrollsToKeepTheCaretInView)
     t->setScrollH(1e9);
     EXPECT_EQ(t->scrollH(), t->maxScrollH());
 }
+
+TEST_F(TextFieldTest, ChinesePunctuationNeverStartsALine)
+{
+    auto t = field();
+    t->setWordWrap(true);
+    t->setWidth(4 + 16 * 5 + 1); // five characters a line
+    t->setText("一二三四五。六七八");
+    const auto& lines = t->layout().lines();
+    ASSERT_GE(lines.size(), 2u);
+    for (size_t i = 1; i < lines.size(); ++i)
+        EXPECT_NE(utf8ToU32(t->text())[lines[i].firstChar], U'。');
+}

@@ -371,3 +371,34 @@ TEST(DisplayObject, ChildrenOutliveTheirContainerSafely)
     EXPECT_EQ(child->stage(), nullptr);
     EXPECT_EQ(child->localToGlobal({1, 2}), (Point{1, 2}));
 }
+
+TEST(TreeEvents, HandCursorOverButtonModeSpritesOnly)
+{
+    auto stage = std::make_shared<Stage>();
+    auto button = box("button", 0, 0, 50, 50);
+    button->setButtonMode(true);
+    auto label = box("label", 5, 5, 10, 10);
+    button->addChild(label);
+    auto plain = box("plain", 100, 0, 50, 50);
+    stage->addChild(button);
+    stage->addChild(plain);
+    stage->pointerMove(8, 8, 0);
+    EXPECT_TRUE(stage->wantsHandCursor()) << "over a child of the button";
+    stage->pointerMove(120, 10, 0);
+    EXPECT_FALSE(stage->wantsHandCursor());
+    button->setUseHandCursor(false);
+    stage->pointerMove(30, 30, 0);
+    EXPECT_FALSE(stage->wantsHandCursor());
+}
+
+TEST(HitTest, UnscaledStageIsAsLargeAsTheWindow)
+{
+    auto stage = std::make_shared<Stage>(960, 640);
+    stage->setScaleMode(ScaleMode::NoScale);
+    stage->setWindowSize(1280, 720);
+    auto side = box("side", 1000, 0, 200, 100);
+    stage->addChild(side);
+    EXPECT_EQ(stage->stageWidth(), 1280);
+    EXPECT_EQ(stage->windowToStage(1100, 50), (Point{1100, 50}));
+    EXPECT_EQ(stage->hitTarget(stage->windowToStage(1100, 50)), side.get());
+}

@@ -225,3 +225,17 @@ TEST(BitmapDrawing, DrawsADisplayObjectThroughMatrixAndColourTransform)
     EXPECT_EQ(target->getPixel32(30, 30), 0u);
     drawIntoBitmap(*target, *holder, Matrix{NAN, 0, 0, 1, 0, 0}); // ignored
 }
+
+TEST(Renderer, DrawsAtTheDevicePixelScaleNotUpscaled)
+{
+    // At two device pixels per stage pixel an edge on a half stage pixel is
+    // still a sharp device edge: the drawing is made at device resolution.
+    auto stage = std::make_shared<Stage>(960, 640);
+    stage->setWindowSize(960, 640, 2);
+    RenderTarget target(1920, 1280);
+    Renderer renderer;
+    stage->addChild(square(10.5, 10, 20, 0xFFFFFF));
+    renderer.render(*stage, target);
+    EXPECT_EQ(target.pixel(20, 30), 0xFF000000u);
+    EXPECT_EQ(target.pixel(21, 30), 0xFFFFFFFFu);
+}

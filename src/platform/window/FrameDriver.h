@@ -1,5 +1,6 @@
 // Ties a stage to the main loop: each frame tick of the loop becomes the
 // stage's enter-frame, and after it the backend presents (draws) the frame.
+// The loop ticks at the stage's frame rate.
 //
 //   FrameDriver driver(loop, *stage, [&] { backend.present(); });
 #pragma once
