@@ -7,17 +7,20 @@
 #
 # Arguments are passed on to the client (see the README for its options).
 # TOVALO_SCENARIO picks another scenario file; TOVALO_QUIT_AFTER_MS how long a
-# headless run lasts (default 3000).
+# headless run lasts (default 3000). The test of this command sets
+# TOVALO_SKIP_BUILD=1 (ctest has built everything), TOVALO_BUILD_DIR and
+# TOVALO_RUN_DIR; TOVALO_JOBS bounds the build's parallel jobs.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-root=$(pwd)
 
-tools/setup/install-deps.sh
-cmake --preset default >/dev/null
-build=build/default
-cmake --build --preset default -j "$(nproc)" --target tovalo devserver placeholder_art
+build=${TOVALO_BUILD_DIR:-build/default}
+if [ -z "${TOVALO_SKIP_BUILD:-}" ]; then
+    tools/setup/install-deps.sh
+    cmake --preset default >/dev/null
+    cmake --build --preset default -j "${TOVALO_JOBS:-$(nproc)}" --target tovalo devserver placeholder_art
+fi
 
-run="$build/run"
+run=${TOVALO_RUN_DIR:-$build/run}
 mkdir -p "$run"
 rm -f "$run/devserver.out" "$run/GameConfig.xml"
 
@@ -54,7 +57,7 @@ echo "run: stand-in server at $base (requests recorded in $run/requests.jsonl)"
 client=("$build/app/tovalo" "--cdnpath=$base" "--Configpath=$base")
 screenshot=""
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    screenshot="$root/$run/screenshot.png"
+    screenshot="$(cd "$run" && pwd)/screenshot.png"
     rm -f "$screenshot"
     client+=(--headless --screenshot "$screenshot" --quit-after-ms "${TOVALO_QUIT_AFTER_MS:-3000}")
     echo "run: no display, so the client runs headless"

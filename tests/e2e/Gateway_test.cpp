@@ -147,6 +147,9 @@ TEST_F(GatewayE2E, DemoWorldRefusesWhatTheAccountRoadsRefuse)
         {AMFCollection::LoginIn, fields({{"username", "nobody"}, {"password", "secret2"}}), 3},
         // The web road: a new open id has no club yet (1).
         {AMFCollection::ZellLoginID, fields({{"openid", "web-user-1"}, {"sessionKey", "k"}}), 1},
+        // The demo world's own accounts already have their clubs.
+        {AMFCollection::LoginIn, fields({{"username", "demo01"}, {"password", "demo01"}}), 1},
+        {AMFCollection::ZellLoginID, fields({{"openid", "web-demo"}, {"sessionKey", "k"}}), 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + c.body.dump());

@@ -193,6 +193,23 @@ const Handler* findHandler(std::string_view name)
     return found == table.end() ? nullptr : &found->second;
 }
 
+void seedWorld(World& world, const Value& accounts)
+{
+    for (const Value& seed : accounts.elements()) {
+        Account account;
+        account.username = seed["username"].isString() ? seed["username"].asString() : "";
+        account.password = seed["password"].isString() ? seed["password"].asString() : "";
+        account.openid = seed["openid"].isString() ? seed["openid"].asString() : "";
+        if (seed["club"].isString() && !seed["club"].asString().empty()) {
+            account.teamId = world.nextTeamId();
+            account.clubName = seed["club"].asString();
+            account.badge = "teamLogo1.png";
+            account.jersey = "jerseyLogo1.png";
+        }
+        world.add(std::move(account));
+    }
+}
+
 Value signInRecord(const Account& account)
 {
     Value record = Value::object();

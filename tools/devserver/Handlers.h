@@ -61,6 +61,9 @@ using Handler = std::function<platform::Value(HandlerCall&)>;
 // The handler of that name, or nullptr.
 const Handler* findHandler(std::string_view name);
 
+// Adds the scenario's starting accounts (see Scenario::accounts).
+void seedWorld(World& world, const platform::Value& accounts);
+
 // The sign-in record an account's replies carry at their top level.
 platform::Value signInRecord(const Account& account);
 

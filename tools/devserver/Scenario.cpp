@@ -255,6 +255,20 @@ Parsed<Scenario> Scenario::fromValue(const Value& document)
             scenario.expect.push_back(*code);
         }
     }
+    if (document.has("accounts")) {
+        const Value& accounts = document["accounts"];
+        if (!accounts.isArray())
+            return Parsed<Scenario>::failure("accounts: a list of accounts");
+        for (size_t i = 0; i < accounts.length(); ++i) {
+            const Value& account = accounts[i];
+            if (!account.isObject()
+                || (account["username"].toString().empty() && account["openid"].toString().empty())
+                || (!account["username"].isString() && !account["openid"].isString()))
+                return Parsed<Scenario>::failure(
+                    "accounts[" + std::to_string(i) + "]: an object with a \"username\" or an \"openid\"");
+        }
+        scenario.accounts = accounts;
+    }
     return scenario;
 }
 

@@ -73,6 +73,9 @@ struct Scenario {
     std::optional<Rule> fallback;
     // The process codes the client must send, in this order.
     std::vector<uint32_t> expect;
+    // Accounts the handlers' world starts with: objects with `username`,
+    // `password`, `openid` and `club` (a club name; none: no club yet).
+    platform::Value accounts;
 
     static platform::Parsed<Scenario> fromValue(const platform::Value& document);
     static platform::Parsed<Scenario> fromJson(std::string_view text);

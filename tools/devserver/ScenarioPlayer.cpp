@@ -10,6 +10,7 @@ ScenarioPlayer::ScenarioPlayer(Scenario scenario)
     : m_scenario(std::move(scenario))
     , m_expected(m_scenario.expect.begin(), m_scenario.expect.end())
 {
+    seedWorld(m_world, m_scenario.accounts);
 }
 
 Answer ScenarioPlayer::answer(const Value& envelope)

@@ -52,6 +52,8 @@ TEST(Scenario, BadScenariosSayWhereTheFaultIs)
         {R"({"requests": {"15": {"when": 3, "reply": {}}}})", "requests.15.when: an object of body fields"},
         {R"({"expect": [15, "x"]})", "expect[1]: not a process code"},
         {R"({"gateway": "gateway"})", "gateway: a path starting with \"/\""},
+        {R"({"accounts": [{"password": "x"}]})",
+            "accounts[0]: an object with a \"username\" or an \"openid\""},
         {R"({"requests": )",
             "line 1, column 14: syntax error while parsing value - unexpected end of input; expected '[', "
             "'{', or a literal"},
