@@ -45,6 +45,20 @@ PromptTextWithBG::PromptTextWithBG(std::string_view text)
     addChild(label);
 }
 
+namespace {
+
+std::weak_ptr<PromptText>& sharedLine()
+{
+    static std::weak_ptr<PromptText> line;
+    return line;
+}
+
+} // namespace
+
+PromptText* PromptText::shared() { return sharedLine().lock().get(); }
+
+void PromptText::setShared(const std::shared_ptr<PromptText>& line) { sharedLine() = line; }
+
 PromptText::PromptText(const platform::Clock& clock)
     : m_clock(clock)
     , m_lastFadeMs(clock.nowMs())

@@ -40,6 +40,11 @@ public:
 
     explicit PromptText(const platform::Clock& clock);
 
+    // The root's line, which the modules' messages go to (null before
+    // start-up); the root's text layer owns it.
+    static PromptText* shared();
+    static void setShared(const std::shared_ptr<PromptText>& line);
+
     void setValue(std::string_view text);
     // The lines on show, oldest first.
     const std::deque<std::shared_ptr<PromptTextWithBG>>& lines() const { return m_lines; }
