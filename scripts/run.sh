@@ -21,13 +21,15 @@ if [ -z "${TOVALO_SKIP_BUILD:-}" ]; then
 fi
 
 run=${TOVALO_RUN_DIR:-$build/run}
-mkdir -p "$run"
-rm -f "$run/devserver.out" "$run/GameConfig.xml"
+# Only the written configuration is served from the run folder, not the logs beside it.
+served="$run/served"
+mkdir -p "$served"
+rm -f "$run/devserver.out" "$served/GameConfig.xml"
 
 scenario=${TOVALO_SCENARIO:-tools/devserver/scenarios/demo.json}
 # First the written configuration, then our own files, then the built art.
 "$build/tools/devserver/devserver" --port 0 --scenario "$scenario" \
-    --resources "$run" --resources resources --resources "$build/placeholder-art" \
+    --resources "$served" --resources resources --resources "$build/placeholder-art" \
     --record "$run/requests.jsonl" >"$run/devserver.out" 2>"$run/devserver.log" &
 server=$!
 stop_server() {
@@ -51,7 +53,7 @@ if [ -z "$port" ]; then
     exit 1
 fi
 base="http://127.0.0.1:$port/"
-sed "s|127\.0\.0\.1:8860|127.0.0.1:$port|g" resources/GameConfig.xml >"$run/GameConfig.xml"
+sed "s|127\.0\.0\.1:8860|127.0.0.1:$port|g" resources/GameConfig.xml >"$served/GameConfig.xml"
 echo "run: stand-in server at $base (requests recorded in $run/requests.jsonl)"
 
 client=("$build/app/tovalo" "--cdnpath=$base" "--Configpath=$base")
