@@ -315,14 +315,7 @@ bool DisplayObject::hitTestContent(Point, bool) const
 void DisplayObject::invalidate()
 {
     ++m_treeVersion;
-    m_selfDirty = true;
-    for (DisplayObject* node = m_parent; node; node = node->m_parent) {
-        ++node->m_treeVersion;
-        node->m_subtreeDirty = true;
-    }
-    // A mask shapes what its owner shows.
-    if (m_maskedObject)
-        m_maskedObject->invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::invalidatePlacement()
