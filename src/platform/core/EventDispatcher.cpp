@@ -55,6 +55,10 @@ struct ListenerRegistry {
         }
         if (!removed)
             return false;
+        // The removed listeners die with the old list, and a listener's
+        // captures may hold tokens that reach back into this registry: let
+        // them go only once the map is consistent again.
+        const std::shared_ptr<const ListenerList> old = it->second;
         if (list->empty())
             byType.erase(it);
         else
@@ -83,11 +87,14 @@ struct ListenerRegistry {
 
     void deactivateAll()
     {
-        for (const auto& [type, list] : byType) {
+        // Emptied before the listeners die: a listener's captures may hold
+        // tokens of this same registry, which then find nothing to remove.
+        auto old = std::move(byType);
+        byType.clear();
+        for (const auto& [type, list] : old) {
             for (const auto& listener : *list)
                 listener->active = false;
         }
-        byType.clear();
     }
 };
 

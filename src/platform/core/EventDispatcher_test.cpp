@@ -357,3 +357,22 @@ TEST(EventDispatcher, InvokeListenersLetsATreeRunCaptureTargetAndBubble)
 
 } // namespace
 } // namespace platform
+
+TEST(EventDispatcherLifetime, ListenersHoldingTokensOfTheSameDispatcherDieCleanly)
+{
+    // A listener whose captures own a token of the same dispatcher: both the
+    // removal of that listener and the dispatcher's end free it while the
+    // registry is being changed.
+    for (const bool removeFirst : {true, false}) {
+        SCOPED_TRACE(removeFirst ? "removed by its token" : "dispatcher destroyed");
+        auto dispatcher = std::make_unique<platform::EventDispatcher>();
+        auto inner = std::make_shared<platform::ListenerToken>(
+            dispatcher->addEventListener("inner", [](platform::Event&) {}));
+        platform::ListenerToken outer = dispatcher->addEventListener("outer", [inner](platform::Event&) {});
+        inner.reset(); // the outer listener's captures hold the last reference
+        if (removeFirst)
+            outer.reset();
+        dispatcher.reset();
+        EXPECT_FALSE(outer.active());
+    }
+}
