@@ -55,8 +55,10 @@ struct RemotingConnection::State {
         for (RemotingMessage& message : decoded.packet.messages) {
             if (closed)
                 return; // A handler closed the connection.
+            // Each POST carries one call, so its answer may only end that
+            // call: a reply naming another pending call is not taken as its.
             const auto target = parseReplyTarget(message.targetUri);
-            auto responder = target ? take(target->callNumber) : std::nullopt;
+            auto responder = target && target->callNumber == number ? take(number) : std::nullopt;
             if (!responder) {
                 log::info("net", "remoting reply for no pending call dropped: \"" + message.targetUri + "\"");
                 continue;

@@ -31,6 +31,7 @@ enum Script : int {
     kAlsoStray = 5,      // answers "/99/onResult" first, then the call
     kOnlyStray = 6,      // answers "/99/onResult" only
     kGarbage = 7,        // an answer that is no packet
+    kAnswersTheNext = 8, // answers "/N+1/onResult": another call's number
 };
 
 Value envelope(int processCode)
@@ -100,6 +101,10 @@ protected:
             return res.set_content(packetOf({{"/99/onResult", "null", 1}}), "application/x-amf");
         case kGarbage:
             return res.set_content("<html>not a packet</html>", "text/html");
+        case kAnswersTheNext: {
+            const std::string next = "/" + std::to_string(std::stoi(n.substr(1)) + 1);
+            return res.set_content(packetOf({{next + "/onResult", "null", reply}}), "application/x-amf");
+        }
         }
     }
 
@@ -171,6 +176,17 @@ TEST_F(RemotingLoopbackTest, RepliesThatMatchNoCallAreDroppedAndUnreadableOnesFa
     EXPECT_EQ(stray, std::vector<std::string>{"result 北京"});
     EXPECT_EQ(only, std::vector<std::string>{"failure bad reply"});
     EXPECT_EQ(garbage, std::vector<std::string>{"failure bad reply"});
+}
+
+TEST_F(RemotingLoopbackTest, AnAnswerNeverEndsAnotherPendingCall)
+{
+    std::vector<std::string> first, second;
+    m_connection.call(kMethod, recorder(first), {envelope(kAnswersTheNext)}); // answered as "/2"
+    m_connection.call(kMethod, recorder(second), {envelope(kStall)});
+    m_main.runUntil([&] { return m_connection.pendingCalls() == 0; });
+
+    EXPECT_EQ(first, std::vector<std::string>{"failure bad reply"});
+    EXPECT_EQ(second, std::vector<std::string>{"failure timed out"});
 }
 
 TEST_F(RemotingLoopbackTest, ClosedConnectionRunsNoHandler)
