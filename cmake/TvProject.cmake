@@ -53,7 +53,7 @@ function(tv_library name)
         gtest_discover_tests(${name}_tests
             WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
             DISCOVERY_MODE PRE_TEST
-            PROPERTIES ENVIRONMENT "TV_SOURCE_DIR=${PROJECT_SOURCE_DIR};TV_BINARY_DIR=${PROJECT_BINARY_DIR}")
+            PROPERTIES ENVIRONMENT "TV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     endif()
 endfunction()
 

@@ -198,8 +198,11 @@ void ScreenKit::expectMatchesGolden(const std::string& goldenPath, int maxChanne
     }
     cairo_surface_t* golden = cairo_image_surface_create_from_png(goldenPath.c_str());
     auto saveActual = [&] {
+        // Beside the build when told where it is, else in the temporary
+        // folder: never into the source tree the tests run from.
         const char* binary = std::getenv("TV_BINARY_DIR");
-        const std::filesystem::path dir = std::filesystem::path(binary ? binary : ".") / "screenshots";
+        const std::filesystem::path dir = binary ? std::filesystem::path(binary) / "screenshots"
+                                                 : std::filesystem::temp_directory_path() / "tovalo-screenshots";
         std::filesystem::create_directories(dir);
         const std::string actual = (dir / std::filesystem::path(goldenPath).filename()).string();
         m_backend.target().writePng(actual);
