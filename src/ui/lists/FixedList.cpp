@@ -1,0 +1,108 @@
+#include "ui/lists/FixedList.h"
+
+namespace ui {
+
+namespace {
+
+// Whole steps while the counter stays below the value: 2.5 gives 3.
+int stepsBelow(double value)
+{
+    int count = 0;
+    for (double i = 0; i < value && count < 100000; ++i)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+FixedList::FixedList(double columns, double rows, double columnStep, double rowStep)
+    : Sprite("FixedList")
+    , m_columns(stepsBelow(columns))
+    , m_rows(stepsBelow(rows))
+    , m_columnStep(columnStep)
+    , m_rowStep(rowStep)
+{
+}
+
+FixedList::~FixedList() = default;
+
+void FixedList::build(const RowMaker& makeRow)
+{
+    if (m_built)
+        return;
+    m_built = true;
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            auto element = makeRow(*this);
+            element->setX(column * m_columnStep);
+            element->setY(row * m_rowStep);
+            element->addEventListener(platform::display::MouseEvent::CLICK, this, &FixedList::onRowClick);
+            listElementArr.push_back(std::move(element));
+        }
+    }
+}
+
+void FixedList::setDataProvider(const platform::Value& items)
+{
+    clear();
+    const int count = items.isArray() ? int(items.length()) : 0;
+    m_length = std::min(count, int(listElementArr.size()));
+    for (int i = 0; i < m_length; ++i) {
+        listElementArr[size_t(i)]->setValue(items[size_t(i)]);
+        addChild(listElementArr[size_t(i)]);
+    }
+}
+
+void FixedList::clear()
+{
+    for (const auto& element : listElementArr) {
+        if (element->parent() == this)
+            removeChild(element.get());
+    }
+}
+
+void FixedList::setSelected(int index)
+{
+    int seen = 0;
+    for (const auto& child : children()) {
+        auto* element = dynamic_cast<IListElement*>(child.get());
+        if (!element)
+            continue;
+        if (seen++ == index) {
+            const auto centre = element->localToGlobal({0, 0});
+            platform::display::MouseEvent click(platform::display::MouseEvent::CLICK, centre.x, centre.y);
+            element->dispatchEvent(click);
+            return;
+        }
+    }
+}
+
+void FixedList::PaiXu(double gap)
+{
+    for (size_t i = 1; i < listElementArr.size(); ++i) {
+        const auto& previous = listElementArr[i - 1];
+        listElementArr[i]->setY(previous->y() + previous->height() + gap);
+    }
+}
+
+void FixedList::onRowClick(platform::display::MouseEvent& event)
+{
+    // Only a click on the row's own drawing selects: a button inside the
+    // row is the target of its own clicks.
+    auto* candidate = dynamic_cast<IListElement*>(event.target());
+    if (!candidate || candidate != event.currentTarget() || candidate == selectedListElement())
+        return;
+    // Keep both rows alive whatever the listeners do with the list.
+    auto keepCandidate = std::static_pointer_cast<IListElement>(candidate->shared_from_this());
+    if (auto previous = m_selected.lock()) {
+        ListEvent unselected(ListEvent::UNSELECTED, previous.get());
+        previous->dispatchEvent(unselected);
+    }
+    m_selected = keepCandidate;
+    ListEvent selected(ListEvent::SELECTED, candidate);
+    candidate->dispatchEvent(selected);
+    ListEvent changed(ListEvent::LISTELEMENT_SELECTED, candidate);
+    dispatchEvent(changed);
+}
+
+} // namespace ui

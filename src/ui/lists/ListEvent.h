@@ -1,0 +1,45 @@
+// The events of a FixedList and of its rows. ListEvent goes to the rows
+// that lose or gain the selection and to the list; FixListEvent is what a
+// row sends on its list when an action inside it was triggered.
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/core/Value.h"
+
+#include <string_view>
+
+namespace ui {
+
+class IListElement;
+
+class ListEvent : public platform::Event {
+public:
+    static constexpr std::string_view UNSELECTED = "TESK_UNSELECTED";
+    static constexpr std::string_view SELECTED = "TESK_SELECTED";
+    static constexpr std::string_view LISTELEMENT_SELECTED = "TESK_LISTELEMENT_SELECTED";
+    static constexpr std::string_view LISTCLICK = "LISTCLICK";
+
+    ListEvent(std::string_view type, IListElement* element)
+        : Event(type)
+        , listElement(element)
+    {
+    }
+
+    IListElement* listElement;
+};
+
+class FixListEvent : public platform::Event {
+public:
+    static constexpr std::string_view SET_CLICK = "setClick";
+
+    explicit FixListEvent(std::string_view type, platform::Value data = nullptr,
+        platform::Bubbles bubbles = platform::Bubbles::No, platform::Cancelable cancelable = platform::Cancelable::No)
+        : Event(type, bubbles, cancelable)
+        , _obj(std::move(data))
+    {
+    }
+
+    platform::Value _obj;
+};
+
+} // namespace ui
