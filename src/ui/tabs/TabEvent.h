@@ -1,0 +1,46 @@
+// The events of the two tab widgets. TabEvent goes to the page that was
+// left or shown and to the navigator; TabBtnEvent carries a tab's id to its
+// page (and is what some rows send on their list for a button press).
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/core/Value.h"
+
+#include <string_view>
+
+namespace ui {
+
+class Tab;
+
+class TabEvent : public platform::Event {
+public:
+    static constexpr std::string_view TAB_REMOVED = "MX:TAB_REMOVED";
+    static constexpr std::string_view TAB_SELECTED = "MX:TAB_SELECTED";
+    static constexpr std::string_view TAB_CHANGED = "MX:TAB_CHANGED";
+
+    TabEvent(std::string_view type, Tab* tab)
+        : Event(type)
+        , tab(tab)
+    {
+    }
+
+    Tab* tab;
+};
+
+class TabBtnEvent : public platform::Event {
+public:
+    static constexpr std::string_view TAB_CLICK = "tabClick";
+    static constexpr std::string_view SELECT_CLICK = "selectClick";
+    static constexpr std::string_view BTN_CLICK = "btnClick";
+
+    explicit TabBtnEvent(std::string_view type, platform::Value data = nullptr,
+        platform::Bubbles bubbles = platform::Bubbles::No, platform::Cancelable cancelable = platform::Cancelable::No)
+        : Event(type, bubbles, cancelable)
+        , _obj(std::move(data))
+    {
+    }
+
+    platform::Value _obj;
+};
+
+} // namespace ui
