@@ -1,0 +1,83 @@
+#include "ui/paging/FlipPageBar.h"
+
+#include "ui/components/DastroComponent.h"
+#include "ui/components/Toolkit.h"
+#include "ui/paging/FlipPageEvent.h"
+
+#include <string>
+
+namespace ui {
+
+using platform::display::MouseEvent;
+
+FlipPageBar::FlipPageBar()
+    : Sprite("FlipPageBar")
+{
+}
+
+FlipPageBar::~FlipPageBar()
+{
+    if (btn_previousPage)
+        btn_previousPage->removeEventListener(MouseEvent::CLICK, this, &FlipPageBar::previousPageHandler);
+    if (btn_nextPage)
+        btn_nextPage->removeEventListener(MouseEvent::CLICK, this, &FlipPageBar::nextPageHandler);
+}
+
+void FlipPageBar::initView()
+{
+    btn_previousPage = DastroComponent::createButton(this, -7, 0, 29, 40, "prev", "");
+    btn_previousPage->setName("previousPage");
+    bmp_textBG = std::make_shared<platform::display::Bitmap>(Toolkit::picture("StoragePage"));
+    bmp_textBG->setX(53);
+    bmp_textBG->setY(2);
+    addChild(bmp_textBG);
+    txt_showPage = DastroComponent::addTextField(this, 0xFFFFFF, "", 53, 5, 132, 20, false, "center");
+    btn_nextPage = DastroComponent::createButton(this, 188, 0, 29, 40, "next", "");
+    btn_nextPage->setName("nextPage");
+    btn_previousPage->addEventListener(MouseEvent::CLICK, this, &FlipPageBar::previousPageHandler);
+    btn_nextPage->addEventListener(MouseEvent::CLICK, this, &FlipPageBar::nextPageHandler);
+}
+
+void FlipPageBar::setCurrentCount(int page)
+{
+    _currentCount = page;
+    update();
+}
+
+void FlipPageBar::setTotalCount(int count)
+{
+    _pageCount = count;
+    update();
+}
+
+void FlipPageBar::update()
+{
+    txt_showPage->setText(std::to_string(_currentCount) + " / " + std::to_string(_pageCount));
+    setButtonEnable();
+}
+
+void FlipPageBar::setButtonEnable()
+{
+    btn_nextPage->setEnable(_currentCount < _pageCount);
+    btn_previousPage->setEnable(_currentCount > 1);
+}
+
+void FlipPageBar::previousPageHandler(MouseEvent&)
+{
+    setCurrentCount(_currentCount - 1);
+    announce();
+}
+
+void FlipPageBar::nextPageHandler(MouseEvent&)
+{
+    setCurrentCount(_currentCount + 1);
+    announce();
+}
+
+void FlipPageBar::announce()
+{
+    FlipPageEvent event(FlipPageEvent::FLIP_PAGE_EVENT, _currentCount);
+    dispatchEvent(event);
+}
+
+} // namespace ui
