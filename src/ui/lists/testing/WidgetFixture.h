@@ -35,8 +35,8 @@ struct WidgetFixture : ::testing::Test {
         app = std::make_shared<shell::Application>();
         kit.stage().addChild(app);
         scrollPictures();
-        button("prev", 0xFF3C7DB9, 0xFF25588F, 29, 40);
-        button("next", 0xFF3C7DB9, 0xFF25588F, 30, 40);
+        arrowButton("prev", 29, 40, false);
+        arrowButton("next", 30, 40, true);
         pictures.add("StoragePage", 132, 30, 0xFF1E2A36);
         tabPictures("tab");
     }
@@ -63,12 +63,24 @@ struct WidgetFixture : ::testing::Test {
         pictures.add("btnSkin_" + key + "_up", width, height, up);
         pictures.add("btnSkin_" + key + "_down", width, height, down);
     }
+    // A blue button with a white triangle pointing left or right.
+    void arrowButton(const std::string& key, int width, int height, bool right)
+    {
+        for (const char* state : {"_up", "_down"}) {
+            auto face = pictures.add("btnSkin_" + key + state, width, height, state[1] == 'u' ? 0xFF3C7DB9 : 0xFF25588F);
+            for (int row = 0; row < 16; ++row) {
+                const int half = row < 8 ? row : 15 - row;
+                const double x = right ? 9 : width - 9 - half - 1;
+                face->fillRect({x, double(12 + row), double(half + 1), 1}, 0xFFFFFFFF);
+            }
+        }
+    }
     void tabPictures(const std::string& key)
     {
         auto up = pictures.add("tabBtn_" + key + "_up", 132, 36, 0xFF33414D);
         up->fillRect({0, 0, 132, 2}, 0xFF5A6B78);
-        auto selected = pictures.add("tabBtn_" + key + "_selected", 132, 36, 0xFF1F6B3A);
-        selected->fillRect({0, 0, 132, 2}, 0xFF6FD18F);
+        auto selected = pictures.add("tabBtn_" + key + "_selected", 132, 36, 0xFFE9E2C9);
+        selected->fillRect({0, 0, 132, 3}, 0xFF009900);
     }
 };
 
