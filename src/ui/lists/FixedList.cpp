@@ -24,7 +24,12 @@ FixedList::FixedList(double columns, double rows, double columnStep, double rowS
 {
 }
 
-FixedList::~FixedList() = default;
+FixedList::~FixedList()
+{
+    // A caller may keep a row after dropping the list.
+    for (const auto& element : listElementArr)
+        element->removeEventListener(platform::display::MouseEvent::CLICK, this, &FixedList::onRowClick);
+}
 
 void FixedList::build(const RowMaker& makeRow)
 {

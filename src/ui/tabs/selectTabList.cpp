@@ -14,7 +14,14 @@ selectTabList::selectTabList()
     addChild(m_holder);
 }
 
-selectTabList::~selectTabList() { clearFill(); }
+selectTabList::~selectTabList()
+{
+    // Pages may outlive the list: none may keep a listener on it.
+    for (const auto& button : m_buttons)
+        button->removeEventListener(MouseEvent::CLICK, this, &selectTabList::onButtonClick);
+    for (const auto& page : m_pages)
+        page->removeEventListener(platform::Event::ADDED_TO_STAGE, this, &selectTabList::onPageArrival);
+}
 
 void selectTabList::push(std::string_view label, std::shared_ptr<DisplayObject> page, double gap, int id)
 {
