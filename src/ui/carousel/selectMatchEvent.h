@@ -2,24 +2,17 @@
 #pragma once
 
 #include "platform/core/Event.h"
-#include "platform/core/Value.h"
+#include "ui/lists/ObjEvent.h"
 
 #include <string_view>
 
 namespace ui {
 
-class selectMatchEvent : public platform::Event {
+class selectMatchEvent : public ObjEvent {
 public:
     static constexpr std::string_view SELECT_CLICK = "selectClick";
 
-    explicit selectMatchEvent(std::string_view type, platform::Value data = nullptr,
-        platform::Bubbles bubbles = platform::Bubbles::No, platform::Cancelable cancelable = platform::Cancelable::No)
-        : Event(type, bubbles, cancelable)
-        , _obj(std::move(data))
-    {
-    }
-
-    platform::Value _obj;
+    using ObjEvent::ObjEvent;
 };
 
 } // namespace ui

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
-#include "platform/core/Value.h"
+#include "ui/lists/ObjEvent.h"
 
 #include <string_view>
 
@@ -28,18 +28,11 @@ public:
     IListElement* listElement;
 };
 
-class FixListEvent : public platform::Event {
+class FixListEvent : public ObjEvent {
 public:
     static constexpr std::string_view SET_CLICK = "setClick";
 
-    explicit FixListEvent(std::string_view type, platform::Value data = nullptr,
-        platform::Bubbles bubbles = platform::Bubbles::No, platform::Cancelable cancelable = platform::Cancelable::No)
-        : Event(type, bubbles, cancelable)
-        , _obj(std::move(data))
-    {
-    }
-
-    platform::Value _obj;
+    using ObjEvent::ObjEvent;
 };
 
 } // namespace ui

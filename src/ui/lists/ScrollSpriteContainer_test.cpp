@@ -88,6 +88,8 @@ TEST_F(ScrollGeometry, ContentAPixelOrTwoTallerThanTheBarStaysAtItsStart)
     for (auto [container, content] : {std::pair {scroll, 416.0}, std::pair {small, 300.0}}) {
         SCOPED_TRACE(content);
         scroll = container;
+        // Left scrolled by earlier content, so staying put would show.
+        scroll->contentHolder()->setY(-100);
         scroll->addContainer(block(content));
         EXPECT_EQ(bar().bottomLimit(), 20);
         bar().setY(20);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
-#include "platform/core/Value.h"
+#include "ui/lists/ObjEvent.h"
 
 #include <string_view>
 
@@ -27,20 +27,13 @@ public:
     Tab* tab;
 };
 
-class TabBtnEvent : public platform::Event {
+class TabBtnEvent : public ObjEvent {
 public:
     static constexpr std::string_view TAB_CLICK = "tabClick";
     static constexpr std::string_view SELECT_CLICK = "selectClick";
     static constexpr std::string_view BTN_CLICK = "btnClick";
 
-    explicit TabBtnEvent(std::string_view type, platform::Value data = nullptr,
-        platform::Bubbles bubbles = platform::Bubbles::No, platform::Cancelable cancelable = platform::Cancelable::No)
-        : Event(type, bubbles, cancelable)
-        , _obj(std::move(data))
-    {
-    }
-
-    platform::Value _obj;
+    using ObjEvent::ObjEvent;
 };
 
 } // namespace ui
