@@ -4,6 +4,7 @@
 //
 //   tovalo --cdnpath=http://127.0.0.1:8860/ --Configpath=http://127.0.0.1:8860/
 //   tovalo --headless --screenshot first.png --quit-after-ms 3000 ...
+#include "modules/account/StartupWiring.h"
 #include "shell/LaunchParameters.h"
 #include "shell/PublicGameConfig.h"
 #include "shell/Tovalo.h"
@@ -142,6 +143,9 @@ int main(int argc, char** argv)
             loop.quit();
         window->present();
     });
+
+    // The toolkit, the pictures and the account modules, before the root.
+    account::StartupWiring wiring(loop, *stage, loader, &page);
 
     shell::Tovalo::Services services;
     services.loop = &loop;

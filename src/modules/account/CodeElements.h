@@ -1,0 +1,40 @@
+// One row of the remembered-accounts drop list: the account name over a
+// line picture. A press lights it; the release that follows chooses it,
+// unless the pointer moved 10 px or more (the list was being dragged).
+#pragma once
+
+#include "platform/core/Value.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+#include <memory>
+
+namespace account {
+
+class CodeElements : public platform::display::Sprite {
+public:
+    static constexpr double kWidth = 244;
+    static constexpr double kHeight = 62;
+
+    // LIST is where the choice is announced (LoginEvent::ChangId).
+    explicit CodeElements(platform::EventDispatcher* list);
+    void init();
+    void setValue(const platform::Value& entry);
+    const platform::Value& entry() const { return m_entry; }
+
+private:
+    void onDown(platform::display::MouseEvent& event);
+    void onStageUp(platform::display::MouseEvent& event);
+
+    platform::EventDispatcher* m_list;
+    platform::Value m_entry;
+    std::shared_ptr<platform::display::TextField> m_name;
+    std::shared_ptr<platform::display::Bitmap> m_select;
+    platform::ListenerToken m_upToken;
+    double m_downX = 0;
+    double m_downY = 0;
+};
+
+} // namespace account

@@ -1,0 +1,28 @@
+// The club-creation wizard module: built on its first start, each start
+// puts the wizard on the main layer afresh.
+#pragma once
+
+#include "modules/account/CreatTeamFrame.h"
+#include "shell/Facade.h"
+
+#include <memory>
+
+namespace account {
+
+class CreatTeamFacade : public shell::Facade {
+public:
+    CreatTeamFacade();
+    ~CreatTeamFacade() override;
+    void dispose() override;
+    const std::shared_ptr<CreatTeamFrame>& frame() const { return m_frame; }
+
+protected:
+    void onInit() override;
+    void onStart() override;
+
+private:
+    std::shared_ptr<CreatTeamFrame> m_frame;
+    std::shared_ptr<shell::Mediator> m_med;
+};
+
+} // namespace account

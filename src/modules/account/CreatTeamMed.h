@@ -1,0 +1,57 @@
+// The wizard's wiring: badge, then jersey, then star and club name; the
+// club-creation request and the hand-off to the tutorial door. The forward
+// button is off while a carousel slides, so the choice taken is always the
+// item in the window.
+#pragma once
+
+#include "modules/account/CreatTeamFrame.h"
+#include "modules/account/LoginEvent.h"
+#include "shell/Mediator.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace account {
+
+class CreatTeamMed : public shell::Mediator {
+public:
+    static constexpr std::string_view kName = "creatTeamMed";
+    enum class Page { Badge, Jersey, Star };
+
+    explicit CreatTeamMed(std::shared_ptr<CreatTeamFrame> frame);
+    ~CreatTeamMed() override;
+
+    void onRegister() override;
+    void onRemove() override;
+
+    Page page() const { return m_page; }
+    // The name check: the refusal text, or empty when NAME may be sent.
+    static std::string nameRefusal(const std::string& name);
+
+private:
+    void onAddedToStage(platform::Event& event);
+    void onForward(platform::display::MouseEvent& event);
+    void onNameFocusIn(platform::Event& event);
+    void onNameFocusOut(platform::Event& event);
+    void onStarPrev(SelectEvent& event);
+    void onStarNext(SelectEvent& event);
+    void onSliding(bool sliding);
+    void toJerseyPage();
+    void toStarPage();
+    void sendClub();
+    void onReply(int result);
+    void finish();
+    void showStarAt(int index);
+
+    std::shared_ptr<CreatTeamFrame> m_frame;
+    std::vector<CreationRow> m_rows;
+    std::vector<CreationRow> m_starRows;
+    Page m_page = Page::Badge;
+    std::string m_badge;
+    std::string m_jersey;
+    int m_slidesRunning = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace account

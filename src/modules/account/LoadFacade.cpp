@@ -1,0 +1,52 @@
+#include "modules/account/LoadFacade.h"
+
+#include "modules/account/LoadMed.h"
+#include "modules/account/LoginMed.h"
+#include "modules/account/RegisterMed.h"
+#include "shell/Application.h"
+#include "shell/GameConfig.h"
+
+namespace account {
+
+LoadFacade::LoadFacade()
+    : Facade("loadFacade")
+{
+}
+
+LoadFacade::~LoadFacade() = default;
+
+void LoadFacade::onInit()
+{
+    m_loadFrame = std::make_shared<LoadFrame>();
+    m_loadFrame->init(shell::GameConfig::terrace);
+    m_loginFrame = std::make_shared<LoginFrame>();
+    m_registerFrame = std::make_shared<RegisterFrame>();
+    m_loadMed = std::make_shared<LoadMed>(m_loadFrame);
+    m_loginMed = std::make_shared<LoginMed>(m_loginFrame);
+    m_registerMed = std::make_shared<RegisterMed>(m_registerFrame);
+}
+
+void LoadFacade::onStart()
+{
+    auto* app = shell::Application::interese();
+    registerMediator(m_loadMed);
+    registerMediator(m_loginMed);
+    registerMediator(m_registerMed);
+    // Added last: its arrival on the stage starts the load sequence, which
+    // needs the mediators registered.
+    app->popupManager().addPopUp(m_loadFrame, {.modal = true, .removeOthers = true, .centre = false});
+}
+
+void LoadFacade::dispose()
+{
+    if (!initialized())
+        return;
+    Facade::dispose();
+    removeMediator(LoadMed::kName);
+    removeMediator(LoginMed::kName);
+    removeMediator(RegisterMed::kName);
+    if (auto* parent = m_loadFrame->parent(); parent && parent == shell::Application::interese()->mainFrame().get())
+        parent->removeChild(m_loadFrame.get());
+}
+
+} // namespace account

@@ -1,0 +1,46 @@
+// The own-account sign-in screen: the account name (with the drop list of
+// remembered names at its right end), the password shown as dots, and the
+// register and sign-in buttons. Built once, on its first showing.
+#pragma once
+
+#include "modules/account/CodeElements.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "ui/components/Button.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace account {
+
+class LoginFrame : public platform::display::Sprite {
+public:
+    static constexpr std::string_view kQualifiedName = "com.dastro.load::LoginFrame";
+
+    LoginFrame();
+    bool built() const { return m_built; }
+    void build();
+
+    // One row per remembered account, in order; the list announces choices.
+    void fillList(const platform::Value& names);
+    void toggleList();
+    bool listShown() const;
+
+    std::shared_ptr<platform::display::TextField> txt_name;
+    std::shared_ptr<platform::display::TextField> txt_password;
+    std::shared_ptr<ui::Button> btn_login;
+    std::shared_ptr<ui::Button> btn_register;
+    std::shared_ptr<ui::Button> btn_changePassword;
+    std::shared_ptr<ui::Button> btn_changeId;
+    // The drop list: its clipped area, and the rows' holder, which scrolls.
+    std::shared_ptr<platform::display::Sprite> list;
+    std::shared_ptr<platform::display::Sprite> rows;
+
+private:
+    void onWheel(platform::display::MouseEvent& event);
+
+    bool m_built = false;
+};
+
+} // namespace account

@@ -1,0 +1,42 @@
+// The own-account sign-in: shows the screen on GOLOGIN, offers the
+// remembered names, sends request 15, and hands over to the tutorial door
+// (club exists) or the club-creation wizard (none yet). Only a sign-in with
+// a club remembers its account name; the password is never kept.
+#pragma once
+
+#include "modules/account/LoginEvent.h"
+#include "modules/account/LoginFrame.h"
+#include "shell/Mediator.h"
+
+#include <memory>
+#include <string>
+
+namespace account {
+
+class LoginMed : public shell::Mediator {
+public:
+    static constexpr std::string_view kName = "loginMed";
+
+    explicit LoginMed(std::shared_ptr<LoginFrame> frame);
+    ~LoginMed() override;
+
+    void onRemove() override;
+    void handleAction(shell::Action& action) override;
+
+    // Appends NAME unless an element already holds exactly that name.
+    static platform::Value remember(const platform::Value& list, const std::string& name);
+
+private:
+    void onAddedToStage(platform::Event& event);
+    void onLoginClick(platform::display::MouseEvent& event);
+    void onRegisterUp(platform::display::MouseEvent& event);
+    void onDropClick(platform::display::MouseEvent& event);
+    void onChosen(LoginEvent& event);
+    void onLoginReply(int result);
+
+    std::shared_ptr<LoginFrame> m_frame;
+    std::string m_sentName;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace account

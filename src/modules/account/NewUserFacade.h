@@ -1,0 +1,42 @@
+// The tutorial module's door to the running game: on each start it loads
+// the two guide files, "newUser.xml" (the steps) and then "TaskPoint.xml"
+// (the guided tasks), and only then starts the main screen (with the
+// missions) and the title bar. The overlay itself comes with the tutorial.
+#pragma once
+
+#include "platform/core/Value.h"
+#include "shell/Facade.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace account {
+
+class NewUserFacade : public shell::Facade {
+public:
+    NewUserFacade();
+    ~NewUserFacade() override;
+    void dispose() override;
+
+    // The steps by name (attributes rect, arrow, ...) and the tasks by name
+    // (attributes step, taskCom), as the guide files give them.
+    const std::map<std::string, platform::Value, std::less<>>& steps() const { return m_steps; }
+    const std::map<std::string, platform::Value, std::less<>>& tasks() const { return m_tasks; }
+
+protected:
+    void onStart() override;
+
+private:
+    void load(const std::string& file, void (NewUserFacade::*next)(const std::string& text));
+    void onSteps(const std::string& text);
+    void onTasks(const std::string& text);
+
+    std::map<std::string, platform::Value, std::less<>> m_steps;
+    std::map<std::string, platform::Value, std::less<>> m_tasks;
+    std::uint64_t m_start = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace account

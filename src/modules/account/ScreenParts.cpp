@@ -1,0 +1,53 @@
+#include "modules/account/ScreenParts.h"
+
+#include "shell/Tovalo.h"
+#include "ui/boxes/AlertManager.h"
+#include "ui/components/Toolkit.h"
+
+namespace account {
+
+using namespace platform::display;
+
+std::shared_ptr<Bitmap> addPicture(DisplayObjectContainer& parent, std::string_view name, double x, double y)
+{
+    auto bitmap = std::make_shared<Bitmap>(ui::Toolkit::picture(name));
+    bitmap->setName(std::string(name));
+    bitmap->setX(x);
+    bitmap->setY(y);
+    parent.addChild(bitmap);
+    return bitmap;
+}
+
+std::shared_ptr<TextField> addLabel(DisplayObjectContainer& parent, std::string_view text, double x, double y,
+    double size, uint32_t color, std::string_view name)
+{
+    auto field = std::make_shared<TextField>();
+    TextFormat format;
+    format.font = "Microsoft JhengHei";
+    format.size = size;
+    format.color = color;
+    field->setDefaultTextFormat(format);
+    field->setAutoSize(AutoSize::Left);
+    field->setSelectable(false);
+    field->setMouseEnabled(false);
+    field->setText(text);
+    field->setX(x);
+    field->setY(y);
+    if (!name.empty())
+        field->setName(std::string(name));
+    parent.addChild(field);
+    return field;
+}
+
+void showMessage(std::string_view message, std::function<void()> onOk)
+{
+    ui::AlertManager::showAlertMessage(message, "", std::move(onOk));
+}
+
+void restartClient()
+{
+    if (auto* root = dynamic_cast<shell::Tovalo*>(shell::Tovalo::appliaction))
+        root->restart();
+}
+
+} // namespace account

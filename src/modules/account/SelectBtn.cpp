@@ -1,0 +1,173 @@
+#include "modules/account/SelectBtn.h"
+
+#include "modules/account/AccountContext.h"
+#include "modules/account/LoginEvent.h"
+#include "modules/account/names.h"
+#include "platform/core/TweenEngine.h"
+#include "platform/display/Shape.h"
+#include "ui/components/DastroComponent.h"
+#include "ui/pictures/BitmapDataLoader.h"
+
+namespace account {
+
+using namespace platform::display;
+
+SelectBtn::SelectBtn() = default;
+
+SelectBtn::~SelectBtn()
+{
+    if (auto* tweens = AccountContext::get().tweens) {
+        for (auto& slot : m_slots)
+            if (slot.view)
+                tweens->killTweensOf(slot.view.get());
+    }
+}
+
+int SelectBtn::wrap(int index) const
+{
+    const int n = int(m_items.size());
+    return n == 0 ? 0 : ((index % n) + n) % n;
+}
+
+void SelectBtn::SetValue(std::vector<CarouselItem> items, double width, double height, double arrowY)
+{
+    removeChildren();
+    m_items = std::move(items);
+    m_width = width;
+    m_height = height;
+    m_sliding = 0;
+    m_strip = std::make_shared<Sprite>();
+    m_strip->setX(kStripX);
+    addChild(m_strip);
+    for (int i = 0; i < 3; ++i) {
+        auto& slot = m_slots[size_t(i)];
+        slot.view = std::make_shared<Sprite>();
+        slot.view->setX(i * width);
+        slot.item = wrap(i);
+        m_strip->addChild(slot.view);
+        show(slot);
+    }
+    m_mask = std::make_shared<Shape>();
+    m_mask->graphics().beginFill(0xFFFFFF);
+    m_mask->graphics().drawRect(0, 0, width, height);
+    m_mask->graphics().endFill();
+    m_mask->setX(kStripX);
+    addChild(m_mask);
+    m_strip->setMask(m_mask);
+
+    leftBtn = ui::DastroComponent::createButton(this, 0, arrowY, 29, 40, "leftBtn", "");
+    leftBtn->setName(std::string(names::leftArrow));
+    rightBtn = ui::DastroComponent::createButton(this, width + kStripX, arrowY, 30, 39, "rightBtn", "");
+    rightBtn->setName(std::string(names::rightArrow));
+    leftBtn->addEventListener(MouseEvent::MOUSE_DOWN, this, &SelectBtn::onLeft);
+    rightBtn->addEventListener(MouseEvent::MOUSE_DOWN, this, &SelectBtn::onRight);
+}
+
+void SelectBtn::show(Slot& slot)
+{
+    if (slot.picture)
+        slot.view->removeChild(slot.picture.get());
+    slot.picture = std::make_shared<ui::MxBitmap>();
+    if (m_items.empty())
+        return;
+    const auto& item = m_items[size_t(slot.item)];
+    slot.picture->setSize(item.width, item.height);
+    slot.picture->setX(item.x);
+    slot.picture->setY(item.y);
+    slot.view->addChild(slot.picture);
+    if (auto* loader = AccountContext::get().bitmapLoader)
+        loader->load(item.str, slot.picture);
+}
+
+int SelectBtn::selectIndex() const
+{
+    for (const auto& slot : m_slots)
+        if (slot.view && slot.view->x() >= 0 && slot.view->x() < 100)
+            return slot.item;
+    return 0;
+}
+
+void SelectBtn::addFill()
+{
+    for (int i = 0; i < 3; ++i) {
+        m_slots[size_t(i)].item = wrap(i);
+        show(m_slots[size_t(i)]);
+    }
+}
+
+void SelectBtn::onLeft(MouseEvent&)
+{
+    SelectEvent pressed(SelectEvent::PREV_CLICK, 1);
+    dispatchEvent(pressed);
+    std::array<double, 3> target;
+    for (size_t i = 0; i < 3; ++i)
+        target[i] = m_slots[i].view->x() - m_width;
+    for (size_t i = 0; i < 3; ++i) {
+        if (target[i] < -m_width) {
+            const size_t before = (i + 2) % 3;
+            target[i] = target[before] + m_width;
+            m_slots[i].view->setX(target[i] + m_width);
+            m_slots[i].item = wrap(m_slots[before].item + 1);
+        }
+    }
+    for (auto& slot : m_slots)
+        show(slot);
+    slideTo(target);
+}
+
+void SelectBtn::onRight(MouseEvent&)
+{
+    SelectEvent pressed(SelectEvent::NEXT_CLICK, 2);
+    dispatchEvent(pressed);
+    std::array<double, 3> target;
+    for (size_t i = 0; i < 3; ++i)
+        target[i] = m_slots[i].view->x() + m_width;
+    for (size_t i = 0; i < 3; ++i) {
+        if (target[i] > 2 * m_width) {
+            const size_t after = (i + 1) % 3;
+            target[i] = target[after] - m_width;
+            m_slots[i].view->setX(target[i] - m_width);
+            m_slots[i].item = wrap(m_slots[after].item - 1);
+        }
+    }
+    for (auto& slot : m_slots)
+        show(slot);
+    slideTo(target);
+}
+
+void SelectBtn::slideTo(const std::array<double, 3>& targets)
+{
+    auto* tweens = AccountContext::get().tweens;
+    setArrowsEnabled(false);
+    if (onSliding)
+        onSliding(true);
+    if (!tweens) {
+        for (size_t i = 0; i < 3; ++i)
+            m_slots[i].view->setX(targets[i]);
+        setArrowsEnabled(true);
+        if (onSliding)
+            onSliding(false);
+        return;
+    }
+    m_sliding = 3;
+    std::weak_ptr<DisplayObject> self = weak_from_this();
+    for (size_t i = 0; i < 3; ++i) {
+        tweens->to(m_slots[i].view, kSlideMs)
+            .prop(&Sprite::x, &Sprite::setX, targets[i])
+            .onComplete([this, self] {
+                if (!self.lock())
+                    return;
+                setArrowsEnabled(true);
+                if (--m_sliding == 0 && onSliding)
+                    onSliding(false);
+            });
+    }
+}
+
+void SelectBtn::setArrowsEnabled(bool on)
+{
+    leftBtn->setEnable(on);
+    rightBtn->setEnable(on);
+}
+
+} // namespace account

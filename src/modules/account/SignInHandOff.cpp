@@ -1,0 +1,19 @@
+#include "modules/account/SignInHandOff.h"
+
+#include "modules/account/requests.h"
+#include "shell/FacadeCollection.h"
+#include "shell/UserConfig.h"
+
+namespace account {
+
+void runSignInHandOff()
+{
+    const bool firstMatchPending = shell::UserConfig::battleResult();
+    if (firstMatchPending)
+        shell::UserConfig::setTaskId("#1");
+    shell::FacadeCollection::startFacade(shell::FacadeCollection::newUserFacade().id());
+    if (!firstMatchPending)
+        requestLoginAward();
+}
+
+} // namespace account

@@ -1,0 +1,62 @@
+#include "modules/account/rodaUi.h"
+
+#include "modules/account/names.h"
+#include "shell/Maths.h"
+
+namespace account {
+
+namespace {
+
+const shell::Maths::Point kVertices[5] = {{-1, -64}, {60, -20}, {38, 50}, {-37, 50}, {-60, -20}};
+// Which way along x and y each axis runs from the origin.
+constexpr double kSigns[5][2] = {{-1, 1}, {1, -1}, {1, 1}, {-1, -1}, {-1, 1}};
+
+} // namespace
+
+rodaUi::rodaUi() { setName(std::string(names::radar)); }
+
+void rodaUi::init()
+{
+    const shell::Maths::Point origin {0, 0};
+    for (size_t i = 0; i < 5; ++i) {
+        m_slopes[i] = shell::Maths::getRakeRatio(origin, kVertices[i]);
+        m_lengths[i] = shell::Maths::getAtoBLine(origin, kVertices[i]);
+    }
+    auto& g = graphics();
+    g.lineStyle(1, 0x006705, 0.6);
+    g.beginFill(0xFFFFFF, 0.3);
+    g.moveTo(kVertices[0].x, kVertices[0].y);
+    for (size_t i = 1; i < 5; ++i)
+        g.lineTo(kVertices[i].x, kVertices[i].y);
+    g.lineTo(kVertices[0].x, kVertices[0].y);
+    g.endFill();
+    g.lineStyle(1, 0x006705, 0.3);
+    for (const auto& vertex : kVertices) {
+        g.moveTo(0, 0);
+        g.lineTo(vertex.x, vertex.y);
+    }
+    m_polygon = std::make_shared<platform::display::Shape>();
+    addChild(m_polygon);
+}
+
+void rodaUi::setValue(const std::array<std::pair<double, double>, 5>& pairs)
+{
+    const shell::Maths::Point origin {0, 0};
+    for (size_t i = 0; i < 5; ++i) {
+        const double fraction = pairs[i].second != 0 ? pairs[i].first / pairs[i].second : 0;
+        const shell::Maths::Point p = shell::Maths::getNextLocation(
+            origin, m_slopes[i], m_lengths[i] * fraction, kSigns[i][0], kSigns[i][1]);
+        m_points[i] = {p.x, p.y};
+    }
+    auto& g = m_polygon->graphics();
+    g.clear();
+    g.lineStyle(1, 0x008B07, 1);
+    g.beginFill(0x00A106, 0.6);
+    g.moveTo(m_points[0].first, m_points[0].second);
+    for (size_t i = 1; i < 5; ++i)
+        g.lineTo(m_points[i].first, m_points[i].second);
+    g.lineTo(m_points[0].first, m_points[0].second);
+    g.endFill();
+}
+
+} // namespace account

@@ -1,0 +1,390 @@
+// The account roads end to end: the real client (root, toolkit, pictures,
+// the account modules) on a headless stage with a fake clock, against the
+// stand-in server serving our resources and the placeholder art, driven by
+// clicks and typing on the screens. Built with the account module's tests
+// (src/modules/account), as the e2e program does not link the modules.
+#include "harness/StandInServer.h"
+
+#include "modules/account/CreatTeamFrame.h"
+#include "modules/account/LoginFrame.h"
+#include "modules/account/ScreenParts.h"
+#include "modules/account/SelectBtn.h"
+#include "modules/account/StartupWiring.h"
+#include "modules/account/names.h"
+#include "platform/device/PageBridge.h"
+#include "platform/net/HttpLoader.h"
+#include "platform/store/LocalStore.h"
+#include "platform/testkit/ScreenKit.h"
+#include "shell/FacadeCollection.h"
+#include "shell/GameConfig.h"
+#include "shell/PublicGameConfig.h"
+#include "shell/ScreenAdm.h"
+#include "shell/Tovalo.h"
+#include "shell/UserConfig.h"
+#include "ui/boxes/Alert.h"
+#include "ui/pictures/PicData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using shell::FacadeCollection;
+using shell::Tovalo;
+
+// The stand-in server's sign-in replies for the own-account roads.
+constexpr const char* kOwnAccounts = R"({
+  "requests": {
+    "15": [
+      {"when": {"username": "haveclub1", "password": "secret1"},
+       "reply": {"result": 1, "uuid": "u1", "servercode": "s1", "teamId": 7, "name": "老虎队", "battleResult": false}},
+      {"when": {"username": "Player01", "password": "secret1"},
+       "reply": {"result": 1, "uuid": "u2", "servercode": "s1", "teamId": 8, "battleResult": false}},
+      {"when": {"username": "player01", "password": "secret1"},
+       "reply": {"result": 1, "uuid": "u3", "servercode": "s1", "teamId": 9, "battleResult": false}},
+      {"when": {"username": "noclub01", "password": "secret1"},
+       "reply": {"result": 2, "uuid": "u4", "servercode": "s1", "teamId": 0, "PARAM_NAME_NICENAME": "无名"}},
+      {"when": {"username": "faulty01"}, "reply": {"result": 258, "body": null}},
+      {"reply": {"result": 3, "body": null}}
+    ],
+    "255": {"handler": "registerAccount"},
+    "1025": {"handler": "createClub"},
+    "1044": {"reply": {"result": 1, "body": {"receive": false}}}
+  }
+})";
+
+class AccountRoads : public ::testing::Test {
+protected:
+    AccountRoads()
+        : kit(960, 640)
+        , loader(std::make_unique<platform::net::HttpLoader>(kit.loop(), platform::net::HttpLoaderOptions {.maxParallel = 5}))
+    {
+    }
+
+    void SetUp() override
+    {
+        resetAll();
+        dir = fs::temp_directory_path() / ("tv-account-e2e-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "config");
+        store = std::make_unique<platform::LocalStore>((dir / "store.db").string());
+    }
+
+    void TearDown() override
+    {
+        if (root)
+            kit.stage().removeChild(root.get());
+        root.reset();
+        wiring.reset();
+        resetAll();
+        loader.reset(); // its kept-alive connections close, so the server stops at once
+        server.reset();
+        store.reset();
+        fs::remove_all(dir);
+    }
+
+    static void resetAll()
+    {
+        FacadeCollection::resetForTests();
+        shell::GameConfig::reset();
+        shell::UserConfig::reset();
+        shell::PublicGameConfig::reset();
+        shell::ScreenAdm::reset();
+        Tovalo::AMF.reset();
+        Tovalo::sound.reset();
+        ui::DSData::pics.data.reset();
+    }
+
+    // Starts the stand-in server with SCENARIO and the client against it.
+    void start(const std::string& scenario, int client, int terrace, std::vector<std::string> launch = {})
+    {
+        server = e2e::InProcessServer::fromJson(scenario,
+            {.resources = {dir / "config", e2e::sourcePath("resources"), fs::path(TV_PLACEHOLDER_ART_DIR)}});
+        ASSERT_TRUE(server);
+        const std::string base = "http://127.0.0.1:" + std::to_string(server->port()) + "/";
+        std::ofstream(dir / "config" / "GameConfig.xml")
+            << "<Config><AMF url=\"" << base << "gateway\"/><ResourcePath>" << base << "assets/</ResourcePath>"
+            << "<version>1.0.2</version><Debug>0</Debug><versionTeam>10002</versionTeam>"
+            << "<Client>" << client << "</Client><terrace>" << terrace << "</terrace><iosOrAnd>2</iosOrAnd>"
+            << "<picSrc>" << base << "assets/main.lib</picSrc></Config>";
+        wiring = std::make_unique<account::StartupWiring>(kit.loop(), kit.stage(), *loader, &page);
+        Tovalo::Services services;
+        services.loop = &kit.loop();
+        services.loader = loader.get();
+        services.page = &page;
+        services.store = store.get();
+        launch.push_back("--cdnpath=" + base);
+        launch.push_back("--Configpath=" + base);
+        root = std::make_shared<Tovalo>(services, shell::LaunchParameters::fromArguments(launch));
+        kit.stage().addChild(root);
+    }
+
+    // Runs the loop until DONE holds; fails (with WHAT) when it never does.
+    bool waitFor(const std::function<bool()>& done, const char* what)
+    {
+        // Frames and tweens run on the fake clock; replies and files come
+        // over real loopback sockets, so between frames the test yields
+        // briefly to them (bounded: about five seconds in all).
+        for (int i = 0; i < 5000 && !done(); ++i) {
+            kit.loop().runFor(16);
+            if (!done())
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        EXPECT_TRUE(done()) << "never happened: " << what;
+        return done();
+    }
+
+    template <class T> T* find(std::string_view name)
+    {
+        return dynamic_cast<T*>(kit.findByName(name));
+    }
+
+    std::vector<uint32_t> gatewayCodes() const
+    {
+        std::vector<uint32_t> codes;
+        for (const auto& call : server->requests().gatewayCalls())
+            codes.push_back(call.processCode.value_or(0));
+        return codes;
+    }
+    int getsOf(std::string_view file) const
+    {
+        int count = 0;
+        for (const auto& request : server->requests().all())
+            if (request.method == "GET" && request.path.find(file) != std::string::npos)
+                ++count;
+        return count;
+    }
+    platform::Value lastBodyOf(uint32_t code) const
+    {
+        platform::Value body;
+        for (const auto& call : server->requests().gatewayCalls())
+            if (call.processCode == code)
+                body = call.envelope["body"];
+        return body;
+    }
+
+    void typeInto(std::string_view name, std::string_view text)
+    {
+        auto* field = find<platform::display::TextField>(name);
+        ASSERT_NE(field, nullptr) << name;
+        kit.focus(field);
+        field->setText("");
+        kit.type(text);
+    }
+
+    void clickButton(std::string_view name)
+    {
+        auto* button = kit.require(name);
+        ASSERT_NE(button, nullptr);
+        kit.click(button);
+    }
+
+    ui::messageAlert* box(std::string_view text)
+    {
+        auto* field = kit.findByText(text);
+        return field ? dynamic_cast<ui::messageAlert*>(field->parent()) : nullptr;
+    }
+
+    void settle() { kit.advanceMs(900); }
+
+    bool onLoginScreen() { return kit.findByName("LoginFrame") != nullptr && kit.findByName("LoadFrame") == nullptr; }
+    bool inWizard() { return find<account::SelectBtn>(account::names::badgeCarousel) != nullptr; }
+    bool atMainScreen()
+    {
+        return FacadeCollection::mainInterFaceFacade().started() && FacadeCollection::missionFacade().started()
+            && FacadeCollection::titleFacade().started();
+    }
+
+    // Badge, jersey and star pages, the name, and the success box's OK.
+    void createClub(std::string_view name, int badgeLefts = 0)
+    {
+        ASSERT_TRUE(waitFor([&] { return inWizard(); }, "the wizard"));
+        auto* badges = find<account::SelectBtn>(account::names::badgeCarousel);
+        for (int i = 0; i < badgeLefts; ++i) {
+            kit.click(badges->leftBtn.get());
+            settle();
+        }
+        clickButton(account::names::forwardButton);
+        settle();
+        clickButton(account::names::forwardButton);
+        settle();
+        typeInto(account::names::clubName, name);
+        clickButton(account::names::forwardButton);
+        ASSERT_TRUE(waitFor([&] { return box("创建球队成功") != nullptr; }, "the success box"));
+        kit.click(box("创建球队成功")->btn_ok.get());
+    }
+
+    void signIn(std::string_view name, std::string_view password)
+    {
+        ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen"));
+        typeInto(account::names::loginName, name);
+        typeInto(account::names::loginPassword, password);
+        clickButton(account::names::loginButton);
+    }
+
+    platform::testkit::ScreenKit kit;
+    std::unique_ptr<platform::net::HttpLoader> loader;
+    platform::RecordingPageBridge page;
+    fs::path dir;
+    std::unique_ptr<platform::LocalStore> store;
+    std::unique_ptr<devserver::DevServer> server;
+    std::unique_ptr<account::StartupWiring> wiring;
+    std::shared_ptr<Tovalo> root;
+};
+
+TEST_F(AccountRoads, WebNewUserGoesThroughTheWizardAndTheDoorToTheMainScreen)
+{
+    start(R"({"requests": {"1050": {"handler": "signInOpenId"}, "1025": {"handler": "createClub"},
+              "1044": {"reply": {"result": 1, "body": {"receive": false}}}}})",
+        0, 0, {"--openid=web-new-1", "--sessionKey=K-123"});
+    createClub("新球队", 2);
+    ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen, the missions and the title bar"));
+
+    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {1050, 1025}));
+    EXPECT_EQ(lastBodyOf(1050)["openid"].toString(), "web-new-1");
+    EXPECT_EQ(lastBodyOf(1050)["sessionKey"].toString(), "K-123");
+    const auto club = lastBodyOf(1025);
+    EXPECT_EQ(club["teamname"].toString(), "新球队");
+    EXPECT_EQ(club["badge"].toString(), "teamLogo3.png"); // two presses of the left arrow
+    EXPECT_EQ(club["jersey"].toString(), "jerseyLogo1.png");
+    EXPECT_EQ(getsOf("newUser.xml"), 1);
+    EXPECT_EQ(getsOf("TaskPoint.xml"), 1);
+    EXPECT_TRUE(FacadeCollection::newUserFacade().started());
+    EXPECT_EQ(shell::UserConfig::taskId().value_or(""), "#1"); // a new club's first match is ahead
+    EXPECT_FALSE(inWizard());
+}
+
+TEST_F(AccountRoads, ReturningWebUserGoesToTheDoorAndAsksForTheLoginAward)
+{
+    start(R"({"requests": {
+        "1050": {"reply": {"result": 2, "uuid": "u9", "servercode": "s1", "teamId": 5, "battleResult": false}},
+        "1044": {"reply": {"result": 1, "body": {"receive": false}}}}})",
+        0, 2, {"--openid=web-old-1"});
+    ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
+    ASSERT_TRUE(waitFor([&] { return gatewayCodes().size() == 2; }, "request 1044"));
+    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {1050, 1044}));
+    EXPECT_FALSE(FacadeCollection::loadFacade().started());
+    EXPECT_FALSE(FacadeCollection::loginAwardFacade().started());
+    EXPECT_FALSE(shell::UserConfig::taskId().has_value());
+}
+
+TEST_F(AccountRoads, RefusedWebSignInOffersARestartInsteadOfAnEmptyScreen)
+{
+    start(R"({"requests": {"1050": {"reply": {"result": 3, "body": null}}}})", 0, 0, {"--openid=x"});
+    ASSERT_TRUE(waitFor([&] { return box("登录失败") != nullptr; }, "the refusal box"));
+    kit.click(box("登录失败")->btn_ok.get());
+    ASSERT_TRUE(waitFor([&] { return gatewayCodes().size() == 2; }, "the second sign-in"));
+    EXPECT_EQ(getsOf("picXml.xml"), 2);
+}
+
+TEST_F(AccountRoads, OwnAccountWithAClubGoesToTheDoor)
+{
+    start(kOwnAccounts, 0, 1);
+    signIn("haveclub1", "secret1");
+    ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
+    ASSERT_TRUE(waitFor([&] { return gatewayCodes().size() == 2; }, "request 1044"));
+    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {15, 1044}));
+    EXPECT_EQ(lastBodyOf(15)["version"].toInt32(), 10002);
+    EXPECT_FALSE(FacadeCollection::loadFacade().started());
+    EXPECT_EQ(kit.findByName("LoginFrame"), nullptr);
+}
+
+TEST_F(AccountRoads, OwnAccountWithoutAClubGoesToTheWizardWithItsNickname)
+{
+    start(kOwnAccounts, 0, 1);
+    signIn("noclub01", "secret1");
+    ASSERT_TRUE(waitFor([&] { return inWizard(); }, "the wizard"));
+    EXPECT_EQ(find<platform::display::TextField>(account::names::clubName)->text(), "无名");
+    EXPECT_EQ(shell::UserConfig::NameArray().elements().size(), 0u); // only a sign-in with a club is remembered
+    EXPECT_FALSE(FacadeCollection::lastFacade == &FacadeCollection::creatTeamFacade());
+}
+
+TEST_F(AccountRoads, WrongPasswordKeepsTheScreenAndSaysSo)
+{
+    start(kOwnAccounts, 0, 1);
+    signIn("haveclub1", "wrong!!");
+    ASSERT_TRUE(waitFor([&] { return box("用户不存在或密码错误") != nullptr; }, "the refusal box"));
+    EXPECT_TRUE(onLoginScreen());
+    EXPECT_EQ(find<platform::display::TextField>(account::names::loginName)->text(), "haveclub1");
+    EXPECT_EQ(find<platform::display::TextField>(account::names::loginPassword)->text(), ""); // cleared once sent
+}
+
+TEST_F(AccountRoads, RegistrationLeadsStraightToTheWizardAndAClub)
+{
+    start(kOwnAccounts, 0, 1);
+    ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen"));
+    clickButton(account::names::registerButton);
+    ASSERT_NE(kit.findByName("RegisterFrame"), nullptr);
+    typeInto(account::names::regName, "newbie01");
+    typeInto(account::names::regPassword, "abc123");
+    typeInto(account::names::regRepeat, "abc123");
+    clickButton(account::names::regSubmit);
+    createClub("注册队");
+    ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
+    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {255, 1025}));
+    EXPECT_EQ(lastBodyOf(255)["username"].toString(), "newbie01");
+}
+
+TEST_F(AccountRoads, RegistrationChecksTheFieldsAsTheyStandWhenPressed)
+{
+    start(kOwnAccounts, 0, 1);
+    ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen"));
+    clickButton(account::names::registerButton);
+    typeInto(account::names::regName, "newbie02");
+    typeInto(account::names::regPassword, "abc123");
+    typeInto(account::names::regRepeat, "abc123");
+    kit.focus(nullptr); // every check passes on leaving the fields...
+    typeInto(account::names::regRepeat, "abc124"); // ...then the repeat changes
+    clickButton(account::names::regSubmit);
+    kit.advanceMs(200);
+    EXPECT_TRUE(gatewayCodes().empty());
+    EXPECT_EQ(find<platform::display::TextField>(account::names::regRepeatHint)->text(), "两次输入密码不一致");
+}
+
+TEST_F(AccountRoads, RememberedNamesAreDeduplicatedExactlyAndCaseSensitively)
+{
+    start(kOwnAccounts, 0, 1);
+    for (const char* name : {"Player01", "player01", "Player01"}) {
+        signIn(name, "secret1");
+        ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
+        account::restartClient();
+    }
+    ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen"));
+    std::vector<std::string> names;
+    const platform::Value remembered = shell::UserConfig::NameArray();
+    for (const auto& entry : remembered.elements())
+        names.push_back(entry["names"].toString());
+    EXPECT_EQ(names, (std::vector<std::string> {"Player01", "player01"}));
+
+    // The drop list shows them; choosing one fills the name and leaves the password empty.
+    clickButton(account::names::dropButton);
+    auto* login = find<account::LoginFrame>("LoginFrame");
+    ASSERT_TRUE(login->listShown());
+    ASSERT_EQ(login->rows->numChildren(), 2);
+    kit.click(login->rows->getChildAt(1));
+    EXPECT_EQ(login->txt_name->text(), "player01");
+    EXPECT_EQ(login->txt_password->text(), "");
+    EXPECT_FALSE(login->listShown());
+}
+
+TEST_F(AccountRoads, GatewayErrorMidRoadEndsInTheBoxAndARestartReplaysTheRoad)
+{
+    start(kOwnAccounts, 0, 1);
+    signIn("faulty01", "whatever");
+    ASSERT_TRUE(waitFor([&] { return box("258服务器错误") != nullptr; }, "the error box"));
+    kit.click(box("258服务器错误")->btn_ok.get());
+    ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen again"));
+    EXPECT_EQ(getsOf("picXml.xml"), 2);
+    EXPECT_EQ(getsOf("main.lib"), 2);
+    signIn("haveclub1", "secret1");
+    ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
+}
+
+} // namespace
