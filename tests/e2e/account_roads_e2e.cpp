@@ -22,6 +22,7 @@
 #include "shell/Tovalo.h"
 #include "shell/UserConfig.h"
 #include "ui/boxes/Alert.h"
+#include "ui/pictures/MxBitmap.h"
 #include "ui/pictures/PicData.h"
 
 #include <gtest/gtest.h>
@@ -385,6 +386,48 @@ TEST_F(AccountRoads, GatewayErrorMidRoadEndsInTheBoxAndARestartReplaysTheRoad)
     EXPECT_EQ(getsOf("main.lib"), 2);
     signIn("haveclub1", "secret1");
     ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of the screens for people to look at (not compared): the loading
+// screen, the sign-in screen with its drop list open, each wizard page.
+TEST_F(AccountRoads, ScreenshotsOfTheScreens)
+{
+    const fs::path out = fs::path(TV_SCREENSHOT_DIR);
+    fs::create_directories(out);
+    shell::UserConfig::setLocalStore(store.get());
+    platform::Value remembered = platform::Value::array();
+    for (const char* name : {"haveclub1", "noclub01"}) {
+        platform::Value entry = platform::Value::object();
+        entry.set("names", name);
+        remembered.push(entry);
+    }
+    shell::UserConfig::setNameArray(remembered);
+    start(kOwnAccounts, 0, 1);
+    ASSERT_TRUE(waitFor([&] { return kit.findByText("当前加载：4/21") != nullptr; }, "the loading screen"));
+    EXPECT_TRUE(kit.screenshot((out / "account_loading.png").string()));
+    ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen"));
+    clickButton(account::names::dropButton);
+    kit.stepFrames(2);
+    EXPECT_TRUE(kit.screenshot((out / "account_login_droplist.png").string()));
+    kit.click(find<account::LoginFrame>("LoginFrame")->rows->getChildAt(1));
+    typeInto(account::names::loginPassword, "secret1");
+    clickButton(account::names::loginButton);
+    ASSERT_TRUE(waitFor([&] { return inWizard(); }, "the wizard"));
+    waitFor([&] { return kit.findAll([](const platform::display::DisplayObject& node) {
+        auto* picture = dynamic_cast<const ui::MxBitmap*>(&node);
+        return picture && picture->bitmapData();
+    }).size() >= 9; }, "the carousel pictures");
+    EXPECT_TRUE(kit.screenshot((out / "account_wizard_badge.png").string()));
+    clickButton(account::names::forwardButton);
+    kit.advanceMs(900);
+    EXPECT_TRUE(kit.screenshot((out / "account_wizard_jersey.png").string()));
+    clickButton(account::names::forwardButton);
+    kit.advanceMs(900);
+    EXPECT_TRUE(kit.screenshot((out / "account_wizard_star.png").string()));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ void CreatTeamFrame::buildPages(const std::vector<CreationRow>& rows, const std:
     buildStarPage(rows, name, iosPhone);
     buildIconPage(rows);
     txt_prompt = addLabel(*this, "欢迎来到Torvane。首先请选择一个标志来做俱乐部的队微。", 60, 40, 24, 0xFFFFFF, names::prompt);
-    btn_forward = ui::DastroComponent::createButton(this, 680, 560, 220, 52, "CreateName", "继续", 0xFFFFFF, 22);
+    btn_forward = ui::DastroComponent::createButton(this, 660, 560, 260, 56, "createForward", "继续", 0xFFFFFF, 22);
     btn_forward->setName(std::string(names::forwardButton));
 }
 

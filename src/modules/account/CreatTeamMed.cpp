@@ -73,9 +73,9 @@ void CreatTeamMed::onRemove()
 std::string CreatTeamMed::nameRefusal(const std::string& name)
 {
     if (name.empty() || name == CreatTeamFrame::kPlaceholder)
-        return LanguageRunner::getLanguageText("qiudui_name_null");
+        return "qiudui_name_null";
     if (utf16Length(name) > 8)
-        return LanguageRunner::getLanguageText("qiudui_name_lenght");
+        return "qiudui_name_lenght";
     return "";
 }
 
@@ -200,7 +200,7 @@ void CreatTeamMed::sendClub()
     choice.badge = m_badge;
     choice.jersey = m_jersey;
     if (const std::string refusal = nameRefusal(choice.teamname); !refusal.empty())
-        return ui::AlertManager::showAlertMessage(refusal);
+        return ui::AlertManager::showAlertMessage(LanguageRunner::getLanguageText(refusal));
     std::weak_ptr<bool> alive = m_alive;
     requestCreatTeam(choice, [this, alive](int result) {
         if (alive.lock())

@@ -26,7 +26,7 @@ public:
     void onRemove() override;
 
     Page page() const { return m_page; }
-    // The name check: the refusal text, or empty when NAME may be sent.
+    // The name check: the language key of the refusal, or empty when NAME may be sent.
     static std::string nameRefusal(const std::string& name);
 
 private:
