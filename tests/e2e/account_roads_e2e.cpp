@@ -104,7 +104,8 @@ protected:
     }
 
     // Starts the stand-in server with SCENARIO and the client against it.
-    void start(const std::string& scenario, int client, int terrace, std::vector<std::string> launch = {})
+    void start(const std::string& scenario, int client, int terrace, std::vector<std::string> launch = {},
+        const std::string& cdnFolder = "")
     {
         server = e2e::InProcessServer::fromJson(scenario,
             {.resources = {dir / "config", e2e::sourcePath("resources"), fs::path(TV_PLACEHOLDER_ART_DIR)}});
@@ -121,7 +122,7 @@ protected:
         services.loader = loader.get();
         services.page = &page;
         services.store = store.get();
-        launch.push_back("--cdnpath=" + base);
+        launch.push_back("--cdnpath=" + base + cdnFolder);
         launch.push_back("--Configpath=" + base);
         root = std::make_shared<Tovalo>(services, shell::LaunchParameters::fromArguments(launch));
         kit.stage().addChild(root);
@@ -208,9 +209,14 @@ protected:
     {
         ASSERT_TRUE(waitFor([&] { return inWizard(); }, "the wizard"));
         auto* badges = find<account::SelectBtn>(account::names::badgeCarousel);
+        auto* forward = kit.require(account::names::forwardButton);
         for (int i = 0; i < badgeLefts; ++i) {
             kit.click(badges->leftBtn.get());
+            kit.advanceMs(100);
+            // Mid-slide the window holds no item yet: forward is off.
+            EXPECT_FALSE(dynamic_cast<ui::Button*>(forward)->enable());
             settle();
+            EXPECT_TRUE(dynamic_cast<ui::Button*>(forward)->enable());
         }
         clickButton(account::names::forwardButton);
         settle();
@@ -282,6 +288,17 @@ TEST_F(AccountRoads, RefusedWebSignInOffersARestartInsteadOfAnEmptyScreen)
     ASSERT_TRUE(waitFor([&] { return box("登录失败") != nullptr; }, "the refusal box"));
     kit.click(box("登录失败")->btn_ok.get());
     ASSERT_TRUE(waitFor([&] { return gatewayCodes().size() == 2; }, "the second sign-in"));
+    EXPECT_EQ(getsOf("picXml.xml"), 2);
+}
+
+TEST_F(AccountRoads, AFailedPictureListOffersARetryThatCarriesOn)
+{
+    start(kOwnAccounts, 0, 1, {}, "later/");
+    ASSERT_TRUE(waitFor([&] { return box("资源加载失败") != nullptr; }, "the load failure box"));
+    fs::create_directories(dir / "config" / "later");
+    fs::copy_file(e2e::sourcePath("resources/picXml.xml"), dir / "config" / "later" / "picXml.xml");
+    kit.click(box("资源加载失败")->btn_ok.get());
+    ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen after the retry"));
     EXPECT_EQ(getsOf("picXml.xml"), 2);
 }
 
