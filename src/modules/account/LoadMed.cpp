@@ -88,12 +88,11 @@ void LoadMed::JiSuanZongShu()
     m_frame->setAll(m_counter, counterTotal(GameConfig::client));
 }
 
-void LoadMed::loadPictureList()
+void LoadMed::fetchFile(const std::string& url, std::function<void(std::optional<ui::Bytes>)> done)
 {
     auto* source = AccountContext::get().source;
     if (!source)
         return platform::log::warn(kArea, "no picture source; the loading screen stays");
-    const std::string url = shell::UserConfig::url.value_or("") + "picXml.xml?=" + std::to_string(cacheBuster());
     const auto run = m_run;
     std::weak_ptr<bool> alive = m_alive;
     source->fetch(
@@ -102,10 +101,16 @@ void LoadMed::loadPictureList()
             if (alive.lock() && current(run))
                 m_frame->setValue(total ? double(loaded) / double(total) : 0);
         },
-        [this, alive, run](std::optional<ui::Bytes> bytes) {
+        [this, alive, run, done = std::move(done)](std::optional<ui::Bytes> bytes) {
             if (alive.lock() && current(run))
-                onPictureList(std::move(bytes));
+                done(std::move(bytes));
         });
+}
+
+void LoadMed::loadPictureList()
+{
+    fetchFile(shell::UserConfig::url.value_or("") + "picXml.xml?=" + std::to_string(cacheBuster()),
+        [this](std::optional<ui::Bytes> bytes) { onPictureList(std::move(bytes)); });
 }
 
 void LoadMed::onPictureList(std::optional<ui::Bytes> bytes)
@@ -125,26 +130,16 @@ void LoadMed::onPictureList(std::optional<ui::Bytes> bytes)
 
 void LoadMed::loadLibrary()
 {
-    auto* source = AccountContext::get().source;
-    const std::string url = GameConfig::picSrc + "?=" + GameConfig::version;
-    const auto run = m_run;
-    std::weak_ptr<bool> alive = m_alive;
-    source->fetch(
-        url,
-        [this, alive, run](std::uint64_t loaded, std::uint64_t total) {
+    fetchFile(GameConfig::picSrc + "?=" + GameConfig::version, [this](std::optional<ui::Bytes> bytes) {
+        if (!bytes)
+            return loadFailed("main library", &LoadMed::loadLibrary);
+        const auto run = m_run;
+        std::weak_ptr<bool> alive = m_alive;
+        AccountContext::get().source->openLibrary(std::move(*bytes), [this, alive, run](ui::LibraryPtr library) {
             if (alive.lock() && current(run))
-                m_frame->setValue(total ? double(loaded) / double(total) : 0);
-        },
-        [this, alive, run, source](std::optional<ui::Bytes> bytes) {
-            if (!alive.lock() || !current(run))
-                return;
-            if (!bytes)
-                return loadFailed("main library", &LoadMed::loadLibrary);
-            source->openLibrary(std::move(*bytes), [this, alive, run](ui::LibraryPtr library) {
-                if (alive.lock() && current(run))
-                    onLibrary(std::move(library));
-            });
+                onLibrary(std::move(library));
         });
+    });
 }
 
 void LoadMed::onLibrary(ui::LibraryPtr library)

@@ -10,6 +10,7 @@
 #include "ui/pictures/PictureSource.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ public:
 private:
     void onAddedToStage(platform::Event& event);
     void onEnterFrame(platform::Event& event);
+    // Fetches URL with its progress on the bar; DONE runs only for the current run.
+    void fetchFile(const std::string& url, std::function<void(std::optional<ui::Bytes>)> done);
     void loadPictureList();
     void onPictureList(std::optional<ui::Bytes> bytes);
     void loadLibrary();
