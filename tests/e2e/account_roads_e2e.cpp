@@ -15,6 +15,7 @@
 #include "platform/net/HttpLoader.h"
 #include "platform/store/LocalStore.h"
 #include "platform/testkit/ScreenKit.h"
+#include "shell/EventBus.h"
 #include "shell/FacadeCollection.h"
 #include "shell/GameConfig.h"
 #include "shell/PublicGameConfig.h"
@@ -282,6 +283,33 @@ TEST_F(AccountRoads, ReturningWebUserGoesToTheDoorAndAsksForTheLoginAward)
     EXPECT_FALSE(shell::UserConfig::taskId().has_value());
 }
 
+TEST_F(AccountRoads, PhoneChannelsOpenThePhoneEntryAndSendNoSignIn)
+{
+    std::vector<std::string> heard;
+    struct Ear {
+        std::vector<std::string>* heard;
+        void on(shell::BaseEvent& event) { heard->push_back(event.type()); }
+    } ear {&heard};
+    for (const char* name : {"LumoraBegin", "LumoraShow", "LumoraLoadOver", "LoadingOver"})
+        shell::EventBus::addEvent(name, &ear, &Ear::on);
+    start(kOwnAccounts, 1, 3);
+    ASSERT_TRUE(waitFor([&] { return heard.size() == 4; }, "the phone entry events"));
+    EXPECT_EQ(heard, (std::vector<std::string> {"LumoraBegin", "LumoraShow", "LumoraLoadOver", "LoadingOver"}));
+    EXPECT_TRUE(FacadeCollection::lumora().started());
+    EXPECT_TRUE(gatewayCodes().empty());
+    for (const char* name : {"LumoraBegin", "LumoraShow", "LumoraLoadOver", "LoadingOver"})
+        shell::EventBus::removeEvent(name, &ear, &Ear::on);
+}
+
+TEST_F(AccountRoads, PhoneTerraceZeroSignsInWithTheOpenId)
+{
+    start(R"({"requests": {"1050": {"handler": "signInOpenId"}}})", 1, 0, {"--openid=phone-1"});
+    ASSERT_TRUE(waitFor([&] { return inWizard(); }, "the wizard"));
+    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {1050}));
+    EXPECT_FALSE(FacadeCollection::lumora().started());
+    EXPECT_TRUE(FacadeCollection::loadFacade().started()); // the web road keeps it until the restart
+}
+
 TEST_F(AccountRoads, RefusedWebSignInOffersARestartInsteadOfAnEmptyScreen)
 {
     start(R"({"requests": {"1050": {"reply": {"result": 3, "body": null}}}})", 0, 0, {"--openid=x"});
@@ -386,6 +414,13 @@ TEST_F(AccountRoads, RememberedNamesAreDeduplicatedExactlyAndCaseSensitively)
     auto* login = find<account::LoginFrame>("LoginFrame");
     ASSERT_TRUE(login->listShown());
     ASSERT_EQ(login->rows->numChildren(), 2);
+    // A drag of 10 px or more chooses nothing.
+    const auto centre = platform::testkit::ScreenKit::centreOf(*login->rows->getChildAt(0));
+    kit.pressAt(centre.x, centre.y);
+    kit.moveTo(centre.x, centre.y + 12);
+    kit.releaseAt(centre.x, centre.y + 12);
+    EXPECT_EQ(login->txt_name->text(), "");
+    EXPECT_TRUE(login->listShown());
     kit.click(login->rows->getChildAt(1));
     EXPECT_EQ(login->txt_name->text(), "player01");
     EXPECT_EQ(login->txt_password->text(), "");

@@ -1,5 +1,6 @@
 #include "modules/account/LoadFacade.h"
 
+#include "modules/account/ChangePassWordMed.h"
 #include "modules/account/LoadMed.h"
 #include "modules/account/LoginMed.h"
 #include "modules/account/RegisterMed.h"
@@ -24,6 +25,7 @@ void LoadFacade::onInit()
     m_loadMed = std::make_shared<LoadMed>(m_loadFrame);
     m_loginMed = std::make_shared<LoginMed>(m_loginFrame);
     m_registerMed = std::make_shared<RegisterMed>(m_registerFrame);
+    m_changePassWordMed = std::make_shared<ChangePassWordMed>(std::make_shared<ChangePassWoradFrame>());
 }
 
 void LoadFacade::onStart()
@@ -32,6 +34,7 @@ void LoadFacade::onStart()
     registerMediator(m_loadMed);
     registerMediator(m_loginMed);
     registerMediator(m_registerMed);
+    registerMediator(m_changePassWordMed);
     // Added last: its arrival on the stage starts the load sequence, which
     // needs the mediators registered.
     app->popupManager().addPopUp(m_loadFrame, {.modal = true, .removeOthers = true, .centre = false});
@@ -45,6 +48,7 @@ void LoadFacade::dispose()
     removeMediator(LoadMed::kName);
     removeMediator(LoginMed::kName);
     removeMediator(RegisterMed::kName);
+    removeMediator(ChangePassWordMed::kName);
     if (auto* parent = m_loadFrame->parent(); parent && parent == shell::Application::interese()->mainFrame().get())
         parent->removeChild(m_loadFrame.get());
 }

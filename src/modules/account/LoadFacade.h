@@ -36,6 +36,7 @@ private:
     std::shared_ptr<shell::Mediator> m_loadMed;
     std::shared_ptr<shell::Mediator> m_loginMed;
     std::shared_ptr<shell::Mediator> m_registerMed;
+    std::shared_ptr<shell::Mediator> m_changePassWordMed;
 };
 
 } // namespace account

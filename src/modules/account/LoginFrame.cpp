@@ -2,6 +2,7 @@
 
 #include "modules/account/ScreenParts.h"
 #include "modules/account/names.h"
+#include "platform/display/Stage.h"
 #include "ui/components/DastroComponent.h"
 
 #include <algorithm>
@@ -67,6 +68,7 @@ void LoginFrame::build()
     list->setScrollRect(Rectangle {0, 0, kListWidth, kListHeight});
     list->setVisible(false);
     list->addEventListener(MouseEvent::MOUSE_WHEEL, this, &LoginFrame::onWheel);
+    list->addEventListener(MouseEvent::MOUSE_DOWN, this, &LoginFrame::onListDown);
     addChild(list);
 }
 
@@ -88,11 +90,28 @@ void LoginFrame::toggleList() { list->setVisible(!list->visible()); }
 
 bool LoginFrame::listShown() const { return list->visible(); }
 
-void LoginFrame::onWheel(MouseEvent& event)
+void LoginFrame::scrollTo(double rowsY)
 {
     const double content = rows->numChildren() * kRowGap;
     const double lowest = std::min(0.0, kListHeight - content);
-    rows->setY(std::clamp(rows->y() + event.delta() * 20.0, lowest, 0.0));
+    rows->setY(std::clamp(rowsY, lowest, 0.0));
+}
+
+void LoginFrame::onWheel(MouseEvent& event) { scrollTo(rows->y() + event.delta() * 20.0); }
+
+void LoginFrame::onListDown(MouseEvent& event)
+{
+    auto* s = stage();
+    if (!s)
+        return;
+    const double startY = event.stageY();
+    const double startRows = rows->y();
+    m_dragMove = s->addEventListener<MouseEvent>(MouseEvent::MOUSE_MOVE,
+        [this, startY, startRows](MouseEvent& move) { scrollTo(startRows + move.stageY() - startY); });
+    m_dragUp = s->addEventListener<MouseEvent>(MouseEvent::MOUSE_UP, [this](MouseEvent&) {
+        auto move = std::move(m_dragMove);
+        auto up = std::move(m_dragUp); // the drag ends with this release
+    });
 }
 
 } // namespace account

@@ -39,6 +39,12 @@ public:
 
 private:
     void onWheel(platform::display::MouseEvent& event);
+    // Dragging the list scrolls it (a row then chooses nothing).
+    void onListDown(platform::display::MouseEvent& event);
+    void scrollTo(double rowsY);
+
+    platform::ListenerToken m_dragMove;
+    platform::ListenerToken m_dragUp;
 
     bool m_built = false;
 };

@@ -1,0 +1,51 @@
+// The change-password screen. No edition offers it (the sign-in screen's
+// button stays hidden) and the server has no request for it, so its confirm
+// button sends nothing; the screen keeps the registration's password checks
+// and its way back.
+#pragma once
+
+#include "modules/account/RegisterFrame.h"
+#include "shell/Mediator.h"
+
+#include <memory>
+
+namespace account {
+
+class ChangePassWoradFrame : public platform::display::Sprite {
+public:
+    static constexpr std::string_view kQualifiedName = "com.dastro.load::ChangePassWoradFrame";
+    ChangePassWoradFrame();
+    bool built() const { return m_built; }
+    void build();
+
+    std::shared_ptr<platform::display::TextField> txt_name;
+    std::shared_ptr<platform::display::TextField> txt_password;
+    std::shared_ptr<platform::display::TextField> txt_repassword;
+    std::shared_ptr<platform::display::TextField> hint_password;
+    std::shared_ptr<platform::display::TextField> hint_repassword;
+    std::shared_ptr<ui::Button> btn_back;
+    std::shared_ptr<ui::Button> btn_ok;
+
+private:
+    bool m_built = false;
+};
+
+class ChangePassWordMed : public shell::Mediator {
+public:
+    static constexpr std::string_view kName = "changePassWordMed";
+    explicit ChangePassWordMed(std::shared_ptr<ChangePassWoradFrame> frame);
+    ~ChangePassWordMed() override;
+    void onRemove() override;
+    void handleAction(shell::Action& action) override;
+
+private:
+    void onAddedToStage(platform::Event& event);
+    void onPasswordOut(platform::Event& event);
+    void onRepeatOut(platform::Event& event);
+    void onBackUp(platform::display::MouseEvent& event);
+    void clearPasswords();
+
+    std::shared_ptr<ChangePassWoradFrame> m_frame;
+};
+
+} // namespace account
