@@ -432,10 +432,13 @@ TEST_F(AccountRoads, GatewayErrorMidRoadEndsInTheBoxAndARestartReplaysTheRoad)
     start(kOwnAccounts, 0, 1);
     signIn("faulty01", "whatever");
     ASSERT_TRUE(waitFor([&] { return box("258服务器错误") != nullptr; }, "the error box"));
+    auto* sounds = Tovalo::sound.get();
+    ASSERT_NE(sounds, nullptr);
     kit.click(box("258服务器错误")->btn_ok.get());
     ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen again"));
     EXPECT_EQ(getsOf("picXml.xml"), 2);
     EXPECT_EQ(getsOf("main.lib"), 2);
+    EXPECT_EQ(Tovalo::sound.get(), sounds); // the sound table of the first run stays
     signIn("haveclub1", "secret1");
     ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
 }
