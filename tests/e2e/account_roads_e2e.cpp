@@ -273,14 +273,26 @@ TEST_F(AccountRoads, ReturningWebUserGoesToTheDoorAndAsksForTheLoginAward)
 {
     start(R"({"requests": {
         "1050": {"reply": {"result": 2, "uuid": "u9", "servercode": "s1", "teamId": 5, "battleResult": false}},
-        "1044": {"reply": {"result": 1, "body": {"receive": false}}}}})",
+        "1044": {"reply": {"result": 1, "body": {"receive": true}}}}})",
         0, 2, {"--openid=web-old-1"});
     ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
-    ASSERT_TRUE(waitFor([&] { return gatewayCodes().size() == 2; }, "request 1044"));
+    ASSERT_TRUE(waitFor([&] { return FacadeCollection::loginAwardFacade().started(); }, "the login award"));
     EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {1050, 1044}));
     EXPECT_FALSE(FacadeCollection::loadFacade().started());
-    EXPECT_FALSE(FacadeCollection::loginAwardFacade().started());
     EXPECT_FALSE(shell::UserConfig::taskId().has_value());
+}
+
+TEST_F(AccountRoads, ReturningWebUserWithTheFirstMatchAheadGetsTheGuideAndNoLoginAward)
+{
+    start(R"({"requests": {
+        "1050": {"reply": {"result": 2, "uuid": "u9", "servercode": "s1", "teamId": 5, "battleResult": true}},
+        "1044": {"reply": {"result": 1, "body": {"receive": true}}}}})",
+        0, 2, {"--openid=web-old-2"});
+    ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
+    kit.advanceMs(200);
+    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {1050}));
+    EXPECT_EQ(shell::UserConfig::taskId().value_or(""), "#1");
+    EXPECT_FALSE(FacadeCollection::loginAwardFacade().started());
 }
 
 TEST_F(AccountRoads, PhoneChannelsOpenThePhoneEntryAndSendNoSignIn)
