@@ -11,14 +11,11 @@ namespace account {
 
 using namespace platform::display;
 
-CodeElements::CodeElements(platform::EventDispatcher* list)
-    : m_list(list)
+CodeElements::CodeElements(ui::FixedList& list)
+    : IListElement("CodeElements")
+    , m_list(list)
 {
     setName(std::string(names::dropRow));
-}
-
-void CodeElements::init()
-{
     addPicture(*this, "loginListLine");
     m_name = addLabel(*this, "", 16, 12, 30, 0x2B2B2B);
     m_select = addPicture(*this, "loginListSelect");
@@ -51,9 +48,9 @@ void CodeElements::onStageUp(MouseEvent& event)
 {
     auto token = std::move(m_upToken); // once per press; gone when this returns
     m_select->setVisible(false);
-    if (std::abs(event.stageX() - m_downX) < 10 && std::abs(event.stageY() - m_downY) < 10 && m_list) {
+    if (std::abs(event.stageX() - m_downX) < 10 && std::abs(event.stageY() - m_downY) < 10) {
         LoginEvent chosen(LoginEvent::ChangId, m_entry);
-        m_list->dispatchEvent(chosen);
+        m_list.dispatchEvent(chosen);
     }
 }
 

@@ -6,29 +6,29 @@
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
-#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "ui/lists/FixedList.h"
+#include "ui/lists/IListElement.h"
 
 #include <memory>
 
 namespace account {
 
-class CodeElements : public platform::display::Sprite {
+class CodeElements : public ui::IListElement {
 public:
     static constexpr double kWidth = 244;
     static constexpr double kHeight = 62;
 
     // LIST is where the choice is announced (LoginEvent::ChangId).
-    explicit CodeElements(platform::EventDispatcher* list);
-    void init();
-    void setValue(const platform::Value& entry);
+    explicit CodeElements(ui::FixedList& list);
+    void setValue(const platform::Value& entry) override;
     const platform::Value& entry() const { return m_entry; }
 
 private:
     void onDown(platform::display::MouseEvent& event);
     void onStageUp(platform::display::MouseEvent& event);
 
-    platform::EventDispatcher* m_list;
+    ui::FixedList& m_list;
     platform::Value m_entry;
     std::shared_ptr<platform::display::TextField> m_name;
     std::shared_ptr<platform::display::Bitmap> m_select;

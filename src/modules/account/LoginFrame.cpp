@@ -62,56 +62,24 @@ void LoginFrame::build()
     list->setX(kFieldX - 8);
     list->setY(kNameY + 42);
     addPicture(*list, "loginListBg");
-    rows = std::make_shared<Sprite>();
-    rows->setX(16);
-    list->addChild(rows);
-    list->setScrollRect(Rectangle {0, 0, kListWidth, kListHeight});
+    scroll = std::make_shared<ui::ScrollSpriteContainer>(kListWidth - 16, kListHeight, kListWidth - 14, 0, int(kListHeight));
+    scroll->setX(16);
+    list->addChild(scroll);
     list->setVisible(false);
-    list->addEventListener(MouseEvent::MOUSE_WHEEL, this, &LoginFrame::onWheel);
-    list->addEventListener(MouseEvent::MOUSE_DOWN, this, &LoginFrame::onListDown);
     addChild(list);
 }
 
-void LoginFrame::fillList(const platform::Value& names)
+const std::shared_ptr<ui::FixedList>& LoginFrame::fillList(const platform::Value& names)
 {
-    rows->removeChildren();
-    rows->setY(0);
-    int line = 0;
-    for (const auto& entry : names.elements()) {
-        auto row = std::make_shared<CodeElements>(list.get());
-        row->init();
-        row->setValue(entry);
-        row->setY(line++ * kRowGap);
-        rows->addChild(row);
-    }
+    const auto count = double(std::max<size_t>(names.elements().size(), 1));
+    rows = ui::FixedList::create<CodeElements>(1, count, 0, kRowGap);
+    rows->setDataProvider(names);
+    scroll->addContainer(rows);
+    return rows;
 }
 
 void LoginFrame::toggleList() { list->setVisible(!list->visible()); }
 
 bool LoginFrame::listShown() const { return list->visible(); }
-
-void LoginFrame::scrollTo(double rowsY)
-{
-    const double content = rows->numChildren() * kRowGap;
-    const double lowest = std::min(0.0, kListHeight - content);
-    rows->setY(std::clamp(rowsY, lowest, 0.0));
-}
-
-void LoginFrame::onWheel(MouseEvent& event) { scrollTo(rows->y() + event.delta() * 20.0); }
-
-void LoginFrame::onListDown(MouseEvent& event)
-{
-    auto* s = stage();
-    if (!s)
-        return;
-    const double startY = event.stageY();
-    const double startRows = rows->y();
-    m_dragMove = s->addEventListener<MouseEvent>(MouseEvent::MOUSE_MOVE,
-        [this, startY, startRows](MouseEvent& move) { scrollTo(startRows + move.stageY() - startY); });
-    m_dragUp = s->addEventListener<MouseEvent>(MouseEvent::MOUSE_UP, [this](MouseEvent&) {
-        auto move = std::move(m_dragMove);
-        auto up = std::move(m_dragUp); // the drag ends with this release
-    });
-}
 
 } // namespace account

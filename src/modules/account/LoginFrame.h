@@ -7,6 +7,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "ui/components/Button.h"
+#include "ui/lists/FixedList.h"
+#include "ui/lists/ScrollSpriteContainer.h"
 
 #include <memory>
 #include <string_view>
@@ -22,8 +24,9 @@ public:
     bool built() const { return m_built; }
     void build();
 
-    // One row per remembered account, in order; the list announces choices.
-    void fillList(const platform::Value& names);
+    // A new list with one row per remembered account, in order; the list
+    // announces choices (LoginEvent::ChangId).
+    const std::shared_ptr<ui::FixedList>& fillList(const platform::Value& names);
     void toggleList();
     bool listShown() const;
 
@@ -33,18 +36,12 @@ public:
     std::shared_ptr<ui::Button> btn_register;
     std::shared_ptr<ui::Button> btn_changePassword;
     std::shared_ptr<ui::Button> btn_changeId;
-    // The drop list: its clipped area, and the rows' holder, which scrolls.
+    // The drop list: its background and scroll area, and the list of rows.
     std::shared_ptr<platform::display::Sprite> list;
-    std::shared_ptr<platform::display::Sprite> rows;
+    std::shared_ptr<ui::ScrollSpriteContainer> scroll;
+    std::shared_ptr<ui::FixedList> rows;
 
 private:
-    void onWheel(platform::display::MouseEvent& event);
-    // Dragging the list scrolls it (a row then chooses nothing).
-    void onListDown(platform::display::MouseEvent& event);
-    void scrollTo(double rowsY);
-
-    platform::ListenerToken m_dragMove;
-    platform::ListenerToken m_dragUp;
 
     bool m_built = false;
 };

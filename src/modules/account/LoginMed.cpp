@@ -43,12 +43,11 @@ void LoginMed::onAddedToStage(platform::Event&)
         m_frame->btn_login->addEventListener(MouseEvent::CLICK, this, &LoginMed::onLoginClick);
         m_frame->btn_register->addEventListener(MouseEvent::MOUSE_UP, this, &LoginMed::onRegisterUp);
         m_frame->btn_changeId->addEventListener(MouseEvent::CLICK, this, &LoginMed::onDropClick);
-        m_frame->list->addEventListener(LoginEvent::ChangId, this, &LoginMed::onChosen);
     }
     m_frame->list->setVisible(false);
     m_frame->txt_name->setText("");
     m_frame->txt_password->setText("");
-    m_frame->fillList(shell::UserConfig::NameArray());
+    m_frame->fillList(shell::UserConfig::NameArray())->addEventListener(LoginEvent::ChangId, this, &LoginMed::onChosen);
 }
 
 void LoginMed::onRemove()
