@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <chrono>
 #include <thread>
 #include <unistd.h>
@@ -340,6 +341,26 @@ TEST_F(AccountRoads, AFailedPictureListOffersARetryThatCarriesOn)
     kit.click(box("资源加载失败")->btn_ok.get());
     ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen after the retry"));
     EXPECT_EQ(getsOf("picXml.xml"), 2);
+}
+
+TEST_F(AccountRoads, AFailedPictureSetOffersARetryThatCarriesOn)
+{
+    // The list as shipped, but set 4 in a file that is not there yet.
+    std::ifstream shipped(e2e::sourcePath("resources/picXml.xml"));
+    std::string list((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const std::string from = "src=\"pics/loading.lib\"";
+    ASSERT_NE(list.find(from), std::string::npos);
+    list.replace(list.find(from), from.size(), "src=\"pics/late.lib\"");
+    fs::create_directories(dir / "config" / "later");
+    std::ofstream(dir / "config" / "later" / "picXml.xml") << list;
+    start(kOwnAccounts, 0, 1, {}, "later/");
+    ASSERT_TRUE(waitFor([&] { return box("资源加载失败") != nullptr; }, "the load failure box"));
+    EXPECT_NE(kit.findByText("当前加载：4/21"), nullptr); // stopped at the first set
+    fs::create_directories(dir / "config" / "assets" / "pics");
+    fs::copy_file(fs::path(TV_PLACEHOLDER_ART_DIR) / "assets" / "pics" / "loading.lib",
+        dir / "config" / "assets" / "pics" / "late.lib");
+    kit.click(box("资源加载失败")->btn_ok.get());
+    ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen after the retry"));
 }
 
 TEST_F(AccountRoads, OwnAccountWithAClubGoesToTheDoor)
