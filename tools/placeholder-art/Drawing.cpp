@@ -100,7 +100,10 @@ void drawPanel(cairo_t* cr, std::string_view name, double x, double y, double w,
     cairo_set_source_rgb(cr, edge.r, edge.g, edge.b);
     cairo_set_line_width(cr, look == Look::Selected ? 2 : 1);
     cairo_stroke(cr);
-    label(cr, text, x, y, w, h);
+    // Button and tab skins carry the game's own caption: a name of ours
+    // under it would only blur it.
+    if (look == Look::Panel)
+        label(cr, text, x, y, w, h);
 }
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length)
