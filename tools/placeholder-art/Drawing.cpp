@@ -58,27 +58,28 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
     cairo_close_path(cr);
 }
 
-// The label centred in the box, shrunk to fit, left out where nothing fits.
+// The label in small text at the bottom right, where text the game lays
+// over the picture (a caption, a typed name) is least likely to be; left out
+// where nothing fits.
 void label(cairo_t* cr, const std::string& text, double x, double y, double w, double h)
 {
     if (w < 16 || h < 9)
         return;
-    const double size = std::clamp(std::min(h / 3.2, 11.0), 6.0, 11.0);
+    const double size = std::clamp(std::min(h / 4, 9.0), 6.0, 9.0);
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_from_string("Sans");
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
     pango_layout_set_text(layout, text.c_str(), int(text.size()));
-    pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-    pango_layout_set_width(layout, int((w - 4) * PANGO_SCALE));
-    pango_layout_set_height(layout, int((h - 2) * PANGO_SCALE));
-    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
+    pango_layout_set_width(layout, int((w - 6) * PANGO_SCALE));
+    pango_layout_set_height(layout, -1); // one line
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_START);
     int tw = 0, th = 0;
     pango_layout_get_pixel_size(layout, &tw, &th);
-    cairo_move_to(cr, x + 2, y + std::max(0.0, (h - th) / 2));
-    cairo_set_source_rgba(cr, 0.97, 0.97, 0.95, 0.95);
+    cairo_move_to(cr, x + 3, y + std::max(0.0, h - th - 2));
+    cairo_set_source_rgba(cr, 0.97, 0.97, 0.95, 0.7);
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
 }
@@ -134,7 +135,7 @@ Bytes panelPng(std::string_view name, int width, int height, Look look)
     Context cr(cairo_create(surface.get()), cairo_destroy);
     std::string text(name);
     if (height >= 34 && width >= 60)
-        text += "\n" + sizeText(width, height);
+        text += " " + sizeText(width, height);
     drawPanel(cr.get(), name, 0, 0, width, height, look, text);
     return pngOf(surface.get());
 }
