@@ -2,6 +2,8 @@
 
 #include "platform/render/detail/Cairo.h"
 
+#include <cmath>
+
 namespace platform::render {
 
 void paintBitmap(cairo_t* cr, const display::Bitmap& bitmap, const display::Matrix& toDevice, double alpha)
@@ -17,8 +19,14 @@ void paintBitmap(cairo_t* cr, const display::Bitmap& bitmap, const display::Matr
     cairo_set_source_surface(cr, surface, 0, 0);
     // Unscaled, unrotated bitmaps on whole pixels copy exactly either way.
     cairo_pattern_set_filter(cairo_get_source(cr), bitmap.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-    cairo_rectangle(cr, 0, 0, data->width(), data->height());
-    cairo_clip(cr);
+    // Drawn on whole pixels at its own size, the bitmap covers exactly its
+    // rectangle; otherwise filtering would smear past its edges.
+    const bool exact = toDevice.a == 1 && toDevice.b == 0 && toDevice.c == 0 && toDevice.d == 1
+        && toDevice.tx == std::floor(toDevice.tx) && toDevice.ty == std::floor(toDevice.ty);
+    if (!exact) {
+        cairo_rectangle(cr, 0, 0, data->width(), data->height());
+        cairo_clip(cr);
+    }
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
     cairo_surface_destroy(surface);

@@ -189,6 +189,29 @@ TEST(Renderer, BitmapsDrawTheirPixelsAndRedrawWhenWritten)
     EXPECT_EQ(f.target.pixel(305, 5), 0xFFFF00FFu);
 }
 
+TEST(Renderer, SmoothedBitmapsPaintNothingOutsideTheirRectangle)
+{
+    // Placed on whole pixels at its own size it covers exactly its rectangle;
+    // moved by half a pixel and scaled, filtering may not smear past it.
+    Frame f;
+    auto data = BitmapData::create(10, 10, true, 0xFF00FF00);
+    auto whole = std::make_shared<Bitmap>(data, true);
+    whole->setX(100);
+    whole->setY(100);
+    auto scaled = std::make_shared<Bitmap>(data, true);
+    scaled->setX(200.5);
+    scaled->setY(100);
+    scaled->setScaleX(2);
+    f.stage->addChild(whole);
+    f.stage->addChild(scaled);
+    f.draw();
+    EXPECT_EQ(f.target.pixel(100, 100), 0xFF00FF00u);
+    EXPECT_EQ(f.target.pixel(109, 109), 0xFF00FF00u);
+    for (auto [x, y] : {std::pair{99, 105}, {110, 105}, {105, 99}, {105, 110}, {199, 105}, {221, 105}, {210, 110}})
+        EXPECT_EQ(f.target.pixel(x, y), 0xFF000000u) << x << "," << y;
+    EXPECT_EQ(f.target.pixel(210, 105), 0xFF00FF00u);
+}
+
 TEST(Renderer, BitmapFillsTileFromTheRectangleCorner)
 {
     // Two whole copies and half of a third, each starting a picture width on.
