@@ -103,8 +103,11 @@ TEST_F(HttpLoaderTest, FailuresAreTypedNeverEmptySuccess)
 
     HttpLoaderOptions options;
     options.maxResponseBytes = 500;
-    options.totalTimeout = 300ms;
     HttpLoader loader(m_main.poster(), options);
+    // Only the stalled load is meant to time out: a short limit on the others
+    // would fail them too on a busy machine.
+    options.totalTimeout = 300ms;
+    HttpLoader shortLoader(m_main.poster(), options);
 
     struct Case {
         std::string url;
@@ -121,7 +124,7 @@ TEST_F(HttpLoaderTest, FailuresAreTypedNeverEmptySuccess)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        const HttpResult result = fetch(loader, HttpRequest::get(c.url));
+        const HttpResult result = fetch(c.error == HttpError::TimedOut ? shortLoader : loader, HttpRequest::get(c.url));
         EXPECT_FALSE(result.ok());
         EXPECT_EQ(result.error, c.error) << result.describe();
         EXPECT_EQ(result.status, c.status);
