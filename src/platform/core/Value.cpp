@@ -29,20 +29,46 @@ struct ObjectCell {
         size_t n = key.size();
         uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
         while (n >= 8) {
-            uint64_t word;
-            std::memcpy(&word, p, 8);
-            h = (h ^ word) * 0xFF51AFD7ED558CCDULL;
+            h = (h ^ load(p, 8)) * 0xFF51AFD7ED558CCDULL;
             h ^= h >> 32;
             p += 8;
             n -= 8;
         }
         if (n) {
-            uint64_t word = 0;
-            std::memcpy(&word, p, n);
-            h = (h ^ word) * 0xC4CEB9FE1A85EC53ULL;
+            h = (h ^ load(p, n)) * 0xC4CEB9FE1A85EC53ULL;
             h ^= h >> 29;
         }
         return size_t(h);
+    }
+
+    // A == B for short keys without a call to memcmp.
+    static bool sameKey(std::string_view a, std::string_view b) noexcept
+    {
+        size_t n = a.size();
+        if (n != b.size())
+            return false;
+        const char* p = a.data();
+        const char* q = b.data();
+        for (; n > 8; p += 8, q += 8, n -= 8) {
+            if (load(p, 8) != load(q, 8))
+                return false;
+        }
+        return n == 0 || load(p, n) == load(q, n);
+    }
+
+    // N (1 to 8) bytes at P as a little-endian word, zero-extended. Fixed
+    // loads, overlapping where N is not a power of two, keep this free of a
+    // call to memcpy.
+    static uint64_t load(const char* p, size_t n) noexcept
+    {
+        if (n >= 4) {
+            uint32_t low, high;
+            std::memcpy(&low, p, 4);
+            std::memcpy(&high, p + n - 4, 4);
+            return uint64_t(low) | uint64_t(high) << ((n - 4) * 8);
+        }
+        const auto byte = [&](size_t i) { return uint64_t(static_cast<unsigned char>(p[i])); };
+        return byte(0) | byte(n / 2) << ((n / 2) * 8) | byte(n - 1) << ((n - 1) * 8);
     }
 
     long find(std::string_view key) const noexcept
@@ -459,11 +485,27 @@ void Value::set(std::string_view key, Value value) const
     object->hashes.push_back(detail::ObjectCell::hashOf(key));
 }
 
-void Value::setMembers(std::vector<Member> members) const
+void Value::setMembers(std::vector<Member> members) const { setMembers(std::move(members), Value()); }
+
+void Value::setMembers(std::vector<Member> members, const Value& like) const
 {
     auto* object = objectCell();
     if (!object)
         return;
+    // The keys of LIKE are distinct already: the same keys need neither
+    // hashing nor a search for repeats.
+    if (const auto* model = like.objectCell(); model && model->members.size() == members.size()) {
+        bool same = true;
+        for (size_t i = 0; i < members.size() && same; ++i)
+            same = detail::ObjectCell::sameKey(members[i].first, model->members[i].first);
+        if (same) {
+            std::vector<size_t> hashes = model->hashes;
+            auto old = std::move(object->members);
+            object->members = std::move(members);
+            object->hashes = std::move(hashes);
+            return;
+        }
+    }
     std::vector<size_t> hashes;
     hashes.reserve(members.size());
     bool repeated = false;

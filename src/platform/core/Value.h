@@ -107,6 +107,10 @@ public:
     // Replaces every member at once, as set() would one by one (a repeated
     // key keeps its first place and takes the last value); decoders use it.
     void setMembers(std::vector<Member> members) const;
+    // The same, for decoders reading lists of like objects: when MEMBERS
+    // have the keys of the object LIKE, in its order, its key index is
+    // taken over instead of built again. Any other LIKE is simply ignored.
+    void setMembers(std::vector<Member> members, const Value& like) const;
     bool remove(std::string_view key) const;
     const std::vector<Member>& members() const noexcept;
     std::vector<std::string> keys() const;

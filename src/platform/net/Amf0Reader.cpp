@@ -8,6 +8,57 @@
 
 namespace platform::net {
 
+namespace {
+
+// N (1 to 8) bytes at P as one word, in fixed-size loads (overlapping
+// where N is not a power of two) rather than a call to memcpy.
+uint64_t loadWord(const char* p, size_t n) noexcept
+{
+    if (n >= 4) {
+        uint32_t low, high;
+        std::memcpy(&low, p, 4);
+        std::memcpy(&high, p + n - 4, 4);
+        return uint64_t(low) | uint64_t(high) << ((n - 4) * 8);
+    }
+    const auto byte = [&](size_t i) { return uint64_t(uint8_t(p[i])); };
+    return byte(0) | byte(n / 2) << ((n / 2) * 8) | byte(n - 1) << ((n - 1) * 8);
+}
+
+// A big-endian double at P.
+double doubleAt(const char* p) noexcept
+{
+    uint64_t bits;
+    std::memcpy(&bits, p, 8);
+    if constexpr (std::endian::native == std::endian::little)
+        bits = __builtin_bswap64(bits);
+    return std::bit_cast<double>(bits);
+}
+
+bool isAscii(std::string_view raw) noexcept
+{
+    const char* p = raw.data();
+    size_t n = raw.size();
+    uint64_t bits = 0;
+    for (; n > 8; p += 8, n -= 8)
+        bits |= loadWord(p, 8);
+    if (n > 0)
+        bits |= loadWord(p, n);
+    return (bits & 0x8080808080808080ULL) == 0;
+}
+
+// RAW as text: ASCII as it stands (most keys and many values), anything
+// else checked and repaired.
+std::string textOf(std::string_view raw)
+{
+    if (isAscii(raw))
+        return std::string(raw);
+    std::string text;
+    detail::assignValidUtf8(raw, text);
+    return text;
+}
+
+} // namespace
+
 const char* describe(Amf0Error error) noexcept
 {
     switch (error) {
@@ -94,13 +145,31 @@ bool Amf0Reader::readDouble(double& out)
 {
     if (remaining() < 8)
         return fail(Amf0Error::Truncated);
-    uint64_t bits;
-    std::memcpy(&bits, m_bytes.data() + m_position, 8);
-    if constexpr (std::endian::native == std::endian::little)
-        bits = __builtin_bswap64(bits);
-    out = std::bit_cast<double>(bits);
+    out = doubleAt(m_bytes.data() + m_position);
     m_position += 8;
     return true;
+}
+
+bool Amf0Reader::readScalarInto(Value& out)
+{
+    const size_t left = remaining();
+    if (left < 3)
+        return false;
+    const auto* p = reinterpret_cast<const uint8_t*>(m_bytes.data() + m_position);
+    if (p[0] == uint8_t(Amf0Marker::Number) && left >= 9) {
+        out = Value(doubleAt(m_bytes.data() + m_position + 1));
+        m_position += 9;
+        return true;
+    }
+    if (p[0] == uint8_t(Amf0Marker::String)) {
+        const size_t length = size_t(p[1]) << 8 | p[2];
+        if (left - 3 < length)
+            return false;
+        out = stringValue(m_bytes.substr(m_position + 3, length));
+        m_position += 3 + length;
+        return true;
+    }
+    return false;
 }
 
 bool Amf0Reader::readBytes(size_t length, std::string_view& out)
@@ -135,17 +204,19 @@ std::optional<Value> Amf0Reader::readValue()
 
 bool Amf0Reader::readMembers(const Value& object, size_t depth)
 {
-    // A list holds objects of one shape: the member count of the object read
-    // last at this depth sizes the next one's members, so they are
-    // allocated once and handed over whole.
-    if (m_lastMemberCount.size() <= depth)
-        m_lastMemberCount.resize(depth + 1, 0);
+    // A list holds objects of one shape: the object read last at this depth
+    // sizes the next one's members, so they are allocated once and handed
+    // over whole, and lends it its key index when the keys are the same.
+    if (m_lastObject.size() <= depth)
+        m_lastObject.resize(depth + 1);
     std::vector<Member> members;
-    members.reserve(std::min<size_t>(m_lastMemberCount[depth], 256));
+    members.reserve(std::min<size_t>(m_lastObject[depth].members().size(), 256));
     for (;;) {
-        uint16_t keyLength;
-        if (!readU16(keyLength))
-            return false;
+        if (remaining() < 2)
+            return fail(Amf0Error::Truncated);
+        const auto* lengthBytes = reinterpret_cast<const uint8_t*>(m_bytes.data() + m_position);
+        const size_t keyLength = size_t(lengthBytes[0]) << 8 | lengthBytes[1];
+        m_position += 2;
         if (keyLength == 0) {
             // An empty key before the end marker ends the object; before
             // any other marker it is a member named "".
@@ -156,16 +227,23 @@ bool Amf0Reader::readMembers(const Value& object, size_t depth)
                 break;
             }
         }
-        Member& member = members.emplace_back();
-        if (!readText(keyLength, member.first) || !readValueInto(member.second, depth))
+        if (remaining() < keyLength)
+            return fail(Amf0Error::Truncated);
+        // Built in place: moving a short string costs as much as making it.
+        const std::string_view key = m_bytes.substr(m_position, keyLength);
+        Member& member = isAscii(key)
+            ? members.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple())
+            : members.emplace_back(textOf(key), Value());
+        m_position += keyLength;
+        if (!readScalarInto(member.second) && !readValueInto(member.second, depth))
             return false;
     }
-    m_lastMemberCount[depth] = members.size();
     // A guess much too large must not stay: small objects after a large one
     // would otherwise hold far more memory than their bytes.
     if (members.capacity() > 2 * members.size() + 4)
         members.shrink_to_fit();
-    object.setMembers(std::move(members));
+    object.setMembers(std::move(members), m_lastObject[depth]);
+    m_lastObject[depth] = object;
     return true;
 }
 
@@ -175,26 +253,24 @@ bool Amf0Reader::readMembers(const Value& object, size_t depth)
 // the last string seen per slot.
 Value Amf0Reader::stringValue(std::string_view raw)
 {
-    constexpr size_t kSlots = 256;
     constexpr size_t kLongestShared = 64;
-    if (raw.size() > kLongestShared || raw.empty()) {
-        std::string text;
-        detail::assignValidUtf8(raw, text);
-        return Value(std::move(text));
-    }
-    if (m_strings.empty())
-        m_strings.resize(kSlots);
-    uint64_t head = 0, tail = 0;
-    std::memcpy(&head, raw.data(), std::min<size_t>(raw.size(), 8));
-    std::memcpy(&tail, raw.data() + raw.size() - std::min<size_t>(raw.size(), 8), std::min<size_t>(raw.size(), 8));
-    const uint64_t hash = ((head * 0x9E3779B97F4A7C15ULL) ^ (tail + raw.size())) * 0xC4CEB9FE1A85EC53ULL;
-    SharedString& slot = m_strings[(hash >> 32) & (kSlots - 1)];
-    if (slot.raw.size() == raw.size() && std::memcmp(slot.raw.data(), raw.data(), raw.size()) == 0)
+    if (raw.size() > kLongestShared || raw.empty())
+        return Value(textOf(raw));
+    const size_t n = raw.size();
+    const size_t edge = std::min<size_t>(n, 8);
+    const uint64_t head = loadWord(raw.data(), edge);
+    const uint64_t tail = loadWord(raw.data() + n - edge, edge);
+    const uint64_t hash = ((head * 0x9E3779B97F4A7C15ULL) ^ (tail + n)) * 0xC4CEB9FE1A85EC53ULL;
+    SharedString& slot = m_strings[(hash >> 32) & (kSharedStrings - 1)];
+    // Head and tail hold the whole of a text up to 16 bytes: only longer
+    // ones compare their middle.
+    if (slot.raw.size() == n && slot.head == head && slot.tail == tail
+        && (n <= 16 || std::memcmp(slot.raw.data() + 8, raw.data() + 8, n - 16) == 0))
         return slot.value;
-    std::string text;
-    detail::assignValidUtf8(raw, text);
+    slot.head = head;
+    slot.tail = tail;
     slot.raw = raw;
-    slot.value = Value(std::move(text));
+    slot.value = Value(textOf(raw));
     return slot.value;
 }
 

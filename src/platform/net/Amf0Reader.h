@@ -9,6 +9,7 @@
 
 #include "platform/net/Amf0.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ private:
     bool readValueInto(Value& out, size_t depth);
     bool readMembers(const Value& object, size_t depth);
     bool readDouble(double& out);
+    // Numbers and strings, most members, read without the general call.
+    // False, with nothing read, for any other value or one cut short.
+    bool readScalarInto(Value& out);
     void denseEcmaArrayToArray(Value& out, size_t index);
     Value stringValue(std::string_view raw);
 
@@ -62,14 +66,19 @@ private:
     std::vector<Value> m_references;
     // Parallel to m_references: read through a reference yet.
     std::vector<bool> m_referenced;
-    // Per depth, the member count of the object read last there (see readMembers).
-    std::vector<size_t> m_lastMemberCount;
-    // Recent short strings by their bytes (see stringValue).
+    // Per depth, the object read last there (see readMembers).
+    std::vector<Value> m_lastObject;
+    // Recent short strings by their bytes (see stringValue). Held in the
+    // reader itself: a table this size allocated per reply costs more than
+    // the strings it saves.
     struct SharedString {
         std::string_view raw;
+        uint64_t head = 0; // its first and last eight bytes
+        uint64_t tail = 0;
         Value value;
     };
-    std::vector<SharedString> m_strings;
+    static constexpr size_t kSharedStrings = 256;
+    std::array<SharedString, kSharedStrings> m_strings;
 };
 
 } // namespace platform::net
