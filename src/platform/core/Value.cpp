@@ -1,5 +1,6 @@
 #include "platform/core/Value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -14,16 +15,59 @@ namespace platform {
 
 namespace detail {
 
+// One hash per member of an object, parallel to its members: lookups scan
+// these first. The first kInline live in place: objects rarely have more
+// members, and then cost no allocation for their hashes.
+class KeyHashes {
+public:
+    static constexpr size_t kInline = 24;
+
+    size_t size() const noexcept { return m_more.empty() ? m_count : m_more.size(); }
+    const uint32_t* data() const noexcept { return m_more.empty() ? m_inline : m_more.data(); }
+    uint32_t operator[](size_t i) const noexcept { return data()[i]; }
+
+    void push_back(uint32_t hash)
+    {
+        if (m_more.empty() && m_count < kInline) {
+            m_inline[m_count++] = hash;
+            return;
+        }
+        if (m_more.empty()) {
+            m_more.assign(m_inline, m_inline + m_count);
+            m_count = 0;
+        }
+        m_more.push_back(hash);
+    }
+    void erase(size_t i)
+    {
+        if (!m_more.empty()) {
+            m_more.erase(m_more.begin() + long(i));
+            return;
+        }
+        std::copy(m_inline + i + 1, m_inline + m_count, m_inline + i);
+        --m_count;
+    }
+    void clear() noexcept
+    {
+        m_more = {};
+        m_count = 0;
+    }
+
+private:
+    uint32_t m_inline[kInline] = {};
+    size_t m_count = 0;
+    std::vector<uint32_t> m_more; // all of them, once there are more than kInline
+};
+
 struct ObjectCell {
     std::string className;
     bool ecmaArray = false;
     std::vector<Member> members;
-    // One hash per member, parallel to `members`: lookups scan these first.
-    std::vector<size_t> hashes;
+    KeyHashes hashes;
 
     // Keys are short; a few multiply-xor rounds over 8-byte words beat a
     // general string hash here. Equal hashes are confirmed by comparing keys.
-    static size_t hashOf(std::string_view key) noexcept
+    static uint32_t hashOf(std::string_view key) noexcept
     {
         const char* p = key.data();
         size_t n = key.size();
@@ -38,7 +82,7 @@ struct ObjectCell {
             h = (h ^ load(p, n)) * 0xC4CEB9FE1A85EC53ULL;
             h ^= h >> 29;
         }
-        return size_t(h);
+        return uint32_t(h ^ h >> 32);
     }
 
     // A == B for short keys without a call to memcmp.
@@ -73,9 +117,11 @@ struct ObjectCell {
 
     long find(std::string_view key) const noexcept
     {
-        const size_t h = hashOf(key);
-        for (size_t i = 0; i < hashes.size(); ++i) {
-            if (hashes[i] == h && members[i].first == key)
+        const uint32_t h = hashOf(key);
+        const uint32_t* all = hashes.data();
+        const size_t count = hashes.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (all[i] == h && members[i].first == key)
                 return long(i);
         }
         return -1;
@@ -499,22 +545,21 @@ void Value::setMembers(std::vector<Member> members, const Value& like) const
         for (size_t i = 0; i < members.size() && same; ++i)
             same = detail::ObjectCell::sameKey(members[i].first, model->members[i].first);
         if (same) {
-            std::vector<size_t> hashes = model->hashes;
+            detail::KeyHashes hashes = model->hashes;
             auto old = std::move(object->members);
             object->members = std::move(members);
             object->hashes = std::move(hashes);
             return;
         }
     }
-    std::vector<size_t> hashes;
-    hashes.reserve(members.size());
+    detail::KeyHashes hashes;
     bool repeated = false;
     // One bit per hash's top six bits: a key is compared with the others
     // only when its bit was already taken.
     uint64_t taken = 0;
     for (const auto& [key, value] : members) {
-        const size_t h = detail::ObjectCell::hashOf(key);
-        const uint64_t bit = uint64_t(1) << (uint64_t(h) >> 58);
+        const uint32_t h = detail::ObjectCell::hashOf(key);
+        const uint64_t bit = uint64_t(1) << (h >> 26);
         if (taken & bit) {
             for (size_t i = 0; i < hashes.size() && !repeated; ++i)
                 repeated = hashes[i] == h && members[i].first == key;
@@ -544,7 +589,7 @@ bool Value::remove(std::string_view key) const
     if (i < 0)
         return false;
     object->members.erase(object->members.begin() + i);
-    object->hashes.erase(object->hashes.begin() + i);
+    object->hashes.erase(size_t(i));
     return true;
 }
 

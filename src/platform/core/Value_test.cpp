@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+using platform::Member;
 using platform::Value;
 
 namespace {
@@ -385,6 +386,63 @@ TEST(ValueObject, SetMembersActsAsSetInTurn)
     object.setMembers({{"self", object}});
     EXPECT_TRUE(object["self"].sameAs(object));
     object.clear();
+}
+
+TEST(ValueObject, SetMembersLikeAnotherObjectFindsEveryKeyAndStaysIndependent)
+{
+    Value like = Value::object();
+    like.setMembers({{"id", 1}, {"name", "a"}, {"pos", "ST"}});
+    Value same = Value::object();
+    same.setMembers({{"id", 2}, {"name", "b"}, {"pos", "GK"}}, like);
+    EXPECT_EQ(same["id"].toInt32(), 2);
+    EXPECT_EQ(same["pos"].asString(), "GK");
+    EXPECT_TRUE(same["missing"].isUndefined());
+    // Changes to one leave the other's lookups as they were.
+    same.set("extra", 9);
+    EXPECT_TRUE(same.remove("id"));
+    EXPECT_EQ(same["extra"].toInt32(), 9);
+    EXPECT_TRUE(same["id"].isUndefined());
+    EXPECT_EQ(like["id"].toInt32(), 1);
+    EXPECT_TRUE(like["extra"].isUndefined());
+
+    // Other keys, in another order, or repeated: LIKE is no help and the
+    // members are set as setMembers alone sets them.
+    const std::vector<std::vector<Member>> others = {
+        {{"id", 3}, {"nom", "c"}, {"pos", "CB"}},
+        {{"pos", "CB"}, {"id", 3}, {"name", "c"}},
+        {{"id", 3}, {"id", 4}, {"pos", "CB"}},
+    };
+    for (const auto& members : others) {
+        Value object = Value::object();
+        object.setMembers(members, like);
+        Value expected = Value::object();
+        expected.setMembers(members);
+        EXPECT_TRUE(object.deepEquals(expected)) << object.dump();
+        for (const auto& [key, value] : members)
+            EXPECT_TRUE(object[key].deepEquals(expected[key])) << key;
+    }
+    Value plain = Value::object();
+    plain.setMembers({{"id", 5}}, Value(7));
+    EXPECT_EQ(plain["id"].toInt32(), 5);
+}
+
+TEST(ValueObject, LookupsHoldForManyMembersThroughSetsAndRemovals)
+{
+    // Past the members whose index lives in the object itself, and back.
+    Value object = Value::object();
+    for (int i = 0; i < 40; ++i)
+        object.set("k" + std::to_string(i), i);
+    for (int i = 0; i < 40; i += 2)
+        EXPECT_TRUE(object.remove("k" + std::to_string(i)));
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(object.has("k" + std::to_string(i)), i % 2 == 1) << i;
+    for (int i = 1; i < 40; i += 2)
+        EXPECT_EQ(object["k" + std::to_string(i)].toInt32(), i);
+    while (!object.members().empty())
+        EXPECT_TRUE(object.remove(object.members().front().first));
+    object.set("again", 1);
+    EXPECT_EQ(object["again"].toInt32(), 1);
+    EXPECT_EQ(object.keys(), std::vector<std::string>{"again"});
 }
 
 TEST(ValueConstruction, KeepsTextApartFromNullAndUndefined)

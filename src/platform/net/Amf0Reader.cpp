@@ -12,7 +12,7 @@ namespace {
 
 // N (1 to 8) bytes at P as one word, in fixed-size loads (overlapping
 // where N is not a power of two) rather than a call to memcpy.
-uint64_t loadWord(const char* p, size_t n) noexcept
+[[gnu::always_inline]] inline uint64_t loadWord(const char* p, size_t n) noexcept
 {
     if (n >= 4) {
         uint32_t low, high;
@@ -34,7 +34,7 @@ double doubleAt(const char* p) noexcept
     return std::bit_cast<double>(bits);
 }
 
-bool isAscii(std::string_view raw) noexcept
+[[gnu::always_inline]] inline bool isAscii(std::string_view raw) noexcept
 {
     const char* p = raw.data();
     size_t n = raw.size();
@@ -250,7 +250,9 @@ bool Amf0Reader::readMembers(const Value& object, size_t depth)
 // Replies repeat short texts (club names, positions, nations) in every
 // row; the same bytes give one shared string, as strings never change. A
 // small table, indexed by a hash of the length and the outer bytes, keeps
-// the last string seen per slot.
+// two strings per hash: a new one takes the second place and moves to the
+// first when it comes again, so the texts that repeat are not pushed out
+// by the ones that do not (picture names, dates).
 Value Amf0Reader::stringValue(std::string_view raw)
 {
     constexpr size_t kLongestShared = 64;
@@ -261,12 +263,20 @@ Value Amf0Reader::stringValue(std::string_view raw)
     const uint64_t head = loadWord(raw.data(), edge);
     const uint64_t tail = loadWord(raw.data() + n - edge, edge);
     const uint64_t hash = ((head * 0x9E3779B97F4A7C15ULL) ^ (tail + n)) * 0xC4CEB9FE1A85EC53ULL;
-    SharedString& slot = m_strings[(hash >> 32) & (kSharedStrings - 1)];
+    SharedString* pair = &m_strings[((hash >> 32) & (kSharedStrings / 2 - 1)) * 2];
     // Head and tail hold the whole of a text up to 16 bytes: only longer
     // ones compare their middle.
-    if (slot.raw.size() == n && slot.head == head && slot.tail == tail
-        && (n <= 16 || std::memcmp(slot.raw.data() + 8, raw.data() + 8, n - 16) == 0))
-        return slot.value;
+    const auto holds = [&](const SharedString& slot) {
+        return slot.raw.size() == n && slot.head == head && slot.tail == tail
+            && (n <= 16 || std::memcmp(slot.raw.data() + 8, raw.data() + 8, n - 16) == 0);
+    };
+    if (holds(pair[0]))
+        return pair[0].value;
+    if (holds(pair[1])) {
+        std::swap(pair[0], pair[1]);
+        return pair[0].value;
+    }
+    SharedString& slot = pair[1];
     slot.head = head;
     slot.tail = tail;
     slot.raw = raw;

@@ -127,6 +127,31 @@ TEST(Amf0Read, AcceptsWhatOtherWritersSend)
     }
 }
 
+TEST(Amf0Read, ListsOfLikeObjectsKeepEveryMemberAndText)
+{
+    // Rows of one shape, rows with other keys of the same count, and texts
+    // that repeat, that do not, that are long or not ASCII.
+    Value list = Value::array();
+    for (int i = 0; i < 300; ++i) {
+        Value row = Value::object();
+        const bool other = i % 7 == 3;
+        row.set(other ? "key" : "id", i);
+        row.set("name", std::string(i % 2 ? "王" : "李") + std::to_string(i % 11));
+        row.set("pic", "players/" + std::to_string(i) + ".png");
+        row.set(other ? "note" : "club", std::string(i % 5 == 0 ? 70 : 3, char('a' + i % 26)));
+        row.set("flag", i % 3 == 0);
+        list.push(row);
+    }
+    const Amf0Decoded read = decodeAmf0(encodeAmf0(list).value());
+    ASSERT_TRUE(read.ok()) << read.describe();
+    ASSERT_TRUE(read.value.deepEquals(list));
+    for (size_t i = 0; i < list.length(); ++i) {
+        for (const auto& [key, value] : list[i].members())
+            EXPECT_TRUE(read.value[i][key].deepEquals(value)) << i << " " << key;
+        EXPECT_TRUE(read.value[i][i % 7 == 3 ? "id" : "key"].isUndefined()) << i;
+    }
+}
+
 TEST(Amf0Read, SelfAndSharedReferencesDecodeToTheSameObject)
 {
     // { self: <itself>, list: [x, x] } with x = {}
