@@ -1,5 +1,7 @@
 #include "platform/net/Amf0Reader.h"
 
+#include <unordered_set>
+
 #include "platform/net/detail/Utf8.h"
 
 #include <algorithm>
@@ -199,7 +201,34 @@ std::optional<Value> Amf0Reader::readValue()
     Value value;
     if (!readValueInto(value, 0))
         return std::nullopt;
+    if (m_replacedMember)
+        freeUnreachable(value);
     return value;
+}
+
+// A key given twice keeps its last value, as the script's assignment does;
+// the value it replaced may be an object that refers to itself, which
+// nothing reaches any more and reference counting never frees. Empty every
+// container read that the result does not reach.
+void Amf0Reader::freeUnreachable(const Value& root)
+{
+    std::unordered_set<const void*> reached;
+    std::vector<const Value*> pending {&root};
+    while (!pending.empty()) {
+        const Value* value = pending.back();
+        pending.pop_back();
+        if (!(value->isObject() || value->isArray()) || !reached.insert(value->identity()).second)
+            continue;
+        for (const auto& member : value->members())
+            pending.push_back(&member.second);
+        for (const auto& element : value->elements())
+            pending.push_back(&element);
+    }
+    for (const Value& container : m_references) {
+        if (!reached.count(container.identity()))
+            container.clear();
+    }
+    m_replacedMember = false;
 }
 
 bool Amf0Reader::readMembers(const Value& object, size_t depth)
@@ -242,8 +271,11 @@ bool Amf0Reader::readMembers(const Value& object, size_t depth)
     // would otherwise hold far more memory than their bytes.
     if (members.capacity() > 2 * members.size() + 4)
         members.shrink_to_fit();
+    const size_t count = members.size();
     object.setMembers(std::move(members), m_lastObject[depth]);
     m_lastObject[depth] = object;
+    if (object.members().size() != count)
+        m_replacedMember = true;
     return true;
 }
 

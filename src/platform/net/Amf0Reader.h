@@ -56,6 +56,7 @@ private:
     // False, with nothing read, for any other value or one cut short.
     bool readScalarInto(Value& out);
     void denseEcmaArrayToArray(Value& out, size_t index);
+    void freeUnreachable(const Value& root);
     Value stringValue(std::string_view raw);
 
     std::string_view m_bytes;
@@ -66,6 +67,8 @@ private:
     std::vector<Value> m_references;
     // Parallel to m_references: read through a reference yet.
     std::vector<bool> m_referenced;
+    // A repeated key replaced a member: what it held may be unreachable.
+    bool m_replacedMember = false;
     // Per depth, the object read last there (see readMembers).
     std::vector<Value> m_lastObject;
     // Recent short strings by their bytes (see stringValue). Held in the

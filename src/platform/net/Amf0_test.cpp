@@ -280,3 +280,15 @@ TEST(Amf0Write, ReferenceTableRestartsWhenReset)
 }
 
 } // namespace
+
+TEST(Amf0Reader, AKeyGivenTwiceFreesTheSelfReferringObjectItReplaced)
+{
+    // {a: {self: <itself>}, a: 1}: the second "a" wins, and the object it
+    // replaced, which nothing reaches any more, must not outlive the read
+    // (the leak checker of the sanitizer build sees it if it does).
+    const std::string bytes = platform::net::testing::bytesFromHex(
+        "03 0001 61 03 0004 73656c66 07 0001 000009 0001 61 00 3ff0000000000000 000009");
+    const auto decoded = platform::net::decodeAmf0(bytes);
+    ASSERT_TRUE(decoded.ok()) << platform::net::describe(decoded.error);
+    EXPECT_EQ(decoded.value.dump(), "{\"a\": 1}");
+}
