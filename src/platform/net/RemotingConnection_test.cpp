@@ -58,7 +58,9 @@ protected:
         m_connection.connect(m_server.url("/gateway"));
     }
 
-    void TearDown() override { m_server.releaseStalls(); }
+    // The server's thread writes into this fixture: stop it before the
+    // fixture's members go.
+    void TearDown() override { m_server.stop(); }
 
     void serve(const httplib::Request& req, httplib::Response& res)
     {
