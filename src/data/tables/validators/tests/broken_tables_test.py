@@ -76,11 +76,19 @@ CASES = [
 ]
 
 
-class BrokenTables(unittest.TestCase):
+class BrokenRowsCase:
+    """The shared test of broken rows: a subclass (also a TestCase) names its
+    tables (NAMES), the tables their validators read besides (COPIED) and its
+    CASES of (table, key, break, expected lines)."""
+
+    NAMES = []
+    COPIED = []
+    CASES = []
+
     def setUp(self):
         self.folder = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.folder)
-        for name in NAMES:
+        for name in self.NAMES + self.COPIED:
             shutil.copy(os.path.join(TABLES, name + ".tsv"), self.folder)
 
     def validate(self, name):
@@ -89,12 +97,12 @@ class BrokenTables(unittest.TestCase):
         return done.returncode, done.stdout
 
     def test_committed_tables_pass(self):
-        for name in NAMES:
+        for name in self.NAMES:
             with self.subTest(name):
                 self.assertEqual(self.validate(name), (0, ""))
 
     def test_broken_row_is_named_with_its_rule(self):
-        for name, key, breaking, lines in CASES:
+        for name, key, breaking, lines in self.CASES:
             with self.subTest(table=name, key=key):
                 path = os.path.join(self.folder, name + ".tsv")
                 fields, rows = tsvlib.read_table(path)
@@ -104,6 +112,11 @@ class BrokenTables(unittest.TestCase):
                 self.assertEqual(code, 1, out)
                 for line in lines:
                     self.assertIn(line, out)
+
+
+class BrokenTables(BrokenRowsCase, unittest.TestCase):
+    NAMES = NAMES
+    CASES = CASES
 
     def test_header_out_of_constructor_order_is_refused(self):
         path = os.path.join(self.folder, "Tactics.tsv")

@@ -4,13 +4,10 @@ hand: each exits 1 and names the row and the rule.
 Run: python3 -m unittest discover -s src/data/tables/validators/tests -p '*_test.py'"""
 
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import unittest
 
-from broken_tables_test import TABLES, add_row, drop_row, set_cells
+from broken_tables_test import TABLES, BrokenRowsCase, add_row, drop_row, set_cells
 
 sys.path.insert(0, os.path.join(TABLES, "generators"))
 import tsvlib  # noqa: E402
@@ -117,34 +114,10 @@ CASES = [
 ]
 
 
-class BrokenSmallTables(unittest.TestCase):
-    def setUp(self):
-        self.folder = tempfile.mkdtemp()
-        self.addCleanup(shutil.rmtree, self.folder)
-        for name in NAMES + NEIGHBOURS:
-            shutil.copy(os.path.join(TABLES, name + ".tsv"), self.folder)
-
-    def validate(self, name):
-        script = os.path.join(TABLES, "validators", name + ".py")
-        done = subprocess.run([sys.executable, script, self.folder], capture_output=True, text=True, encoding="utf-8")
-        return done.returncode, done.stdout
-
-    def test_committed_tables_pass(self):
-        for name in NAMES:
-            with self.subTest(name):
-                self.assertEqual(self.validate(name), (0, ""))
-
-    def test_broken_row_is_named_with_its_rule(self):
-        for name, key, breaking, lines in CASES:
-            with self.subTest(table=name, key=key):
-                path = os.path.join(self.folder, name + ".tsv")
-                fields, rows = tsvlib.read_table(path)
-                tsvlib.write_table(path, fields, breaking(fields, rows, key))
-                code, out = self.validate(name)
-                shutil.copy(os.path.join(TABLES, name + ".tsv"), self.folder)
-                self.assertEqual(code, 1, out)
-                for line in lines:
-                    self.assertIn(line, out)
+class BrokenSmallTables(BrokenRowsCase, unittest.TestCase):
+    NAMES = NAMES
+    COPIED = NEIGHBOURS
+    CASES = CASES
 
     def test_item_ids_resolve_once_the_item_table_is_present(self):
         # A stand-in item table that lacks 100001: the chest of 50 points names it.
