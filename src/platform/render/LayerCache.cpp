@@ -2,10 +2,107 @@
 
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <vector>
 
 namespace platform::render {
+
+namespace {
+
+// Interiors smaller than this are not worth a composite of their own.
+constexpr int kMinOpaquePixels = 1024;
+
+} // namespace
+
+namespace {
+
+// The largest rectangle of opaque pixels whose rows all pass through the
+// middle column; empty when it would be too small to pay for itself.
+PixelBox findOpaqueInterior(const unsigned char* pixels, int width, int height, int stride)
+{
+    PixelBox best;
+    if (width * height < kMinOpaquePixels)
+        return best;
+    // For each row, the run of opaque pixels through the middle column.
+    const int middle = width / 2;
+    std::vector<int> left(size_t(height), 0);
+    std::vector<int> right(size_t(height), 0);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(stride));
+        if (row[middle] >> 24 != 0xFF)
+            continue;
+        int l = middle;
+        while (l > 0 && row[l - 1] >> 24 == 0xFF)
+            --l;
+        int r = middle + 1;
+        while (r < width && row[r] >> 24 == 0xFF)
+            ++r;
+        left[size_t(y)] = l;
+        right[size_t(y)] = r;
+    }
+    // The band of rows, and the columns all of them share, of largest area.
+    // A band is only worth starting where the run changes (starting a row
+    // higher would add area), so a rounded panel tries a handful of tops.
+    int bestArea = 0;
+    for (int top = 0; top < height; ++top) {
+        if (top > 0 && left[size_t(top)] == left[size_t(top - 1)] && right[size_t(top)] == right[size_t(top - 1)])
+            continue;
+        int l = 0;
+        int r = width;
+        for (int bottom = top; bottom < height && left[size_t(bottom)] < right[size_t(bottom)]; ++bottom) {
+            l = std::max(l, left[size_t(bottom)]);
+            r = std::min(r, right[size_t(bottom)]);
+            const int area = (r - l) * (bottom - top + 1);
+            if (area > bestArea) {
+                bestArea = area;
+                best = {l, top, r - l, bottom - top + 1};
+            }
+        }
+    }
+    return bestArea < kMinOpaquePixels ? PixelBox{} : best;
+}
+
+// The bounding box of the pixels that are not fully transparent.
+PixelBox findInk(const unsigned char* pixels, int width, int height, int stride)
+{
+    int x1 = width, y1 = height, x2 = 0, y2 = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(stride));
+        int first = 0;
+        while (first < width && row[first] == 0)
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (row[last] == 0)
+            --last;
+        x1 = std::min(x1, first);
+        x2 = std::max(x2, last + 1);
+        y1 = std::min(y1, y);
+        y2 = y + 1;
+    }
+    return x2 > x1 ? PixelBox{x1, y1, x2 - x1, y2 - y1} : PixelBox{};
+}
+
+} // namespace
+
+void measureRaster(Layer& layer)
+{
+    layer.ink = layer.opaque = {};
+    cairo_surface_t* surface = layer.surface;
+    if (!surface || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
+        return;
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    if (!pixels)
+        return;
+    layer.ink = findInk(pixels, width, height, stride);
+    layer.opaque = findOpaqueInterior(pixels, width, height, stride);
+}
 
 LayerCache::LayerCache(size_t budgetBytes)
     : m_budget(budgetBytes)

@@ -26,13 +26,30 @@ struct LayerKey {
     bool operator==(const LayerKey&) const = default;
 };
 
+// A rectangle of whole pixels within a raster.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+};
+
 struct Layer {
     cairo_surface_t* surface = nullptr;
     int originX = 0; // device position of the layer's top-left for the translation it was drawn at
     int originY = 0;
     double tx = 0; // the translation it was drawn at
     double ty = 0;
+    // Where the raster has any pixels at all, and a rectangle where all of
+    // them are opaque (empty when none is worth having): a paste can skip
+    // the rest, and copy instead of blending there.
+    PixelBox ink;
+    PixelBox opaque;
 };
+
+// Finds the ink and a large opaque rectangle of a finished ARGB raster.
+void measureRaster(Layer& layer);
 
 class LayerCache {
 public:

@@ -6,6 +6,7 @@
 #include "platform/display/TextField.h"
 #include "platform/render/BitmapPainter.h"
 #include "platform/render/DamageTracker.h"
+#include "platform/render/DirectTarget.h"
 #include "platform/render/FilterEffects.h"
 #include "platform/render/GraphicsPainter.h"
 #include "platform/render/detail/Cairo.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <optional>
 
 namespace platform::render {
 
@@ -103,8 +105,13 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
     cairo_clip(cr);
+    DirectTarget direct(target.surface());
+    direct.clipTo(rects);
+    direct.clipTo(stageArea);
+    m_direct = &direct;
     for (const auto& child : stage.children())
         drawNode(cr, *child, m_stageToDevice, clipBox);
+    m_direct = nullptr;
     cairo_destroy(cr);
     cairo_surface_flush(target.surface());
     m_layers.prune();
@@ -117,10 +124,13 @@ void Renderer::drawSubtree(cairo_t* cr, DisplayObject& node, const Matrix& matri
     const bool wasDetached = m_detached;
     const Rectangle wasSurface = m_surfaceRect;
     const double wasScale = m_deviceScale;
+    DirectTarget* const direct = m_direct;
     m_detached = true;
+    m_direct = nullptr;
     m_surfaceRect = surface;
     m_deviceScale = 1;
     drawContent(cr, node, matrix, 1, surface);
+    m_direct = direct;
     m_detached = wasDetached;
     m_surfaceRect = wasSurface;
     m_deviceScale = wasScale;
@@ -137,16 +147,29 @@ void Renderer::drawNode(cairo_t* cr, DisplayObject& node, const Matrix& parentTo
     }
     const bool isLeaf = node.kind() != DisplayObject::Kind::Container;
     const bool group = node.mask() || (node.alpha() < 1 && !isLeaf);
+    DirectTarget* const direct = m_direct;
+    std::optional<DirectTarget::ClipScope> directClip;
     cairo_save(cr);
     if (const auto& scroll = node.scrollRect()) {
         detail::setMatrix(cr, m);
         cairo_rectangle(cr, scroll->x, scroll->y, scroll->width, scroll->height);
         cairo_identity_matrix(cr);
         cairo_clip(cr);
+        // A scroll window on whole pixels clips direct pastes the same way;
+        // a turned or fractional one leaves the subtree to cairo.
+        if (m_direct && m.b == 0 && m.c == 0)
+            directClip.emplace(*m_direct, m.transformRect(*scroll));
+        else
+            m_direct = nullptr;
     }
-    if (group)
+    // A group draws into cairo's own intermediate surface.
+    if (group) {
         cairo_push_group(cr);
+        m_direct = nullptr;
+    }
     drawContent(cr, node, m, group ? 1.0 : node.alpha(), clipBox);
+    directClip.reset();
+    m_direct = direct;
     if (group) {
         cairo_pattern_t* content = cairo_pop_group(cr);
         if (node.mask()) {
@@ -163,6 +186,8 @@ void Renderer::drawNode(cairo_t* cr, DisplayObject& node, const Matrix& parentTo
 void Renderer::applyMask(cairo_t* cr, DisplayObject& masked, cairo_pattern_t* content)
 {
     DisplayObject& mask = *masked.mask();
+    DirectTarget* const direct = m_direct;
+    m_direct = nullptr; // drawn into groups
     cairo_push_group(cr);
     // The mask draws at its own place in the tree, whether or not it is shown.
     const Matrix maskParent = mask.parent() ? mask.parent()->concatenatedMatrix().concat(m_stageToDevice)
@@ -177,10 +202,16 @@ void Renderer::applyMask(cairo_t* cr, DisplayObject& masked, cairo_pattern_t* co
     cairo_paint_with_alpha(cr, masked.alpha());
     cairo_restore(cr);
     cairo_pattern_destroy(shape);
+    m_direct = direct;
 }
 
 void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, double alpha)
 {
+    if (node.kind() == DisplayObject::Kind::Bitmap && m_direct && m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
+        const auto& data = static_cast<Bitmap&>(node).bitmapData();
+        if (!data || data->disposed() || m_direct->paint(*data, m.tx, m.ty, alpha))
+            return;
+    }
     switch (node.kind()) {
     case DisplayObject::Kind::Shape:
         paintGraphics(cr, static_cast<Shape&>(node).graphics(), m, alpha);
@@ -232,24 +263,35 @@ bool Renderer::drawCachedContent(cairo_t* cr, DisplayObject& node, const Matrix&
         ++m_stats.contentsDrawn;
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
         cairo_t* lc = cairo_create(surface);
+        DirectTarget* const direct = m_direct;
+        m_direct = nullptr; // lc is not the target's context
         paintOwn(lc, node, m.concat(Matrix::translation(-area.x, -area.y)), 1);
+        m_direct = direct;
         cairo_destroy(lc);
         cairo_surface_flush(surface);
-        made = {surface, int(area.x), int(area.y), m.tx, m.ty};
+        made = {surface, int(area.x), int(area.y), m.tx, m.ty, {}, {}};
+        measureRaster(made);
         layer = &made;
     } else {
         ++m_stats.contentsReused;
     }
+    pasteLayer(cr, *layer, layer->originX + (m.tx - layer->tx), layer->originY + (m.ty - layer->ty), alpha);
+    if (made.surface)
+        m_contents.store(node, key, made);
+    return true;
+}
+
+void Renderer::pasteLayer(cairo_t* cr, const Layer& layer, double x, double y, double alpha)
+{
+    if (m_direct && m_direct->paint(layer, x, y, alpha))
+        return;
     cairo_save(cr);
-    cairo_set_source_surface(cr, layer->surface, layer->originX + (m.tx - layer->tx), layer->originY + (m.ty - layer->ty));
+    cairo_set_source_surface(cr, layer.surface, x, y);
     if (alpha < 1)
         cairo_paint_with_alpha(cr, alpha);
     else
         cairo_paint(cr);
     cairo_restore(cr);
-    if (made.surface)
-        m_contents.store(node, key, made);
-    return true;
 }
 
 void Renderer::drawContent(
@@ -286,19 +328,28 @@ void Renderer::drawLayer(cairo_t* cr, DisplayObject& node, const Matrix& m, cons
         ++m_stats.layersDrawn;
         fresh = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
         cairo_t* lc = cairo_create(fresh);
+        DirectTarget* const outer = m_direct;
+        DirectTarget inLayer(fresh);
         const Matrix shifted = m.concat(Matrix::translation(-area.x, -area.y));
         if (const auto& scroll = node.scrollRect()) {
             detail::setMatrix(lc, shifted);
             cairo_rectangle(lc, scroll->x, scroll->y, scroll->width, scroll->height);
             cairo_identity_matrix(lc);
             cairo_clip(lc);
+            if (shifted.b == 0 && shifted.c == 0)
+                inLayer.clipTo(shifted.transformRect(*scroll));
+            else
+                inLayer.disable();
         }
+        m_direct = m_detached ? nullptr : &inLayer;
         drawContent(lc, node, shifted, 1, area);
+        m_direct = outer;
         cairo_destroy(lc);
         cairo_surface_flush(fresh);
         for (const BitmapFilter& f : node.filters())
             applyFilter(fresh, f, m_deviceScale);
-        made = {fresh, int(area.x), int(area.y), m.tx, m.ty};
+        made = {fresh, int(area.x), int(area.y), m.tx, m.ty, {}, {}};
+        measureRaster(made);
         layer = &made;
     }
     // A reused layer moves with whole-pixel translations.
@@ -313,8 +364,7 @@ void Renderer::drawLayer(cairo_t* cr, DisplayObject& node, const Matrix& m, cons
         applyMask(cr, node, content);
         cairo_pattern_destroy(content);
     } else {
-        cairo_set_source_surface(cr, layer->surface, x, y);
-        cairo_paint_with_alpha(cr, node.alpha());
+        pasteLayer(cr, *layer, x, y, node.alpha());
     }
     cairo_restore(cr);
     (void)clipBox;

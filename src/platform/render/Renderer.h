@@ -21,6 +21,8 @@ typedef struct _cairo_pattern cairo_pattern_t;
 
 namespace platform::render {
 
+class DirectTarget;
+
 class Renderer {
 public:
     static constexpr size_t kDefaultLayerBudget = 64u << 20;
@@ -62,6 +64,9 @@ private:
     // raster when it has one for this transform; false when it is not cached.
     bool drawCachedContent(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
     void paintOwn(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
+    // Paints a kept raster at device (x, y), straight into the pixels when
+    // the current target allows it.
+    void pasteLayer(cairo_t* cr, const Layer& layer, double x, double y, double alpha);
     double deviceScale() const { return m_deviceScale; }
 
     LayerCache m_layers;
@@ -69,6 +74,7 @@ private:
     TextPainter m_text;
     Stats m_stats;
     bool m_fullRedraw = true;
+    DirectTarget* m_direct = nullptr; // where pastes may skip cairo, or null
     bool m_detached = false; // drawing outside the stage's frame: no culling, no caches
     int m_lastWidth = 0;
     int m_lastHeight = 0;

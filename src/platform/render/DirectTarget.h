@@ -1,0 +1,75 @@
+// Compositing kept rasters straight into an image surface's pixels.
+//
+// The renderer redraws a frame mostly by pasting rasters it keeps (vector
+// art, text, filtered layers, bitmaps) at whole-pixel offsets under
+// rectangular clips. Cairo's general drawing path costs more than the pixels
+// for such a paste, so then the renderer hands it to pixman directly, and
+// copies instead of blending where the raster is opaque. Anything else
+// (transforms, fractional offsets, masks, soft clips) still goes to cairo.
+//
+//   DirectTarget direct(surface);
+//   direct.clipTo(damageRects);
+//   if (!direct.paint(layer, x, y, alpha))
+//       ... draw it with cairo ...
+#pragma once
+
+#include "platform/display/Rectangle.h"
+#include "platform/render/LayerCache.h"
+
+#include <pixman.h>
+#include <vector>
+
+namespace platform::display {
+class BitmapData;
+}
+
+namespace platform::render {
+
+class DirectTarget {
+public:
+    // A target for the whole surface; unusable unless it is an ARGB image.
+    explicit DirectTarget(cairo_surface_t* surface);
+    ~DirectTarget();
+    DirectTarget(const DirectTarget&) = delete;
+    DirectTarget& operator=(const DirectTarget&) = delete;
+
+    bool usable() const { return m_image != nullptr && m_usable; }
+    // Narrows the clip to the union of the rectangles. A rectangle off whole
+    // pixels would need a soft edge: the target becomes unusable.
+    void clipTo(const std::vector<display::Rectangle>& rects);
+    void clipTo(const display::Rectangle& rect) { clipTo(std::vector<display::Rectangle>{rect}); }
+    // Leaves all drawing to cairo (a clip it cannot follow).
+    void disable() { m_usable = false; }
+
+    // Saves and restores the clip around a narrower one.
+    class ClipScope {
+    public:
+        ClipScope(DirectTarget& target, const display::Rectangle& rect);
+        ~ClipScope();
+        ClipScope(const ClipScope&) = delete;
+        ClipScope& operator=(const ClipScope&) = delete;
+
+    private:
+        DirectTarget& m_target;
+        pixman_region32_t m_saved;
+        bool m_wasUsable;
+    };
+
+    // Composites the raster with its top-left at device (x, y) over what is
+    // there, as cairo would; false (nothing drawn) when that is not a plain
+    // paste and cairo must do it.
+    bool paint(const Layer& layer, double x, double y, double alpha);
+    bool paint(const display::BitmapData& bitmap, double x, double y, double alpha);
+
+private:
+    bool paintImage(pixman_image_t* source, const PixelBox& ink, const PixelBox& opaque, double x, double y,
+        double alpha);
+    void applyClip();
+
+    cairo_surface_t* m_surface = nullptr;
+    pixman_image_t* m_image = nullptr;
+    pixman_region32_t m_clip;
+    bool m_usable = true;
+};
+
+} // namespace platform::render
