@@ -125,6 +125,12 @@ void Stage::setFrameRate(double fps)
         m_frameRate = fps;
 }
 
+void Stage::setDoubleClickIntervalMs(int64_t ms)
+{
+    if (ms >= 0 && ms <= 10000)
+        m_doubleClickMs = ms;
+}
+
 void Stage::tickFrame()
 {
     std::vector<std::shared_ptr<DisplayObject>> nodes;

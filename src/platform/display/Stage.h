@@ -61,6 +61,13 @@ public:
     // One frame: enter-frame to every object on the stage, parents first.
     void tickFrame();
 
+    // Two clicks on one target within this time make a double click. SDL
+    // does not tell us the desktop's own setting on every platform.
+    static constexpr int64_t kDefaultDoubleClickMs = 500;
+    int64_t doubleClickIntervalMs() const { return m_doubleClickMs; }
+    // Negative or absurd values are ignored.
+    void setDoubleClickIntervalMs(int64_t ms);
+
     InteractiveObject* focus() const;
     void setFocus(InteractiveObject* object);
 
@@ -118,6 +125,7 @@ private:
     uint32_t m_backgroundColor = 0x000000;
     double m_frameRate = 30;
     std::string m_quality = "high";
+    int64_t m_doubleClickMs = kDefaultDoubleClickMs;
     std::weak_ptr<DisplayObject> m_focus;
     detail::PointerRouter m_pointer;
     MemoryClipboard m_memoryClipboard;

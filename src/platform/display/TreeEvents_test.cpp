@@ -153,6 +153,38 @@ TEST(TreeEvents, DoubleClickOnlyWhenEnabledAndQuick)
                           "a:doubleClick:target", "a:click:target"}));
 }
 
+TEST(TreeEvents, DoubleClickIntervalIsAStageSetting)
+{
+    struct Case {
+        int64_t interval; // -1: left at the default
+        int64_t gap;      // from the first release to the second
+        bool doubleClick;
+    };
+    const Case cases[] = {{-1, 490, true}, {-1, 510, false}, {300, 290, true}, {300, 310, false},
+        {900, 890, true}, {900, 910, false}, {0, 0, true}, {0, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "interval " << c.interval << " gap " << c.gap);
+        auto stage = std::make_shared<Stage>();
+        if (c.interval >= 0)
+            stage->setDoubleClickIntervalMs(c.interval);
+        auto a = box("a", 0, 0, 100, 100);
+        a->setDoubleClickEnabled(true);
+        stage->addChild(a);
+        int doubles = 0;
+        auto token = a->addEventListener(MouseEvent::DOUBLE_CLICK, [&](Event&) { ++doubles; });
+        stage->pointerDown(10, 10, 1000);
+        stage->pointerUp(10, 10, 1000);
+        stage->pointerDown(10, 10, 1000 + c.gap);
+        stage->pointerUp(10, 10, 1000 + c.gap);
+        EXPECT_EQ(doubles, c.doubleClick ? 1 : 0);
+    }
+    auto stage = std::make_shared<Stage>();
+    EXPECT_EQ(stage->doubleClickIntervalMs(), 500);
+    stage->setDoubleClickIntervalMs(-5);
+    stage->setDoubleClickIntervalMs(int64_t(1) << 40);
+    EXPECT_EQ(stage->doubleClickIntervalMs(), 500) << "nonsense is ignored";
+}
+
 TEST(TreeEvents, OverOutAndRollEventsFollowThePointer)
 {
     auto stage = std::make_shared<Stage>();

@@ -128,7 +128,7 @@ void PointerRouter::up(Point stagePoint, int64_t timeMs)
     if (!wasDown || !held || pressed.get() != held.get())
         return;
     const bool isDouble = held->doubleClickEnabled() && !m_lastWasDouble && m_lastClick.lock() == held
-        && timeMs - m_lastClickMs <= kDoubleClickMs;
+        && timeMs - m_lastClickMs <= m_stage.doubleClickIntervalMs();
     send(held.get(), isDouble ? MouseEvent::DOUBLE_CLICK : MouseEvent::CLICK);
     m_lastWasDouble = isDouble;
     m_lastClick = held;

@@ -24,9 +24,6 @@ namespace platform::display::detail {
 
 class PointerRouter {
 public:
-    // Two clicks on one target within this time make a double click.
-    static constexpr int64_t kDoubleClickMs = 500;
-
     explicit PointerRouter(Stage& stage)
         : m_stage(stage)
     {
