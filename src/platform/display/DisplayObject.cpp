@@ -63,20 +63,36 @@ void DisplayObject::setY(double y)
     place(m_y, y);
 }
 
+void DisplayObject::placeLinear(double& field, double value)
+{
+    if (!std::isfinite(value) || value == field)
+        return;
+    field = value;
+    if (m_rotation == 0 && m_skew == 0) {
+        m_linear = Matrix::scaling(m_scaleX, m_scaleY);
+    } else {
+        const double x = m_rotation * std::numbers::pi / 180;
+        const double y = (m_rotation + m_skew) * std::numbers::pi / 180;
+        m_linear = {std::cos(x) * m_scaleX, std::sin(x) * m_scaleX, -std::sin(y) * m_scaleY, std::cos(y) * m_scaleY,
+            0, 0};
+    }
+    invalidatePlacement();
+}
+
 void DisplayObject::setScaleX(double scale)
 {
-    place(m_scaleX, scale);
+    placeLinear(m_scaleX, scale);
 }
 
 void DisplayObject::setScaleY(double scale)
 {
-    place(m_scaleY, scale);
+    placeLinear(m_scaleY, scale);
 }
 
 void DisplayObject::setRotation(double degrees)
 {
     if (std::isfinite(degrees))
-        place(m_rotation, normalizedDegrees(degrees));
+        placeLinear(m_rotation, normalizedDegrees(degrees));
 }
 
 void DisplayObject::setAlpha(double alpha)
@@ -124,25 +140,26 @@ void DisplayObject::setHeight(double height)
     setScaleY(std::copysign(std::max(height, 0.0) / local.height, m_scaleY == 0 ? 1.0 : m_scaleY));
 }
 
-Matrix DisplayObject::transformMatrix() const
-{
-    const double radians = m_rotation * std::numbers::pi / 180;
-    const double cs = m_rotation == 0 ? 1 : std::cos(radians);
-    const double sn = m_rotation == 0 ? 0 : std::sin(radians);
-    return {cs * m_scaleX, sn * m_scaleX, -sn * m_scaleY, cs * m_scaleY, m_x, m_y};
-}
-
 void DisplayObject::setTransformMatrix(const Matrix& m)
 {
     if (!m.isFinite())
         return;
     const double sx = std::hypot(m.a, m.b);
     double sy = std::hypot(m.c, m.d);
+    // A mirrored transform reads as a negative scaleY, as before skew was kept.
     if (m.a * m.d - m.b * m.c < 0)
         sy = -sy;
     m_scaleX = sx;
     m_scaleY = sy;
     m_rotation = sx != 0 ? normalizedDegrees(std::atan2(m.b, m.a) * 180 / std::numbers::pi) : 0;
+    // The y axis's own turn: (c, d) is sy * (-sin, cos) of it.
+    const double yTurn = sy != 0 ? std::atan2(-m.c / sy, m.d / sy) * 180 / std::numbers::pi : m_rotation;
+    m_skew = normalizedDegrees(yTurn - m_rotation);
+    // Rounding leaves a trace of skew on plain rotations; below this it
+    // shows nowhere.
+    if (std::abs(m_skew) < 1e-9)
+        m_skew = 0;
+    m_linear = {m.a, m.b, m.c, m.d, 0, 0};
     m_x = m.tx;
     m_y = m.ty;
     invalidatePlacement();

@@ -59,7 +59,9 @@ public:
     virtual void setHeight(double height);
 
     // From this node's coordinates to its parent's (scale, rotation, position).
-    Matrix transformMatrix() const;
+    Matrix transformMatrix() const { return {m_linear.a, m_linear.b, m_linear.c, m_linear.d, m_x, m_y}; }
+    // Kept as given, skew included; scale and rotation read from it, and
+    // their setters afterwards keep the skew.
     void setTransformMatrix(const Matrix& matrix);
     // From this node's content to the stage (the scroll rectangle's offset
     // included), as Flash's concatenatedMatrix.
@@ -140,6 +142,8 @@ private:
     void setParent(DisplayObjectContainer* parent) { m_parent = parent; }
     // Sets a placement field to a finite new value and marks the change.
     void place(double& field, double value);
+    // Rebuilds the linear part from scale, rotation and skew.
+    void placeLinear(double& field, double value);
     virtual void setStageRecursive(Stage* stage);
     Rectangle boundsIn(const Matrix& contentToSpace, bool withStrokes) const;
 
@@ -152,6 +156,11 @@ private:
     double m_scaleX = 1;
     double m_scaleY = 1;
     double m_rotation = 0;
+    // How much further the y axis is turned than the x axis (degrees); 0
+    // unless a skewed matrix was set.
+    double m_skew = 0;
+    // The a, b, c, d of the transform, kept in step with the fields above.
+    Matrix m_linear;
     double m_alpha = 1;
     bool m_visible = true;
     bool m_cacheAsBitmap = false;

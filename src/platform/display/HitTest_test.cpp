@@ -184,3 +184,29 @@ TEST(HitTest, NonFiniteCoordinatesHitOnlyTheStage)
     EXPECT_EQ(nameOf(scene.stage->hitTarget({INFINITY, INFINITY})), "Stage");
     EXPECT_FALSE(scene.low->hitTestPoint(NAN, 0, true));
 }
+
+TEST(HitTest, ASkewedObjectIsHitWhereItIsDrawn)
+{
+    auto stage = std::make_shared<Stage>(960, 640);
+    auto slanted = box("slanted", 0, 0, 100, 50);
+    // x' = x + 0.5 y: the box leans right, its bottom edge runs from 25 to 125.
+    slanted->setTransformMatrix({1, 0, 0.5, 1, 10, 20});
+    stage->addChild(slanted);
+    struct Case {
+        double x, y;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {12, 22, "slanted"},   // top-left corner
+        {130, 68, "slanted"},  // bottom right: outside the unskewed box
+        {15, 68, "Stage"},     // bottom left: inside the unskewed box only
+        {115, 22, "Stage"},    // right of the top edge
+        {131, 66, "slanted"},  // just inside the slanted right edge
+        {137, 66, "Stage"},    // just past it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_EQ(nameOf(stage->hitTarget({c.x, c.y})), c.expected);
+        EXPECT_EQ(slanted->hitTestPoint(c.x, c.y, true), std::string(c.expected) == "slanted");
+    }
+}

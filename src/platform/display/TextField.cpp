@@ -207,14 +207,24 @@ void TextField::setTextColor(uint32_t rgb)
         setTextFormat(colour);
 }
 
+namespace {
+
+// Neither turned nor skewed: the box's size is simply scaled.
+bool axisAligned(const Matrix& m)
+{
+    return m.b == 0 && m.c == 0;
+}
+
+} // namespace
+
 double TextField::width() const
 {
-    return rotation() == 0 ? m_boxWidth * std::abs(scaleX()) : InteractiveObject::width();
+    return axisAligned(transformMatrix()) ? m_boxWidth * std::abs(scaleX()) : InteractiveObject::width();
 }
 
 double TextField::height() const
 {
-    return rotation() == 0 ? m_boxHeight * std::abs(scaleY()) : InteractiveObject::height();
+    return axisAligned(transformMatrix()) ? m_boxHeight * std::abs(scaleY()) : InteractiveObject::height();
 }
 
 void TextField::setWidth(double width)

@@ -279,6 +279,18 @@ TEST_F(TextFieldTest, BadSizesAreIgnored)
     EXPECT_EQ(t->getCharIndexAtPoint(NAN, 0), -1);
 }
 
+TEST_F(TextFieldTest, ASkewedBoxMeasuresWhatItCovers)
+{
+    auto t = field();
+    t->setWidth(100);
+    t->setHeight(20);
+    t->setTransformMatrix({2, 0, 0.5, 1, 0, 0});
+    EXPECT_DOUBLE_EQ(t->width(), 210);
+    EXPECT_DOUBLE_EQ(t->height(), 20);
+    t->setTransformMatrix({2, 0, 0, 1, 0, 0});
+    EXPECT_DOUBLE_EQ(t->width(), 200);
+}
+
 TEST_F(TextFieldTest, ALongOneLineInputScrollsToKeepTheCaretInView)
 {
     auto t = input();

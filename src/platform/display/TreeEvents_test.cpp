@@ -434,3 +434,60 @@ TEST(HitTest, UnscaledStageIsAsLargeAsTheWindow)
     EXPECT_EQ(stage->windowToStage(1100, 50), (Point{1100, 50}));
     EXPECT_EQ(stage->hitTarget(stage->windowToStage(1100, 50)), side.get());
 }
+
+TEST(DisplayObject, KeepsASkewedMatrixAndMeasuresItsBounds)
+{
+    struct Case {
+        Matrix set;
+        Rectangle bounds; // of a 100 x 50 box, in the parent
+    };
+    const Case cases[] = {
+        {{1, 0, 0.5, 1, 10, 20}, {10, 20, 125, 50}},   // leaning right
+        {{1, -0.2, 0, 1, 0, 0}, {0, -20, 100, 70}},    // the x axis tilted up
+        {{2, 0, -1, 0.5, 5, 5}, {-45, 5, 250, 25}},     // scaled and leaning left
+        {{-1, 0, 0.5, 1, 0, 0}, {-100, 0, 125, 50}},   // mirrored and leaning
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.set.a << " " << c.set.b << " " << c.set.c << " " << c.set.d);
+        auto parent = std::make_shared<Sprite>();
+        auto s = box("s", 0, 0, 100, 50);
+        parent->addChild(s);
+        s->setTransformMatrix(c.set);
+        EXPECT_EQ(s->transformMatrix(), c.set) << "given back as set";
+        const Rectangle b = s->getBounds(parent.get());
+        EXPECT_NEAR(b.x, c.bounds.x, 1e-9);
+        EXPECT_NEAR(b.y, c.bounds.y, 1e-9);
+        EXPECT_NEAR(b.width, c.bounds.width, 1e-9);
+        EXPECT_NEAR(b.height, c.bounds.height, 1e-9);
+        EXPECT_NEAR(s->width(), c.bounds.width, 1e-9);
+        EXPECT_NEAR(s->height(), c.bounds.height, 1e-9);
+    }
+}
+
+TEST(DisplayObject, SettersAfterASkewedMatrixKeepTheSkew)
+{
+    auto s = box("s", 0, 0, 100, 50);
+    s->setTransformMatrix({1, 0, 0.5, 1, 10, 20});
+    EXPECT_DOUBLE_EQ(s->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(s->scaleY(), std::hypot(0.5, 1));
+    EXPECT_DOUBLE_EQ(s->rotation(), 0);
+    s->setX(30);
+    EXPECT_EQ(s->transformMatrix(), (Matrix{1, 0, 0.5, 1, 30, 20}));
+    // A quarter turn turns both axes: (1, 0) -> (0, 1), (0.5, 1) -> (-1, 0.5).
+    s->setRotation(90);
+    auto near = [](const Matrix& got, const Matrix& want) {
+        EXPECT_NEAR(got.a, want.a, 1e-12);
+        EXPECT_NEAR(got.b, want.b, 1e-12);
+        EXPECT_NEAR(got.c, want.c, 1e-12);
+        EXPECT_NEAR(got.d, want.d, 1e-12);
+        EXPECT_EQ(got.tx, want.tx);
+        EXPECT_EQ(got.ty, want.ty);
+    };
+    near(s->transformMatrix(), {0, 1, -1, 0.5, 30, 20});
+    s->setScaleX(2);
+    near(s->transformMatrix(), {0, 2, -1, 0.5, 30, 20});
+    // A plain turn set as a matrix carries no skew into later setters.
+    s->setTransformMatrix({0, 1, -1, 0, 0, 0});
+    s->setRotation(0);
+    near(s->transformMatrix(), {1, 0, 0, 1, 0, 0});
+}
