@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/display/detail/FrameListeners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,8 +42,15 @@ DisplayObject::DisplayObject(Kind kind, std::string className)
 
 DisplayObject::~DisplayObject()
 {
+    detail::FrameListeners::leave(*this);
     if (m_mask)
         m_mask->m_maskedObject = nullptr;
+}
+
+void DisplayObject::listenerAdded(std::string_view type)
+{
+    if (type == Event::ENTER_FRAME)
+        detail::FrameListeners::join(*this);
 }
 
 void DisplayObject::place(double& field, double value)

@@ -22,8 +22,31 @@
 
 namespace platform::display {
 
+namespace detail {
+class FrameListeners;
+}
+
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
 public:
+    // The dispatcher's, and an enter-frame listener also puts this object
+    // on the stage's tick, whether it is on the stage or not (as in Flash).
+    template <class Owner, class Class, class E>
+    void addEventListener(std::string_view type, Owner* owner, void (Class::*method)(E&),
+        Capture capture = Capture::No, int priority = 0)
+    {
+        EventDispatcher::addEventListener(type, owner, method, capture, priority);
+        listenerAdded(type);
+    }
+    template <class E = Event>
+    [[nodiscard]] ListenerToken addEventListener(std::string_view type,
+        std::type_identity_t<std::function<void(E&)>> handler, Capture capture = Capture::No, int priority = 0)
+    {
+        ListenerToken token = EventDispatcher::addEventListener<E>(type, std::move(handler), capture, priority);
+        listenerAdded(type);
+        return token;
+    }
+    using EventDispatcher::removeEventListener;
+
     // What the renderer draws for this node.
     enum class Kind { Container, Shape, Bitmap, Text };
 
@@ -138,7 +161,9 @@ protected:
 private:
     friend class DisplayObjectContainer;
     friend class Stage;
+    friend class detail::FrameListeners;
 
+    void listenerAdded(std::string_view type);
     void setParent(DisplayObjectContainer* parent) { m_parent = parent; }
     // Sets a placement field to a finite new value and marks the change.
     void place(double& field, double value);
@@ -178,6 +203,8 @@ private:
     // Set while the removal events run, so a listener removing it again
     // detaches it at once instead of recursing.
     bool m_leaving = false;
+    // Place in the enter-frame broadcast; 0 when not in it.
+    uint64_t m_framePlace = 0;
 };
 
 } // namespace platform::display

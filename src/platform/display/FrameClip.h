@@ -1,7 +1,7 @@
 // A frame animation in the manner of a movie clip: frames from a set of
-// bitmaps or cut from a strip, played one per enter-frame while on the
-// stage, with labels, scripts at frames and a callback when the last frame
-// is reached. Frames count from 1.
+// bitmaps or cut from a strip, played one per enter-frame (on the stage or
+// off it, as a movie clip plays), with labels, scripts at frames and a
+// callback when the last frame is reached. Frames count from 1.
 //
 //   auto clip = FrameClip::fromStrip(sheet, cells);
 //   clip->setOnPlayEnd([weak = std::weak_ptr(clip)] { ... });

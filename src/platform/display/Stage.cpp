@@ -5,6 +5,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextEvent.h"
+#include "platform/display/detail/FrameListeners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,17 +134,20 @@ void Stage::setDoubleClickIntervalMs(int64_t ms)
 
 void Stage::tickFrame()
 {
-    std::vector<std::shared_ptr<DisplayObject>> nodes;
-    for (const auto& child : children())
-        collectOnStage(child, nodes);
+    // Fixed before anyone hears it: objects that start listening during
+    // the tick hear the next one.
+    const auto listening = detail::FrameListeners::listening();
     Event stageEvent(Event::ENTER_FRAME);
-    dispatchEvent(stageEvent);
-    // A broadcast, as in Flash: only the listening nodes hear it.
-    for (const auto& node : nodes) {
-        if (!node->hasEventListener(Event::ENTER_FRAME))
+    EventDispatcher::dispatchEvent(stageEvent);
+    // A broadcast, as in Flash: straight to each listener's object, with no
+    // capture or bubble phase. An object on another stage hears that
+    // stage's tick instead.
+    for (const auto& weak : listening) {
+        auto object = weak.lock();
+        if (!object || object.get() == this || (object->stage() && object->stage() != this))
             continue;
         Event event(Event::ENTER_FRAME);
-        node->dispatchEvent(event);
+        object->EventDispatcher::dispatchEvent(event);
     }
 }
 

@@ -58,7 +58,10 @@ public:
     const std::string& quality() const { return m_quality; }
     void setQuality(std::string quality) { m_quality = std::move(quality); }
 
-    // One frame: enter-frame to every object on the stage, parents first.
+    // One frame: enter-frame to the stage, then to every display object
+    // that listens for it, on this stage or on none, in the order they
+    // began to listen. One started, removed or destroyed during the tick
+    // is not called in it.
     void tickFrame();
 
     // Two clicks on one target within this time make a double click. SDL
