@@ -371,6 +371,9 @@ void TextField::relayout() const
         in.formats.push_back(f);
         in.text.insert(at, m_composition);
         in.formatOf.insert(in.formatOf.begin() + long(at), m_composition.size(), uint32_t(in.formats.size() - 1));
+        in.compositionAt = at;
+        in.compositionLength = m_composition.size();
+        in.compositionCursor = m_compositionCursor;
     }
     in.emptyFormat = baseFormat();
     in.areaWidth = std::max(0.0, m_boxWidth - 2 * kGutter);
@@ -527,7 +530,11 @@ void TextField::moveCaret(size_t index, bool extend)
     m_caret = std::min(index, m_chars.text.size());
     if (!extend)
         m_anchor = m_caret;
-    // Keep the caret's line in view.
+    keepCaretInView();
+}
+
+void TextField::keepCaretInView()
+{
     const int line = layout().lineOfChar(m_caret) + 1;
     if (line < m_scrollV)
         m_scrollV = line;
@@ -597,10 +604,13 @@ void TextField::textInputDefault(const std::string& text)
         insertTyped(utf8ToU32(text));
 }
 
-void TextField::compositionChanged(const std::string& text, int)
+void TextField::compositionChanged(const std::string& text, int cursor)
 {
-    m_composition = utf8ToU32(text.substr(0, 1024));
+    // Only an input field takes what the input method makes.
+    m_composition = m_type == TextFieldType::Input ? utf8ToU32(text.substr(0, 1024)) : std::u32string();
+    m_compositionCursor = size_t(std::clamp(cursor, 0, int(m_composition.size())));
     changed();
+    keepCaretInView();
 }
 
 void TextField::keyDownDefault(const KeyboardEvent& e)

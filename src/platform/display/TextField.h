@@ -137,6 +137,9 @@ private:
     void eraseSelection();
     void sendChange();
     void moveCaret(size_t index, bool extend);
+    // Scrolls so that the caret as shown (at the composition's cursor while
+    // composing) is in view.
+    void keepCaretInView();
     void clampSelection();
 
     StyledText m_chars;
@@ -166,6 +169,7 @@ private:
     size_t m_anchor = 0;
     bool m_focused = false;
     std::u32string m_composition;
+    size_t m_compositionCursor = 0;
     mutable std::unique_ptr<TextLayout> m_layout;
     mutable bool m_layoutDirty = true;
     mutable unsigned m_layoutFonts = 0;

@@ -269,6 +269,76 @@ TEST_F(TextFieldTest, CompositionShowsWithoutChangingTheText)
     EXPECT_EQ(t->text(), "ab中");
 }
 
+TEST_F(TextFieldTest, TheCaretShowsAtTheCompositionCursor)
+{
+    // Where the caret shows in "xy" + composition "abcd" is where it shows
+    // in the typed text "xyabcd" at the same place.
+    auto typed = field();
+    typed->setText("xyabcd");
+    struct Case {
+        int cursor;
+        size_t sameAs; // caret index in "xyabcd"
+    };
+    const Case cases[] = {{0, 2}, {2, 4}, {4, 6}, {-3, 2}, {99, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cursor);
+        auto t = input();
+        stage->textInput("xy");
+        stage->textComposition("abcd", c.cursor);
+        EXPECT_EQ(t->text(), "xy");
+        EXPECT_EQ(t->caretIndex(), 2);
+        EXPECT_DOUBLE_EQ(t->layout().caretRect(2).x, typed->layout().caretRect(c.sameAs).x);
+        stage->removeChild(t.get());
+    }
+}
+
+TEST_F(TextFieldTest, PositionsDuringACompositionCountTheTypedTextOnly)
+{
+    auto t = input();
+    stage->textInput("abcd");
+    t->setSelection(2, 2); // "ab|cd"
+    stage->textComposition("zz", 1);
+    auto typed = field();
+    typed->setText("abzzcd");
+    const auto& shown = t->layout();
+    const auto& plain = typed->layout();
+    // Typed characters after the composition sit where they show.
+    EXPECT_DOUBLE_EQ(shown.caretRect(3).x, plain.caretRect(5).x);
+    // A selection of "cd" covers "cd", not the composition.
+    const auto selected = shown.selectionRects(2, 4);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_DOUBLE_EQ(selected[0].x, plain.caretRect(4).x);
+    // A point on "c" is character 2 of the text; one on the composition is
+    // no typed character.
+    const Rectangle c = plain.caretRect(4), z = plain.caretRect(2);
+    EXPECT_EQ(shown.charAt(c.x + 1, c.y + 2), 2u);
+    EXPECT_EQ(shown.charAt(z.x + 1, z.y + 2), std::u32string::npos);
+    EXPECT_EQ(shown.charIndexAt(plain.caretRect(6).x + 5, c.y + 2), 4u);
+}
+
+TEST_F(TextFieldTest, AComposingCaretPastTheEdgeScrollsIntoView)
+{
+    auto t = input();
+    t->setWidth(60);
+    stage->textComposition("composition text", 0);
+    EXPECT_EQ(t->scrollH(), 0);
+    stage->textComposition("composition text", 16);
+    EXPECT_GT(t->scrollH(), 0);
+    const double shownX = t->layout().caretRect(0).x - t->scrollH();
+    EXPECT_LE(shownX, 60 - 2 * TextField::kGutter);
+}
+
+TEST_F(TextFieldTest, ADynamicFieldShowsNoComposition)
+{
+    auto t = field();
+    t->setText("ab");
+    t->setTabEnabled(true);
+    stage->addChild(t);
+    stage->setFocus(t.get());
+    stage->textComposition("zhong", 5);
+    EXPECT_EQ(t->layout().paragraphs()[0].charCount, 2u);
+}
+
 TEST_F(TextFieldTest, BadSizesAreIgnored)
 {
     auto t = field();

@@ -71,6 +71,31 @@ void TextLayout::clear()
     m_lines.clear();
     m_textWidth = 0;
     m_textHeight = 0;
+    m_compositionAt = m_compositionLength = m_compositionCursor = 0;
+}
+
+size_t TextLayout::caretToLayout(size_t index) const
+{
+    if (m_compositionLength == 0 || index < m_compositionAt)
+        return index;
+    return index == m_compositionAt ? index + m_compositionCursor : index + m_compositionLength;
+}
+
+size_t TextLayout::startToLayout(size_t index) const
+{
+    return m_compositionLength == 0 || index < m_compositionAt ? index : index + m_compositionLength;
+}
+
+size_t TextLayout::endToLayout(size_t index) const
+{
+    return m_compositionLength == 0 || index <= m_compositionAt ? index : index + m_compositionLength;
+}
+
+size_t TextLayout::fromLayout(size_t index) const
+{
+    if (m_compositionLength == 0 || index <= m_compositionAt)
+        return index;
+    return index < m_compositionAt + m_compositionLength ? m_compositionAt : index - m_compositionLength;
 }
 
 void TextLayout::build(const Input& in)
@@ -175,6 +200,11 @@ void TextLayout::build(const Input& in)
     }
     // Flash counts the leading after the last line too; pango does not.
     m_textHeight = m_lines.empty() ? 0 : m_lines.back().top + m_lines.back().height;
+    if (in.compositionLength > 0 && in.compositionAt + in.compositionLength <= n) {
+        m_compositionAt = in.compositionAt;
+        m_compositionLength = in.compositionLength;
+        m_compositionCursor = std::min(in.compositionCursor, in.compositionLength);
+    }
 }
 
 const TextLayout::Paragraph* TextLayout::paragraphOf(size_t index) const
@@ -187,6 +217,7 @@ const TextLayout::Paragraph* TextLayout::paragraphOf(size_t index) const
 
 int TextLayout::lineOfChar(size_t index) const
 {
+    index = caretToLayout(index);
     int found = 0;
     for (size_t i = 0; i < m_lines.size(); ++i)
         if (m_lines[i].firstChar <= index)
@@ -212,7 +243,7 @@ size_t TextLayout::charIndexAt(double x, double y) const
     size_t c = 0;
     while (c < p.charCount && p.byteOfChar[c + 1] <= byte)
         ++c;
-    return std::min(p.firstChar + c + size_t(trailing > 0 ? 1 : 0), p.firstChar + p.charCount);
+    return fromLayout(std::min(p.firstChar + c + size_t(trailing > 0 ? 1 : 0), p.firstChar + p.charCount));
 }
 
 size_t TextLayout::charAt(double x, double y) const
@@ -223,8 +254,12 @@ size_t TextLayout::charAt(double x, double y) const
             size_t c = 0;
             while (c < p.charCount && p.byteOfChar[c + 1] <= byte)
                 ++c;
-            if (c < p.charCount)
-                return p.firstChar + c;
+            const size_t at = p.firstChar + c;
+            if (c >= p.charCount)
+                continue;
+            if (at >= m_compositionAt && at < m_compositionAt + m_compositionLength)
+                return std::u32string::npos; // on text not yet typed
+            return fromLayout(at);
         }
     }
     return std::u32string::npos;
@@ -232,6 +267,7 @@ size_t TextLayout::charAt(double x, double y) const
 
 Rectangle TextLayout::caretRect(size_t index) const
 {
+    index = caretToLayout(index);
     const Paragraph* p = paragraphOf(index);
     if (!p)
         return {0, 0, 1, 12};
@@ -244,6 +280,10 @@ Rectangle TextLayout::caretRect(size_t index) const
 std::vector<Rectangle> TextLayout::selectionRects(size_t begin, size_t end) const
 {
     std::vector<Rectangle> out;
+    if (begin >= end)
+        return out;
+    begin = startToLayout(begin);
+    end = endToLayout(end);
     if (begin >= end)
         return out;
     for (const Paragraph& p : m_paragraphs) {

@@ -3,6 +3,13 @@
 // margins), wrapped by pango's line breaking (Chinese breaks between
 // characters, Latin at spaces). Coordinates are the field's text area: the
 // 2-pixel gutter already taken off, before scrolling.
+//
+// The input method's text being composed is laid out within the text, but
+// the queries take and give positions in the field's own text: the caret at
+// the composition shows at the composition's cursor, a selection never
+// covers the composition, and a point on it gives the composition's place.
+// lines() and paragraphs() count the laid-out characters, composition
+// included.
 #pragma once
 
 #include "platform/display/Rectangle.h"
@@ -25,6 +32,11 @@ public:
         ResolvedTextFormat emptyFormat; // for an empty field's one line
         double areaWidth = 0;           // the text area's width, for alignment and wrapping
         bool wordWrap = false;
+        // The composition's place in `text`, its length and its cursor
+        // (from 0 to the length); no composition when the length is 0.
+        size_t compositionAt = 0;
+        size_t compositionLength = 0;
+        size_t compositionCursor = 0;
     };
     struct Paragraph {
         PangoLayout* layout = nullptr;
@@ -64,6 +76,12 @@ public:
 private:
     void clear();
     const Paragraph* paragraphOf(size_t index) const;
+    // Field text -> laid-out text: a caret at the composition goes to its
+    // cursor, a selection's start past it.
+    size_t caretToLayout(size_t index) const;
+    size_t startToLayout(size_t index) const;
+    size_t endToLayout(size_t index) const;
+    size_t fromLayout(size_t index) const;
 
     PangoContext* m_context = nullptr;
     unsigned m_fontGeneration = 0;
@@ -71,6 +89,9 @@ private:
     std::vector<Line> m_lines;
     double m_textWidth = 0;
     double m_textHeight = 0;
+    size_t m_compositionAt = 0;
+    size_t m_compositionLength = 0;
+    size_t m_compositionCursor = 0;
 };
 
 } // namespace platform::display

@@ -5,6 +5,7 @@
 #include "platform/window/SdlKeys.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 
 namespace platform::window {
@@ -13,6 +14,9 @@ using namespace display;
 
 std::unique_ptr<SdlWindow> SdlWindow::open(Stage& stage, const WindowOptions& options)
 {
+    // A long composition arrives whole (SDL_TEXTEDITING_EXT) instead of cut
+    // at 32 bytes.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::warn("window", "no video: ", SDL_GetError());
         return nullptr;
@@ -89,8 +93,12 @@ void SdlWindow::syncSize()
 bool SdlWindow::pumpEvents(int64_t nowMs)
 {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
         handle(event, nowMs);
+        // The one event whose text the receiver owns.
+        if (event.type == SDL_TEXTEDITING_EXT)
+            SDL_free(event.editExt.text);
+    }
     syncTextInput();
     syncCursor();
     return !m_closed;
@@ -154,7 +162,11 @@ void SdlWindow::handle(const SDL_Event& e, int64_t nowMs)
         m_stage.textInput(e.text.text);
         break;
     case SDL_TEXTEDITING:
+        // start is the composition's cursor, in characters.
         m_stage.textComposition(e.edit.text, e.edit.start);
+        break;
+    case SDL_TEXTEDITING_EXT:
+        m_stage.textComposition(e.editExt.text ? e.editExt.text : "", e.editExt.start);
         break;
     default:
         break;
@@ -165,6 +177,7 @@ void SdlWindow::syncTextInput()
 {
     auto* field = dynamic_cast<TextField*>(m_stage.focus());
     const bool wanted = field && field->type() == TextFieldType::Input;
+    const bool started = wanted && !m_textInput;
     if (wanted != m_textInput) {
         m_textInput = wanted;
         if (wanted)
@@ -174,12 +187,23 @@ void SdlWindow::syncTextInput()
     }
     if (!wanted)
         return;
-    // The input method's window goes next to the caret.
+    // The input method's window goes next to the caret as shown (at the
+    // composition's cursor while composing). Told only when it moved: on X
+    // each call is a message to the input method.
     const Rectangle caret = field->layout().caretRect(size_t(field->caretIndex()));
     const Point top = field->localToGlobal(
         {caret.x + TextField::kGutter - field->scrollH(), caret.y + TextField::kGutter - field->scrollOffset()});
-    const Point inWindow = m_stage.stageToWindow().transformPoint(top);
-    SDL_Rect rect{int(inWindow.x), int(inWindow.y), 1, int(std::ceil(caret.height * m_stage.stageToWindow().a))};
+    const Point bottom = field->localToGlobal({caret.x + TextField::kGutter - field->scrollH(),
+        caret.y + caret.height + TextField::kGutter - field->scrollOffset()});
+    const Matrix toWindow = m_stage.stageToWindow();
+    const Point from = toWindow.transformPoint(top), to = toWindow.transformPoint(bottom);
+    // Kept within int range whatever the tree holds.
+    auto pixel = [](double v) { return std::clamp(std::floor(v), -1e6, 1e6); };
+    const Rectangle place{pixel(from.x), pixel(from.y), 1, std::clamp(std::ceil(to.y - from.y), 1.0, 1e6)};
+    if (!started && place == m_inputRect)
+        return;
+    m_inputRect = place;
+    const SDL_Rect rect{int(place.x), int(place.y), int(place.width), int(place.height)};
     SDL_SetTextInputRect(&rect);
 }
 

@@ -48,6 +48,9 @@ public:
     bool closed() const { return m_closed; }
     render::RenderTarget& target() { return m_target; }
     bool textInputActive() const { return m_textInput; }
+    // Where the input method was last told the caret is (window pixels):
+    // its candidate list opens next to it.
+    const display::Rectangle& textInputRect() const { return m_inputRect; }
 
 private:
     SdlWindow(display::Stage& stage, SDL_Window* window, SDL_Renderer* renderer);
@@ -69,6 +72,7 @@ private:
     SDL_Cursor* m_hand = nullptr;
     bool m_handShown = false;
     bool m_textInput = false;
+    display::Rectangle m_inputRect;
     bool m_closed = false;
     bool m_fullUpload = true;
     render::RenderTarget m_target{1, 1};

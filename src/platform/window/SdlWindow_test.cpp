@@ -108,6 +108,50 @@ TEST_F(SdlWindowTest, TextInputReachesTheFocusedField)
     EXPECT_FALSE(window->textInputActive());
 }
 
+TEST_F(SdlWindowTest, TheInputMethodFollowsTheCompositionCursor)
+{
+    auto field = std::make_shared<TextField>();
+    field->setType(TextFieldType::Input);
+    field->setX(100);
+    field->setY(50);
+    stage->addChild(field);
+    stage->setFocus(field.get());
+    window->pumpEvents(0);
+    // Scale 1.125 with bars of 100: the empty field's caret, 2 pixels in,
+    // is at window (100 + 102 * 1.125, 52 * 1.125).
+    const Rectangle start = window->textInputRect();
+    EXPECT_EQ(start.x, 214);
+    EXPECT_EQ(start.y, 58);
+    EXPECT_GT(start.height, 10);
+
+    auto composing = [&](const char* text, int cursor) {
+        SDL_Event editing{};
+        editing.type = SDL_TEXTEDITING;
+        SDL_strlcpy(editing.edit.text, text, sizeof editing.edit.text);
+        editing.edit.start = cursor;
+        window->handle(editing, 0);
+        window->pumpEvents(0);
+        return window->textInputRect();
+    };
+    EXPECT_EQ(composing("zhong", 0), start);
+    const Rectangle atEnd = composing("zhong", 5);
+    const Rectangle inside = composing("zhong", 2);
+    EXPECT_GT(inside.x, start.x);
+    EXPECT_GT(atEnd.x, inside.x);
+    EXPECT_EQ(atEnd.y, start.y);
+
+    // A composition too long for the short event comes as the long one,
+    // whose text the window frees after handling.
+    SDL_Event longer{};
+    longer.type = SDL_TEXTEDITING_EXT;
+    longer.editExt.text = SDL_strdup("zhongguorenmingongheguo zhongyang");
+    longer.editExt.start = 33;
+    SDL_PushEvent(&longer);
+    window->pumpEvents(0);
+    EXPECT_GT(window->textInputRect().x, atEnd.x);
+    EXPECT_EQ(field->text(), "");
+}
+
 TEST_F(SdlWindowTest, ClosingTheWindowEndsThePump)
 {
     SDL_Event quit{};
