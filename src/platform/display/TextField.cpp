@@ -354,8 +354,10 @@ const TextLayout& TextField::layout() const
 
 void TextField::relayout() const
 {
-    if (m_layout && !m_layoutDirty && m_layoutFonts == fonts::generation())
+    if (m_layout && m_layout->isBuilt() && !m_layoutDirty && m_layoutFonts == fonts::generation()) {
+        m_layout->touch();
         return;
+    }
     if (!m_layout)
         m_layout = std::make_unique<TextLayout>();
     TextLayout::Input in;

@@ -54,17 +54,117 @@ PangoAlignment toPango(TextAlign a)
     }
 }
 
+// What pango keeps for a layout, measured on the bundled fonts: about this
+// much per paragraph and per character (glyphs, lines, attributes).
+constexpr size_t kCostPerParagraph = 1280;
+constexpr size_t kCostPerChar = 56;
+
+// One context for every layout: a layout holds its own reference, so one
+// made before a font change lives on until that layout is rebuilt.
+PangoContext* sharedContext()
+{
+    static PangoContext* context = nullptr;
+    static unsigned generation = 0;
+    if (context && generation == fonts::generation())
+        return context;
+    if (context)
+        g_object_unref(context);
+    context = pango_font_map_create_context(fonts::fontMap());
+    // Unhinted metrics keep the layout the same at every scale; glyphs are
+    // still drawn at the device resolution.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    generation = fonts::generation();
+    return context;
+}
+
 } // namespace
+
+// The built layouts, most recently used first. Only the main thread lays out
+// text.
+struct LayoutBudget {
+    const TextLayout* newest = nullptr;
+    const TextLayout* oldest = nullptr;
+    size_t used = 0;
+    size_t limit = TextLayout::kDefaultSharedBudget;
+
+    static LayoutBudget& get()
+    {
+        // Never destroyed: text fields held by other statics go after it.
+        static LayoutBudget* budget = new LayoutBudget;
+        return *budget;
+    }
+
+    void unlink(const TextLayout& layout)
+    {
+        if (!layout.m_listed)
+            return;
+        (layout.m_newer ? layout.m_newer->m_older : newest) = layout.m_older;
+        (layout.m_older ? layout.m_older->m_newer : oldest) = layout.m_newer;
+        layout.m_newer = layout.m_older = nullptr;
+        layout.m_listed = false;
+    }
+
+    void pushNewest(const TextLayout& layout)
+    {
+        layout.m_older = newest;
+        layout.m_newer = nullptr;
+        (newest ? newest->m_newer : oldest) = &layout;
+        newest = &layout;
+        layout.m_listed = true;
+    }
+
+    // Drops the least recently used until within the budget, sparing `keep`.
+    void trim(const TextLayout* keep)
+    {
+        while (used > limit && oldest && oldest != keep)
+            const_cast<TextLayout*>(oldest)->clear();
+    }
+};
+
+void TextLayout::setSharedBudget(size_t bytes)
+{
+    LayoutBudget& budget = LayoutBudget::get();
+    budget.limit = bytes;
+    budget.trim(nullptr);
+}
+
+size_t TextLayout::sharedBudget()
+{
+    return LayoutBudget::get().limit;
+}
+
+size_t TextLayout::sharedUse()
+{
+    return LayoutBudget::get().used;
+}
+
+void TextLayout::touch() const
+{
+    if (!m_listed || LayoutBudget::get().newest == this)
+        return;
+    LayoutBudget& budget = LayoutBudget::get();
+    budget.unlink(*this);
+    budget.pushNewest(*this);
+}
 
 TextLayout::~TextLayout()
 {
     clear();
-    if (m_context)
-        g_object_unref(m_context);
 }
 
 void TextLayout::clear()
 {
+    LayoutBudget& budget = LayoutBudget::get();
+    budget.unlink(*this);
+    budget.used -= m_cost;
+    m_cost = 0;
+    m_built = false;
     for (Paragraph& p : m_paragraphs)
         g_object_unref(p.layout);
     m_paragraphs.clear();
@@ -101,21 +201,7 @@ size_t TextLayout::fromLayout(size_t index) const
 void TextLayout::build(const Input& in)
 {
     clear();
-    if (!m_context || m_fontGeneration != fonts::generation()) {
-        if (m_context)
-            g_object_unref(m_context);
-        m_context = pango_font_map_create_context(fonts::fontMap());
-        // Unhinted metrics keep the layout the same at every scale; glyphs
-        // are still drawn at the device resolution.
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        pango_cairo_context_set_font_options(m_context, options);
-        cairo_font_options_destroy(options);
-        pango_context_set_round_glyph_positions(m_context, FALSE);
-        m_fontGeneration = fonts::generation();
-    }
+    PangoContext* context = sharedContext();
     double y = 0;
     size_t start = 0;
     const size_t n = in.text.size();
@@ -149,7 +235,7 @@ void TextLayout::build(const Input& in)
             }
         }
         p.byteOfChar.push_back(int(utf8.size()));
-        p.layout = pango_layout_new(m_context);
+        p.layout = pango_layout_new(context);
         PangoFontDescription* d = describe(pf);
         pango_layout_set_font_description(p.layout, d);
         pango_font_description_free(d);
@@ -205,6 +291,12 @@ void TextLayout::build(const Input& in)
         m_compositionLength = in.compositionLength;
         m_compositionCursor = std::min(in.compositionCursor, in.compositionLength);
     }
+    m_built = true;
+    m_cost = m_paragraphs.size() * kCostPerParagraph + n * kCostPerChar;
+    LayoutBudget& budget = LayoutBudget::get();
+    budget.used += m_cost;
+    budget.pushNewest(*this);
+    budget.trim(this);
 }
 
 const TextLayout::Paragraph* TextLayout::paragraphOf(size_t index) const

@@ -19,7 +19,6 @@
 #include <vector>
 
 typedef struct _PangoLayout PangoLayout;
-typedef struct _PangoContext PangoContext;
 
 namespace platform::display {
 
@@ -54,12 +53,25 @@ public:
         size_t firstChar = 0;
     };
 
+    // Every built layout counts against one budget shared by all (an
+    // estimate of the memory pango keeps for it). Past the budget the least
+    // recently used layouts are dropped; the owner builds a dropped one again
+    // when it is next needed. The one just built is never dropped.
+    static constexpr size_t kDefaultSharedBudget = size_t(8) << 20;
+    static void setSharedBudget(size_t bytes);
+    static size_t sharedBudget();
+    static size_t sharedUse();
+
     TextLayout() = default;
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
 
     void build(const Input& input);
+    // False before the first build and once dropped for the budget.
+    bool isBuilt() const { return m_built; }
+    // Marks it as just used, so it is dropped last.
+    void touch() const;
     double textWidth() const { return m_textWidth; }
     double textHeight() const { return m_textHeight; }
     int numLines() const { return int(m_lines.size()); }
@@ -74,6 +86,8 @@ public:
     int lineOfChar(size_t index) const;
 
 private:
+    friend struct LayoutBudget;
+
     void clear();
     const Paragraph* paragraphOf(size_t index) const;
     // Field text -> laid-out text: a caret at the composition goes to its
@@ -83,8 +97,13 @@ private:
     size_t endToLayout(size_t index) const;
     size_t fromLayout(size_t index) const;
 
-    PangoContext* m_context = nullptr;
-    unsigned m_fontGeneration = 0;
+    bool m_built = false;
+    size_t m_cost = 0;
+    // In the budget's list, most recently used first; mutable so that
+    // reading a layout can mark it used.
+    mutable const TextLayout* m_newer = nullptr;
+    mutable const TextLayout* m_older = nullptr;
+    mutable bool m_listed = false;
     std::vector<Paragraph> m_paragraphs;
     std::vector<Line> m_lines;
     double m_textWidth = 0;
