@@ -30,6 +30,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 public:
     // The dispatcher's, and an enter-frame listener also puts this object
     // on the stage's tick, whether it is on the stage or not (as in Flash).
+    // Added through a plain EventDispatcher reference, it would not: the
+    // stage's tick would pass this object by.
     template <class Owner, class Class, class E>
     void addEventListener(std::string_view type, Owner* owner, void (Class::*method)(E&),
         Capture capture = Capture::No, int priority = 0)
