@@ -173,6 +173,7 @@ void EventDispatcher::addMethodListener(std::string_view type, const detail::Met
     listener.priority = priority;
     listener.capture = useCapture;
     m_registry->add(type, std::move(listener));
+    listenerAdded(type);
 }
 
 void EventDispatcher::removeMethodListener(
@@ -190,7 +191,9 @@ ListenerToken EventDispatcher::addLambdaListener(
     listener.handler = std::move(handler);
     listener.priority = priority;
     listener.capture = capture == Capture::Yes;
-    return ListenerToken(m_registry, m_registry->add(type, std::move(listener)));
+    ListenerToken token(m_registry, m_registry->add(type, std::move(listener)));
+    listenerAdded(type);
+    return token;
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const

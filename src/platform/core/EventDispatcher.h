@@ -165,6 +165,10 @@ protected:
     // Starts a dispatch: sets the target and clears the stop and prevent flags.
     static void setEventTarget(Event& event, EventDispatcher* target);
 
+    // Told after each listener is added (a display object joins the frame
+    // tick on its first enter-frame listener).
+    virtual void listenerAdded(std::string_view type) { (void)type; }
+
 private:
     template <class Class, class Method> static detail::MethodKey methodKey(Class* owner, Method method)
     {

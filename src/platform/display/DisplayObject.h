@@ -28,27 +28,6 @@ class FrameListeners;
 
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
 public:
-    // The dispatcher's, and an enter-frame listener also puts this object
-    // on the stage's tick, whether it is on the stage or not (as in Flash).
-    // Added through a plain EventDispatcher reference, it would not: the
-    // stage's tick would pass this object by.
-    template <class Owner, class Class, class E>
-    void addEventListener(std::string_view type, Owner* owner, void (Class::*method)(E&),
-        Capture capture = Capture::No, int priority = 0)
-    {
-        EventDispatcher::addEventListener(type, owner, method, capture, priority);
-        listenerAdded(type);
-    }
-    template <class E = Event>
-    [[nodiscard]] ListenerToken addEventListener(std::string_view type,
-        std::type_identity_t<std::function<void(E&)>> handler, Capture capture = Capture::No, int priority = 0)
-    {
-        ListenerToken token = EventDispatcher::addEventListener<E>(type, std::move(handler), capture, priority);
-        listenerAdded(type);
-        return token;
-    }
-    using EventDispatcher::removeEventListener;
-
     // What the renderer draws for this node.
     enum class Kind { Container, Shape, Bitmap, Text };
 
@@ -165,7 +144,9 @@ private:
     friend class Stage;
     friend class detail::FrameListeners;
 
-    void listenerAdded(std::string_view type);
+    // An enter-frame listener puts this object on the stage's tick, whether
+    // it is on the stage or not (as in Flash).
+    void listenerAdded(std::string_view type) override;
     void setParent(DisplayObjectContainer* parent) { m_parent = parent; }
     // Sets a placement field to a finite new value and marks the change.
     void place(double& field, double value);

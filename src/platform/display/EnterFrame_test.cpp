@@ -152,3 +152,23 @@ TEST(EnterFrame, AnObjectOnAnotherStageHearsThatStageOnly)
     other->tickFrame();
     EXPECT_EQ(hearing.trace, (std::vector<std::string>{"Stage", "there", "nowhere"}));
 }
+
+TEST(EnterFrame, AListenerAddedThroughTheDispatcherJoinsToo)
+{
+    struct Counter {
+        int heard = 0;
+        void onFrame(Event&) { ++heard; }
+    };
+    auto stage = std::make_shared<Stage>();
+    auto loose = named("loose");
+    auto other = named("other");
+    EventDispatcher& asDispatcher = *loose;
+    int heard = 0;
+    auto token = asDispatcher.addEventListener(Event::ENTER_FRAME, [&](Event&) { ++heard; });
+    Counter counter;
+    static_cast<EventDispatcher&>(*other).addEventListener(Event::ENTER_FRAME, &counter, &Counter::onFrame);
+    stage->tickFrame();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(counter.heard, 1);
+    other->removeEventListener(Event::ENTER_FRAME, &counter, &Counter::onFrame);
+}

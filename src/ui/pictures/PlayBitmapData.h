@@ -6,7 +6,8 @@
 //   player->setValue(copyBitmapData(PicData::getBitmapData("zonghe"), 12, 98, 41));
 //   player->startPlay(false);
 //
-// It ticks on ENTER_FRAME, which the stage sends to what is on it.
+// It ticks on ENTER_FRAME, which every listening display object hears, on the
+// stage or off it.
 #pragma once
 
 #include "platform/core/EventDispatcher.h"
