@@ -49,6 +49,24 @@ Rectangle ownDrawingBounds(const DisplayObject& node)
     return lines.inflated(0, 2).intersection(box);
 }
 
+// Points the renderer's direct target elsewhere, or nowhere, for a scope.
+class DirectScope {
+public:
+    DirectScope(DirectTarget*& slot, DirectTarget* target)
+        : m_slot(slot)
+        , m_saved(slot)
+    {
+        slot = target;
+    }
+    ~DirectScope() { m_slot = m_saved; }
+    DirectScope(const DirectScope&) = delete;
+    DirectScope& operator=(const DirectScope&) = delete;
+
+private:
+    DirectTarget*& m_slot;
+    DirectTarget* m_saved;
+};
+
 } // namespace
 
 Renderer::Renderer(size_t layerBudgetBytes, size_t contentBudgetBytes)
@@ -108,10 +126,11 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     DirectTarget direct(target.surface());
     direct.clipTo(rects);
     direct.clipTo(stageArea);
-    m_direct = &direct;
-    for (const auto& child : stage.children())
-        drawNode(cr, *child, m_stageToDevice, clipBox);
-    m_direct = nullptr;
+    {
+        DirectScope frame(m_direct, &direct);
+        for (const auto& child : stage.children())
+            drawNode(cr, *child, m_stageToDevice, clipBox);
+    }
     cairo_destroy(cr);
     cairo_surface_flush(target.surface());
     m_layers.prune();
@@ -124,13 +143,11 @@ void Renderer::drawSubtree(cairo_t* cr, DisplayObject& node, const Matrix& matri
     const bool wasDetached = m_detached;
     const Rectangle wasSurface = m_surfaceRect;
     const double wasScale = m_deviceScale;
-    DirectTarget* const direct = m_direct;
+    DirectScope notTheFrame(m_direct, nullptr);
     m_detached = true;
-    m_direct = nullptr;
     m_surfaceRect = surface;
     m_deviceScale = 1;
     drawContent(cr, node, matrix, 1, surface);
-    m_direct = direct;
     m_detached = wasDetached;
     m_surfaceRect = wasSurface;
     m_deviceScale = wasScale;
@@ -147,7 +164,7 @@ void Renderer::drawNode(cairo_t* cr, DisplayObject& node, const Matrix& parentTo
     }
     const bool isLeaf = node.kind() != DisplayObject::Kind::Container;
     const bool group = node.mask() || (node.alpha() < 1 && !isLeaf);
-    DirectTarget* const direct = m_direct;
+    DirectScope restored(m_direct, m_direct);
     std::optional<DirectTarget::ClipScope> directClip;
     cairo_save(cr);
     if (const auto& scroll = node.scrollRect()) {
@@ -168,8 +185,6 @@ void Renderer::drawNode(cairo_t* cr, DisplayObject& node, const Matrix& parentTo
         m_direct = nullptr;
     }
     drawContent(cr, node, m, group ? 1.0 : node.alpha(), clipBox);
-    directClip.reset();
-    m_direct = direct;
     if (group) {
         cairo_pattern_t* content = cairo_pop_group(cr);
         if (node.mask()) {
@@ -186,8 +201,7 @@ void Renderer::drawNode(cairo_t* cr, DisplayObject& node, const Matrix& parentTo
 void Renderer::applyMask(cairo_t* cr, DisplayObject& masked, cairo_pattern_t* content)
 {
     DisplayObject& mask = *masked.mask();
-    DirectTarget* const direct = m_direct;
-    m_direct = nullptr; // drawn into groups
+    DirectScope intoGroups(m_direct, nullptr);
     cairo_push_group(cr);
     // The mask draws at its own place in the tree, whether or not it is shown.
     const Matrix maskParent = mask.parent() ? mask.parent()->concatenatedMatrix().concat(m_stageToDevice)
@@ -202,7 +216,6 @@ void Renderer::applyMask(cairo_t* cr, DisplayObject& masked, cairo_pattern_t* co
     cairo_paint_with_alpha(cr, masked.alpha());
     cairo_restore(cr);
     cairo_pattern_destroy(shape);
-    m_direct = direct;
 }
 
 void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, double alpha)
@@ -263,10 +276,10 @@ bool Renderer::drawCachedContent(cairo_t* cr, DisplayObject& node, const Matrix&
         ++m_stats.contentsDrawn;
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
         cairo_t* lc = cairo_create(surface);
-        DirectTarget* const direct = m_direct;
-        m_direct = nullptr; // lc is not the target's context
-        paintOwn(lc, node, m.concat(Matrix::translation(-area.x, -area.y)), 1);
-        m_direct = direct;
+        {
+            DirectScope intoRaster(m_direct, nullptr);
+            paintOwn(lc, node, m.concat(Matrix::translation(-area.x, -area.y)), 1);
+        }
         cairo_destroy(lc);
         cairo_surface_flush(surface);
         made = {surface, int(area.x), int(area.y), m.tx, m.ty, {}, {}};
@@ -328,7 +341,6 @@ void Renderer::drawLayer(cairo_t* cr, DisplayObject& node, const Matrix& m, cons
         ++m_stats.layersDrawn;
         fresh = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
         cairo_t* lc = cairo_create(fresh);
-        DirectTarget* const outer = m_direct;
         DirectTarget inLayer(fresh);
         const Matrix shifted = m.concat(Matrix::translation(-area.x, -area.y));
         if (const auto& scroll = node.scrollRect()) {
@@ -341,9 +353,10 @@ void Renderer::drawLayer(cairo_t* cr, DisplayObject& node, const Matrix& m, cons
             else
                 inLayer.disable();
         }
-        m_direct = m_detached ? nullptr : &inLayer;
-        drawContent(lc, node, shifted, 1, area);
-        m_direct = outer;
+        {
+            DirectScope intoLayer(m_direct, m_detached ? nullptr : &inLayer);
+            drawContent(lc, node, shifted, 1, area);
+        }
         cairo_destroy(lc);
         cairo_surface_flush(fresh);
         for (const BitmapFilter& f : node.filters())
