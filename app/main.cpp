@@ -5,9 +5,6 @@
 //   tovalo --cdnpath=http://127.0.0.1:8860/ --Configpath=http://127.0.0.1:8860/
 //   tovalo --headless --screenshot first.png --quit-after-ms 3000 ...
 #include "modules/account/StartupWiring.h"
-#include "shell/LaunchParameters.h"
-#include "shell/PublicGameConfig.h"
-#include "shell/Tovalo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
@@ -20,6 +17,9 @@
 #include "platform/window/FrameDriver.h"
 #include "platform/window/HeadlessBackend.h"
 #include "platform/window/SdlWindow.h"
+#include "shell/LaunchParameters.h"
+#include "shell/PublicGameConfig.h"
+#include "shell/Tovalo.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,11 +46,13 @@ void usage()
     std::fprintf(stderr,
         "usage: tovalo [--sessionKey=K] [--serverId=ID] [--openid=ID] [--cdnpath=URL] [--os=OS]\n"
         "              [--Configpath=URL] [--v=VERSION]\n"
-        "              [--presets FILE] [--headless] [--screenshot FILE] [--quit-after-ms N] [--window WxH]\n");
+        "              [--presets FILE] [--headless] [--screenshot FILE] [--quit-after-ms N] [--window "
+        "WxH]\n");
 }
 
 // The client's own options; the rest are launch parameters.
-bool readOptions(const std::vector<std::string>& arguments, ClientOptions& options, std::vector<std::string>& rest)
+bool readOptions(
+    const std::vector<std::string>& arguments, ClientOptions& options, std::vector<std::string>& rest)
 {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -78,7 +80,8 @@ bool readOptions(const std::vector<std::string>& arguments, ClientOptions& optio
                 return false;
             options.quitAfterMs = ms;
         } else if (argument == "--window") {
-            if (!value(text) || std::sscanf(text.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight) != 2
+            if (!value(text)
+                || std::sscanf(text.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight) != 2
                 || options.windowWidth < 1 || options.windowHeight < 1 || options.windowWidth > 8192
                 || options.windowHeight > 8192)
                 return false;
@@ -128,12 +131,14 @@ int main(int argc, char** argv)
     std::unique_ptr<platform::window::SdlWindow> window;
     std::unique_ptr<platform::window::HeadlessBackend> headless;
     if (!options.headless) {
-        window = platform::window::SdlWindow::open(*stage, {"Tovalo", options.windowWidth, options.windowHeight});
+        window = platform::window::SdlWindow::open(
+            *stage, {"Tovalo", options.windowWidth, options.windowHeight});
         if (!window)
             platform::log::warn("app", "no window could be opened; running headless");
     }
     if (!window)
-        headless = std::make_unique<platform::window::HeadlessBackend>(*stage, options.windowWidth, options.windowHeight);
+        headless = std::make_unique<platform::window::HeadlessBackend>(
+            *stage, options.windowWidth, options.windowHeight);
     platform::window::FrameDriver driver(loop, *stage, [&] {
         if (!window) {
             headless->present();
@@ -153,7 +158,8 @@ int main(int argc, char** argv)
     services.page = &page;
     services.store = &store;
     services.mixer = platform::openSoundMixer();
-    auto root = std::make_shared<shell::Tovalo>(services, shell::LaunchParameters::fromArguments(launchArguments));
+    auto root
+        = std::make_shared<shell::Tovalo>(services, shell::LaunchParameters::fromArguments(launchArguments));
     stage->addChild(root);
 
     if (options.quitAfterMs)
@@ -162,7 +168,8 @@ int main(int argc, char** argv)
 
     int status = 0;
     if (!options.screenshot.empty()) {
-        const bool written = window ? window->target().writePng(options.screenshot) : headless->screenshot(options.screenshot);
+        const bool written = window ? window->target().writePng(options.screenshot)
+                                    : headless->screenshot(options.screenshot);
         if (written) {
             platform::log::info("app", "screenshot written to ", options.screenshot);
         } else {

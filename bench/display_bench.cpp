@@ -48,9 +48,10 @@ struct BusyScreen {
     {
         fonts::useDefaultFonts();
         for (int i = 0; i < 60; ++i) {
-            auto p = panel(10 + (i % 10) * 94, 10 + (i / 10) * 104, 90, 100, 0x3060A0 + uint32_t(i), 0x102040);
+            auto p
+                = panel(10 + (i % 10) * 94, 10 + (i / 10) * 104, 90, 100, 0x3060A0 + uint32_t(i), 0x102040);
             if (i < 5)
-                p->setFilters({GlowFilter{0x33FFFF, 1, 10, 10, 2, 1, false, false}});
+                p->setFilters({GlowFilter {0x33FFFF, 1, 10, 10, 2, 1, false, false}});
             if (!firstPanel)
                 firstPanel = p;
             stage->addChild(p);
@@ -67,7 +68,8 @@ struct BusyScreen {
             t->setHeight(60);
             t->setX(12 + (i % 10) * 94);
             t->setY(14 + (i / 10) * 104);
-            t->setHtmlText("球员 <b>Player " + std::to_string(i) + "</b> 体力 <font color='#00FF00'>85</font>/100");
+            t->setHtmlText(
+                "球员 <b>Player " + std::to_string(i) + "</b> 体力 <font color='#00FF00'>85</font>/100");
             stage->addChild(t);
         }
         auto picture = BitmapData::create(48, 48, true, 0);
@@ -86,7 +88,7 @@ struct BusyScreen {
 // The busy screen drawn once, so caches hold what a running client has.
 struct DrawnBusyScreen {
     BusyScreen screen;
-    RenderTarget target{960, 640};
+    RenderTarget target {960, 640};
     Renderer renderer;
     DrawnBusyScreen() { renderer.render(*screen.stage, target); }
     void draw() { renderer.render(*screen.stage, target); }
@@ -147,7 +149,8 @@ void BM_UnchangedFrame(benchmark::State& state)
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(drawn.renderer.render(*drawn.screen.stage, drawn.target));
-    record(state, "unchanged", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    record(
+        state, "unchanged", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 BENCHMARK(BM_UnchangedFrame);
 

@@ -140,7 +140,8 @@ void BM_RemotingCallLoopback(benchmark::State& state)
     envelope.set("processCode", 1001);
     for (auto _ : state) {
         bool done = false;
-        connection.call("mainProcess.mainProcessMsg", {.onResult = [&](const Value&) { done = true; }}, {envelope});
+        connection.call(
+            "mainProcess.mainProcessMsg", {.onResult = [&](const Value&) { done = true; }}, {envelope});
         main.runUntil([&] { return done; });
     }
 }
@@ -172,10 +173,11 @@ double npmDecodeMegabytesPerSecond()
         if (std::system(setup.c_str()) != 0)
             return -1;
     }
-    const auto file = std::filesystem::temp_directory_path() / ("net_bench_reply_" + std::to_string(::getpid()) + ".amf");
+    const auto file
+        = std::filesystem::temp_directory_path() / ("net_bench_reply_" + std::to_string(::getpid()) + ".amf");
     std::ofstream(file, std::ios::binary) << replyBytes();
-    const std::string command = "node '" + (source / "bench/net_bench_npm.js").string() + "' '" + file.string() + "' '"
-        + (interop / "node_modules").string() + "'";
+    const std::string command = "node '" + (source / "bench/net_bench_npm.js").string() + "' '"
+        + file.string() + "' '" + (interop / "node_modules").string() + "'";
     double megabytes = -1;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char line[256];

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size)
     player.localLevelArr.emplace_back("1", position);
     player.defend = player.speed = player.skill = player.body = 2147483647;
     player.localLevelArr.emplace_back(std::string(position), status);
-    const int64_t total = int64_t{player.getLocalTotal(position)} + player.getLocalTotal(status);
+    const int64_t total = int64_t {player.getLocalTotal(position)} + player.getLocalTotal(status);
     (void)total;
     return 0;
 }

@@ -16,14 +16,11 @@ TEST(NameCut, CutsByCharacterAndMarksOnlyWhatWasCut)
         std::string_view shown;
     };
     const Case cases[] = {
-        {"维斯塔罗", 4, "...", "维斯塔罗"},          // fits exactly: no mark
+        {"维斯塔罗", 4, "...", "维斯塔罗"}, // fits exactly: no mark
         {"维斯塔", 4, "...", "维斯塔"},
-        {"安德·维斯塔罗", 4, "...", "安德·维..."},   // the middle dot is one character of two bytes
-        {"安德·维斯塔罗", 5, "..", "安德·维斯.."},
-        {"J·科斯塔", 2, "", "J·"},
-        {"Rallow卡伦", 6, "...", "Rallow..."},
-        {"Rallow卡伦", 10, "...", "Rallow卡伦"},
-        {"", 4, "...", ""},
+        {"安德·维斯塔罗", 4, "...", "安德·维..."}, // the middle dot is one character of two bytes
+        {"安德·维斯塔罗", 5, "..", "安德·维斯.."}, {"J·科斯塔", 2, "", "J·"},
+        {"Rallow卡伦", 6, "...", "Rallow..."}, {"Rallow卡伦", 10, "...", "Rallow卡伦"}, {"", 4, "...", ""},
         {"卡伦", 0, "...", "..."},
         {"\xF0\x9F\x98\x80卡", 1, "..", "\xF0\x9F\x98\x80.."}, // four-byte character kept whole
     };
@@ -36,8 +33,13 @@ TEST(NameCut, BrokenBytesNeverReachPastTheText)
 {
     // A lead byte whose sequence is cut short, and stray continuation bytes, each count once.
     EXPECT_EQ(characterCount("\xE7\xBB"), 1u);
-    EXPECT_EQ(characterCount("\x80\x80" "a"), 3u);
-    EXPECT_EQ(cutName("\xE7\xBB" "a", 1, "."), "\xE7\xBB.");
+    EXPECT_EQ(characterCount("\x80\x80"
+                             "a"),
+        3u);
+    EXPECT_EQ(cutName("\xE7\xBB"
+                      "a",
+                  1, "."),
+        "\xE7\xBB.");
     EXPECT_EQ(cutName("a\xF0", 5, "."), "a\xF0");
 }
 

@@ -76,9 +76,9 @@ int32_t PlayerVO::getTotalBodyByLocalId(std::string_view siteId) const noexcept
 int32_t PlayerVO::getLocalTotal(std::string_view siteId) const noexcept
 {
     // Each part is truncated before adding; the sum is a number held as an int.
-    const double sum = double(getTotalBodyByLocalId(siteId)) + double(getTotalDefendByLocalId(siteId)) +
-        double(getTotalHitByLocalId(siteId)) + double(getTotalSkillByLocalId(siteId)) +
-        double(getTotalSpeedByLocalId(siteId));
+    const double sum = double(getTotalBodyByLocalId(siteId)) + double(getTotalDefendByLocalId(siteId))
+        + double(getTotalHitByLocalId(siteId)) + double(getTotalSkillByLocalId(siteId))
+        + double(getTotalSpeedByLocalId(siteId));
     return platform::toInt32(sum);
 }
 

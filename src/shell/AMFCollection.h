@@ -12,11 +12,15 @@ namespace shell::AMFCollection {
 inline constexpr std::string_view MAIN = "mainProcess.mainProcessMsg";
 
 inline constexpr uint32_t LoginIn = 15; // sign in with an own account
-inline constexpr uint32_t RegisterId = 255; // register an own account (the change-password screen sends it too); second name `regisetId`
+inline constexpr uint32_t RegisterId
+    = 255; // register an own account (the change-password screen sends it too); second name `regisetId`
 inline constexpr uint32_t CreatTeam = 1025; // create the club
-inline constexpr uint32_t ZellLoginID = 1050; // sign in through the social web platform (`openid` and `sessionKey` of the launch)
-inline constexpr uint32_t newUser = 1055; // tutorial step marker: the tutorial passes no success handler, so the code is only broadcast as "new_Step" and never sent
-inline constexpr uint32_t kuaikebangding = 2007; // bind a guest account to a registered account name (settings)
+inline constexpr uint32_t ZellLoginID
+    = 1050; // sign in through the social web platform (`openid` and `sessionKey` of the launch)
+inline constexpr uint32_t newUser = 1055; // tutorial step marker: the tutorial passes no success handler, so
+                                          // the code is only broadcast as "new_Step" and never sent
+inline constexpr uint32_t kuaikebangding
+    = 2007; // bind a guest account to a registered account name (settings)
 inline constexpr uint32_t OverNewS = 3072; // end the tutorial
 inline constexpr uint32_t MainBtnID = 30; // state of the main screen's buttons
 inline constexpr uint32_t TitleId = 2002; // title-bar club summary
@@ -47,15 +51,18 @@ inline constexpr uint32_t WeiZhixunLianID = 4003; // position-training state of 
 inline constexpr uint32_t WZxunLianID = 4004; // train a player for a position
 inline constexpr uint32_t GetFormationStrongInfo = 1045; // strengthening data of one formation
 inline constexpr uint32_t StrongFormation = 1046; // strengthen a formation by one level
-inline constexpr uint32_t FormationStrong = 1047; // formations of a club with their levels (also sent by subsystem 8)
+inline constexpr uint32_t FormationStrong
+    = 1047; // formations of a club with their levels (also sent by subsystem 8)
 inline constexpr uint32_t kezhiLookID = 1062; // counter-formation study list
 inline constexpr uint32_t keZhiqiangHuaID = 1063; // study a counter-formation one level further
 inline constexpr uint32_t Tactics = 2000; // current formation, line-up and tactics
 inline constexpr uint32_t PreserveTactics = 2001; // save the line-up
-inline constexpr uint32_t tacticsStudyID = 3080; // tactics-study state of a club (also sent by subsystems 6 and 8)
+inline constexpr uint32_t tacticsStudyID
+    = 3080; // tactics-study state of a club (also sent by subsystems 6 and 8)
 inline constexpr uint32_t studyID = 3081; // study a tactic one level further
 inline constexpr uint32_t theEnemyId = 1031; // opponent list
-inline constexpr uint32_t theEnemyDetailId = 1032; // detail of a club (also sent by subsystem 6 for the own club)
+inline constexpr uint32_t theEnemyDetailId
+    = 1032; // detail of a club (also sent by subsystem 6 for the own club)
 inline constexpr uint32_t BeginKill = 1033; // play a match against a club (also sent by subsystem 6)
 inline constexpr uint32_t OverFriend = 3063; // end a friendship from a club's detail page
 inline constexpr uint32_t ShiJiePaiMing = 1036; // world ranking page
@@ -123,12 +130,14 @@ inline constexpr uint32_t VipId = 21; // VIP screen state
 inline constexpr uint32_t ZellglimraID = 25; // premium-membership screen state
 inline constexpr uint32_t glimraGETID = 26; // claim a premium-membership reward
 inline constexpr uint32_t AwardId = 1043; // claim today's login award
-inline constexpr uint32_t LoginAwardId = 1044; // login-award state (subsystem 4 also sends it right after sign-in)
+inline constexpr uint32_t LoginAwardId
+    = 1044; // login-award state (subsystem 4 also sends it right after sign-in)
 inline constexpr uint32_t LivenessId = 1048; // liveness tasks and points
 inline constexpr uint32_t LivenessAwardId = 1049; // claim a liveness reward
 inline constexpr uint32_t HuoDongListID = 1056; // activity list
 inline constexpr uint32_t HuoDongMessageID = 1057; // one activity's detail
-inline constexpr uint32_t HuoDongLingquID = 1058; // claim an activity reward (the first-charge and VIP screens send it too)
+inline constexpr uint32_t HuoDongLingquID
+    = 1058; // claim an activity reward (the first-charge and VIP screens send it too)
 inline constexpr uint32_t ChongZhiList = 2005; // recharge offers
 inline constexpr uint32_t chongzhichaxun = 2010; // query a recharge order
 inline constexpr uint32_t buchanghuoDongMessageID = 3111; // compensation activity detail

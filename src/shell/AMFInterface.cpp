@@ -1,8 +1,8 @@
 #include "shell/AMFInterface.h"
 
+#include "platform/core/Log.h"
 #include "shell/ActionCollection.h"
 #include "shell/EventBus.h"
-#include "platform/core/Log.h"
 
 #include <exception>
 
@@ -54,7 +54,10 @@ AMFInterface::AMFInterface(std::unique_ptr<GatewayTransport> transport)
 
 AMFInterface::~AMFInterface() = default;
 
-bool AMFInterface::isGatewayError(const platform::Value& reply) { return reply["result"].toNumber() > 250; }
+bool AMFInterface::isGatewayError(const platform::Value& reply)
+{
+    return reply["result"].toNumber() > 250;
+}
 
 void AMFInterface::raise(std::string_view type, platform::Value obj, uint64_t callId)
 {

@@ -16,10 +16,10 @@
 // session's records.
 #pragma once
 
+#include "platform/core/EventDispatcher.h"
 #include "shell/AMFEvents.h"
 #include "shell/DastroObject.h"
 #include "shell/GatewayTransport.h"
-#include "platform/core/EventDispatcher.h"
 
 #include <functional>
 #include <memory>

@@ -87,7 +87,8 @@ TEST_F(AMFInterfaceTest, SendsTheEnvelopeAndScreensRepliesAbove250)
 TEST_F(AMFInterfaceTest, AReplyWithoutResultReachesTheCaller)
 {
     bool handled = false;
-    gateway->call(shell::AMFCollection::MAIN, [&](const Value&) { handled = true; }, nullptr, envelope(2002));
+    gateway->call(
+        shell::AMFCollection::MAIN, [&](const Value&) { handled = true; }, nullptr, envelope(2002));
     (*calls)[0].responder.onResult(Value::object());
     EXPECT_TRUE(handled);
 }
@@ -97,8 +98,10 @@ TEST_F(AMFInterfaceTest, KeepsFaultsAndLostCallsApart)
     Value faultSeen;
     int successes = 0;
     auto onWrong = [&](const Value& fault) { faultSeen = fault; };
-    gateway->call(shell::AMFCollection::MAIN, [&](const Value&) { ++successes; }, onWrong, envelope(1));
-    gateway->call(shell::AMFCollection::MAIN, [&](const Value&) { ++successes; }, onWrong, envelope(2));
+    gateway->call(
+        shell::AMFCollection::MAIN, [&](const Value&) { ++successes; }, onWrong, envelope(1));
+    gateway->call(
+        shell::AMFCollection::MAIN, [&](const Value&) { ++successes; }, onWrong, envelope(2));
 
     platform::net::RemotingFault fault;
     fault.code = "Server.Error";
@@ -110,19 +113,22 @@ TEST_F(AMFInterfaceTest, KeepsFaultsAndLostCallsApart)
     (*calls)[1].responder.onFailure(failure);
     EXPECT_EQ(faultSeen["description"].toString(), "connection reset");
     EXPECT_EQ(successes, 0);
-    EXPECT_EQ(notices, (std::vector<std::string> {"Loading 1", "Loading 2", "UnLoading 1", "UnLoading 2", "FAILED 2"}));
+    EXPECT_EQ(notices,
+        (std::vector<std::string> {"Loading 1", "Loading 2", "UnLoading 1", "UnLoading 2", "FAILED 2"}));
 }
 
 TEST_F(AMFInterfaceTest, DropsRepliesFromBeforeARestart)
 {
     int handled = 0;
-    gateway->call(shell::AMFCollection::MAIN, [&](const Value&) { ++handled; }, nullptr, envelope(1));
+    gateway->call(
+        shell::AMFCollection::MAIN, [&](const Value&) { ++handled; }, nullptr, envelope(1));
     AMFInterface::beginNewSession();
     (*calls)[0].responder.onResult(reply(1));
     EXPECT_EQ(handled, 0);
     EXPECT_EQ(notices, (std::vector<std::string> {"Loading 1"}));
 
-    gateway->call(shell::AMFCollection::MAIN, [&](const Value&) { ++handled; }, nullptr, envelope(1));
+    gateway->call(
+        shell::AMFCollection::MAIN, [&](const Value&) { ++handled; }, nullptr, envelope(1));
     (*calls)[1].responder.onResult(reply(1));
     EXPECT_EQ(handled, 1);
 }
@@ -130,10 +136,12 @@ TEST_F(AMFInterfaceTest, DropsRepliesFromBeforeARestart)
 TEST_F(AMFInterfaceTest, AHandlerMayReplaceTheGatewayAndAThrowingOneIsContained)
 {
     gateway->call(
-        shell::AMFCollection::MAIN, [&](const Value&) { throw std::runtime_error("module bug"); }, nullptr, envelope(1));
+        shell::AMFCollection::MAIN, [&](const Value&) { throw std::runtime_error("module bug"); }, nullptr,
+        envelope(1));
     (*calls)[0].responder.onResult(reply(1)); // logged, not thrown
 
-    gateway->call(shell::AMFCollection::MAIN, [&](const Value&) { gateway.reset(); }, nullptr, envelope(1));
+    gateway->call(
+        shell::AMFCollection::MAIN, [&](const Value&) { gateway.reset(); }, nullptr, envelope(1));
     auto responder = (*calls)[1].responder;
     responder.onResult(reply(1));
     EXPECT_EQ(gateway, nullptr);

@@ -1,10 +1,10 @@
 #include "shell/Application.h"
 
+#include "platform/display/BitmapData.h"
 #include "shell/GameConfig.h"
 #include "shell/Lang_CN.h"
 #include "shell/LanguageRunner.h"
 #include "shell/StandInBoxes.h"
-#include "platform/display/BitmapData.h"
 
 namespace shell {
 
@@ -105,11 +105,20 @@ void Application::closeLoading()
     (s_busy ? *s_busy : standInBusy()).closeLoading();
 }
 
-void Application::setBusyIndicator(BusyIndicator* indicator) { s_busy = indicator; }
+void Application::setBusyIndicator(BusyIndicator* indicator)
+{
+    s_busy = indicator;
+}
 
-void Application::setPictureLookup(PictureLookup lookup) { lookupHook() = std::move(lookup); }
+void Application::setPictureLookup(PictureLookup lookup)
+{
+    lookupHook() = std::move(lookup);
+}
 
-const PictureLookup& Application::pictureLookup() { return lookupHook(); }
+const PictureLookup& Application::pictureLookup()
+{
+    return lookupHook();
+}
 
 void Application::setPromptText(std::shared_ptr<platform::display::DisplayObject> line)
 {

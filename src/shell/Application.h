@@ -7,10 +7,10 @@
 //   Application::showLoading(); ... Application::closeLoading();
 #pragma once
 
-#include "shell/ModuleServices.h"
-#include "shell/PopupManager.h"
 #include "platform/core/Log.h"
 #include "platform/display/Sprite.h"
+#include "shell/ModuleServices.h"
+#include "shell/PopupManager.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 #include "shell/Application.h"
 
+#include "platform/display/BitmapData.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/testkit/ScreenKit.h"
 #include "shell/GameConfig.h"
 #include "shell/LanguageRunner.h"
 #include "shell/ScreenAdm.h"
 #include "shell/StandInBoxes.h"
-#include "platform/display/BitmapData.h"
-#include "platform/display/MouseEvent.h"
-#include "platform/testkit/ScreenKit.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +30,8 @@ protected:
     {
         shell::GameConfig::reset();
         shell::ScreenAdm::fit(false, 960, 640);
-        Application::setPictureLookup([](std::string_view name) {
-            return name == "TongYongBg" ? background() : nullptr;
-        });
+        Application::setPictureLookup(
+            [](std::string_view name) { return name == "TongYongBg" ? background() : nullptr; });
         app = std::make_shared<Application>();
         kit.stage().addChild(app);
     }
@@ -54,7 +53,9 @@ TEST_F(ApplicationTest, StacksSixLayersAndInstallsTheLanguageTable)
     std::vector<std::string> names;
     for (const auto& child : app->children())
         names.push_back(child->name());
-    EXPECT_EQ(names, (std::vector<std::string> {"mainFrame", "titleFrame", "popUpLayer", "newLayer", "textLayer", "tipLayer"}));
+    EXPECT_EQ(names,
+        (std::vector<std::string> {
+            "mainFrame", "titleFrame", "popUpLayer", "newLayer", "textLayer", "tipLayer"}));
     EXPECT_FALSE(app->textLayer()->mouseEnabled());
     EXPECT_FALSE(app->textLayer()->mouseChildren());
     EXPECT_FALSE(app->tipLayer()->mouseChildren());
@@ -70,7 +71,8 @@ TEST_F(ApplicationTest, TheVeilBlocksClicksBelowTheModalBox)
     screen->graphics().beginFill(0x99AABB);
     screen->graphics().drawRect(0, 0, 960, 640);
     screen->graphics().endFill();
-    auto token = screen->addEventListener(platform::display::MouseEvent::CLICK, [&](platform::Event&) { ++mainClicks; });
+    auto token = screen->addEventListener(
+        platform::display::MouseEvent::CLICK, [&](platform::Event&) { ++mainClicks; });
     app->mainFrame()->addChild(screen);
     kit.clickAt(20, 20);
     EXPECT_EQ(mainClicks, 1);

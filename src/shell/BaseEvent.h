@@ -18,7 +18,8 @@ public:
     static constexpr std::string_view YONGJIUREWARD = "yongJiuReward";
 
     explicit BaseEvent(std::string_view type, platform::Value data = nullptr,
-        platform::Bubbles bubbles = platform::Bubbles::Yes, platform::Cancelable cancelable = platform::Cancelable::Yes)
+        platform::Bubbles bubbles = platform::Bubbles::Yes,
+        platform::Cancelable cancelable = platform::Cancelable::Yes)
         : Event(type, bubbles, cancelable)
         , m_data(std::move(data))
     {

@@ -19,8 +19,8 @@ class DastroObject {
 public:
     DastroObject();
 
-    platform::Value userUUID;  // text; "" without a sign-in record, null when it lacks uuid
-    platform::Value userCode;  // text; "" without a sign-in record, null when it lacks servercode
+    platform::Value userUUID; // text; "" without a sign-in record, null when it lacks uuid
+    platform::Value userCode; // text; "" without a sign-in record, null when it lacks servercode
     int32_t serverVersion = 0;
     int32_t regionVersion = 0;
     int32_t teamId = 0;

@@ -37,8 +37,9 @@ TEST_F(DastroObjectTest, BeforeSignInCarriesEmptyUserFields)
     DastroObject envelope;
     envelope.processCode = shell::AMFCollection::TitleId;
     const Value sent = envelope.toValue();
-    EXPECT_EQ(sent.keys(), (std::vector<std::string> {"userUUID", "userCode", "serverVersion", "regionVersion",
-                               "teamId", "openid", "processCode", "body", "clientversion"}));
+    EXPECT_EQ(sent.keys(),
+        (std::vector<std::string> {"userUUID", "userCode", "serverVersion", "regionVersion", "teamId",
+            "openid", "processCode", "body", "clientversion"}));
     EXPECT_TRUE(sent["userUUID"].strictEquals(Value("")));
     EXPECT_TRUE(sent["userCode"].strictEquals(Value("")));
     EXPECT_TRUE(sent["teamId"].strictEquals(Value(0)));

@@ -8,8 +8,8 @@
 //   EventBus::removeEvent(ActionCollection::new_Step, this, &NewUserMed::onStep);
 #pragma once
 
-#include "shell/BaseEvent.h"
 #include "platform/core/EventDispatcher.h"
+#include "shell/BaseEvent.h"
 
 #include <functional>
 #include <string_view>
@@ -29,7 +29,8 @@ public:
         dispatcher().removeEventListener(name, owner, handler);
     }
     // A lambda subscriber: it stays while the token lives.
-    [[nodiscard]] static platform::ListenerToken addEvent(std::string_view name, std::function<void(BaseEvent&)> handler);
+    [[nodiscard]] static platform::ListenerToken addEvent(
+        std::string_view name, std::function<void(BaseEvent&)> handler);
 
     static void dispatchEvent(std::string_view name, platform::Value data = nullptr);
 

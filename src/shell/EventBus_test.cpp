@@ -35,7 +35,8 @@ TEST(EventBus, DeliversInOrderOnceEachAndForgetsAfterRemoval)
     EventBus::dispatchEvent("bus-test", 2);
     EventBus::removeEvent("bus-test", &second, &Listener::onEvent);
 
-    EXPECT_EQ(log, (std::vector<std::string> {"first:1", "second:1", "first:null", "second:null", "second:2"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string> {"first:1", "second:1", "first:null", "second:null", "second:2"}));
 }
 
 TEST(EventBus, NestedDispatchCompletesBeforeTheNextSubscriber)

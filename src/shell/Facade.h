@@ -15,11 +15,11 @@
 // a dispose; a second startup() without a dispose between does nothing.
 #pragma once
 
+#include "platform/core/EventDispatcher.h"
 #include "shell/Action.h"
 #include "shell/Controller.h"
 #include "shell/Model.h"
 #include "shell/View.h"
-#include "platform/core/EventDispatcher.h"
 
 #include <memory>
 #include <string>
@@ -41,8 +41,14 @@ public:
     bool initialized() const { return m_init; }
     bool started() const { return m_start; }
 
-    void registerMediator(std::shared_ptr<Mediator> mediator) { m_view.registerMediator(this, std::move(mediator)); }
-    std::shared_ptr<Mediator> retrieveMediator(std::string_view name) const { return m_view.retrieveMediator(name); }
+    void registerMediator(std::shared_ptr<Mediator> mediator)
+    {
+        m_view.registerMediator(this, std::move(mediator));
+    }
+    std::shared_ptr<Mediator> retrieveMediator(std::string_view name) const
+    {
+        return m_view.retrieveMediator(name);
+    }
     void removeMediator(std::string_view name) { m_view.removeMediator(name); }
 
     void registerCommand(std::string_view type, Controller::CommandFactory factory);
@@ -54,7 +60,8 @@ public:
 
     // Delivers an action to every handler of TYPE on this module's channel,
     // in the order they subscribed, before returning. A null sender is the facade.
-    void dispatchAction(std::string_view type, platform::Value body = nullptr, ActionSender* sender = nullptr);
+    void dispatchAction(
+        std::string_view type, platform::Value body = nullptr, ActionSender* sender = nullptr);
 
     template <class Owner, class Class, class E>
     void addActionListener(std::string_view type, Owner* owner, void (Class::*method)(E&))
@@ -66,7 +73,8 @@ public:
     {
         m_broadcaster.removeEventListener(type, owner, method);
     }
-    [[nodiscard]] platform::ListenerToken addActionListener(std::string_view type, std::function<void(Action&)> handler);
+    [[nodiscard]] platform::ListenerToken addActionListener(
+        std::string_view type, std::function<void(Action&)> handler);
 
     void startup();
     // Stops the module. Subclasses call this first, then tear down; their

@@ -96,17 +96,22 @@ const std::vector<ModuleEntry>& FacadeCollection::table()
         {"loginAwardFacade", "loginAwardFacade", "LoginAwardFacade", Sets {302}, true, true},
         {"livenessFacade", "livenessFacade", "LivenessFacade", Sets {200, 204, 2040}, true, true},
         {"selectMatchFacade", "selectMatchFacade", "SelectMatchFacade", Sets {}, true, true},
-        {"manageFacade", "manageFacade", "ManageFacade", Sets {207, 20100, 20101, 20102, 20103, 20104, 20105}, true, true},
-        {"glimraFacade", "glimraFacade", "GlimraFacade", Sets {2011, 20110, 20111, 20112, 20113, 20114}, true, true},
+        {"manageFacade", "manageFacade", "ManageFacade", Sets {207, 20100, 20101, 20102, 20103, 20104, 20105},
+            true, true},
+        {"glimraFacade", "glimraFacade", "GlimraFacade", Sets {2011, 20110, 20111, 20112, 20113, 20114}, true,
+            true},
         {"jishouFacade", "jishouFacade", "JiShouFacade", Sets {2012, 20120, 20121, 20122, 20123}, true, true},
         {"tacticsStudyFacade", "tacticsStudyFacade", "TacticsStudyFacade",
             Sets {2020, 2021, 2022, 2023, 2024, 2025, 2026, 2027, 2028, 205, 2050, 2051, 2052}, true, true},
-        {"zhengxingQianghuaFacade", "zhengxingQianghuaFacade", "ZhenxingQianghuaFacade", Sets {303}, true, true},
+        {"zhengxingQianghuaFacade", "zhengxingQianghuaFacade", "ZhenxingQianghuaFacade", Sets {303}, true,
+            true},
         {"guanggao", "guanggao", "GuangGaoFacade", kNoCase, false, false},
         {"missionFacade", "MissionFacade", "MissionFacade", Sets {}, false, true},
         {"tuijianFacade", "tuijianFacade", "TuiJianFacade", Sets {}, true, true},
-        {"zellyaoqingFacade", "zellyaoqingFacade", "YaoQingFacade", Sets {2013, 20130, 20131, 20132, 20133, 20134}, true, true},
-        {"daliansaiFacade", "daLianSaiFacade", "daLianSaiFacade", Sets {6, 7, 8, 17, 18, 19, 20, 22, 26}, true, true},
+        {"zellyaoqingFacade", "zellyaoqingFacade", "YaoQingFacade",
+            Sets {2013, 20130, 20131, 20132, 20133, 20134}, true, true},
+        {"daliansaiFacade", "daLianSaiFacade", "daLianSaiFacade", Sets {6, 7, 8, 17, 18, 19, 20, 22, 26},
+            true, true},
         {"xinwenFacade", "xinwenFacade", "XinWenFacade", Sets {2014}, true, true},
         {"qiuYuanQiangHuaFacade", "qiuYuanQiangHuaFacade", "QiuYuanQiangHuaFacade", Sets {2015}, true, true},
         {"weiZhixunLianFacade", "weiZhixunLianFacade", "WeiZhiXunLianFacade", Sets {2016}, true, true},
@@ -116,7 +121,8 @@ const std::vector<ModuleEntry>& FacadeCollection::table()
         // calls back: its first startFacade does not start it.
         {"matchOverFacade", "matchOverFacade", "MatchOverFacade", Sets {}, true, true},
         {"sevenDaysRewardFacade", "sevenDaysRewardFacade", "SevenDaysRewardFacade", Sets {2019}, true, true},
-        {"richangliansaiFacade", "RiChangLianSaiFacade", "RiChangLianSaiFacade", Sets {5, 6, 7, 8, 10, 12, 15, 16}, true, true},
+        {"richangliansaiFacade", "RiChangLianSaiFacade", "RiChangLianSaiFacade",
+            Sets {5, 6, 7, 8, 10, 12, 15, 16}, true, true},
         {"huodong", "huodong", "HuoDongFacade", Sets {11}, true, true},
         {"richangBeiSai", "richangBeiSai", "RiChangBeiSaiFacade", Sets {13}, true, true},
         {"honor", "honor", "HonorFacade", Sets {}, true, true},
@@ -141,7 +147,10 @@ bool FacadeCollection::install(std::string_view field, FacadeFactory factory)
     return false;
 }
 
-void FacadeCollection::setPictureSetService(PictureSetService* service) { registry().pictureSets = service; }
+void FacadeCollection::setPictureSetService(PictureSetService* service)
+{
+    registry().pictureSets = service;
+}
 
 Facade* FacadeCollection::byField(std::string_view field)
 {

@@ -30,8 +30,8 @@
 namespace shell {
 
 struct ModuleEntry {
-    const char* field;       // the registry's field name, as liveness rows name it
-    const char* moduleName;  // the facade's name; its id is this followed by "_id"
+    const char* field; // the registry's field name, as liveness rows name it
+    const char* moduleName; // the facade's name; its id is this followed by "_id"
     const char* facadeClass; // the facade class of the module
     // Picture sets fetched before the first start; nullopt where startFacade has no case.
     std::optional<std::vector<int>> pictureSets;
@@ -61,7 +61,11 @@ public:
     static Facade* lastFacade;
     static Facade* nextFacade;
 
-#define TV_MODULE_FIELD(field) static Facade& field() { return *byField(#field); }
+#define TV_MODULE_FIELD(field)                                                                               \
+    static Facade& field()                                                                                   \
+    {                                                                                                        \
+        return *byField(#field);                                                                             \
+    }
     TV_MODULE_FIELD(lumora)
     TV_MODULE_FIELD(chongzhi)
     TV_MODULE_FIELD(loadFacade)

@@ -105,7 +105,8 @@ TEST_F(FacadeCollectionTest, ClosingTheMainScreenClosesItsCompanions)
     EXPECT_FALSE(FacadeCollection::mainInterFaceFacade().started());
     EXPECT_FALSE(FacadeCollection::missionFacade().started());
     EXPECT_FALSE(FacadeCollection::friendFacade().started());
-    EXPECT_EQ(FacadeCollection::lastFacade, &FacadeCollection::mainInterFaceFacade()); // closing keeps the record
+    EXPECT_EQ(
+        FacadeCollection::lastFacade, &FacadeCollection::mainInterFaceFacade()); // closing keeps the record
 }
 
 TEST_F(FacadeCollectionTest, SomeModulesAreNeverRecordedAsLast)

@@ -18,7 +18,8 @@ namespace {
 // Records what happens to it, in one shared log.
 class RecordingMediator : public Mediator {
 public:
-    RecordingMediator(std::string name, std::vector<std::string>& log, std::vector<std::string> interests = {})
+    RecordingMediator(
+        std::string name, std::vector<std::string>& log, std::vector<std::string> interests = {})
         : Mediator(std::move(name), nullptr)
         , m_log(log)
     {
@@ -191,9 +192,8 @@ TEST(Mediator, SendsNothingBeforeRegistrationAndStillReachesItsFacadeAfterRemova
     EXPECT_EQ(log, (Log {"listener.handle ping 2"}));
 
     Facade* senderOf = nullptr;
-    auto token = facade.addActionListener("ping", [&](Action& action) {
-        senderOf = dynamic_cast<Facade*>(action.sender());
-    });
+    auto token = facade.addActionListener(
+        "ping", [&](Action& action) { senderOf = dynamic_cast<Facade*>(action.sender()); });
     facade.dispatchAction("ping", 3);
     EXPECT_EQ(senderOf, &facade);
 }
@@ -207,9 +207,8 @@ TEST(Mediator, ActionsDispatchedInsideAHandlerArriveBeforeTheOuterReturns)
         facade.dispatchAction("inner");
         log.push_back("outer done");
     });
-    auto innerToken = facade.addActionListener("inner", [&](Action& action) {
-        log.push_back("inner " + action.body().toString());
-    });
+    auto innerToken = facade.addActionListener(
+        "inner", [&](Action& action) { log.push_back("inner " + action.body().toString()); });
     facade.dispatchAction("outer");
     EXPECT_EQ(log, (Log {"outer", "inner null", "outer done"}));
 }
@@ -222,8 +221,10 @@ TEST(Proxy, AnnouncesItsDataToEveryFacadeItServes)
     auto proxy = std::make_shared<shell::Proxy>("data", "dataReady");
     a.registerProxy(proxy);
     b.registerProxy(proxy);
-    auto ta = a.addActionListener("dataReady", [&](Action& action) { log.push_back("a " + action.body().toString()); });
-    auto tb = b.addActionListener("dataReadyX", [&](Action& action) { log.push_back("b " + action.body().toString()); });
+    auto ta = a.addActionListener(
+        "dataReady", [&](Action& action) { log.push_back("a " + action.body().toString()); });
+    auto tb = b.addActionListener(
+        "dataReadyX", [&](Action& action) { log.push_back("b " + action.body().toString()); });
 
     proxy->onloadSucess(Value(5), 1234);
     EXPECT_EQ(proxy->state(), shell::Proxy::Loaded);
@@ -248,7 +249,8 @@ TEST(Controller, RunsANewCommandPerAction)
     executed = 0;
     Facade facade("f");
     facade.registerCommand("run", [] { return std::make_unique<CountingCommand>(); });
-    facade.registerCommand("run", [] { return std::make_unique<CountingCommand>(); }); // replaces, subscribes once
+    facade.registerCommand(
+        "run", [] { return std::make_unique<CountingCommand>(); }); // replaces, subscribes once
     facade.dispatchAction("run");
     EXPECT_EQ(executed, 1);
     facade.removeCommand("run");

@@ -1,7 +1,7 @@
 #include "shell/GameConfig.h"
 
-#include "shell/PublicGameConfig.h"
 #include "platform/formats/XmlDocument.h"
+#include "shell/PublicGameConfig.h"
 
 #include <cmath>
 
@@ -19,7 +19,10 @@ std::string trimmed(std::string text)
     return text.substr(begin, end - begin + 1);
 }
 
-std::string textOf(const platform::XmlElement& root, std::string_view name) { return trimmed(root.child(name).text()); }
+std::string textOf(const platform::XmlElement& root, std::string_view name)
+{
+    return trimmed(root.child(name).text());
+}
 
 // An absent or empty element gives 0; so does text that is no number, for
 // a NaN interval or count would break every timer that reads it.

@@ -16,26 +16,26 @@ namespace shell {
 
 struct GameConfig {
     // From the file.
-    static inline std::string amfURL;       // the game-server gateway
+    static inline std::string amfURL; // the game-server gateway
     static inline std::string resourcePath; // prefix of loose pictures and animations
-    static inline std::string version;      // client version; the launch parameter v wins
-    static inline int debug = 0;            // 1: live setting (request time-outs armed)
-    static inline double upTime = 0;        // minutes between energy top-ups
-    static inline int MatchTime = 0;        // frame ticks of a match replay; 100 when absent
-    static inline double marqueeTime = 0;   // ms between marquee repetitions
-    static inline int versionTeam = 0;      // protocol version sent with every request
-    static inline int CreatTeam = 0;        // club-creation mode
-    static inline int client = 0;           // 1 phone, 0 web
-    static inline int terrace = 0;          // distribution channel
-    static inline int shoufei = 0;          // payments: 0 open, 1 closed
-    static inline int regionVersion = 0;    // edition number reported to the server
-    static inline std::string picSrc;       // the main picture and sound library
-    static inline std::string f;            // promotion code (element tuiGuangF)
-    static inline int iosOrAnd = 0;         // 1 iOS, 2 Android
-    static inline std::string id;           // application id: picks entries in the server list
+    static inline std::string version; // client version; the launch parameter v wins
+    static inline int debug = 0; // 1: live setting (request time-outs armed)
+    static inline double upTime = 0; // minutes between energy top-ups
+    static inline int MatchTime = 0; // frame ticks of a match replay; 100 when absent
+    static inline double marqueeTime = 0; // ms between marquee repetitions
+    static inline int versionTeam = 0; // protocol version sent with every request
+    static inline int CreatTeam = 0; // club-creation mode
+    static inline int client = 0; // 1 phone, 0 web
+    static inline int terrace = 0; // distribution channel
+    static inline int shoufei = 0; // payments: 0 open, 1 closed
+    static inline int regionVersion = 0; // edition number reported to the server
+    static inline std::string picSrc; // the main picture and sound library
+    static inline std::string f; // promotion code (element tuiGuangF)
+    static inline int iosOrAnd = 0; // 1 iOS, 2 Android
+    static inline std::string id; // application id: picks entries in the server list
 
     // Not from the file.
-    static inline platform::Value swfXml;          // the animation list, once "AlertSwf.xml" arrives
+    static inline platform::Value swfXml; // the animation list, once "AlertSwf.xml" arrives
     static inline std::optional<std::string> serverId; // the launch parameter serverId
     static inline bool wifi = false;
     static inline std::string mac;

@@ -1,7 +1,7 @@
 #include "shell/GameConfig.h"
 
-#include "shell/PublicGameConfig.h"
 #include "platform/formats/XmlDocument.h"
+#include "shell/PublicGameConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,10 @@ GatewayWatch::GatewayWatch(platform::MainLoop& loop, Hooks hooks)
 {
 }
 
-GatewayWatch::~GatewayWatch() { cancelAllTimeouts(); }
+GatewayWatch::~GatewayWatch()
+{
+    cancelAllTimeouts();
+}
 
 void GatewayWatch::watch(AMFInterface& gateway)
 {

@@ -4,8 +4,8 @@
 // and calls that got no answer.
 #pragma once
 
-#include "shell/AMFInterface.h"
 #include "platform/core/MainLoop.h"
+#include "shell/AMFInterface.h"
 
 #include <cstdint>
 #include <functional>

@@ -31,7 +31,8 @@ protected:
         calls = transport->calls;
         gateway = std::make_shared<shell::AMFInterface>(std::move(transport));
         watch.watch(*gateway);
-        clears = shell::EventBus::addEvent(shell::ActionCollection::new_Clear, [this](shell::BaseEvent&) { ++newClears; });
+        clears = shell::EventBus::addEvent(
+            shell::ActionCollection::new_Clear, [this](shell::BaseEvent&) { ++newClears; });
     }
     void TearDown() override { shell::GameConfig::reset(); }
 
@@ -52,7 +53,9 @@ protected:
     {
         shell::DastroObject envelope;
         envelope.processCode = code;
-        gateway->call(shell::AMFCollection::MAIN, [this](const Value&) { log.push_back("handled"); }, nullptr, envelope);
+        gateway->call(
+            shell::AMFCollection::MAIN, [this](const Value&) { log.push_back("handled"); }, nullptr,
+            envelope);
     }
 
     platform::FakeClock clock;
@@ -143,7 +146,8 @@ TEST_F(GatewayWatchTest, AReplacedGatewayIsWatchedTheSameWay)
     watch.unwatch(*gateway);
     watch.watch(*replacement);
     shell::DastroObject envelope;
-    replacement->call(shell::AMFCollection::MAIN, [](const Value&) {}, nullptr, envelope);
+    replacement->call(
+        shell::AMFCollection::MAIN, [](const Value&) {}, nullptr, envelope);
     newCalls->back().responder.onResult(reply(263));
     EXPECT_EQ(log, (std::vector<std::string> {"show", "close", "box 服务器维护中"}));
 }

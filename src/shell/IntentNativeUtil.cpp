@@ -11,7 +11,10 @@ std::unique_ptr<IntentNativeUtil> s_wrapper;
 
 } // namespace
 
-void IntentNativeUtil::setExtensions(platform::NativeExtensions* extensions) { s_extensions = extensions; }
+void IntentNativeUtil::setExtensions(platform::NativeExtensions* extensions)
+{
+    s_extensions = extensions;
+}
 
 IntentNativeUtil& IntentNativeUtil::getInten()
 {
@@ -20,15 +23,18 @@ IntentNativeUtil& IntentNativeUtil::getInten()
     return *s_wrapper;
 }
 
-void IntentNativeUtil::resetForTests() { s_wrapper.reset(); }
+void IntentNativeUtil::resetForTests()
+{
+    s_wrapper.reset();
+}
 
 IntentNativeUtil::IntentNativeUtil(platform::NativeExtensions* extensions)
     : m_context(extensions ? extensions->createContext(extensionId, "") : nullptr)
 {
     if (!m_context)
         return;
-    m_status = m_context->addEventListener<platform::StatusEvent>(platform::StatusEvent::STATUS,
-        [this](platform::StatusEvent& status) {
+    m_status = m_context->addEventListener<platform::StatusEvent>(
+        platform::StatusEvent::STATUS, [this](platform::StatusEvent& status) {
             platform::StatusEvent copy(status.code(), status.level());
             dispatchEvent(copy);
         });
@@ -41,8 +47,14 @@ std::string IntentNativeUtil::callOrFailed(std::string_view function)
     return m_context->call(function, {""}).value_or("");
 }
 
-std::string IntentNativeUtil::getMac() { return callOrFailed(GetMac); }
+std::string IntentNativeUtil::getMac()
+{
+    return callOrFailed(GetMac);
+}
 
-std::string IntentNativeUtil::getWifi() { return callOrFailed("getNetWorkType"); }
+std::string IntentNativeUtil::getWifi()
+{
+    return callOrFailed("getNetWorkType");
+}
 
 } // namespace shell

@@ -18,9 +18,15 @@ LanguageDictionary& LanguageRunner::langDict()
     return *table;
 }
 
-void LanguageRunner::install(const ILanguage& table) { installed() = table.dictionary(); }
+void LanguageRunner::install(const ILanguage& table)
+{
+    installed() = table.dictionary();
+}
 
-void LanguageRunner::uninstall() { installed().reset(); }
+void LanguageRunner::uninstall()
+{
+    installed().reset();
+}
 
 std::string LanguageRunner::getLanguageText(std::string_view key, const std::vector<platform::Value>& args)
 {

@@ -5,8 +5,8 @@
 //   LanguageRunner::getLanguageText("x{0}y", {Value(3)})   -> "x3y"
 #pragma once
 
-#include "shell/ILanguage.h"
 #include "platform/core/Value.h"
+#include "shell/ILanguage.h"
 
 #include <optional>
 #include <string>

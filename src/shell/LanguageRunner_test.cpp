@@ -48,13 +48,15 @@ TEST(LanguageRunner, LooksKeysUpExactlyAndFallsBackToTheKey)
         EXPECT_EQ(LanguageRunner::getLanguageText(c.key), c.text);
     }
     EXPECT_EQ(LanguageRunner::langDict().size(), 179u);
-    EXPECT_EQ(LanguageRunner::getLanguageText("meiyou_shouce"), LanguageRunner::getLanguageText("shouce_buzu"));
+    EXPECT_EQ(
+        LanguageRunner::getLanguageText("meiyou_shouce"), LanguageRunner::getLanguageText("shouce_buzu"));
 }
 
 TEST(LanguageRunner, FillsPlaceholdersOnlyWhenArgumentsAreGiven)
 {
     LanguageRunner::install(shell::Lang_CN());
-    EXPECT_EQ(LanguageRunner::getLanguageText("tili_wei_man", {Value("ti_shi")}), "球队所有球员体力已满，请消耗后再补充");
+    EXPECT_EQ(LanguageRunner::getLanguageText("tili_wei_man", {Value("ti_shi")}),
+        "球队所有球员体力已满，请消耗后再补充");
     EXPECT_EQ(LanguageRunner::getLanguageText("第{0}名", {Value(3)}), "第3名");
     EXPECT_EQ(LanguageRunner::getLanguageText("第{0}名"), "第{0}名");
 }

@@ -29,8 +29,8 @@ protected:
 
 TEST_F(LaunchParametersTest, ReadsNamedArgumentsAndLeavesTheRest)
 {
-    const auto parameters
-        = LaunchParameters::fromArguments({"--openid=abc", "--Configpath=", "--v", "--headless", "plain", "-x=1"});
+    const auto parameters = LaunchParameters::fromArguments(
+        {"--openid=abc", "--Configpath=", "--v", "--headless", "plain", "-x=1"});
     EXPECT_EQ(parameters.get("openid"), "abc");
     EXPECT_EQ(parameters.get("Configpath"), "");
     EXPECT_EQ(parameters.get("v"), "");
@@ -63,18 +63,18 @@ TEST_F(LaunchParametersTest, PresetsWinOverParametersAsTheTableSays)
         const char* font;
     };
     const Case cases[] = {
-        {"parameters only", {"--cdnpath=res/", "--Configpath=cfg/", "--openid=o1", "--os=WinXP"}, {}, {}, {}, {},
-            "res/", "cfg/", "o1", "STZhongsong"},
-        {"Configpath empty: the resource base", {"--cdnpath=res/", "--Configpath="}, {}, {}, {}, {}, "res/", "res/", "",
-            "Microsoft JhengHei"},
+        {"parameters only", {"--cdnpath=res/", "--Configpath=cfg/", "--openid=o1", "--os=WinXP"}, {}, {}, {},
+            {}, "res/", "cfg/", "o1", "STZhongsong"},
+        {"Configpath empty: the resource base", {"--cdnpath=res/", "--Configpath="}, {}, {}, {}, {}, "res/",
+            "res/", "", "Microsoft JhengHei"},
         {"no Configpath: the resource base", {"--cdnpath=res/"}, {}, {}, {}, {}, "res/", "res/", "",
             "Microsoft JhengHei"},
-        {"presets win", {"--cdnpath=res/", "--Configpath=cfg/", "--openid=o1", "--os=WinXP"}, "pre/", "precfg/", "o2",
-            "Win7", "pre/", "precfg/", "o2", "Microsoft JhengHei"},
+        {"presets win", {"--cdnpath=res/", "--Configpath=cfg/", "--openid=o1", "--os=WinXP"}, "pre/",
+            "precfg/", "o2", "Win7", "pre/", "precfg/", "o2", "Microsoft JhengHei"},
         {"empty url preset: cdnpath not consulted", {"--cdnpath=res/"}, "", {}, {}, {}, "", "", "",
             "Microsoft JhengHei"},
-        {"empty config preset: the parameter", {"--cdnpath=res/", "--Configpath=cfg/"}, {}, "", {}, {}, "res/", "cfg/",
-            "", "Microsoft JhengHei"},
+        {"empty config preset: the parameter", {"--cdnpath=res/", "--Configpath=cfg/"}, {}, "", {}, {},
+            "res/", "cfg/", "", "Microsoft JhengHei"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

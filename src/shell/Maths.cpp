@@ -4,9 +4,15 @@
 
 namespace shell {
 
-double Maths::getAtoBLine(Point a, Point b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
+double Maths::getAtoBLine(Point a, Point b)
+{
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
 
-double Maths::getRakeRatio(Point a, Point b) { return std::fabs(a.y - b.y) / std::fabs(a.x - b.x); }
+double Maths::getRakeRatio(Point a, Point b)
+{
+    return std::fabs(a.y - b.y) / std::fabs(a.x - b.x);
+}
 
 Maths::Point Maths::getNextLocation(Point origin, double slope, double distance, double sx, double sy)
 {

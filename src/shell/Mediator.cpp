@@ -12,7 +12,9 @@ Mediator::Mediator(std::string name, std::shared_ptr<platform::display::DisplayO
 {
 }
 
-void Mediator::handleAction(Action&) { }
+void Mediator::handleAction(Action&)
+{
+}
 
 int Mediator::hasInterest(std::string_view type) const
 {

@@ -17,8 +17,7 @@ namespace shell {
 
 class ObjectPool {
 public:
-    template <class T>
-    void pushObj(std::shared_ptr<T> object, std::string_view className = {})
+    template <class T> void pushObj(std::shared_ptr<T> object, std::string_view className = {})
     {
         if (!object)
             return;
@@ -26,8 +25,7 @@ public:
     }
 
     // The newest idle object of class T, or a new one.
-    template <class T>
-    std::shared_ptr<T> getObj()
+    template <class T> std::shared_ptr<T> getObj()
     {
         if (auto object = getObjByName<T>(classNameOf<T>()))
             return object;
@@ -36,8 +34,7 @@ public:
 
     // The newest object filed under CLASS_NAME, or null. The caller names
     // the type it filed there.
-    template <class T>
-    std::shared_ptr<T> getObjByName(std::string_view className)
+    template <class T> std::shared_ptr<T> getObjByName(std::string_view className)
     {
         auto it = m_stacks.find(className);
         if (it == m_stacks.end() || it->second.empty())
@@ -48,11 +45,7 @@ public:
     }
 
 private:
-    template <class T>
-    static std::string classNameOf()
-    {
-        return typeid(T).name();
-    }
+    template <class T> static std::string classNameOf() { return typeid(T).name(); }
 
     std::map<std::string, std::vector<std::shared_ptr<void>>, std::less<>> m_stacks;
 };

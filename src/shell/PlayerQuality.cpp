@@ -1,7 +1,7 @@
 #include "shell/PlayerQuality.h"
 
-#include "shell/Application.h"
 #include "platform/display/BitmapData.h"
+#include "shell/Application.h"
 
 namespace shell {
 
@@ -23,7 +23,10 @@ const Grade kGrades[] = {
     {0xFF1111, "#ff0000", "redBg"},
 };
 
-const Grade* gradeOf(int grade) { return grade >= 1 && grade <= 7 ? &kGrades[grade - 1] : nullptr; }
+const Grade* gradeOf(int grade)
+{
+    return grade >= 1 && grade <= 7 ? &kGrades[grade - 1] : nullptr;
+}
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "shell/PlayerQuality.h"
 
-#include "shell/Application.h"
 #include "platform/display/BitmapData.h"
+#include "shell/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -13,10 +13,19 @@ using platform::display::DisplayObject;
 
 namespace {
 
-int designWidth() { return ScreenAdm::localScreenWidth > 0 ? ScreenAdm::localScreenWidth : ScreenAdm::kDesignWidth; }
-int designHeight() { return ScreenAdm::localScreenHeight > 0 ? ScreenAdm::localScreenHeight : ScreenAdm::kDesignHeight; }
+int designWidth()
+{
+    return ScreenAdm::localScreenWidth > 0 ? ScreenAdm::localScreenWidth : ScreenAdm::kDesignWidth;
+}
+int designHeight()
+{
+    return ScreenAdm::localScreenHeight > 0 ? ScreenAdm::localScreenHeight : ScreenAdm::kDesignHeight;
+}
 
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
+double roundHalfUp(double value)
+{
+    return std::floor(value + 0.5);
+}
 
 } // namespace
 

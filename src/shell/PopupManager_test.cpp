@@ -1,9 +1,9 @@
 #include "shell/PopupManager.h"
 
+#include "platform/display/Sprite.h"
 #include "shell/GameConfig.h"
 #include "shell/ScreenAdm.h"
 #include "shell/SignEvent.h"
-#include "platform/display/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@ using shell::PopupManager;
 
 namespace {
 
-std::shared_ptr<Sprite> box(double width, double height, double left = 0, double top = 0, const char* name = "box")
+std::shared_ptr<Sprite> box(
+    double width, double height, double left = 0, double top = 0, const char* name = "box")
 {
     auto sprite = std::make_shared<Sprite>();
     sprite->setName(name);
@@ -146,7 +147,8 @@ TEST_F(PopupManagerTest, APopUpTakenOffBehindItsBackLeavesNoStaleVeil)
 TEST_F(PopupManagerTest, TaskAnimationsAnnounceTheUpgradeWhenRemovedOneByOne)
 {
     int upgrades = 0;
-    auto token = layer->addEventListener<shell::SignEvent>(shell::SignEvent::UPGRADE, [&](shell::SignEvent&) { ++upgrades; });
+    auto token = layer->addEventListener<shell::SignEvent>(
+        shell::SignEvent::UPGRADE, [&](shell::SignEvent&) { ++upgrades; });
     struct Case {
         const char* kind;
         int upgrades;

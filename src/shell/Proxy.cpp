@@ -47,7 +47,10 @@ void Proxy::onloadSucess(platform::Value data, int64_t nowMs)
     update();
 }
 
-void Proxy::onloadFault(const platform::Value&) { m_state = Failed; }
+void Proxy::onloadFault(const platform::Value&)
+{
+    m_state = Failed;
+}
 
 void Proxy::update(std::string_view suffix)
 {

@@ -1,8 +1,8 @@
 #include "shell/RestartPath.h"
 
+#include "platform/core/Log.h"
 #include "shell/AMFInterface.h"
 #include "shell/FacadeCollection.h"
-#include "platform/core/Log.h"
 
 #include <exception>
 
@@ -13,9 +13,24 @@ namespace {
 // The modules the restart disposes by name, in this order, after the last
 // module, the loading module and the main screen.
 constexpr const char* kDisposedInOrder[] = {
-    "playersFacade", "friendFacade", "shopFacade", "titleFacade", "creatTeamFacade", "matchFacade", "newsFacade",
-    "paihangbang", "userFrame", "sponsorFacade", "stadiumFacade", "signFacade", "tacticsFacade",
-    "tacticsStudyFacade", "zhengxingQianghuaFacade", "newUserFacade", "vipFacade", "loginAwardFacade",
+    "playersFacade",
+    "friendFacade",
+    "shopFacade",
+    "titleFacade",
+    "creatTeamFacade",
+    "matchFacade",
+    "newsFacade",
+    "paihangbang",
+    "userFrame",
+    "sponsorFacade",
+    "stadiumFacade",
+    "signFacade",
+    "tacticsFacade",
+    "tacticsStudyFacade",
+    "zhengxingQianghuaFacade",
+    "newUserFacade",
+    "vipFacade",
+    "loginAwardFacade",
 };
 
 } // namespace

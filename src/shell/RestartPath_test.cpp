@@ -37,7 +37,7 @@ TEST_F(RestartPathTest, StopsEveryModuleAndStartsTheLoadingModuleAgain)
     FacadeCollection::friendFacade().startup();
     FacadeCollection::titleFacade().startup();
     FacadeCollection::nengLiangFacade().startup(); // outside the list, never recorded as last
-    FacadeCollection::guanggao().startup();        // the side-bar pictures stay
+    FacadeCollection::guanggao().startup(); // the side-bar pictures stay
     const uint64_t generation = shell::AMFInterface::sessionGeneration();
 
     shell::runRestartPath(hooks());

@@ -19,7 +19,7 @@ TEST(ScreenAdm, FitsThePhoneDesignAreaToTheScreen)
         {960, 640, 1, 0, 0},
         {640, 960, 1, 0, 0}, // portrait order fits the same
         {480, 320, 0.5, 0, 0},
-        {0, 720, 1, 0, 0},   // unreadable screens fit at scale 1
+        {0, 720, 1, 0, 0}, // unreadable screens fit at scale 1
         {NAN, 720, 1, 0, 0},
         {-1280, 720, 1, 0, 0},
     };

@@ -16,7 +16,8 @@ SoundMaster::SoundMaster(std::shared_ptr<platform::SoundMixer> mixer)
 {
 }
 
-void SoundMaster::createAllSound(size_t count, const std::vector<std::string>& names, const SoundLookup& lookup)
+void SoundMaster::createAllSound(
+    size_t count, const std::vector<std::string>& names, const SoundLookup& lookup)
 {
     m_slots.assign(count, Slot {});
     if (names.size() != count)

@@ -14,9 +14,8 @@ protected:
     {
         mixer = std::make_shared<platform::RecordingSoundMixer>();
         sound = std::make_unique<SoundMaster>(mixer);
-        sound->createAllSound(9, SoundMaster::gameTracks(), [](std::string_view) {
-            return std::make_shared<const platform::SoundData>();
-        });
+        sound->createAllSound(9, SoundMaster::gameTracks(),
+            [](std::string_view) { return std::make_shared<const platform::SoundData>(); });
     }
     std::vector<std::string> calls() const { return mixer->calls(); }
 
@@ -63,7 +62,8 @@ TEST_F(SoundMasterTest, UnknownNamesAndEmptyTablesPlayNothing)
     sound->stop("no such track");
     EXPECT_TRUE(calls().empty());
 
-    sound->createAllSound(9, {"login_music"}, [](std::string_view) { return std::make_shared<const platform::SoundData>(); });
+    sound->createAllSound(
+        9, {"login_music"}, [](std::string_view) { return std::make_shared<const platform::SoundData>(); });
     EXPECT_EQ(sound->start("login_music"), nullptr);
     EXPECT_TRUE(calls().empty());
 }

@@ -1,9 +1,9 @@
 #include "shell/StandInBoxes.h"
 
+#include "platform/display/MouseEvent.h"
 #include "shell/Application.h"
 #include "shell/LanguageRunner.h"
 #include "shell/UserConfig.h"
-#include "platform/display/MouseEvent.h"
 
 namespace shell {
 

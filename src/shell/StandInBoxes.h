@@ -3,9 +3,9 @@
 // one button.
 #pragma once
 
-#include "shell/ModuleServices.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "shell/ModuleServices.h"
 
 #include <functional>
 #include <memory>

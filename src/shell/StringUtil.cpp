@@ -9,7 +9,10 @@ namespace {
 
 using platform::Value;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // A placeholder found in one pass: its whole text and what replaces it.
 struct Fill {
@@ -21,8 +24,7 @@ struct Fill {
 // Runs one pass: finds every placeholder that MATCH recognises at a "{",
 // then replaces, one after another, the first remaining occurrence of each
 // placeholder's text, as the game's formatter does.
-template <typename Match>
-std::string runPass(const std::string& text, Match match)
+template <typename Match> std::string runPass(const std::string& text, Match match)
 {
     std::vector<Fill> fills;
     for (size_t i = text.find('{'); i != std::string::npos; i = text.find('{', i + 1)) {
@@ -121,7 +123,10 @@ std::string formatDate(std::string pattern, double ms)
 }
 
 // Halves go upward, as the script's Math.round does.
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
+double roundHalfUp(double value)
+{
+    return std::floor(value + 0.5);
+}
 
 double roundToDecimals(double value, int digits)
 {
@@ -167,7 +172,8 @@ std::string StringUtil::format(std::string_view pattern, const std::vector<Value
         fill.placeholder = std::string(s.substr(0, close + 1));
         fill.replace = index < args.size() && args[index].isDate();
         if (fill.replace)
-            fill.replacement = formatDate(std::string(s.substr(end + 1, close - end - 1)), args[index].dateValue());
+            fill.replacement
+                = formatDate(std::string(s.substr(end + 1, close - end - 1)), args[index].dateValue());
         return true;
     });
     // {n.d}

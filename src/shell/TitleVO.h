@@ -10,10 +10,10 @@ namespace shell {
 struct TitleVO {
     int level = 0;
     std::string yuanbao; // premium currency
-    int bdYuanbao = 0;   // bound premium currency
-    std::string fund;    // money
+    int bdYuanbao = 0; // bound premium currency
+    std::string fund; // money
     int vip = 0;
-    int NLdian = 0;      // energy points
+    int NLdian = 0; // energy points
     bool glimra = false; // premium membership active
 
     // Reply: { level: int, coin: string, bindCoin: int, coin2: string, vip: int, coin3: int, giftVip: bool }

@@ -1,5 +1,11 @@
 #include "shell/Tovalo.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
+#include "platform/device/PageBridge.h"
+#include "platform/display/Stage.h"
+#include "platform/formats/XmlDocument.h"
+#include "platform/net/HttpLoader.h"
 #include "shell/ActionCollection.h"
 #include "shell/FacadeCollection.h"
 #include "shell/GameConfig.h"
@@ -7,12 +13,6 @@
 #include "shell/ScreenAdm.h"
 #include "shell/StandInBoxes.h"
 #include "shell/UserConfig.h"
-#include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
-#include "platform/device/PageBridge.h"
-#include "platform/display/Stage.h"
-#include "platform/formats/XmlDocument.h"
-#include "platform/net/HttpLoader.h"
 
 #include <random>
 
@@ -31,7 +31,10 @@ StandInMessageBox& standInBox()
     return box;
 }
 
-ErrorBox& errorBox() { return s_errorBox ? *s_errorBox : standInBox(); }
+ErrorBox& errorBox()
+{
+    return s_errorBox ? *s_errorBox : standInBox();
+}
 
 } // namespace
 
@@ -40,11 +43,20 @@ std::shared_ptr<AMFInterface> Tovalo::AMF;
 std::unique_ptr<SoundMaster> Tovalo::sound;
 ObjectPool Tovalo::objPool;
 
-const Tovalo::Services& Tovalo::services() { return s_services; }
+const Tovalo::Services& Tovalo::services()
+{
+    return s_services;
+}
 
-void Tovalo::setErrorBox(ErrorBox* box) { s_errorBox = box; }
+void Tovalo::setErrorBox(ErrorBox* box)
+{
+    s_errorBox = box;
+}
 
-void Tovalo::setStartupHooks(StartupHooks hooks) { s_hooks = std::move(hooks); }
+void Tovalo::setStartupHooks(StartupHooks hooks)
+{
+    s_hooks = std::move(hooks);
+}
 
 Tovalo::Tovalo(Services services, LaunchParameters parameters)
     : m_services(std::move(services))
@@ -62,7 +74,8 @@ Tovalo::Tovalo(Services services, LaunchParameters parameters)
     };
     hooks.restart = [this] { restart(); };
     m_watch = std::make_unique<GatewayWatch>(*m_services.loop, std::move(hooks));
-    m_addedToken = addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event& event) { onAddedToStage(event); });
+    m_addedToken = addEventListener(
+        platform::Event::ADDED_TO_STAGE, [this](platform::Event& event) { onAddedToStage(event); });
 }
 
 Tovalo::~Tovalo()
@@ -169,7 +182,8 @@ void Tovalo::onGameConfig(const std::string& text)
         return showConfigFailure(doc.error());
     GameConfig::parseConfigXML(doc->root());
 
-    AMF = std::make_shared<AMFInterface>(std::make_unique<RemotingTransport>(*m_services.loader, GameConfig::amfURL));
+    AMF = std::make_shared<AMFInterface>(
+        std::make_unique<RemotingTransport>(*m_services.loader, GameConfig::amfURL));
     m_watch->watch(*AMF);
     m_phase = Phase::Configured;
     if (s_hooks.initTextStyles)
@@ -180,7 +194,8 @@ void Tovalo::onGameConfig(const std::string& text)
     fitStage();
     if (auto* stage = this->stage()) {
         stage->setQuality("low");
-        m_resizeToken = stage->addEventListener(platform::Event::RESIZE, [this](platform::Event& event) { onStageResize(event); });
+        m_resizeToken = stage->addEventListener(
+            platform::Event::RESIZE, [this](platform::Event& event) { onStageResize(event); });
     }
     clipMainFrame();
     appliaction = this;
@@ -195,8 +210,8 @@ void Tovalo::onGameConfig(const std::string& text)
         FacadeCollection::loadFacade().startup();
     EventBus::addEvent("LoadingOver", this, &Tovalo::onLoadingOver);
     m_subscribedToLoadingOver = true;
-    platform::log::info("startup", "configured (client ", GameConfig::client, ", terrace ", GameConfig::terrace,
-        "); the loading module takes over");
+    platform::log::info("startup", "configured (client ", GameConfig::client, ", terrace ",
+        GameConfig::terrace, "); the loading module takes over");
 }
 
 void Tovalo::fitStage()
@@ -207,7 +222,8 @@ void Tovalo::fitStage()
     stage->setScaleMode(platform::display::ScaleMode::NoScale);
     stage->setAlign(platform::display::StageAlign::TopLeft);
     // On the desktop the phone's screen is the window.
-    const ScreenFit fit = ScreenAdm::fit(GameConfig::client == 1, stage->windowWidth(), stage->windowHeight());
+    const ScreenFit fit
+        = ScreenAdm::fit(GameConfig::client == 1, stage->windowWidth(), stage->windowHeight());
     setScaleX(fit.scale);
     setScaleY(fit.scale);
     setX(fit.x);
@@ -216,7 +232,10 @@ void Tovalo::fitStage()
         + std::to_string(ScreenAdm::_NowScreenHeight) + " scale " + platform::numberToString(fit.scale));
 }
 
-void Tovalo::onStageResize(platform::Event&) { fitStage(); }
+void Tovalo::onStageResize(platform::Event&)
+{
+    fitStage();
+}
 
 void Tovalo::onLoadingOver(BaseEvent&)
 {

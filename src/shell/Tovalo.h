@@ -26,7 +26,7 @@ class SoundMixer;
 namespace net {
 class HttpLoader;
 struct HttpResult;
-}
+} // namespace net
 } // namespace platform
 
 namespace shell {

@@ -1,18 +1,20 @@
 #include "shell/Tovalo_pelago.h"
 
-#include "shell/FacadeCollection.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/BitmapData.h"
+#include "shell/FacadeCollection.h"
 
 namespace shell {
 
-Tovalo_pelago::Tovalo_pelago(Tovalo::Services services, LaunchParameters parameters, std::unique_ptr<Facade> host)
+Tovalo_pelago::Tovalo_pelago(
+    Tovalo::Services services, LaunchParameters parameters, std::unique_ptr<Facade> host)
     : m_services(std::move(services))
     , m_parameters(std::move(parameters))
     , m_host(host ? std::move(host) : std::make_unique<StandInChannelHost>(*m_services.loop))
 {
     setClassName("Tovalo_pelago");
-    m_added = addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) { onAddedToStage(); });
+    m_added
+        = addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) { onAddedToStage(); });
 }
 
 Tovalo_pelago::~Tovalo_pelago()
@@ -38,7 +40,10 @@ StandInChannelHost::StandInChannelHost(platform::MainLoop& loop)
 {
 }
 
-StandInChannelHost::~StandInChannelHost() { dispose(); }
+StandInChannelHost::~StandInChannelHost()
+{
+    dispose();
+}
 
 void StandInChannelHost::onStart()
 {

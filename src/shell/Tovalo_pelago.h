@@ -6,9 +6,9 @@
 //   stage->addChild(entry);
 #pragma once
 
+#include "platform/display/Sprite.h"
 #include "shell/Facade.h"
 #include "shell/Tovalo.h"
-#include "platform/display/Sprite.h"
 
 #include <memory>
 
@@ -18,7 +18,8 @@ class Tovalo_pelago : public platform::display::Sprite {
 public:
     // HOST is the channel-build host facade (named "pelago"); null makes
     // the stand-in host.
-    Tovalo_pelago(Tovalo::Services services, LaunchParameters parameters, std::unique_ptr<Facade> host = nullptr);
+    Tovalo_pelago(
+        Tovalo::Services services, LaunchParameters parameters, std::unique_ptr<Facade> host = nullptr);
     ~Tovalo_pelago() override;
 
     const std::shared_ptr<Tovalo>& root() const { return m_root; }

@@ -1,15 +1,15 @@
 #include "shell/Tovalo.h"
 #include "shell/Tovalo_pelago.h"
 
+#include "platform/device/PageBridge.h"
+#include "platform/net/HttpLoader.h"
+#include "platform/net/testing/LoopbackServer.h"
+#include "platform/testkit/ScreenKit.h"
 #include "shell/FacadeCollection.h"
 #include "shell/GameConfig.h"
 #include "shell/PublicGameConfig.h"
 #include "shell/ScreenAdm.h"
 #include "shell/UserConfig.h"
-#include "platform/device/PageBridge.h"
-#include "platform/net/HttpLoader.h"
-#include "platform/net/testing/LoopbackServer.h"
-#include "platform/testkit/ScreenKit.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,8 @@ protected:
         services.page = &page;
         if (base.empty())
             base = dir.string() + "/";
-        root = std::make_shared<Tovalo>(services, shell::LaunchParameters::fromArguments({"--cdnpath=" + base}));
+        root = std::make_shared<Tovalo>(
+            services, shell::LaunchParameters::fromArguments({"--cdnpath=" + base}));
         kit.stage().addChild(root);
     }
     void waitFor(Tovalo::Phase phase)
@@ -189,7 +190,8 @@ TEST_F(TovaloTest, TheTwoStartUpFilesMayArriveInEitherOrder)
             EXPECT_EQ(root->phase(), Tovalo::Phase::Loading);
         }
         gate.open();
-        kit.loop().runUntil([&] { return root->phase() == Tovalo::Phase::Running && GameConfig::swfXml.isXml(); });
+        kit.loop().runUntil(
+            [&] { return root->phase() == Tovalo::Phase::Running && GameConfig::swfXml.isXml(); });
         EXPECT_TRUE(shell::FacadeCollection::loadFacade().started());
         kit.stage().removeChild(root.get());
         root.reset();

@@ -3,8 +3,8 @@
 // stops, except the remembered own-account names (NameArray).
 #pragma once
 
-#include "shell/TitleVO.h"
 #include "platform/core/Value.h"
+#include "shell/TitleVO.h"
 
 #include <map>
 #include <optional>
@@ -19,7 +19,7 @@ namespace shell {
 
 struct UserConfig {
     static inline std::optional<std::string> openid;
-    static inline std::optional<std::string> url;           // resource base of the loose XML files
+    static inline std::optional<std::string> url; // resource base of the loose XML files
     static inline std::optional<std::string> GameConfigUrl; // configuration base
     static inline std::string FontName;
     // The sign-in reply, stored whole; undefined until the first one.
@@ -48,9 +48,15 @@ struct UserConfig {
     // in the sign-in reply; without a reply they read false and writes are lost.
     static bool flag(std::string_view name) { return obj[name].toBoolean(); }
     static void setFlag(std::string_view name, bool value) { obj.set(name, value); }
-#define TV_FIRST_VISIT_FLAG(name)                                                                                      \
-    static bool name() { return flag(#name); }                                                                         \
-    static void set_##name(bool value) { setFlag(#name, value); }
+#define TV_FIRST_VISIT_FLAG(name)                                                                            \
+    static bool name()                                                                                       \
+    {                                                                                                        \
+        return flag(#name);                                                                                  \
+    }                                                                                                        \
+    static void set_##name(bool value)                                                                       \
+    {                                                                                                        \
+        setFlag(#name, value);                                                                               \
+    }
     TV_FIRST_VISIT_FLAG(battleResult)
     TV_FIRST_VISIT_FLAG(oneTaskResult)
     TV_FIRST_VISIT_FLAG(twoTaskResult)
@@ -70,7 +76,10 @@ struct UserConfig {
     static platform::Value NameArray();
     static void setNameArray(const platform::Value& list);
     // The store the names live in; set once at start-up.
-    static void setLocalStore(platform::LocalStore* store) { s_store = store; }
+    static void setLocalStore(platform::LocalStore* store)
+    {
+        s_store = store;
+    }
 
     // Back to the state of a fresh process (tests).
     static void reset();

@@ -88,10 +88,13 @@ protected:
         envelope.processCode = shell::AMFCollection::TitleId;
         envelope.body = std::move(body);
         gateway->call(
-            shell::AMFCollection::MAIN, [this](const Value& reply) { replies.push_back(reply); }, std::move(wrong),
-            envelope);
+            shell::AMFCollection::MAIN, [this](const Value& reply) { replies.push_back(reply); },
+            std::move(wrong), envelope);
     }
-    bool waitFor(const std::function<bool()>& done) { return client->runUntil(done, std::chrono::seconds(5)); }
+    bool waitFor(const std::function<bool()>& done)
+    {
+        return client->runUntil(done, std::chrono::seconds(5));
+    }
 
     static Value asking(int result)
     {
@@ -128,8 +131,9 @@ TEST_F(ShellGatewayE2E, TheServerReceivesTheEnvelopeInOrderAndTheReplyReachesThe
     const auto calls = server->requests().gatewayCalls();
     ASSERT_EQ(calls.size(), 1u);
     const Value& envelope = calls[0].envelope;
-    EXPECT_EQ(envelope.keys(), (std::vector<std::string> {"userUUID", "userCode", "serverVersion", "regionVersion",
-                                   "teamId", "openid", "processCode", "body", "clientversion"}));
+    EXPECT_EQ(envelope.keys(),
+        (std::vector<std::string> {"userUUID", "userCode", "serverVersion", "regionVersion", "teamId",
+            "openid", "processCode", "body", "clientversion"}));
     struct Member {
         const char* key;
         Value value;

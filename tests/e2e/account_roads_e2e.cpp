@@ -29,10 +29,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <chrono>
 #include <thread>
 #include <unistd.h>
 
@@ -67,7 +67,8 @@ class AccountRoads : public ::testing::Test {
 protected:
     AccountRoads()
         : kit(960, 640)
-        , loader(std::make_unique<platform::net::HttpLoader>(kit.loop(), platform::net::HttpLoaderOptions {.maxParallel = 5}))
+        , loader(std::make_unique<platform::net::HttpLoader>(
+              kit.loop(), platform::net::HttpLoaderOptions {.maxParallel = 5}))
     {
     }
 
@@ -114,7 +115,8 @@ protected:
         ASSERT_TRUE(server);
         const std::string base = "http://127.0.0.1:" + std::to_string(server->port()) + "/";
         std::ofstream(dir / "config" / "GameConfig.xml")
-            << "<Config><AMF url=\"" << base << "gateway\"/><ResourcePath>" << base << "assets/</ResourcePath>"
+            << "<Config><AMF url=\"" << base << "gateway\"/><ResourcePath>" << base
+            << "assets/</ResourcePath>"
             << "<version>1.0.2</version><Debug>0</Debug><versionTeam>10002</versionTeam>"
             << "<Client>" << client << "</Client><terrace>" << terrace << "</terrace><iosOrAnd>2</iosOrAnd>"
             << "<picSrc>" << base << "assets/main.lib</picSrc></Config>";
@@ -145,10 +147,7 @@ protected:
         return done();
     }
 
-    template <class T> T* find(std::string_view name)
-    {
-        return dynamic_cast<T*>(kit.findByName(name));
-    }
+    template <class T> T* find(std::string_view name) { return dynamic_cast<T*>(kit.findByName(name)); }
 
     std::vector<uint32_t> gatewayCodes() const
     {
@@ -198,12 +197,15 @@ protected:
 
     void settle() { kit.advanceMs(900); }
 
-    bool onLoginScreen() { return kit.findByName("LoginFrame") != nullptr && kit.findByName("LoadFrame") == nullptr; }
+    bool onLoginScreen()
+    {
+        return kit.findByName("LoginFrame") != nullptr && kit.findByName("LoadFrame") == nullptr;
+    }
     bool inWizard() { return find<account::SelectBtn>(account::names::badgeCarousel) != nullptr; }
     bool atMainScreen()
     {
-        return FacadeCollection::mainInterFaceFacade().started() && FacadeCollection::missionFacade().started()
-            && FacadeCollection::titleFacade().started();
+        return FacadeCollection::mainInterFaceFacade().started()
+            && FacadeCollection::missionFacade().started() && FacadeCollection::titleFacade().started();
     }
 
     // Badge, jersey and star pages, the name, and the success box's OK.
@@ -307,7 +309,8 @@ TEST_F(AccountRoads, PhoneChannelsOpenThePhoneEntryAndSendNoSignIn)
         shell::EventBus::addEvent(name, &ear, &Ear::on);
     start(kOwnAccounts, 1, 3);
     ASSERT_TRUE(waitFor([&] { return heard.size() == 4; }, "the phone entry events"));
-    EXPECT_EQ(heard, (std::vector<std::string> {"LumoraBegin", "LumoraShow", "LumoraLoadOver", "LoadingOver"}));
+    EXPECT_EQ(
+        heard, (std::vector<std::string> {"LumoraBegin", "LumoraShow", "LumoraLoadOver", "LoadingOver"}));
     EXPECT_TRUE(FacadeCollection::lumora().started());
     EXPECT_TRUE(gatewayCodes().empty());
     for (const char* name : {"LumoraBegin", "LumoraShow", "LumoraLoadOver", "LoadingOver"})
@@ -381,7 +384,8 @@ TEST_F(AccountRoads, OwnAccountWithoutAClubGoesToTheWizardWithItsNickname)
     signIn("noclub01", "secret1");
     ASSERT_TRUE(waitFor([&] { return inWizard(); }, "the wizard"));
     EXPECT_EQ(find<platform::display::TextField>(account::names::clubName)->text(), "无名");
-    EXPECT_EQ(shell::UserConfig::NameArray().elements().size(), 0u); // only a sign-in with a club is remembered
+    EXPECT_EQ(
+        shell::UserConfig::NameArray().elements().size(), 0u); // only a sign-in with a club is remembered
     EXPECT_FALSE(FacadeCollection::lastFacade == &FacadeCollection::creatTeamFacade());
 }
 
@@ -392,7 +396,8 @@ TEST_F(AccountRoads, WrongPasswordKeepsTheScreenAndSaysSo)
     ASSERT_TRUE(waitFor([&] { return box("用户不存在或密码错误") != nullptr; }, "the refusal box"));
     EXPECT_TRUE(onLoginScreen());
     EXPECT_EQ(find<platform::display::TextField>(account::names::loginName)->text(), "haveclub1");
-    EXPECT_EQ(find<platform::display::TextField>(account::names::loginPassword)->text(), ""); // cleared once sent
+    EXPECT_EQ(
+        find<platform::display::TextField>(account::names::loginPassword)->text(), ""); // cleared once sent
 }
 
 TEST_F(AccountRoads, RegistrationLeadsStraightToTheWizardAndAClub)
@@ -424,7 +429,8 @@ TEST_F(AccountRoads, RegistrationChecksTheFieldsAsTheyStandWhenPressed)
     clickButton(account::names::regSubmit);
     kit.advanceMs(200);
     EXPECT_TRUE(gatewayCodes().empty());
-    EXPECT_EQ(find<platform::display::TextField>(account::names::regRepeatHint)->text(), "两次输入密码不一致");
+    EXPECT_EQ(
+        find<platform::display::TextField>(account::names::regRepeatHint)->text(), "两次输入密码不一致");
 }
 
 TEST_F(AccountRoads, RememberedNamesAreDeduplicatedExactlyAndCaseSensitively)
@@ -505,10 +511,16 @@ TEST_F(AccountRoads, ScreenshotsOfTheScreens)
     typeInto(account::names::loginPassword, "secret1");
     clickButton(account::names::loginButton);
     ASSERT_TRUE(waitFor([&] { return inWizard(); }, "the wizard"));
-    waitFor([&] { return kit.findAll([](const platform::display::DisplayObject& node) {
-        auto* picture = dynamic_cast<const ui::MxBitmap*>(&node);
-        return picture && picture->bitmapData();
-    }).size() >= 9; }, "the carousel pictures");
+    waitFor(
+        [&] {
+            return kit.findAll([](const platform::display::DisplayObject& node) {
+                          auto* picture = dynamic_cast<const ui::MxBitmap*>(&node);
+                          return picture && picture->bitmapData();
+                      })
+                       .size()
+                >= 9;
+        },
+        "the carousel pictures");
     EXPECT_TRUE(kit.screenshot((out / "account_wizard_badge.png").string()));
     clickButton(account::names::forwardButton);
     kit.advanceMs(900);

@@ -18,8 +18,8 @@
 #include "shell/UserConfig.h"
 #include "ui/boxes/AlertManager.h"
 #include "ui/components/DastroStyle.h"
-#include "ui/timers/EnterFrameTimer.h"
 #include "ui/components/testing/PictureBook.h"
+#include "ui/timers/EnterFrameTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +111,8 @@ TEST_F(ToolkitErrorBoxE2E, Result258ShowsTheRealMessageBoxAndItsButtonRestarts)
     bool handlerRan = false;
     shell::DastroObject envelope;
     envelope.processCode = shell::AMFCollection::LoginAwardId;
-    Tovalo::AMF->call(shell::AMFCollection::MAIN, [&](const platform::Value&) { handlerRan = true; }, {}, envelope);
+    Tovalo::AMF->call(
+        shell::AMFCollection::MAIN, [&](const platform::Value&) { handlerRan = true; }, {}, envelope);
     kit.loop().runUntil([&] { return kit.findByText("258服务器错误") != nullptr; });
 
     auto* message = kit.findByText("258服务器错误");

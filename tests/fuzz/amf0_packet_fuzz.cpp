@@ -8,7 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace platform::net;
-    const RemotingDecoded decoded = decodeRemotingPacket(std::string_view(reinterpret_cast<const char*>(data), size));
+    const RemotingDecoded decoded
+        = decodeRemotingPacket(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!decoded.ok())
         return 0;
     const RemotingPacket& packet = decoded.packet;

@@ -48,15 +48,30 @@ std::string number(double d)
 void canonical(const Value& v, std::map<const void*, int>& ids, std::string& out)
 {
     switch (v.type()) {
-    case Value::Type::Undefined: out += 'u'; return;
-    case Value::Type::Null: out += 'n'; return;
-    case Value::Type::Boolean: out += v.asBoolean() ? 't' : 'f'; return;
-    case Value::Type::Number: out += "N(" + number(v.asNumber()) + ")"; return;
-    case Value::Type::String: out += "S(" + hex(v.asString()) + ")"; return;
-    case Value::Type::Date: out += "D(" + number(v.dateValue()) + ")"; return;
-    case Value::Type::Xml: out += "X(" + hex(v.xmlText()) + ")"; return;
+    case Value::Type::Undefined:
+        out += 'u';
+        return;
+    case Value::Type::Null:
+        out += 'n';
+        return;
+    case Value::Type::Boolean:
+        out += v.asBoolean() ? 't' : 'f';
+        return;
+    case Value::Type::Number:
+        out += "N(" + number(v.asNumber()) + ")";
+        return;
+    case Value::Type::String:
+        out += "S(" + hex(v.asString()) + ")";
+        return;
+    case Value::Type::Date:
+        out += "D(" + number(v.dateValue()) + ")";
+        return;
+    case Value::Type::Xml:
+        out += "X(" + hex(v.xmlText()) + ")";
+        return;
     case Value::Type::Object:
-    case Value::Type::Array: break;
+    case Value::Type::Array:
+        break;
     }
     if (auto seen = ids.find(v.identity()); seen != ids.end()) {
         out += "@" + std::to_string(seen->second);
@@ -115,13 +130,14 @@ Value object(std::initializer_list<std::pair<const char*, Value>> members)
 std::map<std::string, Value> ourCorpus()
 {
     std::map<std::string, Value> corpus;
-    corpus["scalars"] = object({{"zero", 0}, {"negz", -0.0}, {"nan", NAN}, {"inf", INFINITY}, {"ninf", -INFINITY},
-        {"yes", true}, {"no", false}, {"nothing", nullptr}, {"missing", Value()}, {"zh", "北京国安"}, {"empty", ""},
-        {"long", std::string(70000, 'x')}, {"when", Value::date(1.5e12)}});
+    corpus["scalars"] = object({{"zero", 0}, {"negz", -0.0}, {"nan", NAN}, {"inf", INFINITY},
+        {"ninf", -INFINITY}, {"yes", true}, {"no", false}, {"nothing", nullptr}, {"missing", Value()},
+        {"zh", "北京国安"}, {"empty", ""}, {"long", std::string(70000, 'x')}, {"when", Value::date(1.5e12)}});
 
     Value players = Value::array();
     for (int i = 0; i < 20; ++i)
-        players.push(object({{"id", 100 + i}, {"name", i % 2 ? "王小明" : "李建国"}, {"pos", "ST"}, {"power", 600.5 + i}}));
+        players.push(object(
+            {{"id", 100 + i}, {"name", i % 2 ? "王小明" : "李建国"}, {"pos", "ST"}, {"power", 600.5 + i}}));
     corpus["reply"] = object({{"result", 1}, {"body", object({{"list", players}, {"total", 20}})}});
 
     Value shared = object({{"id", 9}});
@@ -168,7 +184,8 @@ int main(int argc, char** argv)
         const std::filesystem::path dir = argv[2];
         for (const auto& [name, value] : ourCorpus()) {
             const auto bytes = encodeAmf0(value);
-            if (!bytes || !writeFile(dir / (name + ".amf"), *bytes) || !writeFile(dir / (name + ".txt"), canonical(value)))
+            if (!bytes || !writeFile(dir / (name + ".amf"), *bytes)
+                || !writeFile(dir / (name + ".txt"), canonical(value)))
                 return 1;
             detail::breakCycles(value);
         }

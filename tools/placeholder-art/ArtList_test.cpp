@@ -131,4 +131,3 @@ TEST(Drawing, MakesPngsAndWavesOfTheAskedSize)
 }
 
 } // namespace
-

@@ -16,8 +16,11 @@ AccountContext& AccountContext::get()
 bool installAccountModules()
 {
     bool ok = shell::FacadeCollection::install("loadFacade", [] { return std::make_unique<LoadFacade>(); });
-    ok = shell::FacadeCollection::install("creatTeamFacade", [] { return std::make_unique<CreatTeamFacade>(); }) && ok;
-    ok = shell::FacadeCollection::install("newUserFacade", [] { return std::make_unique<NewUserFacade>(); }) && ok;
+    ok = shell::FacadeCollection::install("creatTeamFacade", [] {
+        return std::make_unique<CreatTeamFacade>();
+    }) && ok;
+    ok = shell::FacadeCollection::install("newUserFacade", [] { return std::make_unique<NewUserFacade>(); })
+        && ok;
     return ok;
 }
 

@@ -11,7 +11,10 @@ namespace account {
 
 using namespace platform::display;
 
-ChangePassWoradFrame::ChangePassWoradFrame() { setName("ChangePassWoradFrame"); }
+ChangePassWoradFrame::ChangePassWoradFrame()
+{
+    setName("ChangePassWoradFrame");
+}
 
 void ChangePassWoradFrame::build()
 {
@@ -24,13 +27,15 @@ void ChangePassWoradFrame::build()
     for (int i = 0; i < 3; ++i) {
         const double y = 230 + i * 70;
         addLabel(*this, labels[i], 200, y + 6, 22, 0xFFFFFF);
-        *fields[i] = ui::DastroComponent::addInputTextField(this, 330, y, 260, 40, 0x2B2B2B, 30, false, "left", false, 12);
+        *fields[i] = ui::DastroComponent::addInputTextField(
+            this, 330, y, 260, 40, 0x2B2B2B, 30, false, "left", false, 12);
     }
     txt_password->setDisplayAsPassword(true);
     txt_repassword->setDisplayAsPassword(true);
     hint_password = addLabel(*this, RegisterFrame::kHint, 620, 310, 18, 0xFFFFFF);
     hint_repassword = addLabel(*this, "", 620, 380, 18, 0xFFFFFF);
-    btn_back = ui::DastroComponent::createButton(this, 300, 470, 120, 44, "regeistBack", "返回", 0xFFFFFF, 20);
+    btn_back
+        = ui::DastroComponent::createButton(this, 300, 470, 120, 44, "regeistBack", "返回", 0xFFFFFF, 20);
     btn_ok = ui::DastroComponent::createButton(this, 540, 470, 120, 44, "CreateId", "确定", 0xFFFFFF, 20);
 }
 
@@ -61,8 +66,10 @@ void ChangePassWordMed::onAddedToStage(platform::Event&)
 {
     if (!m_frame->built()) {
         m_frame->build();
-        m_frame->txt_password->addEventListener(FocusEvent::FOCUS_OUT, this, &ChangePassWordMed::onPasswordOut);
-        m_frame->txt_repassword->addEventListener(FocusEvent::FOCUS_OUT, this, &ChangePassWordMed::onRepeatOut);
+        m_frame->txt_password->addEventListener(
+            FocusEvent::FOCUS_OUT, this, &ChangePassWordMed::onPasswordOut);
+        m_frame->txt_repassword->addEventListener(
+            FocusEvent::FOCUS_OUT, this, &ChangePassWordMed::onRepeatOut);
         m_frame->btn_back->addEventListener(MouseEvent::MOUSE_UP, this, &ChangePassWordMed::onBackUp);
     }
     m_frame->txt_name->setText("");

@@ -40,7 +40,8 @@ void CodeElements::onDown(MouseEvent& event)
     m_downX = event.stageX();
     m_downY = event.stageY();
     if (auto* s = stage()) {
-        m_upToken = s->addEventListener<MouseEvent>(MouseEvent::MOUSE_UP, [this](MouseEvent& up) { onStageUp(up); });
+        m_upToken = s->addEventListener<MouseEvent>(
+            MouseEvent::MOUSE_UP, [this](MouseEvent& up) { onStageUp(up); });
     }
 }
 

@@ -17,7 +17,10 @@ void CreatTeamFacade::onInit()
     m_med = std::make_shared<CreatTeamMed>(m_frame);
 }
 
-void CreatTeamFacade::onStart() { registerMediator(m_med); }
+void CreatTeamFacade::onStart()
+{
+    registerMediator(m_med);
+}
 
 void CreatTeamFacade::dispose()
 {

@@ -1,9 +1,9 @@
 #include "modules/account/CreatTeamFrame.h"
 
+#include "data/ClientData.h"
 #include "modules/account/ScreenParts.h"
 #include "modules/account/names.h"
 #include "shell/GameConfig.h"
-#include "data/ClientData.h"
 #include "ui/components/DastroComponent.h"
 
 namespace account {
@@ -24,15 +24,20 @@ CreatTeamFrame::CreatTeamFrame()
 {
 }
 
-void CreatTeamFrame::emptyPages() { removeChildren(); }
+void CreatTeamFrame::emptyPages()
+{
+    removeChildren();
+}
 
 void CreatTeamFrame::buildPages(const std::vector<CreationRow>& rows, const std::string& name, bool iosPhone)
 {
     emptyPages();
     buildStarPage(rows, name, iosPhone);
     buildIconPage(rows);
-    txt_prompt = addLabel(*this, "欢迎来到Torvane。首先请选择一个标志来做俱乐部的队微。", 60, 40, 24, 0xFFFFFF, names::prompt);
-    btn_forward = ui::DastroComponent::createButton(this, 660, 560, 260, 56, "createForward", "继续", 0xFFFFFF, 22);
+    txt_prompt = addLabel(
+        *this, "欢迎来到Torvane。首先请选择一个标志来做俱乐部的队微。", 60, 40, 24, 0xFFFFFF, names::prompt);
+    btn_forward
+        = ui::DastroComponent::createButton(this, 660, 560, 260, 56, "createForward", "继续", 0xFFFFFF, 22);
     btn_forward->setName(std::string(names::forwardButton));
 }
 
@@ -62,7 +67,8 @@ void CreatTeamFrame::buildIconPage(const std::vector<CreationRow>& rows)
     addChild(selectIcon);
 }
 
-void CreatTeamFrame::buildStarPage(const std::vector<CreationRow>& rows, const std::string& name, bool iosPhone)
+void CreatTeamFrame::buildStarPage(
+    const std::vector<CreationRow>& rows, const std::string& name, bool iosPhone)
 {
     selectQiuXing = std::make_shared<Sprite>();
     selectQiuXing->setName("selectQiuXing");
@@ -80,8 +86,10 @@ void CreatTeamFrame::buildStarPage(const std::vector<CreationRow>& rows, const s
     selectQiuXing->addChild(starCarousel);
 
     txt_starName = addLabel(*selectQiuXing, "", 620, 110, 26, 0xFFE9A0, names::starName);
-    txt_starInfo = ui::DastroComponent::addMultiLineTextField(selectQiuXing.get(), 620, 150, 170, 190, 0xFFFFFF, 18, "left", "dynamic");
-    txt_starDesc = ui::DastroComponent::addMultiLineTextField(selectQiuXing.get(), 620, 350, 300, 150, 0xDDE6EE, 16, "left", "dynamic");
+    txt_starInfo = ui::DastroComponent::addMultiLineTextField(
+        selectQiuXing.get(), 620, 150, 170, 190, 0xFFFFFF, 18, "left", "dynamic");
+    txt_starDesc = ui::DastroComponent::addMultiLineTextField(
+        selectQiuXing.get(), 620, 350, 300, 150, 0xDDE6EE, 16, "left", "dynamic");
     radar = std::make_shared<rodaUi>();
     radar->init();
     radar->setScaleX(0.7);
@@ -91,7 +99,8 @@ void CreatTeamFrame::buildStarPage(const std::vector<CreationRow>& rows, const s
     selectQiuXing->addChild(radar);
 
     addPicture(*selectQiuXing, "createNameFrame", 130, 440);
-    txt_name = ui::DastroComponent::addInputTextField(selectQiuXing.get(), 150, 448, 260, 36, 0x2B2B2B, 24, false, "left", false, 12);
+    txt_name = ui::DastroComponent::addInputTextField(
+        selectQiuXing.get(), 150, 448, 260, 36, 0x2B2B2B, 24, false, "left", false, 12);
     txt_name->setName(std::string(names::clubName));
     txt_name->setText(name);
     addChild(selectQiuXing);
@@ -104,11 +113,12 @@ void CreatTeamFrame::showStar(const CreationRow& row)
     const auto& p = *row.star;
     txt_starName->setText(p.name);
     const std::string position(data::ClientData::shared().getLocalName(std::to_string(row.site)));
-    txt_starInfo->setText("位置:" + position + "\n进攻:" + std::to_string(p.hit) + "\n防守:" + std::to_string(p.defend)
-        + "\n速度:" + std::to_string(p.speed) + "\n技术:" + std::to_string(p.skill) + "\n力量:" + std::to_string(p.body));
+    txt_starInfo->setText("位置:" + position + "\n进攻:" + std::to_string(p.hit)
+        + "\n防守:" + std::to_string(p.defend) + "\n速度:" + std::to_string(p.speed)
+        + "\n技术:" + std::to_string(p.skill) + "\n力量:" + std::to_string(p.body));
     txt_starDesc->setText(row.starDesc);
-    radar->setValue({{{double(p.hit), 175}, {double(p.speed), 175}, {double(p.body), 175}, {double(p.skill), 175},
-        {double(p.defend), 175}}});
+    radar->setValue({{{double(p.hit), 175}, {double(p.speed), 175}, {double(p.body), 175},
+        {double(p.skill), 175}, {double(p.defend), 175}}});
 }
 
 } // namespace account

@@ -51,6 +51,7 @@ private:
 };
 
 // The carousel items of a page: one per row, the picture under "create/".
-std::vector<CarouselItem> carouselItems(const std::vector<std::string>& files, double x, double y, double width, double height);
+std::vector<CarouselItem> carouselItems(
+    const std::vector<std::string>& files, double x, double y, double width, double height);
 
 } // namespace account

@@ -32,7 +32,10 @@ size_t utf16Length(std::string_view text)
     return units;
 }
 
-int wrap(int index, size_t count) { return count == 0 ? 0 : int((index % int(count) + int(count)) % int(count)); }
+int wrap(int index, size_t count)
+{
+    return count == 0 ? 0 : int((index % int(count) + int(count)) % int(count));
+}
 
 // The name field's first text: the sign-in record's nickname, else the
 // placeholder; empty without any record.
@@ -55,7 +58,10 @@ CreatTeamMed::CreatTeamMed(std::shared_ptr<CreatTeamFrame> frame)
 {
 }
 
-CreatTeamMed::~CreatTeamMed() { *m_alive = false; }
+CreatTeamMed::~CreatTeamMed()
+{
+    *m_alive = false;
+}
 
 void CreatTeamMed::onRegister()
 {
@@ -99,7 +105,8 @@ void CreatTeamMed::onAddedToStage(platform::Event&)
     m_frame->txt_name->addEventListener(FocusEvent::FOCUS_OUT, this, &CreatTeamMed::onNameFocusOut);
     m_frame->starCarousel->addEventListener(SelectEvent::PREV_CLICK, this, &CreatTeamMed::onStarPrev);
     m_frame->starCarousel->addEventListener(SelectEvent::NEXT_CLICK, this, &CreatTeamMed::onStarNext);
-    for (auto* carousel : {m_frame->badgeCarousel.get(), m_frame->jerseyCarousel.get(), m_frame->starCarousel.get()})
+    for (auto* carousel :
+        {m_frame->badgeCarousel.get(), m_frame->jerseyCarousel.get(), m_frame->starCarousel.get()})
         carousel->onSliding = [this](bool sliding) { onSliding(sliding); };
 }
 
@@ -130,8 +137,14 @@ void CreatTeamMed::showStarAt(int index)
     m_frame->showStar(m_starRows[size_t(wrap(index, m_starRows.size()))]);
 }
 
-void CreatTeamMed::onStarPrev(SelectEvent&) { showStarAt(m_frame->starCarousel->selectIndex() + 1); }
-void CreatTeamMed::onStarNext(SelectEvent&) { showStarAt(m_frame->starCarousel->selectIndex() - 1); }
+void CreatTeamMed::onStarPrev(SelectEvent&)
+{
+    showStarAt(m_frame->starCarousel->selectIndex() + 1);
+}
+void CreatTeamMed::onStarNext(SelectEvent&)
+{
+    showStarAt(m_frame->starCarousel->selectIndex() - 1);
+}
 
 void CreatTeamMed::onForward(MouseEvent&)
 {

@@ -49,7 +49,8 @@ void LoadFacade::dispose()
     removeMediator(LoginMed::kName);
     removeMediator(RegisterMed::kName);
     removeMediator(ChangePassWordMed::kName);
-    if (auto* parent = m_loadFrame->parent(); parent && parent == shell::Application::interese()->mainFrame().get())
+    if (auto* parent = m_loadFrame->parent();
+        parent && parent == shell::Application::interese()->mainFrame().get())
         parent->removeChild(m_loadFrame.get());
 }
 

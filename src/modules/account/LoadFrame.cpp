@@ -27,7 +27,10 @@ constexpr uint32_t kBackgrounds[3][2] = {{0x12324A, 0x1D5A3A}, {0x17263B, 0x2C4F
 
 } // namespace
 
-LoadFrame::LoadFrame() { setName(std::string(kQualifiedName.substr(kQualifiedName.find("::") + 2))); }
+LoadFrame::LoadFrame()
+{
+    setName(std::string(kQualifiedName.substr(kQualifiedName.find("::") + 2)));
+}
 
 void LoadFrame::init(int terrace)
 {
@@ -86,8 +89,8 @@ void LoadFrame::drawBackground(int terrace)
     const int which = terrace == 0 ? 0 : terrace == 3 ? 2 : 1;
     m_background = std::make_shared<Shape>();
     auto& g = m_background->graphics();
-    g.beginGradientFill(GradientType::Linear, {kBackgrounds[which][0], kBackgrounds[which][1]}, {1, 1}, {0, 255},
-        Matrix::createGradientBox(960, 640, M_PI / 2));
+    g.beginGradientFill(GradientType::Linear, {kBackgrounds[which][0], kBackgrounds[which][1]}, {1, 1},
+        {0, 255}, Matrix::createGradientBox(960, 640, M_PI / 2));
     g.drawRect(0, 0, 960, 640);
     g.endFill();
     // A pitch's centre circle and half-way line, faintly.

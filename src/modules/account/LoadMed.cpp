@@ -5,8 +5,8 @@
 #include "modules/account/SignInHandOff.h"
 #include "modules/account/requests.h"
 #include "platform/core/Log.h"
-#include "platform/media/AssetLibrary.h"
 #include "platform/media/AssetInstance.h"
+#include "platform/media/AssetLibrary.h"
 #include "shell/ActionCollection.h"
 #include "shell/EventBus.h"
 #include "shell/FacadeCollection.h"
@@ -29,7 +29,14 @@ constexpr const char* kArea = "load";
 bool isPhoneEntryTerrace(int terrace)
 {
     switch (terrace) {
-    case 3: case 4: case 5: case 7: case 8: case 9: case 10: case 11:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
         return true;
     default:
         return false;
@@ -62,13 +69,16 @@ LoadMed::~LoadMed()
 std::vector<std::string> LoadMed::startupSets(int client)
 {
     if (client == 1)
-        return {"4", "23", "1", "9", "208", "207", "2070", "2071", "2072", "2073", "20103", "202", "2", "3", "27",
-            "201", "203", "2030", "2031", "2032"};
-    return {"4", "1", "9", "208", "207", "2070", "2071", "2072", "2073", "20103", "202", "2", "3", "201", "203",
-        "2030", "2031", "2032"};
+        return {"4", "23", "1", "9", "208", "207", "2070", "2071", "2072", "2073", "20103", "202", "2", "3",
+            "27", "201", "203", "2030", "2031", "2032"};
+    return {"4", "1", "9", "208", "207", "2070", "2071", "2072", "2073", "20103", "202", "2", "3", "201",
+        "203", "2030", "2031", "2032"};
 }
 
-int LoadMed::counterTotal(int client) { return 3 + int(startupSets(client).size()); }
+int LoadMed::counterTotal(int client)
+{
+    return 3 + int(startupSets(client).size());
+}
 
 void LoadMed::onAddedToStage(platform::Event&)
 {
@@ -117,7 +127,8 @@ void LoadMed::onPictureList(std::optional<ui::Bytes> bytes)
 {
     if (!bytes)
         return loadFailed("picXml.xml", &LoadMed::loadPictureList);
-    auto rows = ui::PicCollection::readPicXml(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    auto rows = ui::PicCollection::readPicXml(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!rows) {
         platform::log::warn(kArea, "picXml.xml: ", rows.error());
         return loadFailed("picXml.xml", &LoadMed::loadPictureList);
@@ -135,10 +146,11 @@ void LoadMed::loadLibrary()
             return loadFailed("main library", &LoadMed::loadLibrary);
         const auto run = m_run;
         std::weak_ptr<bool> alive = m_alive;
-        AccountContext::get().source->openLibrary(std::move(*bytes), [this, alive, run](ui::LibraryPtr library) {
-            if (alive.lock() && current(run))
-                onLibrary(std::move(library));
-        });
+        AccountContext::get().source->openLibrary(
+            std::move(*bytes), [this, alive, run](ui::LibraryPtr library) {
+                if (alive.lock() && current(run))
+                    onLibrary(std::move(library));
+            });
     });
 }
 

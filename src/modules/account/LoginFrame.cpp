@@ -24,15 +24,18 @@ constexpr double kRowGap = 62;
 std::shared_ptr<TextField> inputField(Sprite& parent, double y, std::string_view name)
 {
     addPicture(parent, "loginFrameInputBg", kFieldX - 8, y - 6);
-    auto field = ui::DastroComponent::addInputTextField(&parent, kFieldX, y, kFieldWidth - 40, 40, 0x2B2B2B, 30,
-        false, "left", false, 20);
+    auto field = ui::DastroComponent::addInputTextField(
+        &parent, kFieldX, y, kFieldWidth - 40, 40, 0x2B2B2B, 30, false, "left", false, 20);
     field->setName(std::string(name));
     return field;
 }
 
 } // namespace
 
-LoginFrame::LoginFrame() { setName("LoginFrame"); }
+LoginFrame::LoginFrame()
+{
+    setName("LoginFrame");
+}
 
 void LoginFrame::build()
 {
@@ -46,14 +49,18 @@ void LoginFrame::build()
     txt_password = inputField(*this, kPasswordY, names::loginPassword);
     txt_password->setDisplayAsPassword(true);
 
-    btn_changeId = ui::DastroComponent::createButton(this, kFieldX + kFieldWidth - 52, kNameY - 2, 44, 44, "changeId", "");
+    btn_changeId = ui::DastroComponent::createButton(
+        this, kFieldX + kFieldWidth - 52, kNameY - 2, 44, 44, "changeId", "");
     btn_changeId->setName(std::string(names::dropButton));
-    btn_register = ui::DastroComponent::createButton(this, kFieldX + kFieldWidth + 30, kNameY - 2, 120, 44, "regeist", "注册", 0xFFFFFF, 20);
+    btn_register = ui::DastroComponent::createButton(
+        this, kFieldX + kFieldWidth + 30, kNameY - 2, 120, 44, "regeist", "注册", 0xFFFFFF, 20);
     btn_register->setName(std::string(names::registerButton));
-    btn_login = ui::DastroComponent::createButton(this, kFieldX + kFieldWidth + 30, kPasswordY - 2, 120, 44, "Login", "登录", 0xFFFFFF, 20);
+    btn_login = ui::DastroComponent::createButton(
+        this, kFieldX + kFieldWidth + 30, kPasswordY - 2, 120, 44, "Login", "登录", 0xFFFFFF, 20);
     btn_login->setName(std::string(names::loginButton));
     // Created hidden and never shown: no edition offers a password change.
-    btn_changePassword = ui::DastroComponent::createButton(this, kFieldX, kPasswordY + 70, 120, 44, "repickPass", "修改密码", 0xFFFFFF, 18);
+    btn_changePassword = ui::DastroComponent::createButton(
+        this, kFieldX, kPasswordY + 70, 120, 44, "repickPass", "修改密码", 0xFFFFFF, 18);
     btn_changePassword->setName(std::string(names::changePasswordButton));
     btn_changePassword->setVisible(false);
 
@@ -62,7 +69,8 @@ void LoginFrame::build()
     list->setX(kFieldX - 8);
     list->setY(kNameY + 42);
     addPicture(*list, "loginListBg");
-    scroll = std::make_shared<ui::ScrollSpriteContainer>(kListWidth - 16, kListHeight, kListWidth - 14, 0, int(kListHeight));
+    scroll = std::make_shared<ui::ScrollSpriteContainer>(
+        kListWidth - 16, kListHeight, kListWidth - 14, 0, int(kListHeight));
     scroll->setX(16);
     list->addChild(scroll);
     list->setVisible(false);
@@ -78,8 +86,14 @@ const std::shared_ptr<ui::FixedList>& LoginFrame::fillList(const platform::Value
     return rows;
 }
 
-void LoginFrame::toggleList() { list->setVisible(!list->visible()); }
+void LoginFrame::toggleList()
+{
+    list->setVisible(!list->visible());
+}
 
-bool LoginFrame::listShown() const { return list->visible(); }
+bool LoginFrame::listShown() const
+{
+    return list->visible();
+}
 
 } // namespace account

@@ -42,7 +42,6 @@ public:
     std::shared_ptr<ui::FixedList> rows;
 
 private:
-
     bool m_built = false;
 };
 

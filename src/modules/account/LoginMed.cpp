@@ -47,7 +47,8 @@ void LoginMed::onAddedToStage(platform::Event&)
     m_frame->list->setVisible(false);
     m_frame->txt_name->setText("");
     m_frame->txt_password->setText("");
-    m_frame->fillList(shell::UserConfig::NameArray())->addEventListener(LoginEvent::ChangId, this, &LoginMed::onChosen);
+    m_frame->fillList(shell::UserConfig::NameArray())
+        ->addEventListener(LoginEvent::ChangId, this, &LoginMed::onChosen);
 }
 
 void LoginMed::onRemove()
@@ -58,7 +59,10 @@ void LoginMed::onRemove()
         m_frame->txt_password->setText(""); // nothing secret stays in a hidden field
 }
 
-void LoginMed::onDropClick(MouseEvent&) { m_frame->toggleList(); }
+void LoginMed::onDropClick(MouseEvent&)
+{
+    m_frame->toggleList();
+}
 
 void LoginMed::onChosen(LoginEvent& event)
 {
@@ -67,7 +71,10 @@ void LoginMed::onChosen(LoginEvent& event)
     m_frame->toggleList();
 }
 
-void LoginMed::onRegisterUp(MouseEvent&) { dispatchAction(shell::ActionCollection::GORegister); }
+void LoginMed::onRegisterUp(MouseEvent&)
+{
+    dispatchAction(shell::ActionCollection::GORegister);
+}
 
 void LoginMed::onLoginClick(MouseEvent&)
 {

@@ -16,7 +16,8 @@ constexpr const char* kArea = "newUser";
 
 // Every element named ELEMENT under the root, keyed by its `name`, as an
 // object of its attributes.
-std::map<std::string, platform::Value, std::less<>> readTable(const platform::XmlElement& root, std::string_view element)
+std::map<std::string, platform::Value, std::less<>> readTable(
+    const platform::XmlElement& root, std::string_view element)
 {
     std::map<std::string, platform::Value, std::less<>> table;
     for (const auto& child : root.children(element)) {
@@ -35,7 +36,10 @@ NewUserFacade::NewUserFacade()
 {
 }
 
-NewUserFacade::~NewUserFacade() { *m_alive = false; }
+NewUserFacade::~NewUserFacade()
+{
+    *m_alive = false;
+}
 
 void NewUserFacade::onStart()
 {
@@ -57,19 +61,21 @@ void NewUserFacade::load(const std::string& file, void (NewUserFacade::*next)(co
     const std::string url = shell::UserConfig::url.value_or("") + file;
     std::weak_ptr<bool> alive = m_alive;
     const auto start = m_start;
-    loader->load(platform::net::HttpRequest::get(url), [this, alive, start, file, next](const platform::net::HttpResult& result) {
-        if (!alive.lock() || start != m_start || !started())
-            return;
-        if (!result.ok()) {
-            platform::log::warn(kArea, file, ": ", result.describe());
-            // Without the guides the game cannot open; offer the same load again.
-            return showMessage("新手引导文件加载失败，请点击确定重试。", [this, alive, start, file, next] {
-                if (alive.lock() && start == m_start && started())
-                    load(file, next);
-            });
-        }
-        (this->*next)(result.body);
-    });
+    loader->load(platform::net::HttpRequest::get(url),
+        [this, alive, start, file, next](const platform::net::HttpResult& result) {
+            if (!alive.lock() || start != m_start || !started())
+                return;
+            if (!result.ok()) {
+                platform::log::warn(kArea, file, ": ", result.describe());
+                // Without the guides the game cannot open; offer the same load again.
+                return showMessage(
+                    "新手引导文件加载失败，请点击确定重试。", [this, alive, start, file, next] {
+                        if (alive.lock() && start == m_start && started())
+                            load(file, next);
+                    });
+            }
+            (this->*next)(result.body);
+        });
 }
 
 void NewUserFacade::onSteps(const std::string& text)

@@ -16,7 +16,10 @@ constexpr double kGap = 70;
 
 } // namespace
 
-RegisterFrame::RegisterFrame() { setName("RegisterFrame"); }
+RegisterFrame::RegisterFrame()
+{
+    setName("RegisterFrame");
+}
 
 void RegisterFrame::setHint(TextField& hint, std::string_view text, uint32_t color)
 {
@@ -39,16 +42,19 @@ void RegisterFrame::build()
         const double y = kFirstY + i * kGap;
         addLabel(*this, labels[i], kFieldX - 130, y + 6, 22, 0xFFFFFF);
         addPicture(*this, "loginFrameInputBg", kFieldX - 8, y - 6);
-        auto field = ui::DastroComponent::addInputTextField(this, kFieldX, y, 260, 40, 0x2B2B2B, 30, false, "left", false, 12);
+        auto field = ui::DastroComponent::addInputTextField(
+            this, kFieldX, y, 260, 40, 0x2B2B2B, 30, false, "left", false, 12);
         field->setName(std::string(fieldNames[i]));
         *fields[i] = field;
         *hints[i] = addLabel(*this, "", kFieldX + 290, y + 10, 18, 0xFFFFFF, hintNames[i]);
     }
     txt_password->setDisplayAsPassword(true);
     txt_repassword->setDisplayAsPassword(true);
-    btn_back = ui::DastroComponent::createButton(this, 300, 470, 120, 44, "regeistBack", "返回", 0xFFFFFF, 20);
+    btn_back
+        = ui::DastroComponent::createButton(this, 300, 470, 120, 44, "regeistBack", "返回", 0xFFFFFF, 20);
     btn_back->setName(std::string(names::regBack));
-    btn_register = ui::DastroComponent::createButton(this, 540, 470, 120, 44, "CreateId", "注册", 0xFFFFFF, 20);
+    btn_register
+        = ui::DastroComponent::createButton(this, 540, 470, 120, 44, "CreateId", "注册", 0xFFFFFF, 20);
     btn_register->setName(std::string(names::regSubmit));
 }
 

@@ -29,7 +29,10 @@ size_t lengthOf(std::string_view text)
     return units;
 }
 
-bool lengthFits(std::string_view text) { return lengthOf(text) >= 6 && lengthOf(text) <= 12; }
+bool lengthFits(std::string_view text)
+{
+    return lengthOf(text) >= 6 && lengthOf(text) <= 12;
+}
 
 void showVerdict(platform::display::TextField& hint, const Verdict& verdict)
 {
@@ -138,9 +141,18 @@ bool RegisterMed::showRepeatCheck()
     return verdict->ok;
 }
 
-void RegisterMed::onNameOut(platform::Event&) { showNameCheck(); }
-void RegisterMed::onPasswordOut(platform::Event&) { showPasswordCheck(); }
-void RegisterMed::onRepeatOut(platform::Event&) { showRepeatCheck(); }
+void RegisterMed::onNameOut(platform::Event&)
+{
+    showNameCheck();
+}
+void RegisterMed::onPasswordOut(platform::Event&)
+{
+    showPasswordCheck();
+}
+void RegisterMed::onRepeatOut(platform::Event&)
+{
+    showRepeatCheck();
+}
 
 void RegisterMed::onRegisterUp(MouseEvent&)
 {

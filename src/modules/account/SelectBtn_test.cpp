@@ -52,10 +52,17 @@ TEST_F(SelectBtnTest, ArrowsWrapAroundTheItems)
         int shown;
     };
     const Case cases[] = {
-        {3, 3, 0, 0}, {3, 0, 1, 2}, {15, 1, 0, 1}, {15, 0, 1, 14}, {15, 2, 1, 1}, {4, 5, 0, 1}, {1, 2, 1, 0},
+        {3, 3, 0, 0},
+        {3, 0, 1, 2},
+        {15, 1, 0, 1},
+        {15, 0, 1, 14},
+        {15, 2, 1, 1},
+        {4, 5, 0, 1},
+        {1, 2, 1, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.items << " items, " << c.lefts << " left, " << c.rights << " right");
+        SCOPED_TRACE(
+            testing::Message() << c.items << " items, " << c.lefts << " left, " << c.rights << " right");
         auto made = carousel(c.items);
         for (int i = 0; i < c.lefts; ++i)
             press(*made->leftBtn);
@@ -70,8 +77,10 @@ TEST_F(SelectBtnTest, PressAnnouncesTheLeavingItemAndIgnoresPressesWhileSliding)
 {
     auto made = carousel(15);
     std::vector<std::pair<std::string, int>> heard;
-    auto prev = made->addEventListener<account::SelectEvent>(account::SelectEvent::PREV_CLICK,
-        [&](account::SelectEvent& e) { heard.emplace_back(e.type(), made->selectIndex() * 10 + e._obj.toInt32()); });
+    auto prev = made->addEventListener<account::SelectEvent>(
+        account::SelectEvent::PREV_CLICK, [&](account::SelectEvent& e) {
+            heard.emplace_back(e.type(), made->selectIndex() * 10 + e._obj.toInt32());
+        });
     std::vector<bool> sliding;
     made->onSliding = [&](bool on) { sliding.push_back(on); };
     press(*made->leftBtn, false);
@@ -80,7 +89,8 @@ TEST_F(SelectBtnTest, PressAnnouncesTheLeavingItemAndIgnoresPressesWhileSliding)
     kit.advanceMs(100);
     press(*made->leftBtn, false); // mid-slide: the arrow is off
     kit.advanceMs(SelectBtn::kSlideMs);
-    EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>> {{"PREV_CLICK", 1}})); // item 0 leaving, payload 1
+    EXPECT_EQ(
+        heard, (std::vector<std::pair<std::string, int>> {{"PREV_CLICK", 1}})); // item 0 leaving, payload 1
     EXPECT_EQ(sliding, (std::vector<bool> {true, false}));
     EXPECT_EQ(made->selectIndex(), 1);
     EXPECT_TRUE(made->leftBtn->enable());

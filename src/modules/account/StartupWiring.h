@@ -33,8 +33,8 @@ namespace account {
 
 class StartupWiring {
 public:
-    StartupWiring(platform::MainLoop& loop, platform::display::Stage& stage, platform::net::HttpLoader& loader,
-        platform::PageBridge* page);
+    StartupWiring(platform::MainLoop& loop, platform::display::Stage& stage,
+        platform::net::HttpLoader& loader, platform::PageBridge* page);
     ~StartupWiring();
     StartupWiring(const StartupWiring&) = delete;
     StartupWiring& operator=(const StartupWiring&) = delete;

@@ -5,10 +5,10 @@
 #include "shell/FacadeCollection.h"
 #include "shell/GameConfig.h"
 
+#include "platform/core/Log.h"
 #include "shell/PublicGameConfig.h"
 #include "shell/Tovalo.h"
 #include "shell/UserConfig.h"
-#include "platform/core/Log.h"
 
 namespace account {
 
@@ -25,7 +25,10 @@ void send(shell::DastroObject& envelope, std::function<void(const Value&)> onRep
     shell::Tovalo::AMF->call(shell::AMFCollection::MAIN, std::move(onReply), nullptr, envelope);
 }
 
-int resultOf(const Value& reply) { return reply["result"].toInt32(); }
+int resultOf(const Value& reply)
+{
+    return reply["result"].toInt32();
+}
 
 } // namespace
 
@@ -80,8 +83,8 @@ void requestLoginIn(const std::string& username, const std::string& password, Re
 
 // Reply: { result: int (1 registered, 2 name taken, 3 name not acceptable),
 //          body: the sign-in record { uuid, servercode, teamId, ... } on 1 }
-void requestRegister(
-    const std::string& username, const std::string& password, const std::string& repassword, ResultHandler onReply)
+void requestRegister(const std::string& username, const std::string& password, const std::string& repassword,
+    ResultHandler onReply)
 {
     shell::DastroObject envelope;
     envelope.processCode = shell::AMFCollection::RegisterId;

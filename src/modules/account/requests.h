@@ -19,8 +19,8 @@ void requestLoginAward();
 // 15: own-account sign-in. PASSWORD goes into the envelope and nowhere else.
 void requestLoginIn(const std::string& username, const std::string& password, ResultHandler onReply);
 // 255: own-account registration.
-void requestRegister(
-    const std::string& username, const std::string& password, const std::string& repassword, ResultHandler onReply);
+void requestRegister(const std::string& username, const std::string& password, const std::string& repassword,
+    ResultHandler onReply);
 
 struct ClubChoice {
     std::string teamname;

@@ -21,7 +21,10 @@ template <class P> void drawPentagon(platform::display::Graphics& g, const P& po
 
 } // namespace
 
-rodaUi::rodaUi() { setName(std::string(names::radar)); }
+rodaUi::rodaUi()
+{
+    setName(std::string(names::radar));
+}
 
 void rodaUi::init()
 {

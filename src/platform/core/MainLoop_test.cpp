@@ -86,7 +86,7 @@ TEST_F(LoopFixture, NegativeDelayRunsAtOnceAndAHugeOneNever)
     loop.setTimeout(record("negative"), -50);
     TimeoutId huge = loop.setTimeout(record("huge"), std::numeric_limits<std::int64_t>::max());
     loop.runFor(1000);
-    EXPECT_EQ(trace, (Trace{"negative@0"}));
+    EXPECT_EQ(trace, (Trace {"negative@0"}));
     EXPECT_TRUE(loop.isPending(huge));
 }
 

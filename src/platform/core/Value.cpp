@@ -220,10 +220,14 @@ std::string_view trimWhiteSpace(std::string_view s) noexcept
     return s.substr(begin, end - begin);
 }
 
-bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+bool isDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
 
 const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kMonths[]
+    = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 std::string dateToString(double ms)
 {
@@ -237,7 +241,8 @@ std::string dateToString(double ms)
         return "Invalid Date";
     char text[64];
     std::snprintf(text, sizeof text, "%s %s %d %02d:%02d:%02d GMT+0000 %d", kDays[parts.tm_wday],
-        kMonths[parts.tm_mon], parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec, parts.tm_year + 1900);
+        kMonths[parts.tm_mon], parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec,
+        parts.tm_year + 1900);
     return text;
 }
 
@@ -246,11 +251,21 @@ void appendQuoted(std::string& out, std::string_view s)
     out += '"';
     for (char c : s) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char escaped[8];
@@ -268,7 +283,10 @@ void appendQuoted(std::string& out, std::string_view s)
 
 // ---- numbers ------------------------------------------------------------
 
-int32_t toInt32(double d) noexcept { return static_cast<int32_t>(toUint32(d)); }
+int32_t toInt32(double d) noexcept
+{
+    return static_cast<int32_t>(toUint32(d));
+}
 
 uint32_t toUint32(double d) noexcept
 {
@@ -347,7 +365,8 @@ double stringToNumber(std::string_view text) noexcept
     const auto result = std::from_chars(body.data(), body.data() + body.size(), n);
     if (result.ec == std::errc::result_out_of_range) {
         // from_chars leaves N alone on overflow or underflow: decide by the exponent's sign.
-        const bool tiny = body.find("e-") != std::string_view::npos || body.find("E-") != std::string_view::npos;
+        const bool tiny
+            = body.find("e-") != std::string_view::npos || body.find("E-") != std::string_view::npos;
         n = tiny ? 0.0 : std::numeric_limits<double>::infinity();
     } else if (result.ec != std::errc()) {
         return nan;
@@ -412,11 +431,20 @@ std::string numberToString(double d)
 
 // ---- construction -------------------------------------------------------
 
-Value::Value(const char* text) : Value(std::string(text ? text : "")) { }
+Value::Value(const char* text)
+    : Value(std::string(text ? text : ""))
+{
+}
 
-Value::Value(std::string_view text) : Value(std::string(text)) { }
+Value::Value(std::string_view text)
+    : Value(std::string(text))
+{
+}
 
-Value::Value(std::string text) : m_type(Type::String), m_number(0), m_cell(std::make_shared<std::string>(std::move(text)))
+Value::Value(std::string text)
+    : m_type(Type::String)
+    , m_number(0)
+    , m_cell(std::make_shared<std::string>(std::move(text)))
 {
 }
 
@@ -531,7 +559,10 @@ void Value::set(std::string_view key, Value value) const
     object->hashes.push_back(detail::ObjectCell::hashOf(key));
 }
 
-void Value::setMembers(std::vector<Member> members) const { setMembers(std::move(members), Value()); }
+void Value::setMembers(std::vector<Member> members) const
+{
+    setMembers(std::move(members), Value());
+}
 
 void Value::setMembers(std::vector<Member> members, const Value& like) const
 {
@@ -688,15 +719,22 @@ const std::string& Value::xmlText() const noexcept
 double Value::toNumber() const
 {
     switch (m_type) {
-    case Type::Undefined: return std::numeric_limits<double>::quiet_NaN();
-    case Type::Null: return 0;
-    case Type::Boolean: return m_bool ? 1 : 0;
+    case Type::Undefined:
+        return std::numeric_limits<double>::quiet_NaN();
+    case Type::Null:
+        return 0;
+    case Type::Boolean:
+        return m_bool ? 1 : 0;
     case Type::Number:
-    case Type::Date: return m_number;
-    case Type::String: return stringToNumber(asString());
-    case Type::Xml: return stringToNumber(xmlText());
+    case Type::Date:
+        return m_number;
+    case Type::String:
+        return stringToNumber(asString());
+    case Type::Xml:
+        return stringToNumber(xmlText());
     case Type::Object:
-    case Type::Array: return stringToNumber(toString());
+    case Type::Array:
+        return stringToNumber(toString());
     }
     return std::numeric_limits<double>::quiet_NaN();
 }
@@ -705,11 +743,16 @@ bool Value::toBoolean() const noexcept
 {
     switch (m_type) {
     case Type::Undefined:
-    case Type::Null: return false;
-    case Type::Boolean: return m_bool;
-    case Type::Number: return !(m_number == 0 || std::isnan(m_number));
-    case Type::String: return !asString().empty();
-    default: return true;
+    case Type::Null:
+        return false;
+    case Type::Boolean:
+        return m_bool;
+    case Type::Number:
+        return !(m_number == 0 || std::isnan(m_number));
+    case Type::String:
+        return !asString().empty();
+    default:
+        return true;
     }
 }
 
@@ -738,14 +781,22 @@ void joinArray(const Value& array, std::string& out, std::set<const void*>& open
 std::string Value::toString() const
 {
     switch (m_type) {
-    case Type::Undefined: return "undefined";
-    case Type::Null: return "null";
-    case Type::Boolean: return m_bool ? "true" : "false";
-    case Type::Number: return numberToString(m_number);
-    case Type::String: return asString();
-    case Type::Date: return dateToString(m_number);
-    case Type::Xml: return xmlText();
-    case Type::Object: return "[object Object]";
+    case Type::Undefined:
+        return "undefined";
+    case Type::Null:
+        return "null";
+    case Type::Boolean:
+        return m_bool ? "true" : "false";
+    case Type::Number:
+        return numberToString(m_number);
+    case Type::String:
+        return asString();
+    case Type::Date:
+        return dateToString(m_number);
+    case Type::Xml:
+        return xmlText();
+    case Type::Object:
+        return "[object Object]";
     case Type::Array: {
         std::string out;
         std::set<const void*> open;
@@ -764,14 +815,20 @@ bool Value::strictEquals(const Value& other) const noexcept
         return false;
     switch (m_type) {
     case Type::Undefined:
-    case Type::Null: return true;
-    case Type::Boolean: return m_bool == other.m_bool;
+    case Type::Null:
+        return true;
+    case Type::Boolean:
+        return m_bool == other.m_bool;
     case Type::Number:
-    case Type::Date: return m_number == other.m_number;
-    case Type::String: return asString() == other.asString();
-    case Type::Xml: return m_cell == other.m_cell || xmlText() == other.xmlText();
+    case Type::Date:
+        return m_number == other.m_number;
+    case Type::String:
+        return asString() == other.asString();
+    case Type::Xml:
+        return m_cell == other.m_cell || xmlText() == other.xmlText();
     case Type::Object:
-    case Type::Array: return m_cell == other.m_cell;
+    case Type::Array:
+        return m_cell == other.m_cell;
     }
     return false;
 }
@@ -803,7 +860,10 @@ bool Value::looseEquals(const Value& other) const
     return false;
 }
 
-bool Value::sameAs(const Value& other) const noexcept { return strictEquals(other); }
+bool Value::sameAs(const Value& other) const noexcept
+{
+    return strictEquals(other);
+}
 
 namespace {
 
@@ -847,19 +907,32 @@ bool deepEqualsImpl(const Value& a, const Value& b, std::set<std::pair<const voi
 void dumpImpl(const Value& v, std::string& out, std::set<const void*>& open)
 {
     switch (v.type()) {
-    case Value::Type::Undefined: out += "undefined"; return;
-    case Value::Type::Null: out += "null"; return;
-    case Value::Type::Boolean: out += v.asBoolean() ? "true" : "false"; return;
-    case Value::Type::Number: out += numberToString(v.asNumber()); return;
-    case Value::Type::String: appendQuoted(out, v.asString()); return;
-    case Value::Type::Date: out += "Date(" + numberToString(v.dateValue()) + ")"; return;
+    case Value::Type::Undefined:
+        out += "undefined";
+        return;
+    case Value::Type::Null:
+        out += "null";
+        return;
+    case Value::Type::Boolean:
+        out += v.asBoolean() ? "true" : "false";
+        return;
+    case Value::Type::Number:
+        out += numberToString(v.asNumber());
+        return;
+    case Value::Type::String:
+        appendQuoted(out, v.asString());
+        return;
+    case Value::Type::Date:
+        out += "Date(" + numberToString(v.dateValue()) + ")";
+        return;
     case Value::Type::Xml:
         out += "Xml(";
         appendQuoted(out, v.xmlText());
         out += ")";
         return;
     case Value::Type::Object:
-    case Value::Type::Array: break;
+    case Value::Type::Array:
+        break;
     }
     const void* id = v.identity();
     if (!open.insert(id).second) {
@@ -937,8 +1010,14 @@ Value Value::clone() const
     return cloneImpl(*this, done);
 }
 
-void PrintTo(const Value& value, std::ostream* out) { *out << value.dump(); }
+void PrintTo(const Value& value, std::ostream* out)
+{
+    *out << value.dump();
+}
 
-std::ostream& operator<<(std::ostream& out, const Value& value) { return out << value.dump(); }
+std::ostream& operator<<(std::ostream& out, const Value& value)
+{
+    return out << value.dump();
+}
 
 } // namespace platform

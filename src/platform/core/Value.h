@@ -54,12 +54,26 @@ class Value {
 public:
     enum class Type : uint8_t { Undefined, Null, Boolean, Number, String, Object, Array, Date, Xml };
 
-    Value() noexcept : m_type(Type::Undefined), m_number(0) { }
-    Value(std::nullptr_t) noexcept : m_type(Type::Null), m_number(0) { }
-    Value(bool b) noexcept : m_type(Type::Boolean), m_bool(b) { }
+    Value() noexcept
+        : m_type(Type::Undefined)
+        , m_number(0)
+    {
+    }
+    Value(std::nullptr_t) noexcept
+        : m_type(Type::Null)
+        , m_number(0)
+    {
+    }
+    Value(bool b) noexcept
+        : m_type(Type::Boolean)
+        , m_bool(b)
+    {
+    }
     template <typename T>
-        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    Value(T n) noexcept : m_type(Type::Number), m_number(static_cast<double>(n))
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) Value(T n)
+    noexcept
+        : m_type(Type::Number)
+        , m_number(static_cast<double>(n))
     {
     }
     Value(const char* text);
@@ -178,10 +192,22 @@ private:
 };
 
 // The script's int(), uint(), Number() and String() casts.
-inline int32_t as3Int(const Value& v) { return v.toInt32(); }
-inline uint32_t as3Uint(const Value& v) { return v.toUint32(); }
-inline double as3Number(const Value& v) { return v.toNumber(); }
-inline std::string as3String(const Value& v) { return v.toString(); }
+inline int32_t as3Int(const Value& v)
+{
+    return v.toInt32();
+}
+inline uint32_t as3Uint(const Value& v)
+{
+    return v.toUint32();
+}
+inline double as3Number(const Value& v)
+{
+    return v.toNumber();
+}
+inline std::string as3String(const Value& v)
+{
+    return v.toString();
+}
 
 bool operator==(const Value& a, const Value& b) = delete; // say looseEquals, strictEquals or deepEquals
 

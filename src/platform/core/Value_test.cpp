@@ -32,43 +32,17 @@ TEST(StringToNumber, FollowsEcmaScript)
         double out;
     };
     const Case cases[] = {
-        {"", 0},
-        {"   ", 0},
-        {" 12 ", 12},
-        {"\t\n12\r\n", 12},
-        {"\xC2\xA0" "7" "\xE3\x80\x80", 7}, // no-break space, ideographic space
-        {"0x1A", 26},
-        {"0X1a", 26},
-        {"0x", kNaN},
-        {"-0x1A", kNaN},
-        {"1e3", 1000},
-        {"1E+3", 1000},
-        {"1e-3", 0.001},
-        {"1e", kNaN},
-        {".5", 0.5},
-        {"5.", 5},
-        {".", kNaN},
-        {"+.5", 0.5},
-        {"-0", -0.0},
-        {"+12", 12},
-        {"--1", kNaN},
-        {"abc", kNaN},
-        {"12abc", kNaN},
-        {"1 2", kNaN},
-        {"Infinity", kInf},
-        {"-Infinity", -kInf},
-        {"+Infinity", kInf},
-        {"infinity", kNaN},
-        {"inf", kNaN},
-        {"nan", kNaN},
-        {"NaN", kNaN},
-        {"1e400", kInf},
-        {"-1e400", -kInf},
-        {"1e-400", 0},
-        {"007", 7},
-        {"0.1", 0.1},
-        {"9007199254740993", 9007199254740992.0},
-        {"１２", kNaN}, // full-width digits are not digits
+        {"", 0}, {"   ", 0}, {" 12 ", 12}, {"\t\n12\r\n", 12},
+        {"\xC2\xA0"
+         "7"
+         "\xE3\x80\x80",
+            7}, // no-break space, ideographic space
+        {"0x1A", 26}, {"0X1a", 26}, {"0x", kNaN}, {"-0x1A", kNaN}, {"1e3", 1000}, {"1E+3", 1000},
+        {"1e-3", 0.001}, {"1e", kNaN}, {".5", 0.5}, {"5.", 5}, {".", kNaN}, {"+.5", 0.5}, {"-0", -0.0},
+        {"+12", 12}, {"--1", kNaN}, {"abc", kNaN}, {"12abc", kNaN}, {"1 2", kNaN}, {"Infinity", kInf},
+        {"-Infinity", -kInf}, {"+Infinity", kInf}, {"infinity", kNaN}, {"inf", kNaN}, {"nan", kNaN},
+        {"NaN", kNaN}, {"1e400", kInf}, {"-1e400", -kInf}, {"1e-400", 0}, {"007", 7}, {"0.1", 0.1},
+        {"9007199254740993", 9007199254740992.0}, {"１２", kNaN}, // full-width digits are not digits
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -196,7 +170,8 @@ TEST(ValueConversion, ToBooleanAndToString)
         {"chinese", Value("北京"), true, "北京"},
         {"empty object", Value::object(), true, "[object Object]"},
         {"empty array", Value::array(), true, ""},
-        {"array join", Value::array({Value(1), Value(), Value(nullptr), Value("a"), Value::array({Value(2), Value(3)})}),
+        {"array join",
+            Value::array({Value(1), Value(), Value(nullptr), Value("a"), Value::array({Value(2), Value(3)})}),
             true, "1,,,a,2,3"},
         {"date", Value::date(0), true, "Thu Jan 1 00:00:00 GMT+0000 1970"},
         {"date past the last", Value::date(2.2e158), true, "Invalid Date"},
@@ -380,7 +355,7 @@ TEST(ValueObject, SetMembersActsAsSetInTurn)
     Value object = Value::object();
     object.set("old", 1);
     object.setMembers({{"a", 1}, {"b", 2}, {"a", 3}});
-    EXPECT_EQ(object.keys(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(object.keys(), (std::vector<std::string> {"a", "b"}));
     EXPECT_EQ(object["a"].toInt32(), 3);
     EXPECT_TRUE(object["old"].isUndefined());
     object.setMembers({{"self", object}});
@@ -442,7 +417,7 @@ TEST(ValueObject, LookupsHoldForManyMembersThroughSetsAndRemovals)
         EXPECT_TRUE(object.remove(object.members().front().first));
     object.set("again", 1);
     EXPECT_EQ(object["again"].toInt32(), 1);
-    EXPECT_EQ(object.keys(), std::vector<std::string>{"again"});
+    EXPECT_EQ(object.keys(), std::vector<std::string> {"again"});
 }
 
 TEST(ValueConstruction, KeepsTextApartFromNullAndUndefined)

@@ -39,7 +39,7 @@ void Bitmap::setSmoothing(bool smoothing)
 
 Rectangle Bitmap::contentBounds(bool) const
 {
-    return m_data ? m_data->rect() : Rectangle{};
+    return m_data ? m_data->rect() : Rectangle {};
 }
 
 bool Bitmap::hitTestContent(Point local, bool) const

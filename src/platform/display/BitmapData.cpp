@@ -24,7 +24,8 @@ bool BitmapData::sizeAllowed(double width, double height)
     return int64_t(width) * int64_t(height) <= kMaxPixels;
 }
 
-std::shared_ptr<BitmapData> BitmapData::create(double width, double height, bool transparent, uint32_t fillColor)
+std::shared_ptr<BitmapData> BitmapData::create(
+    double width, double height, bool transparent, uint32_t fillColor)
 {
     if (!sizeAllowed(width, height)) {
         log::warn("display", "bitmap size refused: ", width, " x ", height);
@@ -55,7 +56,8 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
     : m_width(width)
     , m_height(height)
     , m_transparent(transparent)
-    , m_pixels(size_t(width) * size_t(height), premultiply(transparent ? fillColor : (fillColor | 0xFF000000u)))
+    , m_pixels(
+          size_t(width) * size_t(height), premultiply(transparent ? fillColor : (fillColor | 0xFF000000u)))
 {
 }
 
@@ -85,7 +87,8 @@ void BitmapData::setPixel32(int x, int y, uint32_t argb)
 {
     if (!inside(x, y))
         return;
-    m_pixels[size_t(y) * size_t(m_width) + size_t(x)] = premultiply(m_transparent ? argb : (argb | 0xFF000000u));
+    m_pixels[size_t(y) * size_t(m_width) + size_t(x)]
+        = premultiply(m_transparent ? argb : (argb | 0xFF000000u));
     markChanged();
 }
 
@@ -126,8 +129,8 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     const int w = src.x1 - src.x0, h = src.y1 - src.y0;
     std::vector<uint32_t> tmp(size_t(w) * size_t(h));
     for (int y = 0; y < h; ++y)
-        std::copy_n(source.m_pixels.data() + size_t(src.y0 + y) * size_t(source.m_width) + size_t(src.x0), size_t(w),
-            tmp.data() + size_t(y) * size_t(w));
+        std::copy_n(source.m_pixels.data() + size_t(src.y0 + y) * size_t(source.m_width) + size_t(src.x0),
+            size_t(w), tmp.data() + size_t(y) * size_t(w));
     for (int y = 0; y < h; ++y) {
         const int ty = dy0 + y;
         if (ty < 0 || ty >= m_height)
@@ -139,7 +142,8 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
             uint32_t px = tmp[size_t(y) * size_t(w) + size_t(x)];
             if (alphaBitmap) {
                 const uint32_t a = alphaBitmap->inside(ax0 + x, ay0 + y)
-                    ? alphaBitmap->m_pixels[size_t(ay0 + y) * size_t(alphaBitmap->m_width) + size_t(ax0 + x)] >> 24
+                    ? alphaBitmap->m_pixels[size_t(ay0 + y) * size_t(alphaBitmap->m_width) + size_t(ax0 + x)]
+                        >> 24
                     : 0;
                 px = scaleAlpha(px, a);
             }
@@ -180,8 +184,9 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const Colo
         tinted->colorTransform(tinted->rect(), colorTransform);
         from = tinted.get();
     }
-    cairo_surface_t* dst = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(m_pixels.data()), CAIRO_FORMAT_ARGB32, m_width, m_height, strideBytes());
+    cairo_surface_t* dst
+        = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(m_pixels.data()),
+            CAIRO_FORMAT_ARGB32, m_width, m_height, strideBytes());
     cairo_surface_t* src = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(from->m_pixels.data())), CAIRO_FORMAT_ARGB32,
         from->m_width, from->m_height, from->strideBytes());

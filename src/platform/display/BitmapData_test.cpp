@@ -14,8 +14,17 @@ TEST(BitmapData, RefusesSizesFlashRefuses)
         bool ok;
     };
     const Case cases[] = {
-        {1, 1, true}, {8191, 2048, true}, {4096, 4095, true}, {4096, 4096, false}, {8192, 1, false}, {4097, 4096, false},
-        {0, 10, false}, {-5, 10, false}, {NAN, 10, false}, {INFINITY, 1, false}, {1e12, 1e12, false},
+        {1, 1, true},
+        {8191, 2048, true},
+        {4096, 4095, true},
+        {4096, 4096, false},
+        {8192, 1, false},
+        {4097, 4096, false},
+        {0, 10, false},
+        {-5, 10, false},
+        {NAN, 10, false},
+        {INFINITY, 1, false},
+        {1e12, 1e12, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
@@ -66,7 +75,7 @@ TEST(BitmapData, DrawAppliesMatrixAndColourTransform)
     dst->draw(*src, Matrix::createBox(2, 2, 0, 4, 4), red);
     EXPECT_EQ(dst->getPixel32(5, 5), 0xFFFF0000u);
     EXPECT_EQ(dst->getPixel32(3, 3), 0u);
-    dst->draw(*src, Matrix{NAN, 0, 0, 1, 0, 0}); // ignored
+    dst->draw(*src, Matrix {NAN, 0, 0, 1, 0, 0}); // ignored
     EXPECT_EQ(dst->getPixel32(0, 0), 0u);
 }
 

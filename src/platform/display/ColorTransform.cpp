@@ -19,7 +19,7 @@ uint32_t channel(uint32_t value, double multiplier, double offset)
 
 bool ColorTransform::isIdentity() const
 {
-    return *this == ColorTransform{};
+    return *this == ColorTransform {};
 }
 
 uint32_t ColorTransform::apply(uint32_t argb) const
@@ -33,10 +33,10 @@ uint32_t ColorTransform::apply(uint32_t argb) const
 
 ColorTransform ColorTransform::concat(const ColorTransform& t) const
 {
-    return {redMultiplier * t.redMultiplier, greenMultiplier * t.greenMultiplier, blueMultiplier * t.blueMultiplier,
-        alphaMultiplier * t.alphaMultiplier, redOffset * t.redMultiplier + t.redOffset,
-        greenOffset * t.greenMultiplier + t.greenOffset, blueOffset * t.blueMultiplier + t.blueOffset,
-        alphaOffset * t.alphaMultiplier + t.alphaOffset};
+    return {redMultiplier * t.redMultiplier, greenMultiplier * t.greenMultiplier,
+        blueMultiplier * t.blueMultiplier, alphaMultiplier * t.alphaMultiplier,
+        redOffset * t.redMultiplier + t.redOffset, greenOffset * t.greenMultiplier + t.greenOffset,
+        blueOffset * t.blueMultiplier + t.blueOffset, alphaOffset * t.alphaMultiplier + t.alphaOffset};
 }
 
 } // namespace platform::display

@@ -81,8 +81,8 @@ void DisplayObject::placeLinear(double& field, double value)
     } else {
         const double x = m_rotation * std::numbers::pi / 180;
         const double y = (m_rotation + m_skew) * std::numbers::pi / 180;
-        m_linear = {std::cos(x) * m_scaleX, std::sin(x) * m_scaleX, -std::sin(y) * m_scaleY, std::cos(y) * m_scaleY,
-            0, 0};
+        m_linear = {std::cos(x) * m_scaleX, std::sin(x) * m_scaleX, -std::sin(y) * m_scaleY,
+            std::cos(y) * m_scaleY, 0, 0};
     }
     invalidatePlacement();
 }
@@ -215,13 +215,15 @@ Rectangle DisplayObject::boundsIn(const Matrix& contentToSpace, bool withStrokes
 
 Rectangle DisplayObject::getBounds(const DisplayObject* space) const
 {
-    const Matrix toSpace = space ? concatenatedMatrix().concat(space->concatenatedMatrix().inverted()) : Matrix{};
+    const Matrix toSpace
+        = space ? concatenatedMatrix().concat(space->concatenatedMatrix().inverted()) : Matrix {};
     return boundsIn(toSpace, true);
 }
 
 Rectangle DisplayObject::getRect(const DisplayObject* space) const
 {
-    const Matrix toSpace = space ? concatenatedMatrix().concat(space->concatenatedMatrix().inverted()) : Matrix{};
+    const Matrix toSpace
+        = space ? concatenatedMatrix().concat(space->concatenatedMatrix().inverted()) : Matrix {};
     return boundsIn(toSpace, false);
 }
 

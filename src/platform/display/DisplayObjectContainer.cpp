@@ -11,7 +11,8 @@ namespace {
 
 // Every node of a subtree, parents first, so stage events reach the outer
 // nodes before the inner ones (as Flash sends them).
-void collectSubtree(const std::shared_ptr<DisplayObject>& node, std::vector<std::shared_ptr<DisplayObject>>& out)
+void collectSubtree(
+    const std::shared_ptr<DisplayObject>& node, std::vector<std::shared_ptr<DisplayObject>>& out)
 {
     out.push_back(node);
     if (node->kind() == DisplayObject::Kind::Container)

@@ -44,7 +44,7 @@ struct Hearing {
 TEST(EnterFrame, ClipsPlayOnTheStageAndOffIt)
 {
     auto stage = std::make_shared<Stage>();
-    auto never = clipOf(4);   // never on the stage
+    auto never = clipOf(4); // never on the stage
     auto removed = clipOf(4); // on it, then taken off
     auto shown = clipOf(4);
     stage->addChild(removed);
@@ -80,7 +80,7 @@ TEST(EnterFrame, ReachesListenersInTheOrderTheyBeganWithoutPhases)
     stage->addChild(inner);
     loose->addChild(outer);
     stage->tickFrame();
-    const std::vector<std::string> once{"Stage", "inner", "loose", "outer"};
+    const std::vector<std::string> once {"Stage", "inner", "loose", "outer"};
     std::vector<std::string> twice = once;
     twice.insert(twice.end(), once.begin(), once.end());
     EXPECT_EQ(hearing.trace, twice);
@@ -105,9 +105,9 @@ TEST(EnterFrame, ListenersMayChangeTheBroadcastWhileItRuns)
     auto stage = std::make_shared<Stage>();
     auto first = named("first");
     auto doomed = named("doomed"); // destroyed by first's listener
-    auto muted = named("muted");   // its listener removed by first's
-    auto self = named("self");     // removes its own listener
-    std::shared_ptr<Sprite> late;  // made by first's listener
+    auto muted = named("muted"); // its listener removed by first's
+    auto self = named("self"); // removes its own listener
+    std::shared_ptr<Sprite> late; // made by first's listener
     Hearing hearing;
     bool firstTick = true;
     auto firstToken = first->addEventListener(Event::ENTER_FRAME, [&](Event&) {
@@ -129,10 +129,10 @@ TEST(EnterFrame, ListenersMayChangeTheBroadcastWhileItRuns)
     });
     stage->addChild(muted);
     stage->tickFrame();
-    EXPECT_EQ(hearing.trace, (std::vector<std::string>{"first", "self"}));
+    EXPECT_EQ(hearing.trace, (std::vector<std::string> {"first", "self"}));
     hearing.trace.clear();
     stage->tickFrame();
-    EXPECT_EQ(hearing.trace, (std::vector<std::string>{"first", "late"}));
+    EXPECT_EQ(hearing.trace, (std::vector<std::string> {"first", "late"}));
 }
 
 TEST(EnterFrame, AnObjectOnAnotherStageHearsThatStageOnly)
@@ -147,10 +147,10 @@ TEST(EnterFrame, AnObjectOnAnotherStageHearsThatStageOnly)
     hearing.listen(*nowhere);
     hearing.listen(*other);
     one->tickFrame();
-    EXPECT_EQ(hearing.trace, (std::vector<std::string>{"nowhere"}));
+    EXPECT_EQ(hearing.trace, (std::vector<std::string> {"nowhere"}));
     hearing.trace.clear();
     other->tickFrame();
-    EXPECT_EQ(hearing.trace, (std::vector<std::string>{"Stage", "there", "nowhere"}));
+    EXPECT_EQ(hearing.trace, (std::vector<std::string> {"Stage", "there", "nowhere"}));
 }
 
 TEST(EnterFrame, AListenerAddedThroughTheDispatcherJoinsToo)

@@ -13,7 +13,7 @@ namespace {
 // Fonts are process-wide in fontconfig already; this mirrors that state.
 struct Registry {
     std::map<std::string, std::string, std::less<>> aliases;
-    std::string defaultFamily{kBundledCjkFamily};
+    std::string defaultFamily {kBundledCjkFamily};
     PangoFontMap* map = nullptr;
     unsigned generation = 1;
 };
@@ -137,5 +137,6 @@ extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\nleak:libpango-1.0.so\nleak:libpangoft2-1.0.so\nleak:libpangocairo-1.0.so\n"
-           "leak:libcairo.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libharfbuzz.so\nleak:libfreetype.so\n";
+           "leak:libcairo.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libharfbuzz.so\nleak:"
+           "libfreetype.so\n";
 }

@@ -63,7 +63,7 @@ TEST(FrameClip, GotoLabelsScriptsAndStop)
     clip->gotoAndPlay(2);
     stage->tickFrame();
     stage->tickFrame();
-    EXPECT_EQ(scripts, (std::vector<int>{4, 4}));
+    EXPECT_EQ(scripts, (std::vector<int> {4, 4}));
     clip->gotoAndStop(99);
     EXPECT_EQ(clip->currentFrame(), 5);
 }
@@ -85,7 +85,7 @@ TEST(FrameClip, AnEndCallbackMayRemoveTheClip)
 TEST(FrameClip, AnEmptyClipDoesNothing)
 {
     auto stage = std::make_shared<Stage>();
-    auto clip = std::make_shared<FrameClip>(std::vector<std::shared_ptr<BitmapData>>{nullptr});
+    auto clip = std::make_shared<FrameClip>(std::vector<std::shared_ptr<BitmapData>> {nullptr});
     stage->addChild(clip);
     stage->tickFrame();
     clip->gotoAndPlay(3);

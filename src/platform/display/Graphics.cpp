@@ -79,14 +79,15 @@ void Graphics::beginFill(uint32_t color, double alpha)
 {
     if (!std::isfinite(alpha))
         alpha = 1;
-    push({Command::Kind::BeginFill, {}, Fill{SolidFill{color & 0xFFFFFF, std::clamp(alpha, 0.0, 1.0)}}, {}});
+    push(
+        {Command::Kind::BeginFill, {}, Fill {SolidFill {color & 0xFFFFFF, std::clamp(alpha, 0.0, 1.0)}}, {}});
 }
 
 void Graphics::beginGradientFill(GradientType type, const std::vector<uint32_t>& colors,
-    const std::vector<double>& alphas, const std::vector<double>& ratios, const Matrix& matrix, SpreadMethod spread,
-    double focalPointRatio)
+    const std::vector<double>& alphas, const std::vector<double>& ratios, const Matrix& matrix,
+    SpreadMethod spread, double focalPointRatio)
 {
-    GradientFill g{type, {}, matrix.isFinite() ? matrix : Matrix{}, spread,
+    GradientFill g {type, {}, matrix.isFinite() ? matrix : Matrix {}, spread,
         std::isfinite(focalPointRatio) ? std::clamp(focalPointRatio, -1.0, 1.0) : 0.0};
     const size_t n = std::min({colors.size(), alphas.size(), ratios.size(), size_t(15)});
     for (size_t i = 0; i < n; ++i) {
@@ -94,13 +95,14 @@ void Graphics::beginGradientFill(GradientType type, const std::vector<uint32_t>&
         const double r = std::isfinite(ratios[i]) ? std::clamp(ratios[i], 0.0, 255.0) : 0.0;
         g.stops.push_back({colors[i] & 0xFFFFFF, a, r});
     }
-    push({Command::Kind::BeginFill, {}, Fill{std::move(g)}, {}});
+    push({Command::Kind::BeginFill, {}, Fill {std::move(g)}, {}});
 }
 
-void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix, bool repeat, bool smooth)
+void Graphics::beginBitmapFill(
+    std::shared_ptr<BitmapData> bitmap, const Matrix& matrix, bool repeat, bool smooth)
 {
     push({Command::Kind::BeginFill, {},
-        Fill{BitmapFill{std::move(bitmap), matrix.isFinite() ? matrix : Matrix{}, repeat, smooth}}, {}});
+        Fill {BitmapFill {std::move(bitmap), matrix.isFinite() ? matrix : Matrix {}, repeat, smooth}}, {}});
 }
 
 void Graphics::endFill()
@@ -113,7 +115,7 @@ void Graphics::lineStyle(std::optional<double> thickness, uint32_t color, double
 {
     std::optional<LineStyle> line;
     if (thickness && !std::isnan(*thickness)) {
-        line = LineStyle{std::clamp(*thickness, 0.0, 255.0), color & 0xFFFFFF,
+        line = LineStyle {std::clamp(*thickness, 0.0, 255.0), color & 0xFFFFFF,
             std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1.0, pixelHinting, caps, joints,
             std::isfinite(miterLimit) ? std::clamp(miterLimit, 1.0, 255.0) : 3.0};
     }
@@ -258,9 +260,9 @@ void Graphics::compile() const
             break;
         case Command::Kind::CurveTo: {
             startSubpaths();
-            const Point q0 = pen, q1{v[0], v[1]}, q2{v[2], v[3]};
-            const Point c1{q0.x + 2.0 / 3.0 * (q1.x - q0.x), q0.y + 2.0 / 3.0 * (q1.y - q0.y)};
-            const Point c2{q2.x + 2.0 / 3.0 * (q1.x - q2.x), q2.y + 2.0 / 3.0 * (q1.y - q2.y)};
+            const Point q0 = pen, q1 {v[0], v[1]}, q2 {v[2], v[3]};
+            const Point c1 {q0.x + 2.0 / 3.0 * (q1.x - q0.x), q0.y + 2.0 / 3.0 * (q1.y - q0.y)};
+            const Point c2 {q2.x + 2.0 / 3.0 * (q1.x - q2.x), q2.y + 2.0 / 3.0 * (q1.y - q2.y)};
             pen = q2;
             addShape([&](std::vector<Seg>& p) { p.push_back({SegKind::Cubic, c1, c2, q2}); });
             break;

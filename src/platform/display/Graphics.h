@@ -18,9 +18,9 @@ namespace platform::display {
 class Graphics {
 public:
     void beginFill(uint32_t color, double alpha = 1);
-    void beginGradientFill(GradientType type, const std::vector<uint32_t>& colors, const std::vector<double>& alphas,
-        const std::vector<double>& ratios, const Matrix& matrix = {}, SpreadMethod spread = SpreadMethod::Pad,
-        double focalPointRatio = 0);
+    void beginGradientFill(GradientType type, const std::vector<uint32_t>& colors,
+        const std::vector<double>& alphas, const std::vector<double>& ratios, const Matrix& matrix = {},
+        SpreadMethod spread = SpreadMethod::Pad, double focalPointRatio = 0);
     void beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix = {}, bool repeat = true,
         bool smooth = false);
     void endFill();

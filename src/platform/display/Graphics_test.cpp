@@ -10,11 +10,11 @@ TEST(Graphics, BoundsCoverFillsAndStrokes)
     g.beginFill(0xFF0000);
     g.drawRect(10, 10, 100, 50);
     g.endFill();
-    EXPECT_EQ(g.bounds(), (Rectangle{10, 10, 100, 50}));
+    EXPECT_EQ(g.bounds(), (Rectangle {10, 10, 100, 50}));
     g.lineStyle(4, 0);
     g.moveTo(0, 0);
     g.lineTo(200, 0);
-    EXPECT_EQ(g.bounds(), (Rectangle{-2, -2, 204, 62}));
+    EXPECT_EQ(g.bounds(), (Rectangle {-2, -2, 204, 62}));
     g.clear();
     EXPECT_TRUE(g.bounds().isEmpty());
 }
@@ -55,7 +55,7 @@ TEST(Graphics, NegativeSizesDrawFromTheOtherCorner)
     Graphics g;
     g.beginFill(0);
     g.drawRect(100, 100, -50, -20);
-    EXPECT_EQ(g.bounds(), (Rectangle{50, 80, 50, 20}));
+    EXPECT_EQ(g.bounds(), (Rectangle {50, 80, 50, 20}));
     g.lineStyle(NAN); // no line
     g.beginGradientFill(GradientType::Radial, {0xFF0000, 0x0000FF}, {1}, {0, 255}); // mismatched lists
     g.drawEllipse(0, 0, 10, 10);

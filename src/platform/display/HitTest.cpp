@@ -9,7 +9,8 @@ namespace {
 
 Pick resolveToSelf(InteractiveObject* self)
 {
-    return self && self->mouseEnabled() ? Pick{Pick::Kind::Target, self} : Pick{Pick::Kind::PassThrough, nullptr};
+    return self && self->mouseEnabled() ? Pick {Pick::Kind::Target, self}
+                                        : Pick {Pick::Kind::PassThrough, nullptr};
 }
 
 } // namespace
@@ -27,8 +28,8 @@ Pick pickAt(DisplayObject& node, Point parentPoint, Point stagePoint)
     if (node.kind() != DisplayObject::Kind::Container) {
         if (!node.hitTestContent(local, true))
             return {};
-        return resolveToSelf(node.kind() == DisplayObject::Kind::Text ? static_cast<InteractiveObject*>(&node)
-                                                                       : nullptr);
+        return resolveToSelf(
+            node.kind() == DisplayObject::Kind::Text ? static_cast<InteractiveObject*>(&node) : nullptr);
     }
 
     auto& container = static_cast<DisplayObjectContainer&>(node);

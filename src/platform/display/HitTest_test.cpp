@@ -62,15 +62,13 @@ TEST(HitTest, FindsTopmostAndResolvesToInteractiveAncestor)
         {"empty area hits the stage", nullptr, 500, 20, "Stage"},
         {"only the low box", nullptr, 10, 10, "low"},
         {"overlap goes to the one on top", nullptr, 75, 75, "high"},
-        {"invisible top lets the low one through", [](Scene& s) { s.high->setVisible(false); }, 75, 75, "low"},
+        {"invisible top lets the low one through", [](Scene& s) { s.high->setVisible(false); }, 75, 75,
+            "low"},
         {"a shape makes its sprite the target", nullptr, 350, 350, "holder"},
         {"outside the circle misses the shape", nullptr, 302, 302, "Stage"},
         {"a bitmap makes its sprite the target", nullptr, 510, 310, "holder"},
         {"a mouse-disabled sprite hands its hit to its parent",
-            [](Scene& s) {
-                s.holder->setMouseEnabled(false);
-            },
-            350, 350, "Stage"},
+            [](Scene& s) { s.holder->setMouseEnabled(false); }, 350, 350, "Stage"},
         {"mouseChildren off makes the container the target",
             [](Scene& s) {
                 auto inner = box("inner", 0, 0, 10, 10);
@@ -129,10 +127,16 @@ TEST(HitTest, FindsTopmostAndResolvesToInteractiveAncestor)
                 s.high->setMask(mask);
             },
             610, 10, "Stage"},
-        {"scrollRect clips the content", [](Scene& s) { s.high->setScrollRect(Rectangle{0, 0, 20, 20}); }, 75, 75,
-            "low"},
+        {"scrollRect clips the content",
+            [](Scene& s) {
+                s.high->setScrollRect(Rectangle {0, 0, 20, 20});
+            },
+            75, 75, "low"},
         {"scrollRect shifts the content",
-            [](Scene& s) { s.high->setScrollRect(Rectangle{50, 50, 50, 50}); }, 60, 60, "high"},
+            [](Scene& s) {
+                s.high->setScrollRect(Rectangle {50, 50, 50, 50});
+            },
+            60, 60, "high"},
         {"hitArea replaces the sprite's own shape",
             [](Scene& s) {
                 auto area = box("area", 800, 500, 50, 50);
@@ -197,12 +201,12 @@ TEST(HitTest, ASkewedObjectIsHitWhereItIsDrawn)
         const char* expected;
     };
     const Case cases[] = {
-        {12, 22, "slanted"},   // top-left corner
-        {130, 68, "slanted"},  // bottom right: outside the unskewed box
-        {15, 68, "Stage"},     // bottom left: inside the unskewed box only
-        {115, 22, "Stage"},    // right of the top edge
-        {131, 66, "slanted"},  // just inside the slanted right edge
-        {137, 66, "Stage"},    // just past it
+        {12, 22, "slanted"}, // top-left corner
+        {130, 68, "slanted"}, // bottom right: outside the unskewed box
+        {15, 68, "Stage"}, // bottom left: inside the unskewed box only
+        {115, 22, "Stage"}, // right of the top edge
+        {131, 66, "slanted"}, // just inside the slanted right edge
+        {137, 66, "Stage"}, // just past it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);

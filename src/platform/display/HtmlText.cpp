@@ -105,7 +105,8 @@ struct Tag {
 std::string lower(std::string_view s)
 {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(
+        out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return out;
 }
 
@@ -307,7 +308,8 @@ std::optional<StyledText> parseHtmlText(std::string_view html, const ResolvedTex
     bool lastWasParagraphEnd = false;
     while (i < html.size()) {
         const size_t lt = html.find('<', i);
-        const std::string_view text = html.substr(i, lt == std::string_view::npos ? std::string_view::npos : lt - i);
+        const std::string_view text
+            = html.substr(i, lt == std::string_view::npos ? std::string_view::npos : lt - i);
         if (!text.empty()) {
             out.append(decodeText(text), current());
             lastWasParagraphEnd = false;
@@ -339,7 +341,8 @@ std::optional<StyledText> parseHtmlText(std::string_view html, const ResolvedTex
             return std::nullopt;
         }
         if (tag->closing) {
-            auto it = std::find_if(stack.rbegin(), stack.rend(), [&](const Open& o) { return o.name == tag->name; });
+            auto it = std::find_if(
+                stack.rbegin(), stack.rend(), [&](const Open& o) { return o.name == tag->name; });
             if (it == stack.rend())
                 continue;
             stack.erase(std::next(it).base(), stack.end());

@@ -35,8 +35,7 @@ FocusEvent::FocusEvent(std::string_view type, InteractiveObject* related)
 }
 
 TextEvent::TextEvent(std::string_view type, std::string text)
-    : Event(type, Bubbles::Yes,
-        type == TEXT_INPUT ? Cancelable::Yes : Cancelable::No)
+    : Event(type, Bubbles::Yes, type == TEXT_INPUT ? Cancelable::Yes : Cancelable::No)
     , m_text(std::move(text))
 {
 }

@@ -20,7 +20,8 @@ struct Matrix {
     // Scale, then rotate (radians), then translate, as Flash's createBox().
     static Matrix createBox(double scaleX, double scaleY, double rotation = 0, double tx = 0, double ty = 0);
     // The box that Flash's gradient fills map their -819.2..819.2 square onto.
-    static Matrix createGradientBox(double width, double height, double rotation = 0, double tx = 0, double ty = 0);
+    static Matrix createGradientBox(
+        double width, double height, double rotation = 0, double tx = 0, double ty = 0);
 
     // This transform followed by `then`.
     Matrix concat(const Matrix& then) const;

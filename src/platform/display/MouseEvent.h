@@ -24,8 +24,8 @@ public:
     static constexpr std::string_view MOUSE_WHEEL = "mouseWheel";
 
     // Roll-over and roll-out do not bubble; every other mouse event does.
-    explicit MouseEvent(std::string_view type, double stageX = 0, double stageY = 0, bool buttonDown = false,
-        int delta = 0);
+    explicit MouseEvent(
+        std::string_view type, double stageX = 0, double stageY = 0, bool buttonDown = false, int delta = 0);
 
     double stageX() const { return m_stageX; }
     double stageY() const { return m_stageY; }

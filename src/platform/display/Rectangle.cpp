@@ -26,13 +26,13 @@ Rectangle Rectangle::intersection(const Rectangle& other) const
         return {};
     Rectangle r = fromEdges(std::max(left(), other.left()), std::max(top(), other.top()),
         std::min(right(), other.right()), std::min(bottom(), other.bottom()));
-    return r.isEmpty() ? Rectangle{} : r;
+    return r.isEmpty() ? Rectangle {} : r;
 }
 
 Rectangle Rectangle::unionWith(const Rectangle& other) const
 {
     if (isEmpty())
-        return other.isEmpty() ? Rectangle{} : other;
+        return other.isEmpty() ? Rectangle {} : other;
     if (other.isEmpty())
         return *this;
     return fromEdges(std::min(left(), other.left()), std::min(top(), other.top()),

@@ -15,7 +15,8 @@ namespace platform::display {
 
 namespace {
 
-void collectOnStage(const std::shared_ptr<DisplayObject>& node, std::vector<std::shared_ptr<DisplayObject>>& out)
+void collectOnStage(
+    const std::shared_ptr<DisplayObject>& node, std::vector<std::shared_ptr<DisplayObject>>& out)
 {
     out.push_back(node);
     if (node->kind() == DisplayObject::Kind::Container)
@@ -92,7 +93,8 @@ Matrix Stage::stageToWindow() const
 {
     if (m_scaleMode == ScaleMode::NoScale)
         return {};
-    const double scale = std::min(double(m_windowWidth) / m_designWidth, double(m_windowHeight) / m_designHeight);
+    const double scale
+        = std::min(double(m_windowWidth) / m_designWidth, double(m_windowHeight) / m_designHeight);
     if (m_align == StageAlign::TopLeft)
         return Matrix::scaling(scale, scale);
     return {scale, 0, 0, scale, (m_windowWidth - m_designWidth * scale) / 2,
@@ -163,10 +165,12 @@ void Stage::setFocus(InteractiveObject* object)
 {
     if (object == this)
         object = nullptr;
-    auto old = focus() ? std::dynamic_pointer_cast<InteractiveObject>(focus()->weak_from_this().lock()) : nullptr;
+    auto old
+        = focus() ? std::dynamic_pointer_cast<InteractiveObject>(focus()->weak_from_this().lock()) : nullptr;
     if (old.get() == object)
         return;
-    auto next = object ? std::dynamic_pointer_cast<InteractiveObject>(object->weak_from_this().lock()) : nullptr;
+    auto next
+        = object ? std::dynamic_pointer_cast<InteractiveObject>(object->weak_from_this().lock()) : nullptr;
     if (next && next->stage() != this)
         next = nullptr;
     m_focus = next ? std::weak_ptr<DisplayObject>(next) : std::weak_ptr<DisplayObject>();
@@ -207,7 +211,8 @@ void Stage::pointerLeave()
     m_pointer.leave();
 }
 
-void Stage::dispatchKey(std::string_view type, uint32_t keyCode, uint32_t charCode, bool shift, bool ctrl, bool alt)
+void Stage::dispatchKey(
+    std::string_view type, uint32_t keyCode, uint32_t charCode, bool shift, bool ctrl, bool alt)
 {
     InteractiveObject* target = focus();
     auto held = target ? target->weak_from_this().lock() : weak_from_this().lock();

@@ -82,7 +82,8 @@ public:
     // The pointer left the window (the press, if any, stays until released).
     void pointerLeave();
     // Keyboard input, sent to the focused object (or the stage).
-    void keyDown(uint32_t keyCode, uint32_t charCode, bool shift = false, bool ctrl = false, bool alt = false);
+    void keyDown(
+        uint32_t keyCode, uint32_t charCode, bool shift = false, bool ctrl = false, bool alt = false);
     void keyUp(uint32_t keyCode, uint32_t charCode, bool shift = false, bool ctrl = false, bool alt = false);
     // Text typed (after the input method), for the focused input field.
     void textInput(const std::string& utf8);
@@ -115,7 +116,8 @@ public:
 
 private:
     void layoutWindow();
-    void dispatchKey(std::string_view type, uint32_t keyCode, uint32_t charCode, bool shift, bool ctrl, bool alt);
+    void dispatchKey(
+        std::string_view type, uint32_t keyCode, uint32_t charCode, bool shift, bool ctrl, bool alt);
     void moveFocusByTab(bool backwards);
 
     int m_designWidth;

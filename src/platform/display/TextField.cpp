@@ -64,7 +64,7 @@ TextField::~TextField() = default;
 
 ResolvedTextFormat TextField::baseFormat() const
 {
-    return ResolvedTextFormat{}.with(m_defaultFormat);
+    return ResolvedTextFormat {}.with(m_defaultFormat);
 }
 
 std::string TextField::text() const
@@ -111,7 +111,8 @@ void TextField::replaceText(int begin, int end, std::string_view text)
     const size_t n = m_chars.text.size();
     const size_t b = size_t(std::clamp(begin, 0, int(n)));
     const size_t e = std::max(b, size_t(std::clamp(end, 0, int(n))));
-    const uint32_t format = b < n ? m_chars.formatOf[b] : (n > 0 ? m_chars.formatOf[n - 1] : m_chars.intern(baseFormat()));
+    const uint32_t format
+        = b < n ? m_chars.formatOf[b] : (n > 0 ? m_chars.formatOf[n - 1] : m_chars.intern(baseFormat()));
     const std::u32string chars = normalizedLines(text);
     m_chars.text.replace(b, e - b, chars);
     m_chars.formatOf.erase(m_chars.formatOf.begin() + long(b), m_chars.formatOf.begin() + long(e));
@@ -149,7 +150,8 @@ void TextField::setTextFormat(const TextFormat& format, int begin, int end)
     if (begin == end)
         return;
     for (int i = begin; i < end; ++i)
-        m_chars.formatOf[size_t(i)] = m_chars.intern(m_chars.formats[m_chars.formatOf[size_t(i)]].with(format));
+        m_chars.formatOf[size_t(i)]
+            = m_chars.intern(m_chars.formats[m_chars.formatOf[size_t(i)]].with(format));
     m_htmlCurrent = false;
     changed();
 }
@@ -372,7 +374,8 @@ void TextField::relayout() const
         f.underline = true;
         in.formats.push_back(f);
         in.text.insert(at, m_composition);
-        in.formatOf.insert(in.formatOf.begin() + long(at), m_composition.size(), uint32_t(in.formats.size() - 1));
+        in.formatOf.insert(
+            in.formatOf.begin() + long(at), m_composition.size(), uint32_t(in.formats.size() - 1));
         in.compositionAt = at;
         in.compositionLength = m_composition.size();
         in.compositionCursor = m_compositionCursor;
@@ -513,8 +516,9 @@ int TextField::getCharIndexAtPoint(double x, double y) const
 
 std::string TextField::selectedText() const
 {
-    return u32ToUtf8(std::u32string_view(m_chars.text).substr(size_t(selectionBeginIndex()),
-        size_t(selectionEndIndex() - selectionBeginIndex())));
+    return u32ToUtf8(
+        std::u32string_view(m_chars.text)
+            .substr(size_t(selectionBeginIndex()), size_t(selectionEndIndex() - selectionBeginIndex())));
 }
 
 Rectangle TextField::contentBounds(bool) const
@@ -641,14 +645,17 @@ void TextField::keyDownDefault(const KeyboardEvent& e)
         return;
     switch (e.keyCode()) {
     case Keyboard::LEFT:
-        moveCaret(!e.shiftKey && hasSelection ? size_t(selectionBeginIndex()) : (m_caret > 0 ? m_caret - 1 : 0),
+        moveCaret(
+            !e.shiftKey && hasSelection ? size_t(selectionBeginIndex()) : (m_caret > 0 ? m_caret - 1 : 0),
             e.shiftKey);
         return;
     case Keyboard::RIGHT:
-        moveCaret(!e.shiftKey && hasSelection ? size_t(selectionEndIndex()) : std::min(n, m_caret + 1), e.shiftKey);
+        moveCaret(
+            !e.shiftKey && hasSelection ? size_t(selectionEndIndex()) : std::min(n, m_caret + 1), e.shiftKey);
         return;
     case Keyboard::HOME:
-        moveCaret(layout().lines().empty() ? 0 : layout().lines()[size_t(layout().lineOfChar(m_caret))].firstChar,
+        moveCaret(
+            layout().lines().empty() ? 0 : layout().lines()[size_t(layout().lineOfChar(m_caret))].firstChar,
             e.shiftKey);
         return;
     case Keyboard::END: {

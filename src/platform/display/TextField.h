@@ -155,7 +155,7 @@ private:
     TextFieldType m_type = TextFieldType::Dynamic;
     int m_maxChars = 0;
     std::string m_restrict;
-    std::u32string m_allowed;   // pairs of (from, to)
+    std::u32string m_allowed; // pairs of (from, to)
     std::u32string m_forbidden; // pairs of (from, to)
     bool m_restrictAllowsAll = true;
     bool m_password = false;

@@ -89,7 +89,8 @@ TEST_F(TextFieldTest, AutoSizeKeepsTheAnchoredEdge)
         AutoSize mode;
         double expectedX;
     };
-    for (const Case& c : {Case{AutoSize::Left, 100}, Case{AutoSize::Center, 150}, Case{AutoSize::Right, 200}}) {
+    for (const Case& c :
+        {Case {AutoSize::Left, 100}, Case {AutoSize::Center, 150}, Case {AutoSize::Right, 200}}) {
         auto t = field();
         t->setX(100);
         t->setWidth(100);

@@ -41,8 +41,8 @@ ResolvedTextFormat ResolvedTextFormat::with(const TextFormat& c) const
 
 TextFormat ResolvedTextFormat::asTextFormat() const
 {
-    return {font, size, color, bold, italic, underline, url, align, leading, letterSpacing, indent, leftMargin,
-        rightMargin};
+    return {font, size, color, bold, italic, underline, url, align, leading, letterSpacing, indent,
+        leftMargin, rightMargin};
 }
 
 } // namespace platform::display

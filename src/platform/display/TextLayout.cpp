@@ -34,8 +34,8 @@ void addRunAttributes(PangoAttrList* list, const ResolvedTextFormat& f, guint st
     PangoFontDescription* d = describe(f);
     add(pango_attr_font_desc_new(d));
     pango_font_description_free(d);
-    add(pango_attr_foreground_new(guint16(((f.color >> 16) & 0xFF) * 257), guint16(((f.color >> 8) & 0xFF) * 257),
-        guint16((f.color & 0xFF) * 257)));
+    add(pango_attr_foreground_new(guint16(((f.color >> 16) & 0xFF) * 257),
+        guint16(((f.color >> 8) & 0xFF) * 257), guint16((f.color & 0xFF) * 257)));
     if (f.underline)
         add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     if (f.letterSpacing != 0)
@@ -213,7 +213,8 @@ void TextLayout::build(const Input& in)
         p.firstChar = start;
         p.charCount = end - start;
         // The paragraph's format: its first character's, or the line break's.
-        const ResolvedTextFormat& pf = start < n ? in.formats[in.formatOf[start]]
+        const ResolvedTextFormat& pf = start < n
+            ? in.formats[in.formatOf[start]]
             : (start > 0 ? in.formats[in.formatOf[start - 1]] : in.emptyFormat);
         std::string utf8;
         p.byteOfChar.reserve(p.charCount + 1);
@@ -271,10 +272,11 @@ void TextLayout::build(const Input& in)
             size_t charIndex = 0;
             while (charIndex < p.charCount && p.byteOfChar[charIndex] < byte)
                 ++charIndex;
-            Line l{y + line.y / kScale, line.height / kScale, line.width / kScale, m_paragraphs.size(),
+            Line l {y + line.y / kScale, line.height / kScale, line.width / kScale, m_paragraphs.size(),
                 start + charIndex};
             m_lines.push_back(l);
-            m_textWidth = std::max(m_textWidth, line.width / kScale + pf.leftMargin + pf.rightMargin
+            m_textWidth = std::max(m_textWidth,
+                line.width / kScale + pf.leftMargin + pf.rightMargin
                     + (l.firstChar == start ? std::max(pf.indent, 0.0) : 0.0));
         } while (pango_layout_iter_next_line(it));
         pango_layout_iter_free(it);
@@ -342,7 +344,8 @@ size_t TextLayout::charAt(double x, double y) const
 {
     for (const Paragraph& p : m_paragraphs) {
         int byte = 0, trailing = 0;
-        if (pango_layout_xy_to_index(p.layout, int((x - p.x) * kScale), int((y - p.y) * kScale), &byte, &trailing)) {
+        if (pango_layout_xy_to_index(
+                p.layout, int((x - p.x) * kScale), int((y - p.y) * kScale), &byte, &trailing)) {
             size_t c = 0;
             while (c < p.charCount && p.byteOfChar[c + 1] <= byte)
                 ++c;

@@ -29,7 +29,7 @@ public:
         std::vector<uint32_t> formatOf;
         std::vector<ResolvedTextFormat> formats;
         ResolvedTextFormat emptyFormat; // for an empty field's one line
-        double areaWidth = 0;           // the text area's width, for alignment and wrapping
+        double areaWidth = 0; // the text area's width, for alignment and wrapping
         bool wordWrap = false;
         // The composition's place in `text`, its length and its cursor
         // (from 0 to the length); no composition when the length is 0.

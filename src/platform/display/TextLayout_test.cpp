@@ -19,10 +19,10 @@ protected:
     static TextLayout::Input input(std::u32string text)
     {
         TextLayout::Input in;
-        in.formats.push_back(ResolvedTextFormat{});
+        in.formats.push_back(ResolvedTextFormat {});
         in.formatOf.assign(text.size(), 0);
         in.text = std::move(text);
-        in.emptyFormat = ResolvedTextFormat{};
+        in.emptyFormat = ResolvedTextFormat {};
         in.areaWidth = 200;
         return in;
     }
@@ -81,7 +81,8 @@ TEST_F(TextLayoutBudget, ManyFieldsStayWithinItAndShowTheSameText)
     std::vector<int> lines;
     std::vector<double> widths;
     for (int i = 0; i < 40; ++i) {
-        fields.push_back(field("第" + std::to_string(i) + "名 俱乐部的名字很长很长\nline two " + std::to_string(i)));
+        fields.push_back(
+            field("第" + std::to_string(i) + "名 俱乐部的名字很长很长\nline two " + std::to_string(i)));
         lines.push_back(fields.back()->numLines());
         widths.push_back(fields.back()->textWidth());
     }

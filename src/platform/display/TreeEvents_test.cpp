@@ -1,5 +1,5 @@
-#include "platform/display/KeyboardEvent.h"
 #include "platform/display/FocusEvent.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -41,7 +41,8 @@ struct Recorder {
         std::string name = node.name().empty() ? node.className() : node.name();
         tokens.push_back(node.addEventListener(
             type,
-            [this, name](Event& e) { seen.push_back(name + ":" + e.type() + ":" + phaseName(e.eventPhase())); },
+            [this, name](
+                Event& e) { seen.push_back(name + ":" + e.type() + ":" + phaseName(e.eventPhase())); },
             capture));
     }
 };
@@ -56,14 +57,16 @@ TEST(TreeEvents, RunCaptureTargetBubbleInOrder)
     outer->addChild(inner);
     stage->addChild(outer);
     Recorder r;
-    for (DisplayObject* node : {static_cast<DisplayObject*>(stage.get()), static_cast<DisplayObject*>(outer.get()),
-             static_cast<DisplayObject*>(inner.get())}) {
+    for (DisplayObject* node : {static_cast<DisplayObject*>(stage.get()),
+             static_cast<DisplayObject*>(outer.get()), static_cast<DisplayObject*>(inner.get())}) {
         r.watch(*node, MouseEvent::CLICK, Capture::Yes);
         r.watch(*node, MouseEvent::CLICK);
     }
     stage->pointerDown(15, 15, 0);
     stage->pointerUp(15, 15, 10);
-    EXPECT_EQ(r.seen, (std::vector<std::string>{"Stage:click:capture", "outer:click:capture", "inner:click:target", "outer:click:bubble", "Stage:click:bubble"}));
+    EXPECT_EQ(r.seen,
+        (std::vector<std::string> {"Stage:click:capture", "outer:click:capture", "inner:click:target",
+            "outer:click:bubble", "Stage:click:bubble"}));
 }
 
 TEST(TreeEvents, StopPropagationEndsAfterTheCurrentNode)
@@ -79,7 +82,7 @@ TEST(TreeEvents, StopPropagationEndsAfterTheCurrentNode)
     r.watch(*outer, MouseEvent::MOUSE_DOWN);
     r.watch(*stage, MouseEvent::MOUSE_DOWN);
     stage->pointerDown(15, 15, 0);
-    EXPECT_EQ(r.seen, (std::vector<std::string>{"inner:mouseDown:target", "outer:mouseDown:bubble"}));
+    EXPECT_EQ(r.seen, (std::vector<std::string> {"inner:mouseDown:target", "outer:mouseDown:bubble"}));
 }
 
 TEST(TreeEvents, MouseEventsCarryLocalAndStageCoordinates)
@@ -149,15 +152,16 @@ TEST(TreeEvents, DoubleClickOnlyWhenEnabledAndQuick)
     clickAt(1000);
     clickAt(1200);
     clickAt(5000);
-    EXPECT_EQ(r.seen, (std::vector<std::string>{"a:click:target", "a:click:target", "a:click:target",
-                          "a:doubleClick:target", "a:click:target"}));
+    EXPECT_EQ(r.seen,
+        (std::vector<std::string> {
+            "a:click:target", "a:click:target", "a:click:target", "a:doubleClick:target", "a:click:target"}));
 }
 
 TEST(TreeEvents, DoubleClickIntervalIsAStageSetting)
 {
     struct Case {
         int64_t interval; // -1: left at the default
-        int64_t gap;      // from the first release to the second
+        int64_t gap; // from the first release to the second
         bool doubleClick;
     };
     const Case cases[] = {{-1, 490, true}, {-1, 510, false}, {300, 290, true}, {300, 310, false},
@@ -193,17 +197,19 @@ TEST(TreeEvents, OverOutAndRollEventsFollowThePointer)
     panel->addChild(button);
     stage->addChild(panel);
     Recorder r;
-    for (DisplayObject* node : {static_cast<DisplayObject*>(panel.get()), static_cast<DisplayObject*>(button.get())})
-        for (auto type : {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT})
+    for (DisplayObject* node :
+        {static_cast<DisplayObject*>(panel.get()), static_cast<DisplayObject*>(button.get())})
+        for (auto type :
+            {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT})
             r.watch(*node, type);
-    stage->pointerMove(20, 20, 0);  // onto the button, through the panel
+    stage->pointerMove(20, 20, 0); // onto the button, through the panel
     stage->pointerMove(200, 200, 0); // onto the panel only
     stage->pointerMove(600, 600, 0); // off both
-    EXPECT_EQ(r.seen, (std::vector<std::string>{
-                          "panel:rollOver:target", "button:rollOver:target", "button:mouseOver:target",
-                          "panel:mouseOver:bubble", "button:mouseOut:target", "panel:mouseOut:bubble",
-                          "button:rollOut:target", "panel:mouseOver:target", "panel:mouseOut:target",
-                          "panel:rollOut:target"}));
+    EXPECT_EQ(r.seen,
+        (std::vector<std::string> {"panel:rollOver:target", "button:rollOver:target",
+            "button:mouseOver:target", "panel:mouseOver:bubble", "button:mouseOut:target",
+            "panel:mouseOut:bubble", "button:rollOut:target", "panel:mouseOver:target",
+            "panel:mouseOut:target", "panel:rollOut:target"}));
 }
 
 TEST(TreeEvents, AddingToOwnSubtreeIsRefused)
@@ -231,16 +237,18 @@ TEST(TreeEvents, AddedAndStageEventsReachTheSubtree)
     label->setName("label");
     panel->addChild(label);
     Recorder r;
-    for (DisplayObject* node : {static_cast<DisplayObject*>(panel.get()), static_cast<DisplayObject*>(label.get())})
+    for (DisplayObject* node :
+        {static_cast<DisplayObject*>(panel.get()), static_cast<DisplayObject*>(label.get())})
         for (auto type : {Event::ADDED, Event::ADDED_TO_STAGE, Event::REMOVED, Event::REMOVED_FROM_STAGE})
             r.watch(*node, type);
     stage->addChild(panel);
     EXPECT_EQ(label->stage(), stage.get());
     stage->removeChild(panel.get());
     EXPECT_EQ(label->stage(), nullptr);
-    EXPECT_EQ(r.seen, (std::vector<std::string>{"panel:added:target", "panel:addedToStage:target",
-                          "label:addedToStage:target", "panel:removed:target", "panel:removedFromStage:target",
-                          "label:removedFromStage:target"}));
+    EXPECT_EQ(r.seen,
+        (std::vector<std::string> {"panel:added:target", "panel:addedToStage:target",
+            "label:addedToStage:target", "panel:removed:target", "panel:removedFromStage:target",
+            "label:removedFromStage:target"}));
 }
 
 TEST(TreeEvents, AListenerMayRemoveItsOwnNode)
@@ -287,7 +295,7 @@ TEST(TreeEvents, DragFollowsThePointerWithinBoundsAndEndsOnRelease)
     auto handle = box("handle", 0, 20, 16, 40);
     stage->addChild(handle);
     auto press = handle->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) {
-        handle->startDrag(false, Rectangle{0, 20, 0, 200});
+        handle->startDrag(false, Rectangle {0, 20, 0, 200});
     });
     stage->pointerDown(5, 30, 0);
     stage->pointerMove(300, 130, 1);
@@ -327,13 +335,12 @@ TEST(FocusAndKeys, KeysGoToTheFocusedObjectAndBubble)
     EXPECT_EQ(stage->focus(), b.get());
     form->removeChild(b.get());
     EXPECT_EQ(stage->focus(), nullptr) << "focus leaves with the object";
-    EXPECT_EQ(r.seen, (std::vector<std::string>{
-                          "Stage:keyDown:target",
-                          "a:focusIn:target", "form:focusIn:bubble", "Stage:focusIn:bubble",
-                          "a:keyDown:target", "form:keyDown:bubble", "Stage:keyDown:bubble",
-                          "a:keyDown:target", "form:keyDown:bubble", "Stage:keyDown:bubble",
-                          "a:focusOut:target", "form:focusOut:bubble", "Stage:focusOut:bubble",
-                          "b:focusIn:target", "form:focusIn:bubble", "Stage:focusIn:bubble"}));
+    EXPECT_EQ(r.seen,
+        (std::vector<std::string> {"Stage:keyDown:target", "a:focusIn:target", "form:focusIn:bubble",
+            "Stage:focusIn:bubble", "a:keyDown:target", "form:keyDown:bubble", "Stage:keyDown:bubble",
+            "a:keyDown:target", "form:keyDown:bubble", "Stage:keyDown:bubble", "a:focusOut:target",
+            "form:focusOut:bubble", "Stage:focusOut:bubble", "b:focusIn:target", "form:focusIn:bubble",
+            "Stage:focusIn:bubble"}));
 }
 
 TEST(FocusAndKeys, PressOnEmptyStageDropsFocus)
@@ -387,7 +394,7 @@ TEST(DisplayObject, TransformsPointsBothWays)
     EXPECT_NEAR(back.x, 10, 1e-9);
     EXPECT_NEAR(back.y, 0, 1e-9);
     const Rectangle b = box("b", 0, 0, 10, 10)->getBounds(nullptr);
-    EXPECT_EQ(b, (Rectangle{0, 0, 10, 10}));
+    EXPECT_EQ(b, (Rectangle {0, 0, 10, 10}));
 }
 
 TEST(DisplayObject, ChildrenOutliveTheirContainerSafely)
@@ -401,7 +408,7 @@ TEST(DisplayObject, ChildrenOutliveTheirContainerSafely)
     }
     EXPECT_EQ(child->parent(), nullptr);
     EXPECT_EQ(child->stage(), nullptr);
-    EXPECT_EQ(child->localToGlobal({1, 2}), (Point{1, 2}));
+    EXPECT_EQ(child->localToGlobal({1, 2}), (Point {1, 2}));
 }
 
 TEST(TreeEvents, HandCursorOverButtonModeSpritesOnly)
@@ -431,7 +438,7 @@ TEST(HitTest, UnscaledStageIsAsLargeAsTheWindow)
     auto side = box("side", 1000, 0, 200, 100);
     stage->addChild(side);
     EXPECT_EQ(stage->stageWidth(), 1280);
-    EXPECT_EQ(stage->windowToStage(1100, 50), (Point{1100, 50}));
+    EXPECT_EQ(stage->windowToStage(1100, 50), (Point {1100, 50}));
     EXPECT_EQ(stage->hitTarget(stage->windowToStage(1100, 50)), side.get());
 }
 
@@ -442,10 +449,10 @@ TEST(DisplayObject, KeepsASkewedMatrixAndMeasuresItsBounds)
         Rectangle bounds; // of a 100 x 50 box, in the parent
     };
     const Case cases[] = {
-        {{1, 0, 0.5, 1, 10, 20}, {10, 20, 125, 50}},   // leaning right
-        {{1, -0.2, 0, 1, 0, 0}, {0, -20, 100, 70}},    // the x axis tilted up
-        {{2, 0, -1, 0.5, 5, 5}, {-45, 5, 250, 25}},     // scaled and leaning left
-        {{-1, 0, 0.5, 1, 0, 0}, {-100, 0, 125, 50}},   // mirrored and leaning
+        {{1, 0, 0.5, 1, 10, 20}, {10, 20, 125, 50}}, // leaning right
+        {{1, -0.2, 0, 1, 0, 0}, {0, -20, 100, 70}}, // the x axis tilted up
+        {{2, 0, -1, 0.5, 5, 5}, {-45, 5, 250, 25}}, // scaled and leaning left
+        {{-1, 0, 0.5, 1, 0, 0}, {-100, 0, 125, 50}}, // mirrored and leaning
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.set.a << " " << c.set.b << " " << c.set.c << " " << c.set.d);
@@ -472,7 +479,7 @@ TEST(DisplayObject, SettersAfterASkewedMatrixKeepTheSkew)
     EXPECT_DOUBLE_EQ(s->scaleY(), std::hypot(0.5, 1));
     EXPECT_DOUBLE_EQ(s->rotation(), 0);
     s->setX(30);
-    EXPECT_EQ(s->transformMatrix(), (Matrix{1, 0, 0.5, 1, 30, 20}));
+    EXPECT_EQ(s->transformMatrix(), (Matrix {1, 0, 0.5, 1, 30, 20}));
     // A quarter turn turns both axes: (1, 0) -> (0, 1), (0.5, 1) -> (-1, 0.5).
     s->setRotation(90);
     auto near = [](const Matrix& got, const Matrix& want) {

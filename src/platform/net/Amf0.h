@@ -48,13 +48,13 @@ struct Amf0Limits {
 
 enum class Amf0Error : uint8_t {
     None,
-    Truncated,     // the bytes end inside a value
-    BadMarker,     // a byte that starts no value (or an object end out of place)
-    Unsupported,   // AMF3 switch, movie clip, record set
-    TooDeep,       // nesting past maxDepth
-    TooLarge,      // input past maxBytes; or, writing, a key or a count the format cannot hold
-    BadReference,  // a reference to an object not yet read
-    BadHeader,     // remoting packets: a version other than 0 or 3
+    Truncated, // the bytes end inside a value
+    BadMarker, // a byte that starts no value (or an object end out of place)
+    Unsupported, // AMF3 switch, movie clip, record set
+    TooDeep, // nesting past maxDepth
+    TooLarge, // input past maxBytes; or, writing, a key or a count the format cannot hold
+    BadReference, // a reference to an object not yet read
+    BadHeader, // remoting packets: a version other than 0 or 3
 };
 
 const char* describe(Amf0Error error) noexcept;

@@ -89,7 +89,9 @@ std::string Amf0Decoded::describe() const
     return std::string("AMF0: ") + net::describe(error) + " at byte " + std::to_string(offset);
 }
 
-Amf0Reader::Amf0Reader(std::string_view bytes, Amf0Limits limits) : m_bytes(bytes), m_limits(limits)
+Amf0Reader::Amf0Reader(std::string_view bytes, Amf0Limits limits)
+    : m_bytes(bytes)
+    , m_limits(limits)
 {
     if (bytes.size() > limits.maxBytes)
         fail(Amf0Error::TooLarge);
@@ -260,9 +262,9 @@ bool Amf0Reader::readMembers(const Value& object, size_t depth)
             return fail(Amf0Error::Truncated);
         // Built in place: moving a short string costs as much as making it.
         const std::string_view key = m_bytes.substr(m_position, keyLength);
-        Member& member = isAscii(key)
-            ? members.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple())
-            : members.emplace_back(textOf(key), Value());
+        Member& member = isAscii(key) ? members.emplace_back(
+                             std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple())
+                                      : members.emplace_back(textOf(key), Value());
         m_position += keyLength;
         if (!readScalarInto(member.second) && !readValueInto(member.second, depth))
             return false;

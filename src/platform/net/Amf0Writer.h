@@ -14,7 +14,10 @@ namespace platform::net {
 
 class Amf0Writer {
 public:
-    explicit Amf0Writer(Amf0Limits limits = {}) : m_limits(limits) { }
+    explicit Amf0Writer(Amf0Limits limits = {})
+        : m_limits(limits)
+    {
+    }
 
     // False, with error() set, when VALUE cannot be written; the bytes
     // written so far are then unusable.

@@ -113,7 +113,9 @@ TEST(Amf0Read, AcceptsWhatOtherWritersSend)
             objectOf({{"a", false}, {"b", true}})},
         {"unsupported marker stands for undefined", "0d", Value()},
         {"date time zone is ignored", "0b 0000000000000000 ff88", Value::date(0)},
-        {"invalid UTF-8 is replaced", "02 0003 61ff62", "a\xEF\xBF\xBD" "b"},
+        {"invalid UTF-8 is replaced", "02 0003 61ff62",
+            "a\xEF\xBF\xBD"
+            "b"},
         {"a cut-off sequence is one replacement", "02 0003 61e4b8", "a\xEF\xBF\xBD"},
         {"overlong and surrogate forms are replaced", "02 0005 c0af eda080",
             "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
@@ -155,8 +157,8 @@ TEST(Amf0Read, ListsOfLikeObjectsKeepEveryMemberAndText)
 TEST(Amf0Read, SelfAndSharedReferencesDecodeToTheSameObject)
 {
     // { self: <itself>, list: [x, x] } with x = {}
-    const Amf0Decoded read = decodeAmf0(bytesFromHex(
-        "03 0004 73656c66 07 0000 0004 6c697374 0a 00000002 03 000009 07 0002 000009"));
+    const Amf0Decoded read = decodeAmf0(
+        bytesFromHex("03 0004 73656c66 07 0000 0004 6c697374 0a 00000002 03 000009 07 0002 000009"));
     ASSERT_TRUE(read.ok()) << read.describe();
     const Value& root = read.value;
     EXPECT_TRUE(root["self"].sameAs(root));
@@ -200,7 +202,8 @@ TEST(Amf0Read, RefusesBadInputWithItsReason)
         {"long string past the end", "0c ffffffff 61", Amf0Error::Truncated, 5},
         {"object without its end", "03 0001 61 05", Amf0Error::Truncated, 5},
         {"trailing bytes", "05 05", Amf0Error::BadMarker, 1},
-        {"trailing bytes after a cycle, which is freed", "03 0004 73656c66 07 0000 000009 05", Amf0Error::BadMarker, 13},
+        {"trailing bytes after a cycle, which is freed", "03 0004 73656c66 07 0000 000009 05",
+            Amf0Error::BadMarker, 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -120,7 +120,7 @@ struct HttpLoader::Worker {
         bool tooLarge = false;
         curl_off_t lastLoaded = -1;
         curl_off_t lastTotal = -1;
-        std::chrono::steady_clock::time_point lastProgress{};
+        std::chrono::steady_clock::time_point lastProgress {};
         char errorBuffer[CURL_ERROR_SIZE] = {};
 
         ~Job()
@@ -133,7 +133,9 @@ struct HttpLoader::Worker {
     };
 
     Worker(const HttpLoaderOptions& options, PostToMain post, std::weak_ptr<MainSide> main)
-        : options(options), post(std::move(post)), main(std::move(main))
+        : options(options)
+        , post(std::move(post))
+        , main(std::move(main))
     {
         initCurlOnce();
         multi = curl_multi_init();
@@ -268,10 +270,11 @@ struct HttpLoader::Worker {
         job->lastLoaded = loaded;
         job->lastTotal = total;
         job->lastProgress = now;
-        job->worker->post([main = job->worker->main, id = job->id, loaded = uint64_t(loaded), total = uint64_t(total)] {
-            if (auto side = main.lock())
-                side->progress(id, loaded, total);
-        });
+        job->worker->post(
+            [main = job->worker->main, id = job->id, loaded = uint64_t(loaded), total = uint64_t(total)] {
+                if (auto side = main.lock())
+                    side->progress(id, loaded, total);
+            });
         return 0;
     }
 
@@ -284,7 +287,9 @@ struct HttpLoader::Worker {
         CURL* easy = job.easy;
         const HttpRequest& request = job.request;
         bool ok = true;
-        auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK; };
+        auto set = [&](CURLoption option, auto value) {
+            ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK;
+        };
 
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -325,7 +330,8 @@ struct HttpLoader::Worker {
                     curl_free(escapedName);
                     curl_free(escapedValue);
                 }
-                job.headers = curl_slist_append(job.headers, "Content-Type: application/x-www-form-urlencoded");
+                job.headers
+                    = curl_slist_append(job.headers, "Content-Type: application/x-www-form-urlencoded");
             } else {
                 job.postFields = request.body;
                 const std::string type = "Content-Type: " + request.contentType;
@@ -404,13 +410,15 @@ struct HttpLoader::Worker {
 };
 
 HttpLoader::HttpLoader(PostToMain postToMain, HttpLoaderOptions options)
-    : m_options(std::move(options)), m_main(std::make_shared<MainSide>())
+    : m_options(std::move(options))
+    , m_main(std::make_shared<MainSide>())
 {
     m_worker = std::make_unique<Worker>(m_options, std::move(postToMain), m_main);
 }
 
 HttpLoader::HttpLoader(MainLoop& loop, HttpLoaderOptions options)
-    : HttpLoader([&loop](std::function<void()> completion) { loop.post(std::move(completion)); }, std::move(options))
+    : HttpLoader(
+        [&loop](std::function<void()> completion) { loop.post(std::move(completion)); }, std::move(options))
 {
 }
 
@@ -426,7 +434,7 @@ HttpLoader::LoadId HttpLoader::load(HttpRequest request, Completion done)
     auto job = std::make_unique<Worker::Job>();
     job->id = id;
     job->wantsProgress = bool(request.onProgress);
-    m_main->entries.emplace(id, MainSide::Entry{std::move(done), std::move(request.onProgress)});
+    m_main->entries.emplace(id, MainSide::Entry {std::move(done), std::move(request.onProgress)});
     request.onProgress = nullptr;
     job->request = std::move(request);
     m_worker->submit(std::move(job));

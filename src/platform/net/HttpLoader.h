@@ -51,10 +51,10 @@ struct HttpRequest {
 
 enum class HttpError : uint8_t {
     None,
-    Transport,  // no complete answer: refused, reset, bad URL, TLS, missing local file
-    TimedOut,   // the connect, low-speed or total time-out ran out
+    Transport, // no complete answer: refused, reset, bad URL, TLS, missing local file
+    TimedOut, // the connect, low-speed or total time-out ran out
     HttpStatus, // the server answered with a status outside 200-299
-    TooLarge,   // the answer passed the loader's response-size limit
+    TooLarge, // the answer passed the loader's response-size limit
     Cancelled,
 };
 
@@ -76,15 +76,15 @@ struct HttpLoaderOptions {
     // Loads running at once; the rest wait in request order.
     size_t maxParallel = 5;
     // libcurl's defaults wait minutes; a game screen should not.
-    std::chrono::milliseconds connectTimeout{10'000};
-    std::chrono::milliseconds totalTimeout{60'000};
+    std::chrono::milliseconds connectTimeout {10'000};
+    std::chrono::milliseconds totalTimeout {60'000};
     // Abort a transfer slower than this many bytes per second for this long.
     long lowSpeedBytesPerSecond = 16;
-    std::chrono::seconds lowSpeedTime{20};
+    std::chrono::seconds lowSpeedTime {20};
     long maxRedirects = 5;
     size_t maxResponseBytes = 64u << 20;
     // A CA bundle to trust in place of the system's (tests, private servers).
-    std::string caFile{};
+    std::string caFile {};
 };
 
 class HttpLoader {

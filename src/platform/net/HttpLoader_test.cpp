@@ -31,9 +31,8 @@ protected:
             got = result;
         });
         EXPECT_TRUE(m_main.runUntil([&] { return got.has_value(); }));
-        return got.value_or(HttpResult{});
+        return got.value_or(HttpResult {});
     }
-
 
     MainQueue m_main;
     std::thread::id m_mainThread = std::this_thread::get_id();
@@ -42,9 +41,8 @@ protected:
 
 TEST_F(HttpLoaderTest, GetDeliversTheBodyOnTheMainThread)
 {
-    m_server.http().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("你好", "text/plain");
-    });
+    m_server.http().Get("/hello",
+        [](const httplib::Request&, httplib::Response& res) { res.set_content("你好", "text/plain"); });
     m_server.start();
     HttpLoader loader(m_main.poster());
 
@@ -66,7 +64,9 @@ TEST_F(HttpLoaderTest, PostsSendTheirBodyAndContentType)
     const std::string binary("\x00\x03\x11\xff", 4);
     EXPECT_EQ(fetch(loader, HttpRequest::postBody(m_server.url("/echo"), binary, "application/x-amf")).body,
         "application/x-amf|" + binary);
-    EXPECT_EQ(fetch(loader, HttpRequest::postForm(m_server.url("/echo"), {{"user", "王 a&b"}, {"pass", "x=1"}})).body,
+    EXPECT_EQ(
+        fetch(loader, HttpRequest::postForm(m_server.url("/echo"), {{"user", "王 a&b"}, {"pass", "x=1"}}))
+            .body,
         "application/x-www-form-urlencoded|user=%E7%8E%8B%20a%26b&pass=x%3D1");
 }
 
@@ -124,7 +124,8 @@ TEST_F(HttpLoaderTest, FailuresAreTypedNeverEmptySuccess)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        const HttpResult result = fetch(c.error == HttpError::TimedOut ? shortLoader : loader, HttpRequest::get(c.url));
+        const HttpResult result
+            = fetch(c.error == HttpError::TimedOut ? shortLoader : loader, HttpRequest::get(c.url));
         EXPECT_FALSE(result.ok());
         EXPECT_EQ(result.error, c.error) << result.describe();
         EXPECT_EQ(result.status, c.status);
@@ -195,7 +196,7 @@ TEST_F(HttpLoaderTest, CancelledLoadEndsWithCancelledOnly)
     const HttpResult after = fetch(loader, HttpRequest::get(m_server.url("/stall")));
     EXPECT_TRUE(after.ok());
     m_main.runPending();
-    EXPECT_EQ(outcomes, std::vector<HttpError>{HttpError::Cancelled});
+    EXPECT_EQ(outcomes, std::vector<HttpError> {HttpError::Cancelled});
     loader.cancel(id); // Already over: ignored.
     m_main.runPending();
     EXPECT_EQ(outcomes.size(), 1u);
@@ -237,7 +238,7 @@ TEST_F(HttpLoaderTest, RunsAtMostTheCapAtOnceInRequestOrder)
     }
     EXPECT_EQ(maxInFlight, 2);
     EXPECT_EQ(std::vector<std::string>(arrivals.begin() + 2, arrivals.end()),
-        (std::vector<std::string>{"3", "4", "5"}));
+        (std::vector<std::string> {"3", "4", "5"}));
 }
 
 // A kept-alive connection the server closes after reading the next request,
@@ -260,7 +261,8 @@ TEST_F(HttpLoaderTest, NeverResendsAPostAfterAKeptAliveConnectionDies)
     HttpLoader loader(m_main.poster());
 
     ASSERT_TRUE(fetch(loader, HttpRequest::get(server.url("/warm-up"))).ok());
-    const HttpResult result = fetch(loader, HttpRequest::postBody(server.url("/gateway"), "call", "application/x-amf"));
+    const HttpResult result
+        = fetch(loader, HttpRequest::postBody(server.url("/gateway"), "call", "application/x-amf"));
 
     EXPECT_EQ(result.error, HttpError::Transport) << result.describe();
     EXPECT_EQ(posts.load(), 1);
@@ -268,7 +270,8 @@ TEST_F(HttpLoaderTest, NeverResendsAPostAfterAKeptAliveConnectionDies)
 
 TEST_F(HttpLoaderTest, DestroyedLoaderRunsNoCompletion)
 {
-    m_server.http().Get("/fast", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
+    m_server.http().Get(
+        "/fast", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
     m_server.start();
     int completions = 0;
     {

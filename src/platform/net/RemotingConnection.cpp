@@ -14,7 +14,10 @@ struct RemotingConnection::State {
         HttpLoader::LoadId load = 0;
     };
 
-    explicit State(HttpLoader& loader) : loader(loader) { }
+    explicit State(HttpLoader& loader)
+        : loader(loader)
+    {
+    }
 
     HttpLoader& loader;
     std::string gatewayUrl;
@@ -40,7 +43,7 @@ struct RemotingConnection::State {
             return;
         log::info("net", "remoting call /" + std::to_string(number) + " failed: " + reason);
         if (responder->onFailure)
-            responder->onFailure(RemotingFailure{httpError, std::move(reason)});
+            responder->onFailure(RemotingFailure {httpError, std::move(reason)});
     }
 
     // Runs on the main thread when the POST of call NUMBER ends.
@@ -68,8 +71,9 @@ struct RemotingConnection::State {
                     responder->onResult(message.body);
             } else if (responder->onStatus) {
                 const Value& body = message.body;
-                auto text = [&](const char* key) { return body.has(key) ? body[key].toString() : std::string(); };
-                responder->onStatus(RemotingFault{text("level"), text("code"), text("description"), body});
+                auto text
+                    = [&](const char* key) { return body.has(key) ? body[key].toString() : std::string(); };
+                responder->onStatus(RemotingFault {text("level"), text("code"), text("description"), body});
             }
         }
         if (!closed)
@@ -77,7 +81,10 @@ struct RemotingConnection::State {
     }
 };
 
-RemotingConnection::RemotingConnection(HttpLoader& loader) : m_state(std::make_shared<State>(loader)) { }
+RemotingConnection::RemotingConnection(HttpLoader& loader)
+    : m_state(std::make_shared<State>(loader))
+{
+}
 
 RemotingConnection::~RemotingConnection()
 {
@@ -87,17 +94,28 @@ RemotingConnection::~RemotingConnection()
     m_state->pending.clear();
 }
 
-void RemotingConnection::connect(std::string gatewayUrl) { m_state->gatewayUrl = std::move(gatewayUrl); }
+void RemotingConnection::connect(std::string gatewayUrl)
+{
+    m_state->gatewayUrl = std::move(gatewayUrl);
+}
 
-const std::string& RemotingConnection::gatewayUrl() const noexcept { return m_state->gatewayUrl; }
+const std::string& RemotingConnection::gatewayUrl() const noexcept
+{
+    return m_state->gatewayUrl;
+}
 
-size_t RemotingConnection::pendingCalls() const noexcept { return m_state->pending.size(); }
+size_t RemotingConnection::pendingCalls() const noexcept
+{
+    return m_state->pending.size();
+}
 
-uint32_t RemotingConnection::call(std::string_view method, RemotingResponder responder, std::vector<Value> arguments)
+uint32_t RemotingConnection::call(
+    std::string_view method, RemotingResponder responder, std::vector<Value> arguments)
 {
     const uint32_t number = ++m_state->lastCall;
     RemotingPacket packet;
-    packet.messages.push_back({std::string(method), "/" + std::to_string(number), Value::array(std::move(arguments))});
+    packet.messages.push_back(
+        {std::string(method), "/" + std::to_string(number), Value::array(std::move(arguments))});
     std::optional<std::string> bytes = encodeRemotingPacket(packet);
 
     // Only a web gateway takes calls: a local path would read a file instead.
@@ -110,8 +128,9 @@ uint32_t RemotingConnection::call(std::string_view method, RemotingResponder res
 
     // A refused call still ends in a later turn, as a failed send would; an
     // empty path is what the loader fails on without touching anything.
-    HttpRequest request = refusal.empty() ? HttpRequest::postBody(url, std::move(*bytes), std::string(kContentType))
-                                          : HttpRequest::get("");
+    HttpRequest request = refusal.empty()
+        ? HttpRequest::postBody(url, std::move(*bytes), std::string(kContentType))
+        : HttpRequest::get("");
     auto& pending = m_state->pending[number];
     pending.responder = std::move(responder);
     pending.load = m_state->loader.load(std::move(request),

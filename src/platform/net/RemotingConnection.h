@@ -40,9 +40,9 @@ struct RemotingFailure {
 };
 
 struct RemotingResponder {
-    std::function<void(const Value& result)> onResult{};
-    std::function<void(const RemotingFault& fault)> onStatus{};
-    std::function<void(const RemotingFailure& failure)> onFailure{};
+    std::function<void(const Value& result)> onResult {};
+    std::function<void(const RemotingFault& fault)> onStatus {};
+    std::function<void(const RemotingFailure& failure)> onFailure {};
 };
 
 class RemotingConnection {

@@ -24,13 +24,13 @@ constexpr const char* kMethod = "mainProcess.mainProcessMsg";
 
 // What the stand-in gateway does with a call, by the envelope's processCode.
 enum Script : int {
-    kAnswer = 1,         // "/N/onResult" {result: 1, body: {name: "北京"}}
-    kFault = 2,          // "/N/onStatus" {level, code, description}
-    kCloseMidReply = 3,  // starts the answer, then closes the connection
-    kStall = 4,          // never answers
-    kAlsoStray = 5,      // answers "/99/onResult" first, then the call
-    kOnlyStray = 6,      // answers "/99/onResult" only
-    kGarbage = 7,        // an answer that is no packet
+    kAnswer = 1, // "/N/onResult" {result: 1, body: {name: "北京"}}
+    kFault = 2, // "/N/onStatus" {level, code, description}
+    kCloseMidReply = 3, // starts the answer, then closes the connection
+    kStall = 4, // never answers
+    kAlsoStray = 5, // answers "/99/onResult" first, then the call
+    kOnlyStray = 6, // answers "/99/onResult" only
+    kGarbage = 7, // an answer that is no packet
     kAnswersTheNext = 8, // answers "/N+1/onResult": another call's number
 };
 
@@ -53,7 +53,8 @@ class RemotingLoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_server.http().Post("/gateway", [this](const httplib::Request& req, httplib::Response& res) { serve(req, res); });
+        m_server.http().Post(
+            "/gateway", [this](const httplib::Request& req, httplib::Response& res) { serve(req, res); });
         m_server.start();
         m_connection.connect(m_server.url("/gateway"));
     }
@@ -65,7 +66,8 @@ protected:
     void serve(const httplib::Request& req, httplib::Response& res)
     {
         const RemotingDecoded request = decodeRemotingPacket(req.body);
-        if (!request.ok() || request.packet.messages.size() != 1 || req.get_header_value("Content-Type") != "application/x-amf") {
+        if (!request.ok() || request.packet.messages.size() != 1
+            || req.get_header_value("Content-Type") != "application/x-amf") {
             res.status = 400;
             return;
         }
@@ -92,13 +94,14 @@ protected:
             return res.set_content(packetOf({{n + "/onStatus", "null", fault}}), "application/x-amf");
         }
         case kCloseMidReply:
-            return res.set_content_provider(100, "application/x-amf",
-                [](size_t, size_t, httplib::DataSink&) { return false; });
+            return res.set_content_provider(
+                100, "application/x-amf", [](size_t, size_t, httplib::DataSink&) { return false; });
         case kStall:
             m_server.stallUntilReleased();
             return;
         case kAlsoStray:
-            return res.set_content(packetOf({{"/99/onResult", "null", 1}, {n + "/onResult", "null", reply}}), "application/x-amf");
+            return res.set_content(packetOf({{"/99/onResult", "null", 1}, {n + "/onResult", "null", reply}}),
+                "application/x-amf");
         case kOnlyStray:
             return res.set_content(packetOf({{"/99/onResult", "null", 1}}), "application/x-amf");
         case kGarbage:
@@ -116,33 +119,36 @@ protected:
     {
         auto onMain = [this] { EXPECT_EQ(std::this_thread::get_id(), m_mainThread); };
         return {
-            .onResult = [&events, onMain](const Value& result) {
-                onMain();
-                events.push_back("result " + result["body"]["name"].toString());
-            },
-            .onStatus = [&events, onMain](const RemotingFault& fault) {
-                onMain();
-                events.push_back("status " + fault.level + " " + fault.code + " " + fault.description);
-            },
-            .onFailure = [&events, onMain](const RemotingFailure& failure) {
-                onMain();
-                const char* kind = failure.httpError == HttpError::TimedOut ? "timed out"
-                    : failure.httpError == HttpError::Transport             ? "transport"
-                    : failure.httpError == HttpError::None                  ? "bad reply"
-                                                                            : "other";
-                events.push_back(std::string("failure ") + kind);
-            },
+            .onResult =
+                [&events, onMain](const Value& result) {
+                    onMain();
+                    events.push_back("result " + result["body"]["name"].toString());
+                },
+            .onStatus =
+                [&events, onMain](const RemotingFault& fault) {
+                    onMain();
+                    events.push_back("status " + fault.level + " " + fault.code + " " + fault.description);
+                },
+            .onFailure =
+                [&events, onMain](const RemotingFailure& failure) {
+                    onMain();
+                    const char* kind = failure.httpError == HttpError::TimedOut ? "timed out"
+                        : failure.httpError == HttpError::Transport             ? "transport"
+                        : failure.httpError == HttpError::None                  ? "bad reply"
+                                                                                : "other";
+                    events.push_back(std::string("failure ") + kind);
+                },
         };
     }
 
     // The client's own loop; its fake clock stays put, so only the loader's
     // posts move it on, and the time-out is libcurl's real one.
     FakeClock m_clock;
-    MainLoop m_main{m_clock};
+    MainLoop m_main {m_clock};
     std::thread::id m_mainThread = std::this_thread::get_id();
     LoopbackServer m_server;
-    HttpLoader m_loader{m_main, {.totalTimeout = 300ms}};
-    RemotingConnection m_connection{m_loader};
+    HttpLoader m_loader {m_main, {.totalTimeout = 300ms}};
+    RemotingConnection m_connection {m_loader};
     std::mutex m_mutex;
     std::map<std::string, std::string> m_received;
 };
@@ -157,12 +163,13 @@ TEST_F(RemotingLoopbackTest, ResultFaultAndTransportFailureAreDistinctOutcomes)
 
     m_main.runUntil([&] { return m_connection.pendingCalls() == 0; });
 
-    EXPECT_EQ(events[0], std::vector<std::string>{"result 北京"});
-    EXPECT_EQ(events[1], std::vector<std::string>{"status error Server.Processing boom"});
-    EXPECT_EQ(events[2], std::vector<std::string>{"failure transport"});
-    EXPECT_EQ(events[3], std::vector<std::string>{"failure timed out"});
-    const std::map<std::string, std::string> expected = {{"/1", "mainProcess.mainProcessMsg 1"},
-        {"/2", "mainProcess.mainProcessMsg 2"}, {"/3", "mainProcess.mainProcessMsg 3"}, {"/4", "mainProcess.mainProcessMsg 4"}};
+    EXPECT_EQ(events[0], std::vector<std::string> {"result 北京"});
+    EXPECT_EQ(events[1], std::vector<std::string> {"status error Server.Processing boom"});
+    EXPECT_EQ(events[2], std::vector<std::string> {"failure transport"});
+    EXPECT_EQ(events[3], std::vector<std::string> {"failure timed out"});
+    const std::map<std::string, std::string> expected
+        = {{"/1", "mainProcess.mainProcessMsg 1"}, {"/2", "mainProcess.mainProcessMsg 2"},
+            {"/3", "mainProcess.mainProcessMsg 3"}, {"/4", "mainProcess.mainProcessMsg 4"}};
     std::lock_guard lock(m_mutex);
     EXPECT_EQ(m_received, expected);
 }
@@ -175,9 +182,9 @@ TEST_F(RemotingLoopbackTest, RepliesThatMatchNoCallAreDroppedAndUnreadableOnesFa
     m_connection.call(kMethod, recorder(garbage), {envelope(kGarbage)});
     m_main.runUntil([&] { return m_connection.pendingCalls() == 0; });
 
-    EXPECT_EQ(stray, std::vector<std::string>{"result 北京"});
-    EXPECT_EQ(only, std::vector<std::string>{"failure bad reply"});
-    EXPECT_EQ(garbage, std::vector<std::string>{"failure bad reply"});
+    EXPECT_EQ(stray, std::vector<std::string> {"result 北京"});
+    EXPECT_EQ(only, std::vector<std::string> {"failure bad reply"});
+    EXPECT_EQ(garbage, std::vector<std::string> {"failure bad reply"});
 }
 
 TEST_F(RemotingLoopbackTest, AnAnswerNeverEndsAnotherPendingCall)
@@ -187,8 +194,8 @@ TEST_F(RemotingLoopbackTest, AnAnswerNeverEndsAnotherPendingCall)
     m_connection.call(kMethod, recorder(second), {envelope(kStall)});
     m_main.runUntil([&] { return m_connection.pendingCalls() == 0; });
 
-    EXPECT_EQ(first, std::vector<std::string>{"failure bad reply"});
-    EXPECT_EQ(second, std::vector<std::string>{"failure timed out"});
+    EXPECT_EQ(first, std::vector<std::string> {"failure bad reply"});
+    EXPECT_EQ(second, std::vector<std::string> {"failure timed out"});
 }
 
 TEST_F(RemotingLoopbackTest, ClosedConnectionRunsNoHandler)
@@ -213,10 +220,13 @@ TEST_F(RemotingLoopbackTest, HandlerMayCloseTheConnectionItRunsFrom)
     auto gateway = std::make_unique<RemotingConnection>(m_loader);
     gateway->connect(m_server.url("/gateway"));
     bool answered = false;
-    gateway->call(kMethod, {.onResult = [&](const Value&) {
-        answered = true;
-        gateway.reset();
-    }}, {envelope(kAnswer)});
+    gateway->call(kMethod,
+        {.onResult =
+                [&](const Value&) {
+                    answered = true;
+                    gateway.reset();
+                }},
+        {envelope(kAnswer)});
     m_main.runUntil([&] { return answered; });
     EXPECT_EQ(gateway, nullptr);
 }
@@ -229,7 +239,8 @@ TEST(RemotingConnection, OnlyAWebGatewayTakesCallsAndTheyFailInALaterTurn)
     std::vector<std::string> failures;
     for (const char* url : {"", "gateway.php", "file:///etc/passwd"}) {
         connection.connect(url);
-        connection.call(kMethod, {.onFailure = [&](const RemotingFailure& failure) { failures.push_back(failure.reason); }},
+        connection.call(kMethod,
+            {.onFailure = [&](const RemotingFailure& failure) { failures.push_back(failure.reason); }},
             {envelope(1)});
     }
     EXPECT_TRUE(failures.empty());

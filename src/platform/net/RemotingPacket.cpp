@@ -17,7 +17,12 @@ constexpr uint32_t kUnknownLength = 0xFFFFFFFF;
 
 class PacketReader {
 public:
-    PacketReader(std::string_view bytes, const Amf0Limits& limits) : m_bytes(bytes), m_framing(bytes, limits), m_limits(limits) { }
+    PacketReader(std::string_view bytes, const Amf0Limits& limits)
+        : m_bytes(bytes)
+        , m_framing(bytes, limits)
+        , m_limits(limits)
+    {
+    }
 
     bool readShortText(std::string& out)
     {
@@ -89,7 +94,8 @@ private:
             return false;
         for (uint16_t i = 0; i < count; ++i) {
             RemotingMessage message;
-            if (!readShortText(message.targetUri) || !readShortText(message.responseUri) || !readBody(message.body))
+            if (!readShortText(message.targetUri) || !readShortText(message.responseUri)
+                || !readBody(message.body))
                 return false;
             packet.messages.push_back(std::move(message));
         }

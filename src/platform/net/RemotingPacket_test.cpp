@@ -14,8 +14,8 @@ namespace {
 // A game request: mainProcess.mainProcessMsg([{processCode: 1001, body: null}]) as call "/1".
 const std::string kRequestHex = "0000 0000 0001"
                                 "001a 6d61696e50726f636573732e6d61696e50726f636573734d7367" // target
-                                "0002 2f31"                                                 // response "/1"
-                                "00000026"                                                  // length
+                                "0002 2f31" // response "/1"
+                                "00000026" // length
                                 "0a 00000001 03 000b 70726f63657373436f6465 00 408f480000000000"
                                 "0004 626f6479 05 000009";
 
@@ -111,7 +111,8 @@ TEST(RemotingPacket, RefusesBrokenPacketsWithTheReason)
     const Case cases[] = {
         {"unknown version", "0001 0000 0000", Amf0Error::BadHeader, 0},
         {"length past the end", "0000 0000 0001 0000 0000 00000009 05", Amf0Error::Truncated, 14},
-        {"body shorter than its length says", "0000 0000 0001 0000 0000 00000003 02 0005 61", Amf0Error::Truncated, 17},
+        {"body shorter than its length says", "0000 0000 0001 0000 0000 00000003 02 0005 61",
+            Amf0Error::Truncated, 17},
         {"bad value in a body", "0000 0000 0001 0000 0000 00000001 11", Amf0Error::Unsupported, 14},
         {"bytes after the last message", "0000 0000 0000 05", Amf0Error::BadMarker, 6},
     };

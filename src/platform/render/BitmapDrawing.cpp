@@ -17,8 +17,9 @@ void drawIntoBitmap(BitmapData& target, DisplayObject& source, const Matrix& mat
     auto drawn = BitmapData::create(target.width(), target.height(), true, 0);
     if (!drawn)
         return;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(drawn->data()),
-        CAIRO_FORMAT_ARGB32, drawn->width(), drawn->height(), drawn->strideBytes());
+    cairo_surface_t* surface
+        = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(drawn->data()),
+            CAIRO_FORMAT_ARGB32, drawn->width(), drawn->height(), drawn->strideBytes());
     cairo_t* cr = cairo_create(surface);
     Renderer renderer(0, 0);
     renderer.drawSubtree(cr, source, matrix, drawn->rect());

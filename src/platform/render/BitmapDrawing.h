@@ -13,8 +13,8 @@
 
 namespace platform::render {
 
-void drawIntoBitmap(display::BitmapData& target, display::DisplayObject& source, const display::Matrix& matrix = {},
-    const display::ColorTransform& colorTransform = {}, std::optional<display::Rectangle> clipRect = std::nullopt,
-    bool smoothing = false);
+void drawIntoBitmap(display::BitmapData& target, display::DisplayObject& source,
+    const display::Matrix& matrix = {}, const display::ColorTransform& colorTransform = {},
+    std::optional<display::Rectangle> clipRect = std::nullopt, bool smoothing = false);
 
 } // namespace platform::render

@@ -52,7 +52,8 @@ Rectangle measureSubtree(DisplayObject& node, const Matrix& parentToDevice, doub
     return node.lastDrawnBounds;
 }
 
-void collectDamage(DisplayObject& node, const Matrix& parentToDevice, double deviceScale, std::vector<Rectangle>& damage)
+void collectDamage(
+    DisplayObject& node, const Matrix& parentToDevice, double deviceScale, std::vector<Rectangle>& damage)
 {
     if (!node.needsRender())
         return;

@@ -113,8 +113,8 @@ bool DirectTarget::paint(const display::BitmapData& bitmap, double x, double y, 
         const_cast<uint32_t*>(bitmap.data()), bitmap.strideBytes());
     if (!source)
         return false;
-    const PixelBox whole{0, 0, bitmap.width(), bitmap.height()};
-    const bool done = paintImage(source, whole, bitmap.transparent() ? PixelBox{} : whole, x, y, alpha);
+    const PixelBox whole {0, 0, bitmap.width(), bitmap.height()};
+    const bool done = paintImage(source, whole, bitmap.transparent() ? PixelBox {} : whole, x, y, alpha);
     pixman_image_unref(source);
     return done;
 }
@@ -135,7 +135,7 @@ bool DirectTarget::paintImage(
     };
     cairo_surface_flush(m_surface);
     if (alpha < 1) {
-        const pixman_color_t coverage{0, 0, 0, cairoAlpha(alpha)};
+        const pixman_color_t coverage {0, 0, 0, cairoAlpha(alpha)};
         pixman_image_t* mask = pixman_image_create_solid_fill(&coverage);
         paste(PIXMAN_OP_OVER, mask, ink.x, ink.y, ink.width, ink.height);
         pixman_image_unref(mask);
@@ -146,9 +146,10 @@ bool DirectTarget::paintImage(
         const int inkBottom = ink.y + ink.height;
         const int right = opaque.x + opaque.width;
         const int bottom = opaque.y + opaque.height;
-        const PixelBox frame[] = {{ink.x, ink.y, ink.width, opaque.y - ink.y},
-            {ink.x, bottom, ink.width, inkBottom - bottom}, {ink.x, opaque.y, opaque.x - ink.x, opaque.height},
-            {right, opaque.y, inkRight - right, opaque.height}};
+        const PixelBox frame[]
+            = {{ink.x, ink.y, ink.width, opaque.y - ink.y}, {ink.x, bottom, ink.width, inkBottom - bottom},
+                {ink.x, opaque.y, opaque.x - ink.x, opaque.height},
+                {right, opaque.y, inkRight - right, opaque.height}};
         paste(PIXMAN_OP_SRC, nullptr, opaque.x, opaque.y, opaque.width, opaque.height);
         for (const PixelBox& part : frame)
             paste(PIXMAN_OP_OVER, nullptr, part.x, part.y, part.width, part.height);

@@ -37,7 +37,7 @@ public:
     // Narrows the clip to the union of the rectangles. A rectangle off whole
     // pixels would need a soft edge: the target becomes unusable.
     void clipTo(const std::vector<display::Rectangle>& rects);
-    void clipTo(const display::Rectangle& rect) { clipTo(std::vector<display::Rectangle>{rect}); }
+    void clipTo(const display::Rectangle& rect) { clipTo(std::vector<display::Rectangle> {rect}); }
     // Leaves all drawing to cairo (a clip it cannot follow).
     void disable() { m_usable = false; }
 

@@ -125,8 +125,9 @@ TEST(DirectTarget, BitmapsPasteTheSamePixelsAsCairo)
             for (int x = 0; x < 33; ++x)
                 bitmap->setPixel32(x, y, uint32_t((x * 8) << 24 | (y * 7) << 8 | 0x40));
         Layer asLayer;
-        asLayer.surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap->data()),
-            CAIRO_FORMAT_ARGB32, 33, 33, bitmap->strideBytes());
+        asLayer.surface
+            = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap->data()),
+                CAIRO_FORMAT_ARGB32, 33, 33, bitmap->strideBytes());
         cairo_surface_t* expected = busyTarget();
         cairo_surface_t* actual = busyTarget();
         paintWithCairo(expected, asLayer, {{0, 0, kSide, kSide}}, 20, 9, 1);
@@ -149,7 +150,7 @@ TEST(DirectTarget, LeavesToCairoWhatNeedsSoftEdges)
     {
         DirectTarget direct(target);
         EXPECT_FALSE(direct.paint(layer, 5.5, 7, 1)) << "between pixels";
-        direct.clipTo(Rectangle{0, 0, 20.5, kSide});
+        direct.clipTo(Rectangle {0, 0, 20.5, kSide});
         EXPECT_FALSE(direct.usable());
         EXPECT_FALSE(direct.paint(layer, 5, 7, 1)) << "a clip edge between pixels";
     }
@@ -238,9 +239,9 @@ TEST(Renderer, KeptRastersPastedDirectlyLookLikeAFreshDrawing)
         if (i == 1)
             panel->setAlpha(0.5);
         if (i == 2)
-            panel->setFilters({GlowFilter{0x33FFFF, 1, 6, 6, 2, 1, false, false}});
+            panel->setFilters({GlowFilter {0x33FFFF, 1, 6, 6, 2, 1, false, false}});
         if (i == 4)
-            panel->setScrollRect(Rectangle{0, 10, 30, 30});
+            panel->setScrollRect(Rectangle {0, 10, 30, 30});
         stage->addChild(panel);
     }
     auto text = std::make_shared<TextField>();

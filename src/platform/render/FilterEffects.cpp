@@ -55,7 +55,8 @@ void blurAlpha(std::vector<uint8_t>& alpha, int w, int h, int rx, int ry, int pa
 
 uint32_t* rowOf(cairo_surface_t* s, int y)
 {
-    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) + size_t(y) * size_t(cairo_image_surface_get_stride(s)));
+    return reinterpret_cast<uint32_t*>(
+        cairo_image_surface_get_data(s) + size_t(y) * size_t(cairo_image_surface_get_stride(s)));
 }
 
 void applyGlow(cairo_surface_t* surface, const GlowFilter& glow, double deviceScale)
@@ -116,8 +117,8 @@ void applyColorMatrix(cairo_surface_t* surface, const ColorMatrixFilter& filter)
             const double un = a > 0 ? 255.0 / a : 0;
             const double r = ((px >> 16) & 0xFF) * un, g = ((px >> 8) & 0xFF) * un, b = (px & 0xFF) * un;
             auto out = [&](int i) {
-                const double v = m[size_t(i)] * r + m[size_t(i) + 1] * g + m[size_t(i) + 2] * b + m[size_t(i) + 3] * a
-                    + m[size_t(i) + 4];
+                const double v = m[size_t(i)] * r + m[size_t(i) + 1] * g + m[size_t(i) + 2] * b
+                    + m[size_t(i) + 3] * a + m[size_t(i) + 4];
                 return std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 255.0);
             };
             const double na = out(15);
@@ -136,7 +137,8 @@ int filterMargin(const BitmapFilter& filter, double deviceScale)
         if (glow->inner)
             return 0;
         const int passes = std::clamp(glow->quality, 1, 3);
-        return passes * std::max(blurRadius(glow->blurX, deviceScale), blurRadius(glow->blurY, deviceScale)) + 1;
+        return passes * std::max(blurRadius(glow->blurX, deviceScale), blurRadius(glow->blurY, deviceScale))
+            + 1;
     }
     return 0;
 }

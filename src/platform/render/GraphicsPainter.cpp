@@ -40,7 +40,7 @@ cairo_pattern_t* gradientPattern(const GradientFill& g, double alpha)
     for (const GradientStop& stop : g.stops)
         cairo_pattern_add_color_stop_rgba(p, stop.ratio / 255.0, ((stop.color >> 16) & 0xFF) / 255.0,
             ((stop.color >> 8) & 0xFF) / 255.0, (stop.color & 0xFF) / 255.0, stop.alpha * alpha);
-    cairo_matrix_t m = detail::toCairo(g.matrix.isInvertible() ? g.matrix.inverted() : Matrix{});
+    cairo_matrix_t m = detail::toCairo(g.matrix.isInvertible() ? g.matrix.inverted() : Matrix {});
     cairo_pattern_set_matrix(p, &m);
     switch (g.spread) {
     case SpreadMethod::Pad:
@@ -63,10 +63,10 @@ bool fillWithBitmap(cairo_t* cr, const BitmapFill& fill, double alpha)
     if (!data || data->disposed())
         return false;
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(data->data())), CAIRO_FORMAT_ARGB32, data->width(),
-        data->height(), data->strideBytes());
+        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(data->data())), CAIRO_FORMAT_ARGB32,
+        data->width(), data->height(), data->strideBytes());
     cairo_pattern_t* p = cairo_pattern_create_for_surface(surface);
-    cairo_matrix_t m = detail::toCairo(fill.matrix.isInvertible() ? fill.matrix.inverted() : Matrix{});
+    cairo_matrix_t m = detail::toCairo(fill.matrix.isInvertible() ? fill.matrix.inverted() : Matrix {});
     cairo_pattern_set_matrix(p, &m);
     cairo_pattern_set_extend(p, fill.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_NONE);
     cairo_pattern_set_filter(p, fill.smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
@@ -102,12 +102,14 @@ void fillPath(cairo_t* cr, const Fill& fill, double alpha)
 void strokePath(cairo_t* cr, const LineStyle& line, double alpha)
 {
     detail::setSourceRgb(cr, line.color, line.alpha * alpha);
-    cairo_set_line_cap(cr, line.caps == CapsStyle::Round ? CAIRO_LINE_CAP_ROUND
-            : line.caps == CapsStyle::Square                 ? CAIRO_LINE_CAP_SQUARE
-                                                             : CAIRO_LINE_CAP_BUTT);
-    cairo_set_line_join(cr, line.joints == JointStyle::Round ? CAIRO_LINE_JOIN_ROUND
-            : line.joints == JointStyle::Bevel                 ? CAIRO_LINE_JOIN_BEVEL
-                                                               : CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_cap(cr,
+        line.caps == CapsStyle::Round        ? CAIRO_LINE_CAP_ROUND
+            : line.caps == CapsStyle::Square ? CAIRO_LINE_CAP_SQUARE
+                                             : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr,
+        line.joints == JointStyle::Round       ? CAIRO_LINE_JOIN_ROUND
+            : line.joints == JointStyle::Bevel ? CAIRO_LINE_JOIN_BEVEL
+                                               : CAIRO_LINE_JOIN_MITER);
     cairo_set_miter_limit(cr, line.miterLimit);
     if (line.thickness <= 0) {
         // A hairline is one device pixel whatever the scale.

@@ -9,6 +9,7 @@ typedef struct _cairo cairo_t;
 
 namespace platform::render {
 
-void paintGraphics(cairo_t* cr, const display::Graphics& graphics, const display::Matrix& toDevice, double alpha);
+void paintGraphics(
+    cairo_t* cr, const display::Graphics& graphics, const display::Matrix& toDevice, double alpha);
 
 } // namespace platform::render

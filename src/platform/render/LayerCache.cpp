@@ -46,7 +46,8 @@ PixelBox findOpaqueInterior(const unsigned char* pixels, int width, int height, 
     // higher would add area), so a rounded panel tries a handful of tops.
     int bestArea = 0;
     for (int top = 0; top < height; ++top) {
-        if (top > 0 && left[size_t(top)] == left[size_t(top - 1)] && right[size_t(top)] == right[size_t(top - 1)])
+        if (top > 0 && left[size_t(top)] == left[size_t(top - 1)]
+            && right[size_t(top)] == right[size_t(top - 1)])
             continue;
         int l = 0;
         int r = width;
@@ -60,7 +61,7 @@ PixelBox findOpaqueInterior(const unsigned char* pixels, int width, int height, 
             }
         }
     }
-    return bestArea < kMinOpaquePixels ? PixelBox{} : best;
+    return bestArea < kMinOpaquePixels ? PixelBox {} : best;
 }
 
 // The bounding box of the pixels that are not fully transparent.
@@ -82,7 +83,7 @@ PixelBox findInk(const unsigned char* pixels, int width, int height, int stride)
         y1 = std::min(y1, y);
         y2 = y + 1;
     }
-    return x2 > x1 ? PixelBox{x1, y1, x2 - x1, y2 - y1} : PixelBox{};
+    return x2 > x1 ? PixelBox {x1, y1, x2 - x1, y2 - y1} : PixelBox {};
 }
 
 } // namespace

@@ -81,8 +81,8 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     m_stageToDevice = stage.stageToDevice();
     m_deviceScale = m_stageToDevice.maxScale();
     m_surfaceRect = {0, 0, double(target.width()), double(target.height())};
-    const bool full = m_fullRedraw || stage.layoutChanged() || stage.selfDirty() || target.width() != m_lastWidth
-        || target.height() != m_lastHeight;
+    const bool full = m_fullRedraw || stage.layoutChanged() || stage.selfDirty()
+        || target.width() != m_lastWidth || target.height() != m_lastHeight;
     std::vector<Rectangle> damage = stage.takeDamage();
     if (full) {
         for (const auto& child : stage.children())
@@ -153,9 +153,11 @@ void Renderer::drawSubtree(cairo_t* cr, DisplayObject& node, const Matrix& matri
     m_deviceScale = wasScale;
 }
 
-void Renderer::drawNode(cairo_t* cr, DisplayObject& node, const Matrix& parentToDevice, const Rectangle& clipBox)
+void Renderer::drawNode(
+    cairo_t* cr, DisplayObject& node, const Matrix& parentToDevice, const Rectangle& clipBox)
 {
-    if (!node.visible() || node.isMask() || node.alpha() <= 0 || (!m_detached && !node.lastDrawnBounds.intersects(clipBox)))
+    if (!node.visible() || node.isMask() || node.alpha() <= 0
+        || (!m_detached && !node.lastDrawnBounds.intersects(clipBox)))
         return;
     const Matrix m = node.contentMatrix().concat(parentToDevice);
     if (!node.filters().empty() || node.cacheAsBitmap()) {
@@ -204,8 +206,8 @@ void Renderer::applyMask(cairo_t* cr, DisplayObject& masked, cairo_pattern_t* co
     DirectScope intoGroups(m_direct, nullptr);
     cairo_push_group(cr);
     // The mask draws at its own place in the tree, whether or not it is shown.
-    const Matrix maskParent = mask.parent() ? mask.parent()->concatenatedMatrix().concat(m_stageToDevice)
-                                            : m_stageToDevice;
+    const Matrix maskParent
+        = mask.parent() ? mask.parent()->concatenatedMatrix().concat(m_stageToDevice) : m_stageToDevice;
     drawContent(cr, mask, mask.contentMatrix().concat(maskParent), 1, m_surfaceRect);
     cairo_pattern_t* shape = cairo_pop_group(cr);
     cairo_set_source(cr, content);
@@ -220,7 +222,8 @@ void Renderer::applyMask(cairo_t* cr, DisplayObject& masked, cairo_pattern_t* co
 
 void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, double alpha)
 {
-    if (node.kind() == DisplayObject::Kind::Bitmap && m_direct && m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
+    if (node.kind() == DisplayObject::Kind::Bitmap && m_direct && m.a == 1 && m.b == 0 && m.c == 0
+        && m.d == 1) {
         const auto& data = static_cast<Bitmap&>(node).bitmapData();
         if (!data || data->disposed() || m_direct->paint(*data, m.tx, m.ty, alpha))
             return;
@@ -263,7 +266,7 @@ bool Renderer::drawCachedContent(cairo_t* cr, DisplayObject& node, const Matrix&
     }
     if (empty)
         return true;
-    LayerKey key{version, m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)};
+    LayerKey key {version, m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)};
     const Layer* layer = m_contents.find(node, key);
     Layer made;
     if (!layer) {
@@ -274,7 +277,8 @@ bool Renderer::drawCachedContent(cairo_t* cr, DisplayObject& node, const Matrix&
             || !(area.intersection(m_surfaceRect) == area))
             return false;
         ++m_stats.contentsDrawn;
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
+        cairo_surface_t* surface
+            = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
         cairo_t* lc = cairo_create(surface);
         {
             DirectScope intoRaster(m_direct, nullptr);
@@ -333,8 +337,9 @@ void Renderer::drawLayer(cairo_t* cr, DisplayObject& node, const Matrix& m, cons
         int reach = 0;
         for (const BitmapFilter& f : node.filters())
             reach += filterMargin(f, m_deviceScale);
-        const Rectangle bounds = m_detached ? m.transformRect(node.localBounds()).inflated(reach + 1, reach + 1)
-                                            : node.lastDrawnBounds;
+        const Rectangle bounds = m_detached
+            ? m.transformRect(node.localBounds()).inflated(reach + 1, reach + 1)
+            : node.lastDrawnBounds;
         const Rectangle area = bounds.intersection(m_surfaceRect.inflated(reach, reach)).roundedOut();
         if (area.isEmpty() || area.width > kMaxLayerSide || area.height > kMaxLayerSide)
             return;

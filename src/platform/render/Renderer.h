@@ -28,7 +28,8 @@ public:
     static constexpr size_t kDefaultLayerBudget = 64u << 20;
     static constexpr size_t kDefaultContentBudget = 48u << 20;
 
-    explicit Renderer(size_t layerBudgetBytes = kDefaultLayerBudget, size_t contentBudgetBytes = kDefaultContentBudget);
+    explicit Renderer(
+        size_t layerBudgetBytes = kDefaultLayerBudget, size_t contentBudgetBytes = kDefaultContentBudget);
 
     // Redraws the changed parts; returns the device rectangles redrawn
     // (empty when nothing changed).
@@ -62,7 +63,8 @@ private:
     void applyMask(cairo_t* cr, display::DisplayObject& masked, cairo_pattern_t* content);
     // Draws a leaf's own drawing (vector art or text) through its cached
     // raster when it has one for this transform; false when it is not cached.
-    bool drawCachedContent(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
+    bool drawCachedContent(
+        cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
     void paintOwn(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
     // Paints a kept raster at device (x, y), straight into the pixels when
     // the current target allows it.

@@ -32,7 +32,7 @@ double area(const std::vector<Rectangle>& rects)
 
 struct Frame {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
-    RenderTarget target{960, 640};
+    RenderTarget target {960, 640};
     Renderer renderer;
     Frame() { stage->setBackgroundColor(0x000000); }
     std::vector<Rectangle> draw() { return renderer.render(*stage, target); }
@@ -108,7 +108,7 @@ TEST(Renderer, ScrollRectShowsAWindowOfTheContent)
     holder->addChild(square(0, 0, 50, 0xFF0000));
     holder->addChild(square(50, 0, 50, 0x0000FF));
     holder->setX(100);
-    holder->setScrollRect(Rectangle{50, 0, 50, 50});
+    holder->setScrollRect(Rectangle {50, 0, 50, 50});
     f.stage->addChild(holder);
     f.draw();
     EXPECT_EQ(f.target.pixel(110, 10), 0xFF0000FFu);
@@ -120,7 +120,7 @@ TEST(Renderer, FilterLayersAreReusedUntilTheirSubtreeChanges)
     Frame f;
     auto glowing = std::make_shared<Sprite>();
     glowing->addChild(square(100, 100, 40, 0xFF0000));
-    glowing->setFilters({GlowFilter{}});
+    glowing->setFilters({GlowFilter {}});
     auto other = square(600, 100, 40, 0x00FF00);
     f.stage->addChild(glowing);
     f.stage->addChild(other);
@@ -207,7 +207,8 @@ TEST(Renderer, SmoothedBitmapsPaintNothingOutsideTheirRectangle)
     f.draw();
     EXPECT_EQ(f.target.pixel(100, 100), 0xFF00FF00u);
     EXPECT_EQ(f.target.pixel(109, 109), 0xFF00FF00u);
-    for (auto [x, y] : {std::pair{99, 105}, {110, 105}, {105, 99}, {105, 110}, {199, 105}, {221, 105}, {210, 110}})
+    for (auto [x, y] :
+        {std::pair {99, 105}, {110, 105}, {105, 99}, {105, 110}, {199, 105}, {221, 105}, {210, 110}})
         EXPECT_EQ(f.target.pixel(x, y), 0xFF000000u) << x << "," << y;
     EXPECT_EQ(f.target.pixel(210, 105), 0xFF00FF00u);
 }
@@ -236,7 +237,7 @@ TEST(BitmapDrawing, DrawsADisplayObjectThroughMatrixAndColourTransform)
     holder->setX(500); // its own position does not count
     holder->addChild(square(0, 0, 10, 0xFFFFFF));
     auto glowing = square(20, 0, 10, 0xFFFFFF);
-    glowing->setFilters({GlowFilter{}});
+    glowing->setFilters({GlowFilter {}});
     holder->addChild(glowing);
     auto target = BitmapData::create(64, 32, true, 0);
     ColorTransform blue;
@@ -246,7 +247,7 @@ TEST(BitmapDrawing, DrawsADisplayObjectThroughMatrixAndColourTransform)
     EXPECT_EQ(target->getPixel32(5, 5), 0xFF0000FFu);
     EXPECT_EQ(target->getPixel32(45, 5), 0xFF0000FFu) << "filtered children are drawn too";
     EXPECT_EQ(target->getPixel32(30, 30), 0u);
-    drawIntoBitmap(*target, *holder, Matrix{NAN, 0, 0, 1, 0, 0}); // ignored
+    drawIntoBitmap(*target, *holder, Matrix {NAN, 0, 0, 1, 0, 0}); // ignored
 }
 
 TEST(Renderer, DrawsAtTheDevicePixelScaleNotUpscaled)

@@ -26,8 +26,8 @@ std::shared_ptr<Sprite> panel(double x, double y, double w, double h)
     return p;
 }
 
-std::shared_ptr<TextField> label(const std::string& html, double x, double y, double w, double size = 16,
-    uint32_t color = 0xFFFFFF)
+std::shared_ptr<TextField> label(
+    const std::string& html, double x, double y, double w, double size = 16, uint32_t color = 0xFFFFFF)
 {
     auto t = std::make_shared<TextField>();
     TextFormat f;
@@ -93,9 +93,10 @@ TEST(Screenshot, MixedChineseAndLatinTextWraps)
     box->graphics().lineStyle(1, 0x80FF80);
     box->graphics().drawRect(40, 40, 320, 300);
     kit.stage().addChild(box);
-    auto text = label("<font color='#FFFFFF'>球队名称</font> <b>Tovalo FC</b> 本赛季联赛排名第 <font color='#00FF00' "
-                      "size='22'>3</font> 位，获得资金 12,500 与声望 300。Training camp opens tomorrow at 09:00; "
-                      "请准时参加训练。<br><u>点击这里</u> to read the rules &amp; rewards.",
+    auto text = label(
+        "<font color='#FFFFFF'>球队名称</font> <b>Tovalo FC</b> 本赛季联赛排名第 <font color='#00FF00' "
+        "size='22'>3</font> 位，获得资金 12,500 与声望 300。Training camp opens tomorrow at 09:00; "
+        "请准时参加训练。<br><u>点击这里</u> to read the rules &amp; rewards.",
         40, 40, 320);
     text->setBorder(true);
     text->setBorderColor(0xFFFF00);
@@ -108,13 +109,13 @@ TEST(Screenshot, GlowAroundAButtonAndItsLabel)
     ScreenKit kit(480, 320);
     kit.stage().setBackgroundColor(0x101830);
     auto b = button("开始比赛", 100, 100);
-    b->setFilters({GlowFilter{0x33FFFF, 1, 12, 12, 2, 1, false, false}});
+    b->setFilters({GlowFilter {0x33FFFF, 1, 12, 12, 2, 1, false, false}});
     kit.stage().addChild(b);
     auto t = label("<p align='center'>发光文字 Glow</p>", 400, 110, 300, 28, 0xFFFFFF);
-    t->setFilters({GlowFilter{0xFF3300, 1, 8, 8, 3, 2, false, false}});
+    t->setFilters({GlowFilter {0xFF3300, 1, 8, 8, 3, 2, false, false}});
     kit.stage().addChild(t);
     auto inner = button("Inner", 100, 300);
-    inner->setFilters({GlowFilter{0x000000, 1, 10, 10, 2, 1, true, false}});
+    inner->setFilters({GlowFilter {0x000000, 1, 10, 10, 2, 1, true, false}});
     kit.stage().addChild(inner);
     kit.expectMatchesGolden("testdata/glow.png");
 }

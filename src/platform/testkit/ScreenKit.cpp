@@ -112,8 +112,9 @@ bool ScreenKit::click(DisplayObject* object)
     }
     const Point c = centreOf(*object);
     InteractiveObject* target = m_stage->hitTarget(c);
-    const bool reached = target == object || (target && (object->kind() == DisplayObject::Kind::Container)
-        && static_cast<DisplayObjectContainer*>(object)->contains(target))
+    const bool reached = target == object
+        || (target && (object->kind() == DisplayObject::Kind::Container)
+            && static_cast<DisplayObjectContainer*>(object)->contains(target))
         || (target && target->isAncestorOf(object));
     if (!reached)
         ADD_FAILURE() << "the centre of \"" << object->name() << "\" hits \""
@@ -201,8 +202,9 @@ void ScreenKit::expectMatchesGolden(const std::string& goldenPath, int maxChanne
         // Beside the build when told where it is, else in the temporary
         // folder: never into the source tree the tests run from.
         const char* binary = std::getenv("TV_BINARY_DIR");
-        const std::filesystem::path dir = binary ? std::filesystem::path(binary) / "screenshots"
-                                                 : std::filesystem::temp_directory_path() / "tovalo-screenshots";
+        const std::filesystem::path dir = binary
+            ? std::filesystem::path(binary) / "screenshots"
+            : std::filesystem::temp_directory_path() / "tovalo-screenshots";
         std::filesystem::create_directories(dir);
         const std::string actual = (dir / std::filesystem::path(goldenPath).filename()).string();
         m_backend.target().writePng(actual);

@@ -41,7 +41,8 @@ public:
     display::DisplayObject* findByClass(std::string_view className) const;
     // A text field whose text contains the fragment.
     display::TextField* findByText(std::string_view fragment) const;
-    std::vector<display::DisplayObject*> findAll(const std::function<bool(const display::DisplayObject&)>& match) const;
+    std::vector<display::DisplayObject*> findAll(
+        const std::function<bool(const display::DisplayObject&)>& match) const;
     // As findByName, but a missing object fails the test with its name.
     display::DisplayObject* require(std::string_view name) const;
     display::TextField* requireText(std::string_view fragment) const;
@@ -73,7 +74,8 @@ public:
     // per channel on all but `maxOffFraction` of the pixels. With
     // TV_UPDATE_GOLDENS=1 in the environment it writes the golden instead.
     // On a mismatch the actual image goes beside the build's screenshots.
-    void expectMatchesGolden(const std::string& goldenPath, int maxChannelDiff = 16, double maxOffFraction = 0.002);
+    void expectMatchesGolden(
+        const std::string& goldenPath, int maxChannelDiff = 16, double maxOffFraction = 0.002);
 
     // Centre of an object's bounds on the stage.
     static display::Point centreOf(const display::DisplayObject& object);

@@ -25,7 +25,7 @@ TEST(FrameDriver, EachLoopFrameTicksTheStageThenPresents)
         pictures.push_back(BitmapData::create(2, 2));
     auto clip = std::make_shared<FrameClip>(std::move(pictures));
     loop.runFor(300);
-    EXPECT_EQ(trace, (std::vector<std::string>{"tick", "present", "tick", "present", "tick", "present"}));
+    EXPECT_EQ(trace, (std::vector<std::string> {"tick", "present", "tick", "present", "tick", "present"}));
     EXPECT_EQ(clip->currentFrame(), 4);
     // The loop follows a frame rate the game changes.
     stage->setFrameRate(20);

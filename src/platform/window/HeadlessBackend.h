@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/display/Stage.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
 
 #include <string>
 

@@ -22,8 +22,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Stage& stage, const WindowOptions& op
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-        std::max(options.width, 1), std::max(options.height, 1), flags);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+        SDL_WINDOWPOS_CENTERED, std::max(options.width, 1), std::max(options.height, 1), flags);
     if (!window) {
         log::warn("window", "cannot open a window: ", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -77,15 +77,16 @@ void SdlWindow::syncSize()
     if (w <= 0 || h <= 0 || outW <= 0 || outH <= 0)
         return;
     const double scale = double(outW) / w;
-    if (w == m_stage.windowWidth() && h == m_stage.windowHeight() && scale == m_stage.pixelScale() && m_texture
-        && outW == m_target.width() && outH == m_target.height())
+    if (w == m_stage.windowWidth() && h == m_stage.windowHeight() && scale == m_stage.pixelScale()
+        && m_texture && outW == m_target.width() && outH == m_target.height())
         return;
     m_stage.setWindowSize(w, h, scale);
     m_target.resize(outW, outH);
     if (m_texture)
         SDL_DestroyTexture(m_texture);
     // Cairo's ARGB32 words are SDL's ARGB8888; the frame is opaque.
-    m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, outW, outH);
+    m_texture
+        = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, outW, outH);
     SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_NONE);
     m_fullUpload = true;
 }
@@ -191,19 +192,19 @@ void SdlWindow::syncTextInput()
     // composition's cursor while composing). Told only when it moved: on X
     // each call is a message to the input method.
     const Rectangle caret = field->layout().caretRect(size_t(field->caretIndex()));
-    const Point top = field->localToGlobal(
-        {caret.x + TextField::kGutter - field->scrollH(), caret.y + TextField::kGutter - field->scrollOffset()});
+    const Point top = field->localToGlobal({caret.x + TextField::kGutter - field->scrollH(),
+        caret.y + TextField::kGutter - field->scrollOffset()});
     const Point bottom = field->localToGlobal({caret.x + TextField::kGutter - field->scrollH(),
         caret.y + caret.height + TextField::kGutter - field->scrollOffset()});
     const Matrix toWindow = m_stage.stageToWindow();
     const Point from = toWindow.transformPoint(top), to = toWindow.transformPoint(bottom);
     // Kept within int range whatever the tree holds.
     auto pixel = [](double v) { return std::clamp(std::floor(v), -1e6, 1e6); };
-    const Rectangle place{pixel(from.x), pixel(from.y), 1, std::clamp(std::ceil(to.y - from.y), 1.0, 1e6)};
+    const Rectangle place {pixel(from.x), pixel(from.y), 1, std::clamp(std::ceil(to.y - from.y), 1.0, 1e6)};
     if (!started && place == m_inputRect)
         return;
     m_inputRect = place;
-    const SDL_Rect rect{int(place.x), int(place.y), int(place.width), int(place.height)};
+    const SDL_Rect rect {int(place.x), int(place.y), int(place.width), int(place.height)};
     SDL_SetTextInputRect(&rect);
 }
 
@@ -230,8 +231,9 @@ void SdlWindow::present()
         m_fullUpload = false;
     } else {
         for (const Rectangle& r : changed) {
-            const SDL_Rect rect{int(r.x), int(r.y), int(r.width), int(r.height)};
-            SDL_UpdateTexture(m_texture, &rect, bytes + size_t(rect.y) * size_t(stride) + size_t(rect.x) * 4, stride);
+            const SDL_Rect rect {int(r.x), int(r.y), int(r.width), int(r.height)};
+            SDL_UpdateTexture(
+                m_texture, &rect, bytes + size_t(rect.y) * size_t(stride) + size_t(rect.x) * 4, stride);
         }
     }
     SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);

@@ -75,7 +75,7 @@ private:
     display::Rectangle m_inputRect;
     bool m_closed = false;
     bool m_fullUpload = true;
-    render::RenderTarget m_target{1, 1};
+    render::RenderTarget m_target {1, 1};
     render::Renderer m_painter;
     SystemClipboard m_clipboard;
 };

@@ -33,7 +33,7 @@ protected:
 
 SDL_Event button(Uint32 type, int x, int y)
 {
-    SDL_Event e{};
+    SDL_Event e {};
     e.type = type;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = x;
@@ -49,8 +49,9 @@ TEST(SdlKeys, MapToFlashKeyCodes)
         int32_t sdl;
         uint32_t flash;
     };
-    const Case cases[] = {{SDLK_a, 65}, {SDLK_z, 90}, {SDLK_0, 48}, {SDLK_RETURN, 13}, {SDLK_BACKSPACE, 8},
-        {SDLK_LEFT, 37}, {SDLK_DELETE, 46}, {SDLK_F1, 112}, {SDLK_KP_0, 96}, {SDLK_KP_5, 101}, {SDLK_CAPSLOCK, 0}};
+    const Case cases[]
+        = {{SDLK_a, 65}, {SDLK_z, 90}, {SDLK_0, 48}, {SDLK_RETURN, 13}, {SDLK_BACKSPACE, 8}, {SDLK_LEFT, 37},
+            {SDLK_DELETE, 46}, {SDLK_F1, 112}, {SDLK_KP_0, 96}, {SDLK_KP_5, 101}, {SDLK_CAPSLOCK, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sdl);
         EXPECT_EQ(flashKeyCode(c.sdl), c.flash);
@@ -89,16 +90,16 @@ TEST_F(SdlWindowTest, TextInputReachesTheFocusedField)
     stage->setFocus(field.get());
     window->pumpEvents(0);
     EXPECT_TRUE(window->textInputActive());
-    SDL_Event editing{};
+    SDL_Event editing {};
     editing.type = SDL_TEXTEDITING;
     SDL_strlcpy(editing.edit.text, "zhong", sizeof editing.edit.text);
     window->handle(editing, 0);
-    SDL_Event typed{};
+    SDL_Event typed {};
     typed.type = SDL_TEXTINPUT;
     SDL_strlcpy(typed.text.text, "中", sizeof typed.text.text);
     window->handle(typed, 0);
     EXPECT_EQ(field->text(), "中");
-    SDL_Event key{};
+    SDL_Event key {};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_BACKSPACE;
     window->handle(key, 0);
@@ -125,7 +126,7 @@ TEST_F(SdlWindowTest, TheInputMethodFollowsTheCompositionCursor)
     EXPECT_GT(start.height, 10);
 
     auto composing = [&](const char* text, int cursor) {
-        SDL_Event editing{};
+        SDL_Event editing {};
         editing.type = SDL_TEXTEDITING;
         SDL_strlcpy(editing.edit.text, text, sizeof editing.edit.text);
         editing.edit.start = cursor;
@@ -142,7 +143,7 @@ TEST_F(SdlWindowTest, TheInputMethodFollowsTheCompositionCursor)
 
     // A composition too long for the short event comes as the long one,
     // whose text the window frees after handling.
-    SDL_Event longer{};
+    SDL_Event longer {};
     longer.type = SDL_TEXTEDITING_EXT;
     longer.editExt.text = SDL_strdup("zhongguorenmingongheguo zhongyang");
     longer.editExt.start = 33;
@@ -154,7 +155,7 @@ TEST_F(SdlWindowTest, TheInputMethodFollowsTheCompositionCursor)
 
 TEST_F(SdlWindowTest, ClosingTheWindowEndsThePump)
 {
-    SDL_Event quit{};
+    SDL_Event quit {};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window->pumpEvents(0));

@@ -7,7 +7,10 @@
 namespace ui {
 namespace {
 
-std::string text(std::string_view key) { return shell::LanguageRunner::getLanguageText(key); }
+std::string text(std::string_view key)
+{
+    return shell::LanguageRunner::getLanguageText(key);
+}
 
 constexpr double kButtonY = 220;
 
@@ -19,12 +22,14 @@ Alert::Alert(std::string_view qualifiedName)
     GDI::drawBitmap(graphics(), 0, 0, kWidth, kHeight, Toolkit::picture("alert_prompt"));
     txt_title = DastroComponent::addTextField(this, kTextColor, "", 230, 10, 129, 25, false, "center");
     txt_title->setName("txt_title");
-    txt_message = DastroComponent::addMultiLineTextField(this, 37, 110, 488, 161, kTextColor, 30, "center", "dynamic");
+    txt_message = DastroComponent::addMultiLineTextField(
+        this, 37, 110, 488, 161, kTextColor, 30, "center", "dynamic");
     txt_message->setName("txt_message");
     txt_message->setSelectable(false);
 }
 
-std::shared_ptr<Button> Alert::addButton(double x, std::string_view skinKey, std::string_view label, double size)
+std::shared_ptr<Button> Alert::addButton(
+    double x, std::string_view skinKey, std::string_view label, double size)
 {
     auto button = DastroComponent::createButton(this, x, kButtonY, 166, 53, skinKey, label, 0x000000, size);
     return button;
@@ -49,7 +54,10 @@ void Alert::setMessage(std::string_view message)
     txt_message->setY(height > kRaiseAbove ? 83 : 110);
 }
 
-void Alert::setTitle(std::string_view title) { txt_title->setText(title); }
+void Alert::setTitle(std::string_view title)
+{
+    txt_title->setText(title);
+}
 
 messageAlert::messageAlert()
     : Alert(kQualifiedName)
@@ -60,13 +68,15 @@ messageAlert::messageAlert()
     scroll->setY(69);
     scroll->setVisible(false);
     addChild(scroll);
-    txt_mess = DastroComponent::addMultiLineTextField(nullptr, 0, 0, 470, 1, kTextColor, 30, "left", "dynamic");
+    txt_mess
+        = DastroComponent::addMultiLineTextField(nullptr, 0, 0, 470, 1, kTextColor, 30, "left", "dynamic");
     txt_mess->setName("txt_mess");
     btn_ok = addButton(200, "tanChuKuang", text("QUE_DING"), 18);
     btn_ok->setName("btn_ok");
 }
 
-ConfimAndCancelAlert::ConfimAndCancelAlert(std::optional<std::string> okLabel, std::optional<std::string> cancelLabel)
+ConfimAndCancelAlert::ConfimAndCancelAlert(
+    std::optional<std::string> okLabel, std::optional<std::string> cancelLabel)
     : Alert(kQualifiedName)
 {
     btn_ok = addButton(37, "tanChuKuang", okLabel ? *okLabel : text("yes"), 24);

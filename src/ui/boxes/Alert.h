@@ -44,7 +44,8 @@ public:
 
 protected:
     explicit Alert(std::string_view qualifiedName);
-    std::shared_ptr<Button> addButton(double x, std::string_view skinKey, std::string_view label, double size);
+    std::shared_ptr<Button> addButton(
+        double x, std::string_view skinKey, std::string_view label, double size);
 };
 
 class messageAlert : public Alert {

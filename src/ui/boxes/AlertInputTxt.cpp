@@ -17,7 +17,10 @@ BitmapDataLoader*& loaderSlot()
 
 } // namespace
 
-void AlertInputTxt::setBitmapLoader(BitmapDataLoader* loader) { loaderSlot() = loader; }
+void AlertInputTxt::setBitmapLoader(BitmapDataLoader* loader)
+{
+    loaderSlot() = loader;
+}
 
 AlertInputTxt::AlertInputTxt()
 {
@@ -26,7 +29,8 @@ AlertInputTxt::AlertInputTxt()
     addChild(background);
     if (auto* loader = loaderSlot())
         loader->load(shell::GameConfig::resourcePath + kBackground, background);
-    txt_message = DastroComponent::addMultiLineTextField(this, 25, 67, 460, 161, 0x3C4360, 18, "left", "input");
+    txt_message
+        = DastroComponent::addMultiLineTextField(this, 25, 67, 460, 161, 0x3C4360, 18, "left", "input");
     txt_message->setName("txt_message");
     txt_message->setMouseEnabled(true);
     txt_message->setMaxChars(40);

@@ -19,9 +19,15 @@ namespace {
 
 using platform::display::MouseEvent;
 
-shell::PopupManager& popups() { return shell::Application::interese()->popupManager(); }
+shell::PopupManager& popups()
+{
+    return shell::Application::interese()->popupManager();
+}
 
-std::string text(std::string_view key) { return shell::LanguageRunner::getLanguageText(key); }
+std::string text(std::string_view key)
+{
+    return shell::LanguageRunner::getLanguageText(key);
+}
 
 struct Boxes {
     std::shared_ptr<platform::display::Sprite> loading;
@@ -111,8 +117,9 @@ void AlertManager::showYesNoAndCancelAlert(
     boxes().yesNo = box;
     box->setMessage(message);
     box->setTitle(title);
-    wire(box, {{box->btn_ok, std::move(onYes)}, {box->btn_cancel, std::move(onNo)},
-                  {box->btn_guanbi, std::move(onClose)}});
+    wire(box,
+        {{box->btn_ok, std::move(onYes)}, {box->btn_cancel, std::move(onNo)},
+            {box->btn_guanbi, std::move(onClose)}});
     popups().addPopUp(box, {.modal = true, .removeOthers = true});
 }
 
@@ -165,7 +172,10 @@ void AlertManager::closeLoading(int kind)
     popups().removePopUp(boxes().loading.get());
 }
 
-std::shared_ptr<YesNoAndCancelAlert> AlertManager::currentYesNoAlert() { return boxes().yesNo.lock(); }
+std::shared_ptr<YesNoAndCancelAlert> AlertManager::currentYesNoAlert()
+{
+    return boxes().yesNo.lock();
+}
 
 void GatewayErrorBox::show(const std::string& message, std::function<void()> onOk)
 {

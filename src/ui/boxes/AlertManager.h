@@ -30,8 +30,8 @@ public:
     // "提示", anything else itself.
     static void showAlertMessage(std::string_view message, std::string_view title = "", Callback onOk = {});
     // Over the other pop-ups. Title: "" shows "提示".
-    static void showCancelAndConfimAlert(std::string_view message, std::string_view title = "", Callback onOk = {},
-        Callback onCancel = {}, std::optional<std::string> okLabel = std::nullopt,
+    static void showCancelAndConfimAlert(std::string_view message, std::string_view title = "",
+        Callback onOk = {}, Callback onCancel = {}, std::optional<std::string> okLabel = std::nullopt,
         std::optional<std::string> cancelLabel = std::nullopt);
     // Alone: every other pop-up goes first. The title shows as given.
     static void showYesNoAndCancelAlert(std::string_view message, std::string_view title, Callback onYes = {},

@@ -85,7 +85,8 @@ TEST_F(AlertFixture, MessagesMoveUpWhenTallAndScrollWhenTaller)
         double y;
         bool scrolls;
     };
-    const Case cases[] = {{"one line", 1, 110, false}, {"three lines", 4, 83, false}, {"six lines", 6, 83, true}};
+    const Case cases[]
+        = {{"one line", 1, 110, false}, {"three lines", 4, 83, false}, {"six lines", 6, 83, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string message;
@@ -115,7 +116,8 @@ TEST_F(AlertFixture, APressRunsItsCallbackAndClosesOnlyItsBox)
     EXPECT_EQ(top<messageAlert>()->txt_message->text(), "旧的");
 
     // No cancel callback: the box still closes.
-    AlertManager::showCancelAndConfimAlert("去商城？", "", [&] { ran.push_back("ok"); }, {}, "前往商城", "取消");
+    AlertManager::showCancelAndConfimAlert(
+        "去商城？", "", [&] { ran.push_back("ok"); }, {}, "前往商城", "取消");
     press(top<ConfimAndCancelAlert>()->btn_cancel);
     EXPECT_EQ(ran, (Trace {"newer"}));
     EXPECT_EQ(popUpCount(), 1);
@@ -134,8 +136,9 @@ TEST_F(AlertFixture, TheThreeWayBoxClearsEveryOtherPopUp)
     Trace ran;
     AlertManager::showLoading();
     AlertManager::showAlertMessage("消息", "", [&] { ran.push_back("message"); });
-    AlertManager::showYesNoAndCancelAlert("保存吗？", "提示", [&] { ran.push_back("yes"); },
-        [&] { ran.push_back("no"); }, [&] { ran.push_back("close"); });
+    AlertManager::showYesNoAndCancelAlert(
+        "保存吗？", "提示", [&] { ran.push_back("yes"); }, [&] { ran.push_back("no"); },
+        [&] { ran.push_back("close"); });
     EXPECT_EQ(popUpCount(), 1);
     EXPECT_EQ(AlertManager::loadingIndicator()->parent(), nullptr);
     ASSERT_NE(AlertManager::currentYesNoAlert(), nullptr);
@@ -153,7 +156,8 @@ TEST_F(AlertFixture, BusyIndicatorShowsOnceAndTheFirstCloseRemovesIt)
     AlertManager::showLoading();
     AlertManager::showLoading();
     EXPECT_EQ(popUpCount(), 2);
-    EXPECT_EQ(popUpLayer().getChildIndex(AlertManager::loadingIndicator().get()), popUpLayer().numChildren() - 1);
+    EXPECT_EQ(
+        popUpLayer().getChildIndex(AlertManager::loadingIndicator().get()), popUpLayer().numChildren() - 1);
     AlertManager::closeLoading();
     EXPECT_EQ(popUpCount(), 1);
     EXPECT_EQ(AlertManager::loadingIndicator()->parent(), nullptr);

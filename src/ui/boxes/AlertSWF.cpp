@@ -70,17 +70,27 @@ ClipPlayer::ClipPlayer(std::shared_ptr<const platform::ClipFrames> clip)
             int(m_clip->sheet->height), m_clip->sheet->pixels.data(), int(m_clip->sheet->width * 4));
         for (const auto& rect : m_clip->frames) {
             if (sheet)
-                m_frames.push_back(sheet->subRect({double(rect.x), double(rect.y), double(rect.width), double(rect.height)}));
+                m_frames.push_back(sheet->subRect(
+                    {double(rect.x), double(rect.y), double(rect.width), double(rect.height)}));
         }
     }
     show();
 }
 
-int ClipPlayer::totalFrames() const { return int(m_frames.size()); }
+int ClipPlayer::totalFrames() const
+{
+    return int(m_frames.size());
+}
 
-int ClipPlayer::frameWidth() const { return m_frames.empty() || !m_frames[0] ? 0 : m_frames[0]->width(); }
+int ClipPlayer::frameWidth() const
+{
+    return m_frames.empty() || !m_frames[0] ? 0 : m_frames[0]->width();
+}
 
-int ClipPlayer::frameHeight() const { return m_frames.empty() || !m_frames[0] ? 0 : m_frames[0]->height(); }
+int ClipPlayer::frameHeight() const
+{
+    return m_frames.empty() || !m_frames[0] ? 0 : m_frames[0]->height();
+}
 
 void ClipPlayer::gotoAndPlay(int frame)
 {
@@ -100,11 +110,17 @@ void ClipPlayer::show()
         setBitmapData(m_frames[size_t(m_frame - 1)]);
 }
 
-AlertSWF::AlertSWF() { setClassName("AlertSWF"); }
+AlertSWF::AlertSWF()
+{
+    setClassName("AlertSWF");
+}
 
 AlertSWF::~AlertSWF() = default;
 
-void AlertSWF::setClipSource(ClipSource* clipSource) { cache().source = clipSource; }
+void AlertSWF::setClipSource(ClipSource* clipSource)
+{
+    cache().source = clipSource;
+}
 
 void AlertSWF::clearCache()
 {
@@ -112,7 +128,10 @@ void AlertSWF::clearCache()
     cache().net.reset();
 }
 
-bool AlertSWF::cached(const std::string& type) { return cache().players.count(type) > 0; }
+bool AlertSWF::cached(const std::string& type)
+{
+    return cache().players.count(type) > 0;
+}
 
 void AlertSWF::SetSrc(const std::string& url, int frameCount, int width, int height, const std::string& type)
 {
@@ -165,13 +184,17 @@ void AlertSWF::play(const std::shared_ptr<ClipPlayer>& player)
         player->setScaleY(double(m_height) / player->frameHeight());
     }
     const int screenWidth = shell::ScreenAdm::localScreenWidth > 0 ? shell::ScreenAdm::localScreenWidth
-                                                                     : shell::ScreenAdm::kDesignWidth;
+                                                                   : shell::ScreenAdm::kDesignWidth;
     const int screenHeight = shell::ScreenAdm::localScreenHeight > 0 ? shell::ScreenAdm::localScreenHeight
-                                                                       : shell::ScreenAdm::kDesignHeight;
+                                                                     : shell::ScreenAdm::kDesignHeight;
     shell::Application::interese()->popupManager().addPopUp(shared_from_this(),
-        {.modal = false, .removeOthers = false, .centre = false, .x = (screenWidth - m_width) / 2,
+        {.modal = false,
+            .removeOthers = false,
+            .centre = false,
+            .x = (screenWidth - m_width) / 2,
             .y = (screenHeight - m_height) / 2});
-    m_watch = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event& event) { onFrame(event); });
+    m_watch
+        = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event& event) { onFrame(event); });
 }
 
 void AlertSWF::onFrame(platform::Event& event)

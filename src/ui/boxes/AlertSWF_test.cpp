@@ -131,7 +131,8 @@ TEST_F(AnimationFixture, ClosesAtItsConfiguredFrameOverTheOtherPopUpsWithoutAVei
 TEST_F(AnimationFixture, TheEndOfATaskAnimationRaisesUpgradeAndASigningOneDoesNot)
 {
     int upgrades = 0;
-    auto token = popUpLayer().addEventListener(shell::SignEvent::UPGRADE, [&](platform::Event&) { ++upgrades; });
+    auto token
+        = popUpLayer().addEventListener(shell::SignEvent::UPGRADE, [&](platform::Event&) { ++upgrades; });
     AlertManager::showGifAlert("sign");
     clips.arrive();
     kit.stepFrames(40);

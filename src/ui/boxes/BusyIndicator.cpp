@@ -23,9 +23,8 @@ PicLoading::PicLoading()
         m_ring->graphics().endFill();
     }
     addChild(m_ring);
-    m_turn = m_ring->addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) {
-        m_ring->setRotation(m_ring->rotation() + 36);
-    });
+    m_turn = m_ring->addEventListener(platform::Event::ENTER_FRAME,
+        [this](platform::Event&) { m_ring->setRotation(m_ring->rotation() + 36); });
 }
 
 } // namespace ui

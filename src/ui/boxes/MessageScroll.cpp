@@ -39,11 +39,15 @@ void MessageScroll::scrollTo(double position)
     const double contentHeight = m_content ? m_content->height() : 0;
     const double most = std::max(0.0, contentHeight - m_viewHeight);
     m_position = std::clamp(position, 0.0, most);
-    m_view->setScrollRect(platform::display::Rectangle {0, m_position, double(m_viewWidth), double(m_viewHeight)});
+    m_view->setScrollRect(
+        platform::display::Rectangle {0, m_position, double(m_viewWidth), double(m_viewHeight)});
     drawBar();
 }
 
-void MessageScroll::onWheel(platform::display::MouseEvent& event) { scrollTo(m_position - event.delta() * 20); }
+void MessageScroll::onWheel(platform::display::MouseEvent& event)
+{
+    scrollTo(m_position - event.delta() * 20);
+}
 
 void MessageScroll::drawBar()
 {

@@ -19,7 +19,8 @@ struct ClipFileFixture : ::testing::Test {
     platform::testkit::ScreenKit kit;
     platform::net::HttpLoader http {kit.loop()};
     NetClipSource clips {kit.loop(), http};
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tv-clips-" + std::to_string(getpid()));
+    std::filesystem::path dir
+        = std::filesystem::temp_directory_path() / ("tv-clips-" + std::to_string(getpid()));
 
     ClipFileFixture() { std::filesystem::create_directories(dir); }
     ~ClipFileFixture() override { std::filesystem::remove_all(dir); }
@@ -34,8 +35,9 @@ struct ClipFileFixture : ::testing::Test {
         const auto bytes = zip.finish();
         EXPECT_TRUE(bytes.ok());
         const auto path = dir / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.value().data()),
-            std::streamsize(bytes.value().size()));
+        std::ofstream(path, std::ios::binary)
+            .write(
+                reinterpret_cast<const char*>(bytes.value().data()), std::streamsize(bytes.value().size()));
         return path.string();
     }
 
@@ -57,7 +59,8 @@ TEST_F(ClipFileFixture, AClipLibraryGivesItsClipFramesToThePlayer)
 {
     const auto url = writeLibrary("task.lib", R"({"format": "tovalo-assets", "version": 1, "classes": [
         {"name": "task", "kind": "clip", "file": "clip.png", "frameWidth": 8, "frameHeight": 6, "frameCount": 36}
-    ]})", 36);
+    ]})",
+        36);
     auto clip = fetch(url);
     ASSERT_NE(clip, nullptr);
     ClipPlayer player(clip);
@@ -74,7 +77,8 @@ TEST_F(ClipFileFixture, MissingUnreadableOrClipLessFilesGiveNothing)
     EXPECT_EQ(fetch((dir / "junk.lib").string()), nullptr);
     const auto url = writeLibrary("pictures.lib", R"({"format": "tovalo-assets", "version": 1, "classes": [
         {"name": "ball", "kind": "bitmap", "file": "clip.png"}
-    ]})", 2);
+    ]})",
+        2);
     EXPECT_EQ(fetch(url), nullptr);
 }
 

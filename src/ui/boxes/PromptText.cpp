@@ -55,9 +55,15 @@ std::weak_ptr<PromptText>& sharedLine()
 
 } // namespace
 
-PromptText* PromptText::shared() { return sharedLine().lock().get(); }
+PromptText* PromptText::shared()
+{
+    return sharedLine().lock().get();
+}
 
-void PromptText::setShared(const std::shared_ptr<PromptText>& line) { sharedLine() = line; }
+void PromptText::setShared(const std::shared_ptr<PromptText>& line)
+{
+    sharedLine() = line;
+}
 
 PromptText::PromptText(const platform::Clock& clock)
     : m_clock(clock)

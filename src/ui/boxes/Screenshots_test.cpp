@@ -23,8 +23,9 @@ TEST_F(ScreenshotFixture, MessageBox)
 
 TEST_F(ScreenshotFixture, MessageBoxWithALongMessageScrolls)
 {
-    AlertManager::showAlertMessage("本赛季联赛将于今晚二十点开始报名，报名成功的球队将在明天中午进行首轮比赛。"
-                                   "请各位经理提前设置好阵容与战术，未设置的球队将使用默认阵容参赛。",
+    AlertManager::showAlertMessage(
+        "本赛季联赛将于今晚二十点开始报名，报名成功的球队将在明天中午进行首轮比赛。"
+        "请各位经理提前设置好阵容与战术，未设置的球队将使用默认阵容参赛。",
         "2");
     kit.stepFrames(1);
     kit.expectMatchesGolden("testdata/message_box_scroll.png");
@@ -32,7 +33,8 @@ TEST_F(ScreenshotFixture, MessageBoxWithALongMessageScrolls)
 
 TEST_F(ScreenshotFixture, ConfirmationBox)
 {
-    AlertManager::showCancelAndConfimAlert("您确定花费20金币刷新球员列表吗？", "", {}, {}, "前往商城", "取消");
+    AlertManager::showCancelAndConfimAlert(
+        "您确定花费20金币刷新球员列表吗？", "", {}, {}, "前往商城", "取消");
     kit.stepFrames(1);
     kit.expectMatchesGolden("testdata/confirm_box.png");
 }

@@ -7,7 +7,8 @@
 
 namespace ui {
 
-shell::Tovalo::StartupHooks toolkitStartupHooks(platform::EventDispatcher& frameSource, const platform::Clock& clock)
+shell::Tovalo::StartupHooks toolkitStartupHooks(
+    platform::EventDispatcher& frameSource, const platform::Clock& clock)
 {
     shell::Tovalo::StartupHooks hooks;
     hooks.initTextStyles = [] { DastroStyle::init(); };

@@ -15,7 +15,8 @@ namespace ui {
 
 // The text styles and the frame timer, started at their place in the
 // root's start-up; FRAME_SOURCE (the stage) and CLOCK outlive the run.
-shell::Tovalo::StartupHooks toolkitStartupHooks(platform::EventDispatcher& frameSource, const platform::Clock& clock);
+shell::Tovalo::StartupHooks toolkitStartupHooks(
+    platform::EventDispatcher& frameSource, const platform::Clock& clock);
 
 // The busy indicator, the gateway's error box, and the floating message
 // line on the root's text layer (PromptText::shared()).

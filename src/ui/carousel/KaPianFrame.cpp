@@ -40,9 +40,15 @@ void KaPianFrame::showPressed(bool pressed)
     m_pressedLook->setVisible(pressed);
 }
 
-void KaPianFrame::onDown(MouseEvent&) { showPressed(true); }
+void KaPianFrame::onDown(MouseEvent&)
+{
+    showPressed(true);
+}
 
-void KaPianFrame::onUp(MouseEvent&) { showPressed(false); }
+void KaPianFrame::onUp(MouseEvent&)
+{
+    showPressed(false);
+}
 
 void KaPianFrame::onClick(MouseEvent&)
 {

@@ -80,9 +80,15 @@ void selectBTN::setValue(const std::vector<std::shared_ptr<KaPianFrame>>& cards,
     }
 }
 
-void selectBTN::showPage() { setPage(m_page, m_pageCount); }
+void selectBTN::showPage()
+{
+    setPage(m_page, m_pageCount);
+}
 
-void selectBTN::setPage(int page, int count) { m_pageText->setText(std::to_string(page) + "/" + std::to_string(count)); }
+void selectBTN::setPage(int page, int count)
+{
+    m_pageText->setText(std::to_string(page) + "/" + std::to_string(count));
+}
 
 void selectBTN::setInit()
 {

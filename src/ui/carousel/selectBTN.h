@@ -30,8 +30,8 @@ public:
     ~selectBTN() override;
 
     // Callers pass at least one card.
-    void setValue(const std::vector<std::shared_ptr<KaPianFrame>>& cards, double gap, double leftX, double rightX,
-        double buttonsY, double maskWidth, double maskHeight);
+    void setValue(const std::vector<std::shared_ptr<KaPianFrame>>& cards, double gap, double leftX,
+        double rightX, double buttonsY, double maskWidth, double maskHeight);
     void setPage(int page, int count);
     // Back to the first page.
     void setInit();

@@ -23,14 +23,15 @@ struct CarouselTest : testing::WidgetFixture {
         carousel->setX(40);
         carousel->setY(155);
         app->mainFrame()->addChild(carousel);
-        token = carousel->addEventListener<selectMatchEvent>(
-            selectMatchEvent::SELECT_CLICK, [this](selectMatchEvent& e) { chosen.push_back(e._obj.toString()); });
+        token = carousel->addEventListener<selectMatchEvent>(selectMatchEvent::SELECT_CLICK,
+            [this](selectMatchEvent& e) { chosen.push_back(e._obj.toString()); });
     }
     std::vector<std::shared_ptr<KaPianFrame>> cards(int count)
     {
         std::vector<std::shared_ptr<KaPianFrame>> made;
         for (int i = 0; i < count; ++i)
-            made.push_back(std::make_shared<KaPianFrame>(pictures.add("card", 158, 287, 0xFFC08040), "card" + std::to_string(i)));
+            made.push_back(std::make_shared<KaPianFrame>(
+                pictures.add("card", 158, 287, 0xFFC08040), "card" + std::to_string(i)));
         carousel->setValue(made, 0, 322, 503, 355, 808, 340);
         return made;
     }

@@ -20,9 +20,15 @@ BtnBmpXT::BtnBmpXT(std::string_view text, double x, double y, int width, int hei
     btnUp();
 }
 
-void BtnBmpXT::btnUp() { draw(m_up); }
+void BtnBmpXT::btnUp()
+{
+    draw(m_up);
+}
 
-void BtnBmpXT::btnDwon() { draw(m_down); }
+void BtnBmpXT::btnDwon()
+{
+    draw(m_down);
+}
 
 void BtnBmpXT::draw(const std::string& picture)
 {

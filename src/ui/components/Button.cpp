@@ -42,7 +42,10 @@ void Button::setSkin(std::shared_ptr<ISkin> skin)
         addChildAt(shown, 0);
 }
 
-std::string Button::label() const { return _text ? _text->text() : std::string(); }
+std::string Button::label() const
+{
+    return _text ? _text->text() : std::string();
+}
 
 void Button::setLabel(std::string_view text)
 {
@@ -84,9 +87,15 @@ void Button::pointerState(std::string_view state)
     updateSkin();
 }
 
-void Button::onOver(MouseEvent&) { pointerState(SkinState::mouseOver); }
+void Button::onOver(MouseEvent&)
+{
+    pointerState(SkinState::mouseOver);
+}
 
-void Button::onOut(MouseEvent&) { pointerState(SkinState::mouseOut); }
+void Button::onOut(MouseEvent&)
+{
+    pointerState(SkinState::mouseOut);
+}
 
 void Button::onDown(MouseEvent&)
 {
@@ -94,6 +103,9 @@ void Button::onDown(MouseEvent&)
     pointerState(SkinState::mouseDown);
 }
 
-void Button::onUp(MouseEvent&) { pointerState(SkinState::mouseUp); }
+void Button::onUp(MouseEvent&)
+{
+    pointerState(SkinState::mouseUp);
+}
 
 } // namespace ui

@@ -54,9 +54,11 @@ TEST_F(ButtonFixture, SkinFollowsThePointerThroughItsStates)
     };
     const Kind kinds[] = {
         {"ButtonSkin", &DastroComponent::createButton,
-            {"btnSkin_blue_up", "btnSkin_blue_up", "btnSkin_blue_down", "btnSkin_blue_up", "btnSkin_blue_up"}},
+            {"btnSkin_blue_up", "btnSkin_blue_up", "btnSkin_blue_down", "btnSkin_blue_up",
+                "btnSkin_blue_up"}},
         {"ButtonSkinEx", &DastroComponent::createButtonEx,
-            {"btnSkin_blue_up", "btnSkin_blue_over", "btnSkin_blue_down", "btnSkin_blue_up", "btnSkin_blue_up"}},
+            {"btnSkin_blue_up", "btnSkin_blue_over", "btnSkin_blue_down", "btnSkin_blue_up",
+                "btnSkin_blue_up"}},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -81,7 +83,8 @@ TEST_F(ButtonFixture, DisabledButtonIgnoresThePointerUntilEnabledAgain)
 {
     auto button = DastroComponent::createButton(&kit.stage(), 100, 100, 80, 30, "blue", "确定");
     int clicks = 0;
-    auto token = button->addEventListener(platform::display::MouseEvent::CLICK, [&](platform::Event&) { ++clicks; });
+    auto token
+        = button->addEventListener(platform::display::MouseEvent::CLICK, [&](platform::Event&) { ++clicks; });
     button->setEnable(false);
     EXPECT_DOUBLE_EQ(button->alpha(), 0.4);
     kit.clickAt(140, 115);
@@ -104,8 +107,10 @@ TEST_F(ButtonFixture, MissingPicturesOrSkinOrPlayerStillLeaveAWorkingButton)
     noSkin->setX(200);
     kit.stage().addChild(noSkin);
     int clicks = 0;
-    auto a = noPictures->addEventListener(platform::display::MouseEvent::CLICK, [&](platform::Event&) { ++clicks; });
-    auto b = noSkin->addEventListener(platform::display::MouseEvent::CLICK, [&](platform::Event&) { ++clicks; });
+    auto a = noPictures->addEventListener(
+        platform::display::MouseEvent::CLICK, [&](platform::Event&) { ++clicks; });
+    auto b
+        = noSkin->addEventListener(platform::display::MouseEvent::CLICK, [&](platform::Event&) { ++clicks; });
     kit.clickAt(40, 15);
     kit.clickAt(240, 15);
     EXPECT_EQ(clicks, 2);

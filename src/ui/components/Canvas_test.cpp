@@ -48,9 +48,10 @@ TEST_F(BusFixture, NestedFramesEachAnnounceTheirOwnNameOnEveryAttachment)
     stage.removeChild(outer.get());
     stage.addChild(outer);
     outer->removeChild(inner.get());
-    EXPECT_EQ(steps, (Trace {"ui.test::OuterFrame", "ui.test.inner::InnerAlert", "ui.test::OuterFrame_Close",
-                         "ui.test.inner::InnerAlert_Close", "ui.test::OuterFrame", "ui.test.inner::InnerAlert",
-                         "ui.test.inner::InnerAlert_Close"}));
+    EXPECT_EQ(steps,
+        (Trace {"ui.test::OuterFrame", "ui.test.inner::InnerAlert", "ui.test::OuterFrame_Close",
+            "ui.test.inner::InnerAlert_Close", "ui.test::OuterFrame", "ui.test.inner::InnerAlert",
+            "ui.test.inner::InnerAlert_Close"}));
     EXPECT_EQ(inner->className(), "InnerAlert");
 }
 

@@ -64,8 +64,9 @@ std::shared_ptr<Button> makeButton(DastroComponent::Parent parent, double x, dou
 
 } // namespace
 
-DastroComponent::Field DastroComponent::addTextField(Parent parent, uint32_t color, std::string_view text, double x,
-    double y, double width, double size, bool bold, std::string_view autoSize, bool, std::string_view font)
+DastroComponent::Field DastroComponent::addTextField(Parent parent, uint32_t color, std::string_view text,
+    double x, double y, double width, double size, bool bold, std::string_view autoSize, bool,
+    std::string_view font)
 {
     auto& style = DastroStyle::TextStyle;
     style.size = size;
@@ -117,7 +118,8 @@ DastroComponent::Field DastroComponent::addMultiLineTextField(Parent parent, dou
 }
 
 DastroComponent::Field DastroComponent::addInputTextField(Parent parent, double x, double y, double width,
-    double height, uint32_t color, double size, bool digitsOnly, std::string_view align, bool bold, int maxChars)
+    double height, uint32_t color, double size, bool digitsOnly, std::string_view align, bool bold,
+    int maxChars)
 {
     auto& style = DastroStyle::TextStyle;
     style.color = color;
@@ -141,14 +143,14 @@ DastroComponent::Field DastroComponent::addInputTextField(Parent parent, double 
     return field;
 }
 
-std::shared_ptr<Button> DastroComponent::createButton(Parent parent, double x, double y, int width, int height,
-    std::string_view skinKey, std::string_view label, uint32_t labelColor, double fontSize)
+std::shared_ptr<Button> DastroComponent::createButton(Parent parent, double x, double y, int width,
+    int height, std::string_view skinKey, std::string_view label, uint32_t labelColor, double fontSize)
 {
     return makeButton<ButtonSkin>(parent, x, y, width, height, skinKey, label, labelColor, fontSize);
 }
 
-std::shared_ptr<Button> DastroComponent::createButtonEx(Parent parent, double x, double y, int width, int height,
-    std::string_view skinKey, std::string_view label, uint32_t labelColor, double fontSize)
+std::shared_ptr<Button> DastroComponent::createButtonEx(Parent parent, double x, double y, int width,
+    int height, std::string_view skinKey, std::string_view label, uint32_t labelColor, double fontSize)
 {
     return makeButton<ButtonSkinEx>(parent, x, y, width, height, skinKey, label, labelColor, fontSize);
 }

@@ -31,9 +31,9 @@ public:
     // A one-line label, 20 high, sized to its text: "left" keeps its left
     // edge, "center" its centre, "right" its right edge. BOLD makes this
     // label bold (it is not written into the shared format).
-    static Field addTextField(Parent parent, uint32_t color, std::string_view text = "", double x = 0, double y = 0,
-        double width = 10, double size = 12, bool bold = false, std::string_view autoSize = "left",
-        bool pointer = false, std::string_view font = "");
+    static Field addTextField(Parent parent, uint32_t color, std::string_view text = "", double x = 0,
+        double y = 0, double width = 10, double size = 12, bool bold = false,
+        std::string_view autoSize = "left", bool pointer = false, std::string_view font = "");
 
     // A word-wrapped field of its own format; TYPE "input" or "dynamic".
     static Field addMultiLineTextField(Parent parent, double x = 0, double y = 0, double width = 300,
@@ -46,12 +46,12 @@ public:
         std::string_view align = "left", bool bold = false, int maxChars = 0);
 
     static std::shared_ptr<Button> createButton(Parent parent, double x, double y, int width, int height,
-        std::string_view skinKey, std::string_view label = kDefaultButtonLabel, uint32_t labelColor = 0xFFFFFF,
-        double fontSize = 12);
+        std::string_view skinKey, std::string_view label = kDefaultButtonLabel,
+        uint32_t labelColor = 0xFFFFFF, double fontSize = 12);
     // The same with the hover picture too.
     static std::shared_ptr<Button> createButtonEx(Parent parent, double x, double y, int width, int height,
-        std::string_view skinKey, std::string_view label = kDefaultButtonLabel, uint32_t labelColor = 0xFFFFFF,
-        double fontSize = 12);
+        std::string_view skinKey, std::string_view label = kDefaultButtonLabel,
+        uint32_t labelColor = 0xFFFFFF, double fontSize = 12);
 
     // The first N characters of TEXT (characters, not bytes).
     static std::string getString(std::string_view text, int n);

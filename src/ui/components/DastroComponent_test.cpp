@@ -76,8 +76,10 @@ TEST_F(FactoryFixture, AButtonsFontSizeStaysForTheButtonsAfterIt)
 TEST_F(FactoryFixture, LabelsAreSizedToTheirTextAndTakeNoPointer)
 {
     auto left = DastroComponent::addTextField(parent.get(), 0, "一二三四五", 100, 10, 10, 12, false, "left");
-    auto centre = DastroComponent::addTextField(parent.get(), 0, "一二三四五", 100, 10, 10, 12, false, "center");
-    auto right = DastroComponent::addTextField(parent.get(), 0, "一二三四五", 100, 10, 10, 12, false, "right");
+    auto centre
+        = DastroComponent::addTextField(parent.get(), 0, "一二三四五", 100, 10, 10, 12, false, "center");
+    auto right
+        = DastroComponent::addTextField(parent.get(), 0, "一二三四五", 100, 10, 10, 12, false, "right");
     EXPECT_GT(left->width(), 10);
     EXPECT_DOUBLE_EQ(left->x(), 100);
     EXPECT_NEAR(centre->x() + centre->width() / 2, 105, 0.5);
@@ -89,7 +91,8 @@ TEST_F(FactoryFixture, LabelsAreSizedToTheirTextAndTakeNoPointer)
 
 TEST_F(FactoryFixture, InputFieldLimitsWhatCanBeTyped)
 {
-    auto digits = DastroComponent::addInputTextField(parent.get(), 0, 0, 100, 19, 0, 12, true, "left", false, 4);
+    auto digits
+        = DastroComponent::addInputTextField(parent.get(), 0, 0, 100, 19, 0, 12, true, "left", false, 4);
     EXPECT_TRUE(digits->allows(U'7'));
     EXPECT_FALSE(digits->allows(U'a'));
     EXPECT_EQ(digits->maxChars(), 4);

@@ -7,13 +7,16 @@
 namespace ui {
 namespace {
 
-int whole(double v) { return std::isfinite(v) ? static_cast<int>(std::trunc(v)) : 0; }
+int whole(double v)
+{
+    return std::isfinite(v) ? static_cast<int>(std::trunc(v)) : 0;
+}
 
 struct Band {
-    int height;       // title band
-    int bodyTop;      // where the body and sides start
-    int sideShorter;  // sides end this much above the bottom
-    int bodyShorter;  // the body ends this much above the bottom
+    int height; // title band
+    int bodyTop; // where the body and sides start
+    int sideShorter; // sides end this much above the bottom
+    int bodyShorter; // the body ends this much above the bottom
     const char* left;
     int leftWidth;
     const char* right;
@@ -34,7 +37,8 @@ void drawPanel(platform::display::Graphics& g, const Band& band, double fx, doub
     GDI::drawBitmap(g, x + 2, y + band.bodyTop, 9, h - band.sideShorter, side);
     GDI::drawBitmap(g, x + w - 13, y + band.bodyTop, 9, h - band.sideShorter, side);
     GDI::drawBitmap(g, x, y, band.leftWidth, band.height, Toolkit::picture(band.left));
-    GDI::drawBitmap(g, x + w - band.rightWidth, y, band.rightWidth, band.height, Toolkit::picture(band.right));
+    GDI::drawBitmap(
+        g, x + w - band.rightWidth, y, band.rightWidth, band.height, Toolkit::picture(band.right));
     // A panel narrower than its two caps has no middle: the fill is skipped.
     GDI::drawBitmap(g, x + band.leftWidth, y, w - band.leftWidth - band.rightWidth, band.height,
         Toolkit::picture(band.middle));
@@ -56,12 +60,14 @@ void GDI::drawBitmap(platform::display::Graphics& surface, double fx, double fy,
     surface.endFill();
 }
 
-void GDI::drawAlert_Biger(platform::display::Graphics& surface, double x, double y, double width, double height)
+void GDI::drawAlert_Biger(
+    platform::display::Graphics& surface, double x, double y, double width, double height)
 {
     drawPanel(surface, kBig, x, y, width, height);
 }
 
-void GDI::drawAlert_Smaller(platform::display::Graphics& surface, double x, double y, double width, double height)
+void GDI::drawAlert_Smaller(
+    platform::display::Graphics& surface, double x, double y, double width, double height)
 {
     drawPanel(surface, kSmall, x, y, width, height);
 }

@@ -16,9 +16,10 @@ public:
     // Fills (x, y, width, height) with PICTURE repeated at its own size from
     // (x, y), without smoothing. Coordinates are cut to whole pixels. A null
     // picture or an empty rectangle paints nothing.
-    static void drawBitmap(platform::display::Graphics& surface, double x, double y, double width, double height,
-        const BitmapDataRef& picture);
-    static void drawAlert_Biger(platform::display::Graphics& surface, double x, double y, double width, double height);
+    static void drawBitmap(platform::display::Graphics& surface, double x, double y, double width,
+        double height, const BitmapDataRef& picture);
+    static void drawAlert_Biger(
+        platform::display::Graphics& surface, double x, double y, double width, double height);
     static void drawAlert_Smaller(
         platform::display::Graphics& surface, double x, double y, double width, double height);
 };

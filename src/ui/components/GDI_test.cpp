@@ -90,15 +90,15 @@ TEST_F(PaintFixture, PanelTitleMiddleFillsBetweenTheCaps)
 TEST_F(PaintFixture, PanelFramePiecesSitWhereTheyBelong)
 {
     pictures.add("alert_big_4", 8, 8, 0xFF202020);
-    pictures.add("alert_big_6", 9, 9, kRed);   // sides
-    pictures.add("alert_big_5", 9, 9, kBlue);  // bottom edge
+    pictures.add("alert_big_6", 9, 9, kRed); // sides
+    pictures.add("alert_big_5", 9, 9, kBlue); // bottom edge
     pictures.add("alert_big_8", 9, 9, kGreen); // bottom-left corner
     pictures.add("alert_big_7", 9, 9, 0xFFFFFF00);
     GDI::drawAlert_Biger(shape->graphics(), 0, 0, 730, 480);
     EXPECT_EQ(pixel(2, 100), kRed);
     EXPECT_EQ(pixel(10, 100), kRed);
     EXPECT_EQ(pixel(11, 100), 0xFF202020u);
-    EXPECT_EQ(pixel(717, 100), kRed);  // x + w - 13
+    EXPECT_EQ(pixel(717, 100), kRed); // x + w - 13
     EXPECT_EQ(pixel(725, 100), kRed);
     EXPECT_EQ(pixel(400, 470), kBlue); // y + h - 10
     EXPECT_EQ(pixel(400, 478), kBlue);

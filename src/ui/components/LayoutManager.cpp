@@ -10,8 +10,14 @@ LayoutManager& LayoutManager::shared()
     return manager;
 }
 
-void LayoutManager::invalidateProperties(UIComponent& component) { component.validateProperties(); }
+void LayoutManager::invalidateProperties(UIComponent& component)
+{
+    component.validateProperties();
+}
 
-void LayoutManager::invalidateDisplayList(UIComponent& component) { component.validateDisplayList(); }
+void LayoutManager::invalidateDisplayList(UIComponent& component)
+{
+    component.validateDisplayList();
+}
 
 } // namespace ui

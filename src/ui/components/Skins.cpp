@@ -11,7 +11,9 @@ BitmapSkin::BitmapSkin(UIComponent* component)
     setClassName("BitmapSkin");
 }
 
-void BitmapSkin::update(int, int) { }
+void BitmapSkin::update(int, int)
+{
+}
 
 void BitmapSkin::show(std::string name)
 {

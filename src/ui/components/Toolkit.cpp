@@ -5,7 +5,10 @@
 
 namespace ui {
 
-void Toolkit::setPictureLookup(PictureLookup lookup) { shell::Application::setPictureLookup(std::move(lookup)); }
+void Toolkit::setPictureLookup(PictureLookup lookup)
+{
+    shell::Application::setPictureLookup(std::move(lookup));
+}
 
 BitmapDataRef Toolkit::picture(std::string_view name)
 {

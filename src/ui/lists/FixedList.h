@@ -26,7 +26,8 @@ public:
     // Builds ceil(columns) x ceil(rows) rows of ROW (constructed with the
     // list), placed in row-major order, all detached.
     template <class Row>
-    static std::shared_ptr<FixedList> create(double columns = 1, double rows = 1, double columnStep = 0, double rowStep = 0)
+    static std::shared_ptr<FixedList> create(
+        double columns = 1, double rows = 1, double columnStep = 0, double rowStep = 0)
     {
         auto list = std::make_shared<FixedList>(columns, rows, columnStep, rowStep);
         list->build([](FixedList& owner) { return std::make_shared<Row>(owner); });

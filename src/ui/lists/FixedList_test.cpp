@@ -28,7 +28,8 @@ public:
         graphics().endFill();
         label = DastroComponent::addTextField(this, 0xFFFFFF, "", 10, 10, 200, 14);
         for (auto type : {ListEvent::SELECTED, ListEvent::UNSELECTED})
-            m_tokens.push_back(addEventListener(type, [this](platform::Event& e) { log->push_back(e.type() + ":" + label->text()); }));
+            m_tokens.push_back(addEventListener(
+                type, [this](platform::Event& e) { log->push_back(e.type() + ":" + label->text()); }));
     }
     void setValue(const Value& data) override { label->setText(data.toString()); }
 
@@ -123,7 +124,8 @@ TEST_F(FixedListTest, AButtonInsideARowRunsItsOwnHandlerAndLeavesTheSelection)
     list->setDataProvider(items({"a", "b"}));
     int used = 0;
     auto use = DastroComponent::createButton(&row(1), 250, 5, 40, 30, "prev", "");
-    auto token = use->addEventListener(platform::display::MouseEvent::CLICK, [&](platform::Event&) { ++used; });
+    auto token
+        = use->addEventListener(platform::display::MouseEvent::CLICK, [&](platform::Event&) { ++used; });
     kit.click(use.get());
     EXPECT_EQ(used, 1);
     EXPECT_TRUE(log.empty());

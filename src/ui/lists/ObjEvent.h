@@ -13,7 +13,8 @@ namespace ui {
 class ObjEvent : public platform::Event {
 public:
     explicit ObjEvent(std::string_view type, platform::Value data = nullptr,
-        platform::Bubbles bubbles = platform::Bubbles::No, platform::Cancelable cancelable = platform::Cancelable::No)
+        platform::Bubbles bubbles = platform::Bubbles::No,
+        platform::Cancelable cancelable = platform::Cancelable::No)
         : Event(type, bubbles, cancelable)
         , _obj(std::move(data))
     {

@@ -23,7 +23,8 @@ std::shared_ptr<Sprite> arrow(const char* picture)
 
 } // namespace
 
-ScrollSpriteBar::ScrollSpriteBar(platform::display::DisplayObject* target, int scrollHeight, double contentHeight)
+ScrollSpriteBar::ScrollSpriteBar(
+    platform::display::DisplayObject* target, int scrollHeight, double contentHeight)
     : Sprite("ScrollSpriteBar")
     , m_target(target)
     , m_y0(target->y())
@@ -45,7 +46,10 @@ ScrollSpriteBar::ScrollSpriteBar(platform::display::DisplayObject* target, int s
     }
 }
 
-ScrollSpriteBar::~ScrollSpriteBar() { stopDrag(); }
+ScrollSpriteBar::~ScrollSpriteBar()
+{
+    stopDrag();
+}
 
 void ScrollSpriteBar::update(double contentHeight)
 {
@@ -98,7 +102,10 @@ void ScrollSpriteBar::drawHandle()
     GDI::drawBitmap(g, 2, h - 14, 16, 14, Toolkit::picture("scroll_handler_down_1"));
 }
 
-double ScrollSpriteBar::getY() const { return m_handle->y(); }
+double ScrollSpriteBar::getY() const
+{
+    return m_handle->y();
+}
 
 void ScrollSpriteBar::setY(double y)
 {
@@ -179,7 +186,10 @@ void ScrollSpriteBar::onStageMove(MouseEvent&)
     setY(pointerY() - m_dragOffset);
 }
 
-void ScrollSpriteBar::onStageUp(MouseEvent&) { stopDrag(); }
+void ScrollSpriteBar::onStageUp(MouseEvent&)
+{
+    stopDrag();
+}
 
 void ScrollSpriteBar::stopDrag()
 {

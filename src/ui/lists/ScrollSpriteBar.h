@@ -24,7 +24,8 @@ public:
 
     // TARGET is moved, not owned; it must outlive the bar (the container
     // owns both).
-    ScrollSpriteBar(platform::display::DisplayObject* target, int scrollHeight = 100, double contentHeight = -1);
+    ScrollSpriteBar(
+        platform::display::DisplayObject* target, int scrollHeight = 100, double contentHeight = -1);
     ~ScrollSpriteBar() override;
 
     // Measures (or takes) the content height and redraws; -1 measures the target.

@@ -30,7 +30,10 @@ ScrollSpriteContainer::ScrollSpriteContainer(
     addEventListener(platform::Event::ADDED_TO_STAGE, this, &ScrollSpriteContainer::onAddedToStage);
 }
 
-ScrollSpriteContainer::~ScrollSpriteContainer() { endDrag(); }
+ScrollSpriteContainer::~ScrollSpriteContainer()
+{
+    endDrag();
+}
 
 void ScrollSpriteContainer::onAddedToStage(platform::Event& event)
 {
@@ -60,7 +63,10 @@ void ScrollSpriteContainer::addContainer(std::shared_ptr<platform::display::Disp
         cullRows();
 }
 
-void ScrollSpriteContainer::update(double contentHeight) { scrollSpriteBar->update(contentHeight); }
+void ScrollSpriteContainer::update(double contentHeight)
+{
+    scrollSpriteBar->update(contentHeight);
+}
 
 void ScrollSpriteContainer::setEvents()
 {
@@ -69,7 +75,10 @@ void ScrollSpriteContainer::setEvents()
     scrollSpriteBar->removeEvents();
 }
 
-void ScrollSpriteContainer::setVisible(bool visible) { scrollSpriteBar->setVisible(visible); }
+void ScrollSpriteContainer::setVisible(bool visible)
+{
+    scrollSpriteBar->setVisible(visible);
+}
 
 void ScrollSpriteContainer::setMask(double width, double height)
 {
@@ -132,8 +141,8 @@ void ScrollSpriteContainer::cullRows()
     if (!list)
         return;
     // The device screen's short side; an unfitted screen counts as the design height.
-    const double screenHeight
-        = shell::ScreenAdm::_NowScreenHeight > 0 ? shell::ScreenAdm::_NowScreenHeight : shell::ScreenAdm::kDesignHeight;
+    const double screenHeight = shell::ScreenAdm::_NowScreenHeight > 0 ? shell::ScreenAdm::_NowScreenHeight
+                                                                       : shell::ScreenAdm::kDesignHeight;
     const int count = std::min(list->length(), int(list->listElementArr.size()));
     for (int i = 0; i < count; ++i) {
         const auto& row = list->listElementArr[size_t(i)];

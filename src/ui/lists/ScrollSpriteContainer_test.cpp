@@ -37,7 +37,8 @@ public:
 };
 
 struct ScrollGeometry : testing::WidgetFixture {
-    std::shared_ptr<ScrollSpriteContainer> scroll = std::make_shared<ScrollSpriteContainer>(400, 415, 405, 0, 415);
+    std::shared_ptr<ScrollSpriteContainer> scroll
+        = std::make_shared<ScrollSpriteContainer>(400, 415, 405, 0, 415);
     ScrollGeometry() { app->mainFrame()->addChild(scroll); }
     ScrollSpriteBar& bar() { return *scroll->scrollSpriteBar; }
     double contentY() { return scroll->contentHolder()->y(); }
@@ -52,11 +53,10 @@ TEST_F(ScrollGeometry, HandleHeightAndRangeFollowTheContentHeight)
         bool shown;
     };
     const Case cases[] = {
-        {830, 186.5, 206, true},  // 415 / 830 x 373
-        {20000, 28, 365, true},   // 7.7 raised to the minimum
-        {415, 373, 20, false},    // exactly S: no bar
-        {200, 373, 20, false},
-        {0, 28, 365, false},      // 415 / 0 is infinite: counted as 0, then raised to 28
+        {830, 186.5, 206, true}, // 415 / 830 x 373
+        {20000, 28, 365, true}, // 7.7 raised to the minimum
+        {415, 373, 20, false}, // exactly S: no bar
+        {200, 373, 20, false}, {0, 28, 365, false}, // 415 / 0 is infinite: counted as 0, then raised to 28
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
@@ -144,7 +144,8 @@ TEST_F(ScrollGeometry, AfterSetEventsTheBarIsDeafAndTheContentDrags)
 }
 
 struct PhoneScroll : testing::PhoneFixture {
-    std::shared_ptr<ScrollSpriteContainer> scroll = std::make_shared<ScrollSpriteContainer>(400, 415, 405, 100, 415);
+    std::shared_ptr<ScrollSpriteContainer> scroll
+        = std::make_shared<ScrollSpriteContainer>(400, 415, 405, 100, 415);
     std::shared_ptr<FixedList> list = FixedList::create<BandRow>(1, 30, 0, 40);
     PhoneScroll()
     {
@@ -176,7 +177,7 @@ TEST_F(PhoneScroll, DragMovesTheHandleBySevenTenthsOfTheTravelAndCullsEachFrame)
     ASSERT_EQ(bar.contentHeight(), 1198);
     kit.pressAt(100, 500);
     kit.moveTo(100, 100); // the finger 400 px up
-    kit.stepFrames(2);    // each frame culls first, then moves: the second culls the moved rows
+    kit.stepFrames(2); // each frame culls first, then moves: the second culls the moved rows
     const int moved = int(400 / H * 415 * 0.7);
     EXPECT_EQ(bar.getY(), 20 + moved);
     const double contentY = scroll->contentHolder()->y();
@@ -198,7 +199,8 @@ TEST_F(PhoneScroll, DragMovesTheHandleBySevenTenthsOfTheTravelAndCullsEachFrame)
     kit.releaseAt(100, 500);
     EXPECT_FALSE(scroll->dragging());
     // A re-attached row goes after the others.
-    EXPECT_GT(list->getChildIndex(list->listElementArr[0].get()), list->getChildIndex(list->listElementArr[10].get()));
+    EXPECT_GT(list->getChildIndex(list->listElementArr[0].get()),
+        list->getChildIndex(list->listElementArr[10].get()));
 }
 
 TEST_F(PhoneScroll, AHundredPixelDragOnContentTwiceTheBarMovesTheHandleThirtyFive)

@@ -41,7 +41,8 @@ void BaseProcessBar::build()
     m_capsShare = m_leftShare + m_rightShare;
 }
 
-void BaseProcessBar::makePieces(const char* background, const char* leftCap, const char* middle, const char* rightCap)
+void BaseProcessBar::makePieces(
+    const char* background, const char* leftCap, const char* middle, const char* rightCap)
 {
     bg = std::make_shared<Bitmap>(Toolkit::picture(background));
     left = std::make_shared<Bitmap>(Toolkit::picture(leftCap));

@@ -10,7 +10,8 @@ class FlipPageEvent : public shell::BaseEvent {
 public:
     static constexpr std::string_view FLIP_PAGE_EVENT = "flipPageEvent";
 
-    explicit FlipPageEvent(std::string_view type, int page, platform::Bubbles bubbles = platform::Bubbles::Yes,
+    explicit FlipPageEvent(std::string_view type, int page,
+        platform::Bubbles bubbles = platform::Bubbles::Yes,
         platform::Cancelable cancelable = platform::Cancelable::Yes)
         : BaseEvent(type, page, bubbles, cancelable)
     {

@@ -26,8 +26,8 @@ struct PageBarTest : testing::WidgetFixture {
         bar->setX(300);
         bar->setY(500);
         // Heard above the bar: the event bubbles.
-        token = screen->addEventListener<FlipPageEvent>(
-            FlipPageEvent::FLIP_PAGE_EVENT, [this](FlipPageEvent& e) { pages.push_back(e.data().toInt32()); });
+        token = screen->addEventListener<FlipPageEvent>(FlipPageEvent::FLIP_PAGE_EVENT,
+            [this](FlipPageEvent& e) { pages.push_back(e.data().toInt32()); });
     }
     std::string text() const { return bar->pageText()->text(); }
     bool previous() const { return bar->previousButton()->enable(); }
@@ -124,7 +124,13 @@ TEST(PercentText, RoundsToTwoDecimalsHalvesUp)
         const char* text;
     };
     const Case cases[] = {
-        {0.5, "50%"}, {0.12345, "12.35%"}, {1, "100%"}, {0, "0%"}, {1.5, "150%"}, {0.00005, "0.01%"}, {-0.25, "-25%"},
+        {0.5, "50%"},
+        {0.12345, "12.35%"},
+        {1, "100%"},
+        {0, "0%"},
+        {1.5, "150%"},
+        {0.00005, "0.01%"},
+        {-0.25, "-25%"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fraction);

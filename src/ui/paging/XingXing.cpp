@@ -19,6 +19,9 @@ void XingXing::setXing(int count, double gap, std::string_view pictureName)
     }
 }
 
-void XingXing::clear() { removeChildren(); }
+void XingXing::clear()
+{
+    removeChildren();
+}
 
 } // namespace ui

@@ -59,8 +59,9 @@ TEST_F(Screenshot, ScrolledListWithTabsAndAPageBar)
 {
     auto& scene = *this;
     scene.kit.stage().setBackgroundColor(0x14202A);
-    const char* names[] = {"王大力", "李明轩", "张卫东", "陈思远", "刘海洋", "赵子龙", "孙志强", "周文博", "吴天宇",
-        "郑凯", "冯晓峰", "何俊杰", "高远航", "林一鸣", "罗振宇", "梁栋", "宋嘉豪", "唐浩然", "许飞", "韩冬"};
+    const char* names[]
+        = {"王大力", "李明轩", "张卫东", "陈思远", "刘海洋", "赵子龙", "孙志强", "周文博", "吴天宇", "郑凯",
+            "冯晓峰", "何俊杰", "高远航", "林一鸣", "罗振宇", "梁栋", "宋嘉豪", "唐浩然", "许飞", "韩冬"};
     const char* positions[] = {"前锋", "中场", "后卫", "门将"};
     Value players = Value::array();
     for (int i = 0; i < 20; ++i) {
@@ -79,8 +80,11 @@ TEST_F(Screenshot, ScrolledListWithTabsAndAPageBar)
     auto page = std::make_shared<SquadPage>();
     auto squad = std::make_shared<Tab>("球员列表", page, 132, 36, "tab", 0x009900, 0xFFFFFF);
     navigator->addTab(squad, 0);
-    navigator->addTab(std::make_shared<Tab>("转会市场", std::make_shared<SquadPage>(), 132, 36, "tab", 0x009900, 0xFFFFFF), 0);
-    navigator->addTab(std::make_shared<Tab>("训练", std::make_shared<SquadPage>(), 132, 36, "tab", 0x009900, 0xFFFFFF), 0);
+    navigator->addTab(
+        std::make_shared<Tab>("转会市场", std::make_shared<SquadPage>(), 132, 36, "tab", 0x009900, 0xFFFFFF),
+        0);
+    navigator->addTab(
+        std::make_shared<Tab>("训练", std::make_shared<SquadPage>(), 132, 36, "tab", 0x009900, 0xFFFFFF), 0);
     navigator->setSelected(squad);
 
     auto scroll = std::make_shared<ScrollSpriteContainer>(640, 415, 650, 0, 415);

@@ -5,8 +5,8 @@
 
 namespace ui {
 
-Tab::Tab(std::string title, std::shared_ptr<TabContainer> page, int width, int height, std::string_view skinKey,
-    uint32_t selectedColor, uint32_t unselectedColor, double fontSize)
+Tab::Tab(std::string title, std::shared_ptr<TabContainer> page, int width, int height,
+    std::string_view skinKey, uint32_t selectedColor, uint32_t unselectedColor, double fontSize)
     : title(std::move(title))
     , container(std::move(page))
 {

@@ -17,8 +17,9 @@ class Tab {
 public:
     // Writes FONT_SIZE into the shared button format (it stays for later
     // buttons) and draws the button with picture "tabBtn_" + key + "_up".
-    Tab(std::string title, std::shared_ptr<TabContainer> page, int width, int height, std::string_view skinKey,
-        uint32_t selectedColor = 1, uint32_t unselectedColor = 1, double fontSize = 18);
+    Tab(std::string title, std::shared_ptr<TabContainer> page, int width, int height,
+        std::string_view skinKey, uint32_t selectedColor = 1, uint32_t unselectedColor = 1,
+        double fontSize = 18);
 
     std::string title;
     std::shared_ptr<TabContainer> container;

@@ -23,10 +23,19 @@ void TabBtn::paint(std::string_view picture)
     GDI::drawBitmap(graphics(), 0, 0, kWidth, kHeight, Toolkit::picture(picture));
 }
 
-void TabBtn::btnUp() { paint("btnSkin_TABbtn_up"); }
+void TabBtn::btnUp()
+{
+    paint("btnSkin_TABbtn_up");
+}
 
-void TabBtn::btnDwon() { paint("btnSkin_TABbtn_down"); }
+void TabBtn::btnDwon()
+{
+    paint("btnSkin_TABbtn_down");
+}
 
-void TabBtn::setValue(std::string_view text) { label->setText(text); }
+void TabBtn::setValue(std::string_view text)
+{
+    label->setText(text);
+}
 
 } // namespace ui

@@ -75,7 +75,8 @@ void TabNavigator::setSelected(const std::shared_ptr<Tab>& tab)
             m_container->removeChild(page.get());
         TabEvent removed(TabEvent::TAB_REMOVED, old.get());
         page->dispatchEvent(removed);
-        shell::EventBus::dispatchEvent(shell::ActionCollection::new_Step, page->qualifiedClassName() + "_Close");
+        shell::EventBus::dispatchEvent(
+            shell::ActionCollection::new_Step, page->qualifiedClassName() + "_Close");
     }
     if (tab) {
         m_selected = tab;

@@ -73,8 +73,9 @@ TEST_F(TabsTest, ButtonsLineUpByWidthAndCloseUpWhenOneIsRemoved)
 TEST_F(TabsTest, FirstSelectionShowsThePageAndAnnouncesIt)
 {
     navigator->setSelected(a);
-    EXPECT_EQ(log, (std::vector<std::string> {"MX:TAB_SELECTED on StorageFrame with 仓库",
-                       "bus ui.storage::StorageFrame", "MX:TAB_CHANGED with 仓库"}));
+    EXPECT_EQ(log,
+        (std::vector<std::string> {"MX:TAB_SELECTED on StorageFrame with 仓库",
+            "bus ui.storage::StorageFrame", "MX:TAB_CHANGED with 仓库"}));
     EXPECT_EQ(pageA->parent(), navigator->container().get());
     EXPECT_EQ(pageA->builds, 1);
     EXPECT_TRUE(a->button->selected());
@@ -85,13 +86,14 @@ TEST_F(TabsTest, SwitchingRunsTheFiveStepsInOrder)
     navigator->setSelected(a);
     log.clear();
     kit.click(b->button.get());
-    EXPECT_EQ(log, (std::vector<std::string> {
-                       "MX:TAB_REMOVED on StorageFrame with 仓库",
-                       "bus ui.storage::StorageFrame_Close",
-                       "MX:TAB_SELECTED on MatchResultDetailCon with 比赛详情",
-                       "bus ui.match::MatchResultDetailCon",
-                       "MX:TAB_CHANGED with 比赛详情",
-                   }));
+    EXPECT_EQ(log,
+        (std::vector<std::string> {
+            "MX:TAB_REMOVED on StorageFrame with 仓库",
+            "bus ui.storage::StorageFrame_Close",
+            "MX:TAB_SELECTED on MatchResultDetailCon with 比赛详情",
+            "bus ui.match::MatchResultDetailCon",
+            "MX:TAB_CHANGED with 比赛详情",
+        }));
     EXPECT_EQ(pageA->parent(), nullptr);
     EXPECT_FALSE(a->button->selected());
     EXPECT_EQ(navigator->selectedTab(), b.get());
@@ -104,13 +106,14 @@ TEST_F(TabsTest, ClickingTheSelectedTabIsSilentButReselectingRunsEverything)
     kit.click(b->button.get());
     EXPECT_TRUE(log.empty());
     navigator->setSelected(b);
-    EXPECT_EQ(log, (std::vector<std::string> {
-                       "MX:TAB_REMOVED on MatchResultDetailCon with 比赛详情",
-                       "bus ui.match::MatchResultDetailCon_Close",
-                       "MX:TAB_SELECTED on MatchResultDetailCon with 比赛详情",
-                       "bus ui.match::MatchResultDetailCon",
-                       "MX:TAB_CHANGED with 比赛详情",
-                   }));
+    EXPECT_EQ(log,
+        (std::vector<std::string> {
+            "MX:TAB_REMOVED on MatchResultDetailCon with 比赛详情",
+            "bus ui.match::MatchResultDetailCon_Close",
+            "MX:TAB_SELECTED on MatchResultDetailCon with 比赛详情",
+            "bus ui.match::MatchResultDetailCon",
+            "MX:TAB_CHANGED with 比赛详情",
+        }));
     EXPECT_EQ(pageB->builds, 1);
     EXPECT_EQ(pageB->parent(), navigator->container().get());
 }
@@ -140,9 +143,11 @@ struct TabListTest : testing::WidgetFixture {
         for (int i = 0; i < 3; ++i) {
             auto page = std::make_shared<platform::display::Sprite>();
             page->setName("page" + std::to_string(i));
-            tokens.push_back(page->addEventListener<TabBtnEvent>(TabBtnEvent::TAB_CLICK, [this, page](TabBtnEvent& e) {
-                heard.push_back(page->name() + (page->parent() ? " shown" : " hidden") + " id " + e._obj.toString());
-            }));
+            tokens.push_back(
+                page->addEventListener<TabBtnEvent>(TabBtnEvent::TAB_CLICK, [this, page](TabBtnEvent& e) {
+                    heard.push_back(
+                        page->name() + (page->parent() ? " shown" : " hidden") + " id " + e._obj.toString());
+                }));
             tabs->push("活动" + std::to_string(i), page, 4, ids[i]);
             pages.push_back(page);
         }

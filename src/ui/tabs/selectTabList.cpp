@@ -33,7 +33,8 @@ void selectTabList::pushHeng(std::string_view label, std::shared_ptr<DisplayObje
     add(label, std::move(page), gap, 0, false);
 }
 
-void selectTabList::add(std::string_view label, std::shared_ptr<DisplayObject> page, double gap, int id, bool vertical)
+void selectTabList::add(
+    std::string_view label, std::shared_ptr<DisplayObject> page, double gap, int id, bool vertical)
 {
     if (vertical)
         m_ids.push_back(id);
@@ -71,7 +72,8 @@ void selectTabList::selectIndex(int index)
         return;
     const auto& page = m_pages[size_t(index)];
     // A row tab records no id: its page hears none.
-    m_armed[page.get()] = size_t(index) < m_ids.size() ? platform::Value(m_ids[size_t(index)]) : platform::Value();
+    m_armed[page.get()]
+        = size_t(index) < m_ids.size() ? platform::Value(m_ids[size_t(index)]) : platform::Value();
     page->addEventListener(platform::Event::ADDED_TO_STAGE, this, &selectTabList::onPageArrival);
     show(index);
 }

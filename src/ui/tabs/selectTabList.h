@@ -26,7 +26,8 @@ public:
     selectTabList();
     ~selectTabList() override;
 
-    void push(std::string_view label, std::shared_ptr<platform::display::DisplayObject> page, double gap, int id = 0);
+    void push(std::string_view label, std::shared_ptr<platform::display::DisplayObject> page, double gap,
+        int id = 0);
     void pushHeng(std::string_view label, std::shared_ptr<platform::display::DisplayObject> page, double gap);
     void selectIndex(int index);
     void clearFill();
@@ -35,8 +36,8 @@ public:
     const std::shared_ptr<platform::display::Sprite>& pageHolder() const { return m_holder; }
 
 private:
-    void add(std::string_view label, std::shared_ptr<platform::display::DisplayObject> page, double gap, int id,
-        bool vertical);
+    void add(std::string_view label, std::shared_ptr<platform::display::DisplayObject> page, double gap,
+        int id, bool vertical);
     void show(int index);
     void onButtonClick(platform::display::MouseEvent& event);
     void onPageArrival(platform::Event& event);

@@ -7,7 +7,8 @@ namespace ui {
 
 CountDownTimer::CountDownTimer()
 {
-    m_tickToken = m_timer.addEventListener(platform::TimerEvent::TIMER, [this](platform::Event&) { onTick(); });
+    m_tickToken
+        = m_timer.addEventListener(platform::TimerEvent::TIMER, [this](platform::Event&) { onTick(); });
 }
 
 CountDownTimer::~CountDownTimer() = default;

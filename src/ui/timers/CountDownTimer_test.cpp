@@ -24,7 +24,8 @@ struct CountDownFixture : ::testing::Test {
         countDown.setEventFunc([this](int leftMs) {
             trace.push_back(std::to_string(leftMs) + "@" + std::to_string(loop.getTimer() / 1000));
         });
-        countDown.setCompleteFunc([this] { trace.push_back("done@" + std::to_string(loop.getTimer() / 1000)); });
+        countDown.setCompleteFunc(
+            [this] { trace.push_back("done@" + std::to_string(loop.getTimer() / 1000)); });
     }
     ~CountDownFixture() override { EnterFrameTimer::shutdown(); }
 };
@@ -46,7 +47,8 @@ TEST_F(CountDownFixture, StartRoundsToWholeSecondsHalvesUp)
         int left;
         bool started;
     };
-    const Case cases[] = {{1499, 1, true}, {1500, 2, true}, {400, 0, false}, {0, 0, false}, {-3000, -3, false}};
+    const Case cases[]
+        = {{1499, 1, true}, {1500, 2, true}, {400, 0, false}, {0, 0, false}, {-3000, -3, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ms);
         CountDownTimer fresh;
@@ -111,9 +113,11 @@ TEST_F(CountDownFixture, CallbacksTakeTheirExtraArguments)
 {
     CountDownTimer withArgs;
     Trace got;
-    withArgs.setEventFunc([&](int leftMs, int slot, std::string what) {
-        got.push_back(what + std::to_string(slot) + ":" + std::to_string(leftMs));
-    }, 7, std::string("slot"));
+    withArgs.setEventFunc(
+        [&](int leftMs, int slot, std::string what) {
+            got.push_back(what + std::to_string(slot) + ":" + std::to_string(leftMs));
+        },
+        7, std::string("slot"));
     withArgs.setCompleteFunc([&](int slot) { got.push_back("end" + std::to_string(slot)); }, 7);
     withArgs.startCountDown(1000);
     loop.runFor(1100);

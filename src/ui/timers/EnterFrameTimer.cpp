@@ -42,9 +42,8 @@ void EnterFrameTimer::init(platform::EventDispatcher& frameSource, const platfor
     auto& timers = frameTimers();
     timers.running.clear();
     timers.clock = &clock;
-    timers.tick = frameSource.addEventListener(platform::Event::ENTER_FRAME, [](platform::Event&) {
-        frameTimers().stepAll();
-    });
+    timers.tick = frameSource.addEventListener(
+        platform::Event::ENTER_FRAME, [](platform::Event&) { frameTimers().stepAll(); });
 }
 
 void EnterFrameTimer::shutdown()
@@ -55,7 +54,10 @@ void EnterFrameTimer::shutdown()
     timers.clock = nullptr;
 }
 
-std::size_t EnterFrameTimer::runningCount() { return frameTimers().running.size(); }
+std::size_t EnterFrameTimer::runningCount()
+{
+    return frameTimers().running.size();
+}
 
 EnterFrameTimer::EnterFrameTimer(int delayMs, int repeatCount)
     : m_delayMs(delayMs)
@@ -63,7 +65,10 @@ EnterFrameTimer::EnterFrameTimer(int delayMs, int repeatCount)
 {
 }
 
-EnterFrameTimer::~EnterFrameTimer() { stop(); }
+EnterFrameTimer::~EnterFrameTimer()
+{
+    stop();
+}
 
 void EnterFrameTimer::reset()
 {

@@ -32,8 +32,9 @@ struct FrameTimerFixture : ::testing::Test {
 
     void record(EnterFrameTimer& timer, std::vector<platform::ListenerToken>& tokens)
     {
-        tokens.push_back(timer.addEventListener(TimerEvent::TIMER,
-            [this, &timer](platform::Event&) { trace.push_back("tick" + std::to_string(timer.currentCount())); }));
+        tokens.push_back(timer.addEventListener(TimerEvent::TIMER, [this, &timer](platform::Event&) {
+            trace.push_back("tick" + std::to_string(timer.currentCount()));
+        }));
         tokens.push_back(timer.addEventListener(
             TimerEvent::TIMER_COMPLETE, [this](platform::Event&) { trace.push_back("complete"); }));
     }

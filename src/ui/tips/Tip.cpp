@@ -21,9 +21,14 @@ Tip::Tip(std::string className)
     setMouseChildren(false);
 }
 
-Tip::~Tip() { stopFollowing(); }
+Tip::~Tip()
+{
+    stopFollowing();
+}
 
-void Tip::setValue(const platform::Value&) { }
+void Tip::setValue(const platform::Value&)
+{
+}
 
 void Tip::setMouseFollow(bool on)
 {
@@ -52,7 +57,10 @@ void Tip::stopFollowing()
         stage->removeEventListener(MouseEvent::MOUSE_MOVE, this, &Tip::onStageMove);
 }
 
-void Tip::onStageMove(MouseEvent&) { place(); }
+void Tip::onStageMove(MouseEvent&)
+{
+    place();
+}
 
 void Tip::place()
 {

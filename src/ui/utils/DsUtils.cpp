@@ -3,7 +3,10 @@
 namespace ui {
 namespace {
 
-std::string twoDigits(std::int64_t part) { return (part > 9 ? "" : "0") + std::to_string(part); }
+std::string twoDigits(std::int64_t part)
+{
+    return (part > 9 ? "" : "0") + std::to_string(part);
+}
 
 } // namespace
 

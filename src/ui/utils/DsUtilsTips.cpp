@@ -42,7 +42,10 @@ TipState& state()
     return tips;
 }
 
-bool phone() { return shell::GameConfig::client != 0; }
+bool phone()
+{
+    return shell::GameConfig::client != 0;
+}
 
 platform::MainLoop* loop()
 {
@@ -71,7 +74,8 @@ platform::EventDispatcher& stageOf(const DisplayObject& target)
     return *app;
 }
 
-template <class Handler> ListenerToken listen(platform::EventDispatcher& on, std::string_view type, Handler handler)
+template <class Handler>
+ListenerToken listen(platform::EventDispatcher& on, std::string_view type, Handler handler)
 {
     return on.addEventListener<MouseEvent>(type, [handler](MouseEvent& event) { handler(&event); });
 }
@@ -83,8 +87,8 @@ DsUtilsTips::TipHandler orDefault(DsUtilsTips::TipHandler handler, void (*fallba
 
 // The list and marker forms: hover on the web, press then a delayed hide
 // after any release on phones.
-void wireEach(Wiring& wiring, DelayedHide& hide, DisplayObject& object, bool on, const DsUtilsTips::TipHandler& show,
-    const DsUtilsTips::TipHandler& hideHandler)
+void wireEach(Wiring& wiring, DelayedHide& hide, DisplayObject& object, bool on,
+    const DsUtilsTips::TipHandler& show, const DsUtilsTips::TipHandler& hideHandler)
 {
     hide.handler = hideHandler;
     wiring.erase(&object);
@@ -114,8 +118,8 @@ void wireEach(Wiring& wiring, DelayedHide& hide, DisplayObject& object, bool on,
 
 } // namespace
 
-void DsUtilsTips::setDisplayTipEvent(
-    platform::display::InteractiveObject* target, bool on, std::shared_ptr<Tip> tip, TipHandler show, TipHandler hide)
+void DsUtilsTips::setDisplayTipEvent(platform::display::InteractiveObject* target, bool on,
+    std::shared_ptr<Tip> tip, TipHandler show, TipHandler hide)
 {
     auto& tips = state();
     if (!target)
@@ -194,9 +198,15 @@ void DsUtilsTips::defaultHide(MouseEvent*)
         kPhoneHideDelayMs);
 }
 
-Tip* DsUtilsTips::currentTip() { return state().current.lock().get(); }
+Tip* DsUtilsTips::currentTip()
+{
+    return state().current.lock().get();
+}
 
-void DsUtilsTips::setMainLoop(platform::MainLoop* mainLoop) { state().loop = mainLoop; }
+void DsUtilsTips::setMainLoop(platform::MainLoop* mainLoop)
+{
+    state().loop = mainLoop;
+}
 
 void DsUtilsTips::reset()
 {

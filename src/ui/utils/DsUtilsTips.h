@@ -32,8 +32,8 @@ public:
     using TipHandler = std::function<void(platform::display::MouseEvent* event)>;
     using Markers = std::vector<std::shared_ptr<platform::display::DisplayObject>>;
 
-    static void setDisplayTipEvent(platform::display::InteractiveObject* target, bool on, std::shared_ptr<Tip> tip,
-        TipHandler show = {}, TipHandler hide = {});
+    static void setDisplayTipEvent(platform::display::InteractiveObject* target, bool on,
+        std::shared_ptr<Tip> tip, TipHandler show = {}, TipHandler hide = {});
     // Only the rows holding data now (the first `length`) are wired.
     static void setFixedListTipEvent(FixedList& list, bool on, TipHandler show, TipHandler hide);
     // The player markers of the tactics pitch.

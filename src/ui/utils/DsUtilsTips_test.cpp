@@ -184,7 +184,8 @@ TEST_F(PhoneWiring, MarkersCallTheirOwnHideHandler)
     app->mainFrame()->addChild(marker);
     int shows = 0, hides = 0;
     DsUtilsTips::setArrayTipEvent(
-        {marker}, true, [&](platform::display::MouseEvent*) { ++shows; }, [&](platform::display::MouseEvent*) { ++hides; });
+        {marker}, true, [&](platform::display::MouseEvent*) { ++shows; },
+        [&](platform::display::MouseEvent*) { ++hides; });
     tap(610, 10);
     kit.advanceMs(3000);
     EXPECT_EQ(shows, 1);

@@ -45,9 +45,7 @@ int main(int argc, char** argv)
             listFiles.emplace_back(argv[i + 1]);
             continue;
         }
-        std::string* value = flag == "--resources" ? &resources
-            : flag == "--out"                 ? &out
-                                              : nullptr;
+        std::string* value = flag == "--resources" ? &resources : flag == "--out" ? &out : nullptr;
         if (!value) {
             std::fprintf(stderr, "placeholder-art: unknown flag %s\n", argv[i]);
             return 2;
@@ -55,7 +53,8 @@ int main(int argc, char** argv)
         *value = argv[i + 1];
     }
     if (listFiles.empty() || resources.empty() || out.empty() || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: placeholder-art --list FILE [--list FILE ...] --resources DIR --out DIR\n");
+        std::fprintf(
+            stderr, "usage: placeholder-art --list FILE [--list FILE ...] --resources DIR --out DIR\n");
         return 2;
     }
     // A loose picture an earlier list already names keeps that list's entry.

@@ -10,7 +10,7 @@ namespace {
 using Kind = PathSegment::Kind;
 
 // Flattens the path into closed polylines (fills close every subpath).
-template<typename Edge>
+template <typename Edge>
 void forEachEdge(const std::vector<PathSegment>& path, bool closeSubpaths, Edge&& edge)
 {
     Point start, pen;
@@ -36,7 +36,8 @@ void forEachEdge(const std::vector<PathSegment>& path, bool closeSubpaths, Edge&
             Point prev = pen;
             for (int i = 1; i <= kSteps; ++i) {
                 const double t = double(i) / kSteps, u = 1 - t;
-                const Point q{u * u * u * pen.x + 3 * u * u * t * s.p1.x + 3 * u * t * t * s.p2.x + t * t * t * s.p3.x,
+                const Point q {
+                    u * u * u * pen.x + 3 * u * u * t * s.p1.x + 3 * u * t * t * s.p2.x + t * t * t * s.p3.x,
                     u * u * u * pen.y + 3 * u * u * t * s.p1.y + 3 * u * t * t * s.p2.y + t * t * t * s.p3.y};
                 edge(prev, q);
                 prev = q;

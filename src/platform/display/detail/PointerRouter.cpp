@@ -49,7 +49,8 @@ InteractiveObject* PointerRouter::overTarget() const
     return dynamic_cast<InteractiveObject*>(over.get());
 }
 
-void PointerRouter::send(InteractiveObject* target, std::string_view type, InteractiveObject* related, int delta)
+void PointerRouter::send(
+    InteractiveObject* target, std::string_view type, InteractiveObject* related, int delta)
 {
     auto held = lockTarget(target);
     if (!held)
@@ -158,7 +159,7 @@ void PointerRouter::startDrag(Sprite& sprite, bool lockCenter, std::optional<Rec
     m_drag = held;
     m_dragBounds = bounds && bounds->isFinite() ? bounds : std::nullopt;
     const Point inParent = sprite.parent()->globalToLocal(m_position);
-    m_dragOffset = lockCenter ? Point{0, 0} : Point{sprite.x() - inParent.x, sprite.y() - inParent.y};
+    m_dragOffset = lockCenter ? Point {0, 0} : Point {sprite.x() - inParent.x, sprite.y() - inParent.y};
 }
 
 void PointerRouter::stopDrag()

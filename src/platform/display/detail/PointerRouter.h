@@ -44,7 +44,8 @@ public:
 
 private:
     void updateOver(InteractiveObject* target);
-    void send(InteractiveObject* target, std::string_view type, InteractiveObject* related = nullptr, int delta = 0);
+    void send(InteractiveObject* target, std::string_view type, InteractiveObject* related = nullptr,
+        int delta = 0);
     void followDrag();
     std::shared_ptr<InteractiveObject> lockTarget(InteractiveObject* target) const;
 

@@ -7,7 +7,7 @@ namespace platform::net::detail {
 
 void breakCycles(const Value& root)
 {
-    std::vector<Value> open{root};
+    std::vector<Value> open {root};
     std::vector<Value> containers;
     std::unordered_set<const void*> seen;
     while (!open.empty()) {

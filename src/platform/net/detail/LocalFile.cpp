@@ -90,7 +90,7 @@ HttpResult readLocalFile(const std::string& path, size_t maxBytes)
 {
     if (path.empty())
         return failure(HttpError::Transport, "empty path");
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
         return failure(HttpError::Transport, path + ": " + std::strerror(errno));
     if (!S_ISREG(info.st_mode))

@@ -41,7 +41,10 @@ public:
         }
     }
 
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+    std::string url(const std::string& path) const
+    {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
     int port() const { return m_port; }
 
     // A handler calls this to hold its answer back until the test ends.

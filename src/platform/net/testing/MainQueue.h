@@ -28,7 +28,8 @@ public:
 
     // Runs posted tasks on this thread until DONE says so. LIMIT only bounds
     // a test that hangs; the wait ends as soon as a task arrives.
-    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10))
+    bool runUntil(
+        const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10))
     {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done()) {

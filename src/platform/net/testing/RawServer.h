@@ -22,10 +22,11 @@ class RawServer {
 public:
     using Handler = std::function<void(int fd, int index)>;
 
-    explicit RawServer(Handler handler) : m_handler(std::move(handler))
+    explicit RawServer(Handler handler)
+        : m_handler(std::move(handler))
     {
         m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
+        sockaddr_in address {};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
@@ -47,7 +48,10 @@ public:
             thread.join();
     }
 
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+    std::string url(const std::string& path) const
+    {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
 
     // Reads one request (head and Content-Length body); "" when the peer
     // closed first.

@@ -22,7 +22,8 @@ inline void setMatrix(cairo_t* cr, const display::Matrix& m)
 
 inline void setSourceRgb(cairo_t* cr, uint32_t rgb, double alpha)
 {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+    cairo_set_source_rgba(
+        cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
 }
 
 } // namespace platform::render::detail

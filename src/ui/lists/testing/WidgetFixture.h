@@ -67,7 +67,8 @@ struct WidgetFixture : ::testing::Test {
     void arrowButton(const std::string& key, int width, int height, bool right)
     {
         for (const char* state : {"_up", "_down"}) {
-            auto face = pictures.add("btnSkin_" + key + state, width, height, state[1] == 'u' ? 0xFF3C7DB9 : 0xFF25588F);
+            auto face = pictures.add(
+                "btnSkin_" + key + state, width, height, state[1] == 'u' ? 0xFF3C7DB9 : 0xFF25588F);
             for (int row = 0; row < 16; ++row) {
                 const int half = row < 8 ? row : 15 - row;
                 const double x = right ? 9 : width - 9 - half - 1;
