@@ -2,11 +2,12 @@
 folder and fails on any byte of difference from the committed table file,
 runs every validator, and lints every table file (with row counts).
 
-    python3 check_tables.py TABLES_DIR
+    python3 check_tables.py TABLES_DIR [--scripts DIR]
 
-TABLES_DIR holds the table files, generators/ and validators/. A generator
-is generators/<Table>.py for a table of schema.py; other Python files there
-are helpers the generators share. Prints one line per fault; exit 1 on any."""
+TABLES_DIR holds the table files; DIR (by default the folder of this file)
+holds generators/ and validators/. A generator is generators/<Table>.py for
+a table of schema.py; other Python files there are helpers the generators
+share. Prints one line per fault; exit 1 on any."""
 
 import filecmp
 import os
@@ -51,11 +52,11 @@ def run(command, cwd):
     return done.returncode, (done.stdout + done.stderr).strip()
 
 
-def check(tables_dir):
+def check(tables_dir, scripts_dir=HERE):
     tables_dir = os.path.abspath(tables_dir)
     faults = lint.lint(tables_dir, counts=True)
-    generators = scripts(os.path.join(tables_dir, "generators"))
-    validators = scripts(os.path.join(tables_dir, "validators"))
+    generators = scripts(os.path.join(scripts_dir, "generators"))
+    validators = scripts(os.path.join(scripts_dir, "validators"))
     with tempfile.TemporaryDirectory(prefix="tables-") as scratch:
         for table, generator in generators.items():
             committed = os.path.join(tables_dir, table + ".tsv")
@@ -80,10 +81,14 @@ def check(tables_dir):
 
 
 def main(argv):
-    if len(argv) != 2:
-        print("usage: check_tables.py TABLES_DIR", file=sys.stderr)
+    if len(argv) == 2:
+        scripts_dir = HERE
+    elif len(argv) == 4 and argv[2] == "--scripts":
+        scripts_dir = argv[3]
+    else:
+        print("usage: check_tables.py TABLES_DIR [--scripts DIR]", file=sys.stderr)
         return 2
-    faults, generators, validators = check(argv[1])
+    faults, generators, validators = check(argv[1], scripts_dir)
     for fault in faults:
         print(fault)
     print("%d generators re-run, %d validators run, %d faults" % (generators, validators, len(faults)))

@@ -16,7 +16,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "generators"))
 import schema  # noqa: E402
+import tsvlib  # noqa: E402
 
 # The served root's resource folder, as the art list writes its loose pictures.
 RESOURCE_ROOT = "assets/"
@@ -27,8 +29,6 @@ CURRENCY_CODES = {"1", "2", "3", "4"}
 
 class Tables:
     def __init__(self, folder):
-        sys.path.insert(0, os.path.join(folder, "generators"))
-        import tsvlib
         self.rows = {}
         for name in schema.TABLES:
             path = os.path.join(folder, name + ".tsv")

@@ -9,11 +9,11 @@ import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-TABLES = os.path.join(ROOT, "src", "data", "tables")
 ART_LIST = os.path.join(HERE, "table_pictures.txt")
-sys.path.insert(0, os.path.join(TABLES, "generators"))
+sys.path.insert(0, os.path.join(HERE, "generators"))
 import tsvlib  # noqa: E402
+
+TABLES = tsvlib.TABLES_DIR
 
 
 def run(tables_dir, art_list, *extra):
@@ -28,7 +28,6 @@ def scratch_tables(scratch):
     for name in os.listdir(TABLES):
         if name.endswith(".tsv"):
             shutil.copy(os.path.join(TABLES, name), folder)
-    shutil.copytree(os.path.join(TABLES, "generators"), os.path.join(folder, "generators"))
     return folder
 
 

@@ -15,7 +15,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(HERE, "..", "..", "src", "data", "tables", "generators"))
+sys.path.insert(0, os.path.join(HERE, "generators"))
 import schema  # noqa: E402
 import tsvlib  # noqa: E402
 

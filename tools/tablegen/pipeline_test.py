@@ -15,7 +15,7 @@ import check_tables  # noqa: E402
 import lint  # noqa: E402
 import tablegen  # noqa: E402
 
-TSVLIB = os.path.join(HERE, "..", "..", "src", "data", "tables", "generators", "tsvlib.py")
+TSVLIB = os.path.join(HERE, "generators", "tsvlib.py")
 
 LIGHT_GENERATOR = textwrap.dedent("""\
     import os, sys
@@ -37,7 +37,8 @@ LIGHT_VALIDATOR = textwrap.dedent("""\
 
 
 class TablesDir:
-    """A scratch tables folder with the light table, its generator and validator."""
+    """A scratch folder that holds both the light table and its generator and
+    validator (as generators/ and validators/)."""
 
     def __init__(self):
         self.root = tempfile.mkdtemp(prefix="tables-test-")
@@ -46,7 +47,14 @@ class TablesDir:
         shutil.copy(TSVLIB, os.path.join(self.root, "generators"))
         self.write("generators/Light.py", LIGHT_GENERATOR)
         self.write("validators/Light.py", LIGHT_VALIDATOR)
-        subprocess.run([sys.executable, os.path.join(self.root, "generators", "Light.py")], check=True)
+        self.generate()
+
+    def generate(self):
+        subprocess.run([sys.executable, os.path.join(self.root, "generators", "Light.py"),
+                        os.path.join(self.root, "Light.tsv")], check=True)
+
+    def check(self):
+        return check_tables.check(self.root, self.root)
 
     def write(self, name, text):
         with open(os.path.join(self.root, name), "w", encoding="utf-8", newline="\n") as out:
@@ -66,31 +74,31 @@ class RunnerTest(unittest.TestCase):
         self.addCleanup(self.tables.close)
 
     def test_passes_when_the_committed_rows_are_the_generators(self):
-        faults, generators, validators = check_tables.check(self.tables.root)
+        faults, generators, validators = self.tables.check()
         self.assertEqual(faults, [])
         self.assertEqual((generators, validators), (1, 1))
 
     def test_fails_on_a_changed_row(self):
         self.tables.write("Light.tsv", self.tables.read("Light.tsv").replace("2\t2\t50", "2\t2\t75"))
-        faults, _, _ = check_tables.check(self.tables.root)
+        faults, _, _ = self.tables.check()
         self.assertTrue(any("Light: the generator's rows differ" in f and "line 3" in f for f in faults), faults)
 
     def test_fails_when_a_validator_reports(self):
         self.tables.write("generators/Light.py", LIGHT_GENERATOR.replace("25]", "26]"))
-        subprocess.run([sys.executable, os.path.join(self.tables.root, "generators", "Light.py")], check=True)
-        faults, _, _ = check_tables.check(self.tables.root)
+        self.tables.generate()
+        faults, _, _ = self.tables.check()
         self.assertTrue(any("Light: validator reports" in f and "row 1" in f for f in faults), faults)
 
     def test_fails_when_a_generator_breaks_or_has_no_validator(self):
         os.remove(os.path.join(self.tables.root, "validators", "Light.py"))
         self.tables.write("generators/Light.py", "raise SystemExit(3)\n")
-        faults, _, _ = check_tables.check(self.tables.root)
+        faults, _, _ = self.tables.check()
         self.assertTrue(any("generator failed (3)" in f for f in faults), faults)
         self.assertTrue(any("has no validator" in f for f in faults), faults)
 
     def test_helper_modules_beside_the_generators_are_not_run(self):
         self.tables.write("generators/names.py", "raise SystemExit(1)\n")
-        faults, generators, _ = check_tables.check(self.tables.root)
+        faults, generators, _ = self.tables.check()
         self.assertEqual((faults, generators), ([], 1))
 
 

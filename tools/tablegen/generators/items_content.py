@@ -5,9 +5,10 @@ short names, and the players that the star cards name."""
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content"))
-import content  # noqa: E402
 import tsvlib  # noqa: E402
+
+sys.path.insert(0, tsvlib.CONTENT_DIR)
+import content  # noqa: E402
 
 # Pinyin of each buff club's short name: the stem of its two buff pictures.
 # Each is the head of the club's full pinyin in the content list.
@@ -22,7 +23,7 @@ FULL_NAME_CLUBS = {201, 202, 203, 210, 211, 214, 219}
 FULL_STEM_CLUB = 210
 
 # The player catalogue, whose names the star cards carry.
-PLAYER_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Playernature.tsv")
+PLAYER_TABLE = os.path.join(tsvlib.TABLES_DIR, "Playernature.tsv")
 _players = None
 
 

@@ -10,9 +10,11 @@ import statistics
 import sys
 
 _HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(_HERE, "..", "..", "content"))
-import content  # noqa: E402
+sys.path.insert(0, _HERE)
 from players_check import ATTRS, tsvlib  # noqa: E402
+
+sys.path.insert(0, tsvlib.CONTENT_DIR)
+import content  # noqa: E402
 
 DOT = "\u00b7"
 PRODUCT = "Rallow"

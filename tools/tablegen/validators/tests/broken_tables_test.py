@@ -1,6 +1,6 @@
 """Each validator, run on a copy of the committed tables with one row broken by
 hand, exits 1 and names the row and the rule.
-Run: python3 -m unittest discover -s src/data/tables/validators/tests -p '*_test.py'"""
+Run: python3 -m unittest discover -s tools/tablegen/validators/tests -p '*_test.py'"""
 
 import os
 import shutil
@@ -10,9 +10,11 @@ import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TABLES = os.path.normpath(os.path.join(HERE, "..", ".."))
-sys.path.insert(0, os.path.join(TABLES, "generators"))
+VALIDATORS = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(os.path.dirname(VALIDATORS), "generators"))
 import tsvlib  # noqa: E402
+
+TABLES = tsvlib.TABLES_DIR
 
 NAMES = ["Formationstreng", "Formationstrengkezhi", "Tactics", "Leaguereword"]
 
@@ -92,7 +94,7 @@ class BrokenRowsCase:
             shutil.copy(os.path.join(TABLES, name + ".tsv"), self.folder)
 
     def validate(self, name):
-        script = os.path.join(TABLES, "validators", name + ".py")
+        script = os.path.join(VALIDATORS, name + ".py")
         done = subprocess.run([sys.executable, script, self.folder], capture_output=True, text=True, encoding="utf-8")
         return done.returncode, done.stdout
 

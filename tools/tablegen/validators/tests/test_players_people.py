@@ -12,9 +12,11 @@ import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TABLES = os.path.normpath(os.path.join(HERE, "..", ".."))
-sys.path.insert(0, os.path.join(TABLES, "generators"))
+VALIDATORS = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(os.path.dirname(VALIDATORS), "generators"))
 import tsvlib  # noqa: E402
+
+TABLES = tsvlib.TABLES_DIR
 
 FIELDS, ROWS = tsvlib.read_table(os.path.join(TABLES, "Playernature.tsv"))
 BY_KEY = {int(r[1]): dict(zip(FIELDS, r)) for r in ROWS}
@@ -58,7 +60,7 @@ CASES = [
 
 
 def run_validator(tables_dir, *extra):
-    done = subprocess.run([sys.executable, os.path.join(TABLES, "validators", "Playernature.py"), tables_dir] + list(extra),
+    done = subprocess.run([sys.executable, os.path.join(VALIDATORS, "Playernature.py"), tables_dir] + list(extra),
                           capture_output=True, text=True, timeout=300)
     return done.returncode, done.stdout
 

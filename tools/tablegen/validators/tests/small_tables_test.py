@@ -1,16 +1,12 @@
 """The validators of the facility, sponsor, creation, privilege and reward
 tables, each run on a copy of the committed tables with one row broken by
 hand: each exits 1 and names the row and the rule.
-Run: python3 -m unittest discover -s src/data/tables/validators/tests -p '*_test.py'"""
+Run: python3 -m unittest discover -s tools/tablegen/validators/tests -p '*_test.py'"""
 
 import os
-import sys
 import unittest
 
-from broken_tables_test import TABLES, BrokenRowsCase, add_row, drop_row, set_cells
-
-sys.path.insert(0, os.path.join(TABLES, "generators"))
-import tsvlib  # noqa: E402
+from broken_tables_test import BrokenRowsCase, add_row, drop_row, set_cells, tsvlib
 
 NAMES = ["Building", "Sponsor", "Create", "Vipview", "Glimra", "Activitytask", "Activityreward", "Loginreword",
          "Invitereward", "Leaguestart", "Pvprankreward", "Pvpcuprankreward", "Pvpmonthreward", "Pvpcupweekreward",

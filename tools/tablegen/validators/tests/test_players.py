@@ -11,15 +11,17 @@ import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TABLES = os.path.normpath(os.path.join(HERE, "..", ".."))
-sys.path.insert(0, os.path.join(TABLES, "generators"))
+VALIDATORS = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(os.path.dirname(VALIDATORS), "generators"))
 import tsvlib  # noqa: E402
+
+TABLES = tsvlib.TABLES_DIR
 
 TABLE_FILES = ("Playernature.tsv", "Convertplayer.tsv")
 
 
 def run_validator(name, tables_dir):
-    done = subprocess.run([sys.executable, os.path.join(TABLES, "validators", name + ".py"), tables_dir],
+    done = subprocess.run([sys.executable, os.path.join(VALIDATORS, name + ".py"), tables_dir],
                           capture_output=True, text=True, timeout=300)
     return done.returncode, done.stdout
 

@@ -6,6 +6,12 @@ break (\\n) or itself (\\\\), so every row stays on one line."""
 import os
 import sys
 
+# The table tooling lives in tools/tablegen; the rows it makes and reads live
+# in src/data/tables, and the content list the generators share in src/data/content.
+_ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
+TABLES_DIR = os.path.join(_ROOT, "src", "data", "tables")
+CONTENT_DIR = os.path.join(_ROOT, "src", "data", "content")
+
 _ESCAPES = {"\\": "\\\\", "\t": "\\t", "\n": "\\n"}
 _UNESCAPES = {"\\": "\\", "t": "\t", "n": "\n"}
 
@@ -75,4 +81,4 @@ def output_path(default_name):
     """The generator's output: argv[1] if given, else the committed file."""
     if len(sys.argv) > 1:
         return sys.argv[1]
-    return os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", default_name)
+    return os.path.join(TABLES_DIR, default_name)

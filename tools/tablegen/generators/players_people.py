@@ -13,7 +13,10 @@ import random
 import sys
 
 _HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(_HERE, "..", "..", "content"))
+sys.path.insert(0, _HERE)
+import tsvlib  # noqa: E402
+
+sys.path.insert(0, tsvlib.CONTENT_DIR)
 import content  # noqa: E402
 
 SEED = 20261231 + 2

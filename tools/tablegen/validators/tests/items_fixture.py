@@ -11,9 +11,10 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 VALIDATORS = os.path.dirname(HERE)
-TABLES = os.path.dirname(VALIDATORS)
-sys.path.insert(0, os.path.join(TABLES, "generators"))
+sys.path.insert(0, os.path.join(os.path.dirname(VALIDATORS), "generators"))
 import tsvlib  # noqa: E402
+
+TABLES = tsvlib.TABLES_DIR
 
 
 class Fixture:

@@ -194,5 +194,4 @@ def rows(tables_dir):
 
 
 if __name__ == "__main__":
-    here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    tsvlib.write_table(tsvlib.output_path("Openpanl.tsv"), FIELDS, list(rows(here)))
+    tsvlib.write_table(tsvlib.output_path("Openpanl.tsv"), FIELDS, list(rows(tsvlib.TABLES_DIR)))
