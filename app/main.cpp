@@ -17,9 +17,9 @@
 #include "platform/window/FrameDriver.h"
 #include "platform/window/HeadlessBackend.h"
 #include "platform/window/SdlWindow.h"
-#include "shell/LaunchParameters.h"
-#include "shell/PublicGameConfig.h"
-#include "shell/Tovalo.h"
+#include "shell/records/LaunchParameters.h"
+#include "shell/records/PublicGameConfig.h"
+#include "shell/root/Tovalo.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -33,14 +33,18 @@ function(tv_add_subdirectory_if_present dir)
     endif()
 endfunction()
 
-# tv_library(NAME [DEPS lib...] [PRIVATE_DEPS lib...] [TEST_DEPS lib...])
-# A static library from every .cpp in the calling folder and its detail/
-# folder, except *_test.cpp and *_fuzz.cpp. Its *_test.cpp files become one
+# tv_library(NAME [DEPS lib...] [PRIVATE_DEPS lib...] [TEST_DEPS lib...] [SUBDIRS dir...])
+# A static library from every .cpp in the calling folder, its detail/ folder
+# and the SUBDIRS (each with its own detail/), except *_test.cpp and *_fuzz.cpp. Its *_test.cpp files become one
 # GoogleTest program NAME_tests, run by ctest from the calling folder (so
 # testdata/ is found by a relative path).
 function(tv_library name)
-    cmake_parse_arguments(A "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;EXTRA_SOURCES" ${ARGN})
-    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp)
+    cmake_parse_arguments(A "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;EXTRA_SOURCES;SUBDIRS" ${ARGN})
+    set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp)
+    foreach(dir IN LISTS A_SUBDIRS)
+        list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/detail/*.cpp)
+    endforeach()
+    file(GLOB srcs CONFIGURE_DEPENDS ${patterns})
     set(tests ${srcs})
     list(FILTER srcs EXCLUDE REGEX "_(test|fuzz)\\.cpp$")
     list(FILTER tests INCLUDE REGEX "_test\\.cpp$")

@@ -5,7 +5,7 @@
 #include "harness/StandInServer.h"
 
 #include "platform/net/HttpLoader.h"
-#include "shell/AMFCollection.h"
+#include "shell/gateway/AMFCollection.h"
 
 #include <gtest/gtest.h>
 

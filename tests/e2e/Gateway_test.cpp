@@ -3,9 +3,9 @@
 #include "harness/GatewayClient.h"
 #include "harness/StandInServer.h"
 
-#include "shell/AMFCollection.h"
-#include "shell/GameConfig.h"
-#include "shell/UserConfig.h"
+#include "shell/gateway/AMFCollection.h"
+#include "shell/records/GameConfig.h"
+#include "shell/records/UserConfig.h"
 
 #include <gtest/gtest.h>
 

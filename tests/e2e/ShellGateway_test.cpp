@@ -5,13 +5,13 @@
 #include "harness/GatewayClient.h"
 #include "harness/StandInServer.h"
 
-#include "shell/AMFCollection.h"
-#include "shell/AMFInterface.h"
-#include "shell/FacadeCollection.h"
-#include "shell/GameConfig.h"
-#include "shell/GatewayWatch.h"
-#include "shell/RestartPath.h"
-#include "shell/UserConfig.h"
+#include "shell/framework/FacadeCollection.h"
+#include "shell/gateway/AMFCollection.h"
+#include "shell/gateway/AMFInterface.h"
+#include "shell/gateway/GatewayWatch.h"
+#include "shell/gateway/RestartPath.h"
+#include "shell/records/GameConfig.h"
+#include "shell/records/UserConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "pictures_support.h"
 
 #include "platform/core/Log.h"
-#include "shell/FacadeCollection.h"
-#include "shell/GameConfig.h"
+#include "shell/framework/FacadeCollection.h"
+#include "shell/records/GameConfig.h"
 #include "ui/pictures/PicCollection.h"
 #include "ui/pictures/testing/ManualPictureSource.h"
 #include "ui/pictures/testing/PictureFixtures.h"

@@ -3,7 +3,7 @@
 #include "modules/account/CreatTeamFacade.h"
 #include "modules/account/LoadFacade.h"
 #include "modules/account/NewUserFacade.h"
-#include "shell/FacadeCollection.h"
+#include "shell/framework/FacadeCollection.h"
 
 namespace account {
 

@@ -3,8 +3,8 @@
 #include "modules/account/RegisterMed.h"
 #include "modules/account/ScreenParts.h"
 #include "platform/display/FocusEvent.h"
-#include "shell/ActionCollection.h"
-#include "shell/Application.h"
+#include "shell/framework/ActionCollection.h"
+#include "shell/root/Application.h"
 #include "ui/components/DastroComponent.h"
 
 namespace account {

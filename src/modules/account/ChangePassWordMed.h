@@ -5,7 +5,7 @@
 #pragma once
 
 #include "modules/account/RegisterFrame.h"
-#include "shell/Mediator.h"
+#include "shell/framework/Mediator.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "modules/account/CreatTeamFrame.h"
-#include "shell/Facade.h"
+#include "shell/framework/Facade.h"
 
 #include <memory>
 

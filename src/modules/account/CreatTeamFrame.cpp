@@ -3,7 +3,7 @@
 #include "data/ClientData.h"
 #include "modules/account/ScreenParts.h"
 #include "modules/account/names.h"
-#include "shell/GameConfig.h"
+#include "shell/records/GameConfig.h"
 #include "ui/components/DastroComponent.h"
 
 namespace account {

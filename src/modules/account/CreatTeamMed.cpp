@@ -5,11 +5,11 @@
 #include "modules/account/requests.h"
 #include "platform/core/TweenEngine.h"
 #include "platform/display/FocusEvent.h"
-#include "shell/Application.h"
-#include "shell/FacadeCollection.h"
-#include "shell/GameConfig.h"
-#include "shell/LanguageRunner.h"
-#include "shell/UserConfig.h"
+#include "shell/framework/FacadeCollection.h"
+#include "shell/language/LanguageRunner.h"
+#include "shell/records/GameConfig.h"
+#include "shell/records/UserConfig.h"
+#include "shell/root/Application.h"
 #include "ui/boxes/AlertManager.h"
 
 namespace account {

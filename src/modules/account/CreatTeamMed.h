@@ -6,7 +6,7 @@
 
 #include "modules/account/CreatTeamFrame.h"
 #include "modules/account/LoginEvent.h"
-#include "shell/Mediator.h"
+#include "shell/framework/Mediator.h"
 
 #include <memory>
 #include <string>

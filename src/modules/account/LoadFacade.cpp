@@ -4,8 +4,8 @@
 #include "modules/account/LoadMed.h"
 #include "modules/account/LoginMed.h"
 #include "modules/account/RegisterMed.h"
-#include "shell/Application.h"
-#include "shell/GameConfig.h"
+#include "shell/records/GameConfig.h"
+#include "shell/root/Application.h"
 
 namespace account {
 

@@ -6,7 +6,7 @@
 #include "modules/account/LoadFrame.h"
 #include "modules/account/LoginFrame.h"
 #include "modules/account/RegisterFrame.h"
-#include "shell/Facade.h"
+#include "shell/framework/Facade.h"
 
 #include <memory>
 

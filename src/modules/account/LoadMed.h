@@ -6,7 +6,7 @@
 #pragma once
 
 #include "modules/account/LoadFrame.h"
-#include "shell/Mediator.h"
+#include "shell/framework/Mediator.h"
 #include "ui/pictures/PictureSource.h"
 
 #include <cstdint>

@@ -3,10 +3,10 @@
 #include "modules/account/ScreenParts.h"
 #include "modules/account/SignInHandOff.h"
 #include "modules/account/requests.h"
-#include "shell/ActionCollection.h"
-#include "shell/Application.h"
-#include "shell/FacadeCollection.h"
-#include "shell/UserConfig.h"
+#include "shell/framework/ActionCollection.h"
+#include "shell/framework/FacadeCollection.h"
+#include "shell/records/UserConfig.h"
+#include "shell/root/Application.h"
 
 namespace account {
 

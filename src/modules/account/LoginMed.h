@@ -6,7 +6,7 @@
 
 #include "modules/account/LoginEvent.h"
 #include "modules/account/LoginFrame.h"
-#include "shell/Mediator.h"
+#include "shell/framework/Mediator.h"
 
 #include <memory>
 #include <string>

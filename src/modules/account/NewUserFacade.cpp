@@ -4,9 +4,9 @@
 #include "platform/core/Log.h"
 #include "platform/formats/XmlDocument.h"
 #include "platform/net/HttpLoader.h"
-#include "shell/FacadeCollection.h"
-#include "shell/Tovalo.h"
-#include "shell/UserConfig.h"
+#include "shell/framework/FacadeCollection.h"
+#include "shell/records/UserConfig.h"
+#include "shell/root/Tovalo.h"
 
 namespace account {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/core/Value.h"
-#include "shell/Facade.h"
+#include "shell/framework/Facade.h"
 
 #include <cstdint>
 #include <map>

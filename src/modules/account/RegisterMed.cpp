@@ -2,9 +2,9 @@
 
 #include "modules/account/requests.h"
 #include "platform/display/FocusEvent.h"
-#include "shell/ActionCollection.h"
-#include "shell/Application.h"
-#include "shell/FacadeCollection.h"
+#include "shell/framework/ActionCollection.h"
+#include "shell/framework/FacadeCollection.h"
+#include "shell/root/Application.h"
 
 namespace account {
 

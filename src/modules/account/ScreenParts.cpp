@@ -1,6 +1,6 @@
 #include "modules/account/ScreenParts.h"
 
-#include "shell/Tovalo.h"
+#include "shell/root/Tovalo.h"
 #include "ui/boxes/AlertManager.h"
 #include "ui/components/Toolkit.h"
 

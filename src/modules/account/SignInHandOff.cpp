@@ -1,8 +1,8 @@
 #include "modules/account/SignInHandOff.h"
 
 #include "modules/account/requests.h"
-#include "shell/FacadeCollection.h"
-#include "shell/UserConfig.h"
+#include "shell/framework/FacadeCollection.h"
+#include "shell/records/UserConfig.h"
 
 namespace account {
 

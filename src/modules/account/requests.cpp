@@ -1,14 +1,14 @@
 #include "modules/account/requests.h"
 
-#include "shell/AMFCollection.h"
-#include "shell/DastroObject.h"
-#include "shell/FacadeCollection.h"
-#include "shell/GameConfig.h"
+#include "shell/framework/FacadeCollection.h"
+#include "shell/gateway/AMFCollection.h"
+#include "shell/gateway/DastroObject.h"
+#include "shell/records/GameConfig.h"
 
 #include "platform/core/Log.h"
-#include "shell/PublicGameConfig.h"
-#include "shell/Tovalo.h"
-#include "shell/UserConfig.h"
+#include "shell/records/PublicGameConfig.h"
+#include "shell/records/UserConfig.h"
+#include "shell/root/Tovalo.h"
 
 namespace account {
 

@@ -1,7 +1,7 @@
 #include "modules/account/rodaUi.h"
 
 #include "modules/account/names.h"
-#include "shell/Maths.h"
+#include "shell/records/Maths.h"
 
 namespace account {
 

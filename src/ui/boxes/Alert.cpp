@@ -1,6 +1,6 @@
 #include "ui/boxes/Alert.h"
 
-#include "shell/LanguageRunner.h"
+#include "shell/language/LanguageRunner.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/GDI.h"
 

@@ -1,8 +1,8 @@
 #include "ui/boxes/AlertInputTxt.h"
 
 #include "platform/display/Stage.h"
-#include "shell/GameConfig.h"
-#include "shell/LanguageRunner.h"
+#include "shell/language/LanguageRunner.h"
+#include "shell/records/GameConfig.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/pictures/BitmapDataLoader.h"
 

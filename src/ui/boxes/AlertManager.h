@@ -11,7 +11,7 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
-#include "shell/ModuleServices.h"
+#include "shell/framework/ModuleServices.h"
 #include "ui/boxes/Alert.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "ui/boxes/AlertManager.h"
 
-#include "shell/ActionCollection.h"
-#include "shell/EventBus.h"
+#include "shell/framework/ActionCollection.h"
+#include "shell/framework/EventBus.h"
 #include "ui/boxes/testing/BoxFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "platform/core/Log.h"
 #include "platform/media/AssetLibrary.h"
 #include "platform/net/HttpLoader.h"
-#include "shell/Application.h"
-#include "shell/ScreenAdm.h"
-#include "shell/Tovalo.h"
+#include "shell/root/Application.h"
+#include "shell/root/ScreenAdm.h"
+#include "shell/root/Tovalo.h"
 
 namespace ui {
 namespace {

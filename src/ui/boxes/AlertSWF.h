@@ -13,7 +13,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/media/AssetInstance.h"
 #include "platform/media/AssetLibraryLoader.h"
-#include "shell/PopupManager.h"
+#include "shell/root/PopupManager.h"
 
 #include <functional>
 #include <map>

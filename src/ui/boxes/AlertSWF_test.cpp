@@ -1,6 +1,6 @@
 #include "ui/boxes/AlertSWF.h"
 
-#include "shell/SignEvent.h"
+#include "shell/framework/SignEvent.h"
 #include "ui/boxes/AlertManager.h"
 #include "ui/boxes/testing/BoxFixture.h"
 

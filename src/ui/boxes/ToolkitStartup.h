@@ -9,7 +9,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/EventDispatcher.h"
-#include "shell/Tovalo.h"
+#include "shell/root/Tovalo.h"
 
 namespace ui {
 

@@ -2,8 +2,8 @@
 
 #include "platform/media/SilentSoundMixer.h"
 #include "platform/testkit/ScreenKit.h"
-#include "shell/SoundMaster.h"
-#include "shell/Tovalo.h"
+#include "shell/root/SoundMaster.h"
+#include "shell/root/Tovalo.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/DastroStyle.h"
 #include "ui/components/TabButton.h"

@@ -1,7 +1,7 @@
 #include "ui/components/Canvas.h"
 
-#include "shell/ActionCollection.h"
-#include "shell/EventBus.h"
+#include "shell/framework/ActionCollection.h"
+#include "shell/framework/EventBus.h"
 
 namespace ui {
 

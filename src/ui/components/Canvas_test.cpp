@@ -1,8 +1,8 @@
 #include "ui/components/Canvas.h"
 
 #include "platform/display/Stage.h"
-#include "shell/ActionCollection.h"
-#include "shell/EventBus.h"
+#include "shell/framework/ActionCollection.h"
+#include "shell/framework/EventBus.h"
 #include "ui/components/TabContainer.h"
 #include "ui/components/UIEvent.h"
 

@@ -1,7 +1,7 @@
 #include "ui/components/DastroComponent.h"
 
-#include "shell/GameConfig.h"
-#include "shell/UserConfig.h"
+#include "shell/records/GameConfig.h"
+#include "shell/records/UserConfig.h"
 #include "ui/components/DastroStyle.h"
 
 namespace ui {

@@ -1,8 +1,8 @@
 #include "ui/components/DastroComponent.h"
 
 #include "platform/display/Sprite.h"
-#include "shell/GameConfig.h"
-#include "shell/UserConfig.h"
+#include "shell/records/GameConfig.h"
+#include "shell/records/UserConfig.h"
 #include "ui/components/DastroStyle.h"
 #include "ui/components/testing/PictureBook.h"
 

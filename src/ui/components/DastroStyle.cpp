@@ -1,6 +1,6 @@
 #include "ui/components/DastroStyle.h"
 
-#include "shell/UserConfig.h"
+#include "shell/records/UserConfig.h"
 
 namespace ui {
 

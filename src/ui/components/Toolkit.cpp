@@ -1,7 +1,7 @@
 #include "ui/components/Toolkit.h"
 
-#include "shell/Application.h"
-#include "shell/Tovalo.h"
+#include "shell/root/Application.h"
+#include "shell/root/Tovalo.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #include "ui/lists/ScrollSpriteBar.h"
 
 #include "platform/display/Stage.h"
-#include "shell/GameConfig.h"
+#include "shell/records/GameConfig.h"
 #include "ui/components/GDI.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "ui/lists/ScrollSpriteContainer.h"
 
 #include "platform/display/Stage.h"
-#include "shell/GameConfig.h"
-#include "shell/ScreenAdm.h"
+#include "shell/records/GameConfig.h"
+#include "shell/root/ScreenAdm.h"
 
 #include <cmath>
 

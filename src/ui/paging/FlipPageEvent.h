@@ -2,7 +2,7 @@
 // listen on the bar or on any container above it.
 #pragma once
 
-#include "shell/BaseEvent.h"
+#include "shell/framework/BaseEvent.h"
 
 namespace ui {
 

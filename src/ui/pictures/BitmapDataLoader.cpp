@@ -1,7 +1,7 @@
 #include "ui/pictures/BitmapDataLoader.h"
 
 #include "platform/core/Log.h"
-#include "shell/GameConfig.h"
+#include "shell/records/GameConfig.h"
 
 #include <algorithm>
 

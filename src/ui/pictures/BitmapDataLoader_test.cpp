@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/display/BitmapData.h"
-#include "shell/GameConfig.h"
+#include "shell/records/GameConfig.h"
 #include "ui/pictures/MxBitmap.h"
 #include "ui/pictures/testing/CountingView.h"
 #include "ui/pictures/testing/ManualPictureSource.h"

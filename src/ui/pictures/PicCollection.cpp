@@ -4,7 +4,7 @@
 #include "platform/formats/XmlDocument.h"
 #include "platform/formats/ZipArchive.h"
 #include "platform/media/AssetLibrary.h"
-#include "shell/GameConfig.h"
+#include "shell/records/GameConfig.h"
 
 #include <utility>
 

@@ -13,7 +13,7 @@
 
 #include "platform/core/Value.h"
 #include "platform/formats/Parsed.h"
-#include "shell/ModuleServices.h"
+#include "shell/framework/ModuleServices.h"
 #include "ui/pictures/LoadingIndicator.h"
 #include "ui/pictures/PictureSource.h"
 

@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/BitmapData.h"
 #include "platform/media/AssetLibrary.h"
-#include "shell/GameConfig.h"
+#include "shell/records/GameConfig.h"
 #include "ui/pictures/testing/ManualPictureSource.h"
 #include "ui/pictures/testing/PictureFixtures.h"
 

@@ -4,7 +4,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/media/AssetLibrary.h"
-#include "shell/ObjectPool.h"
+#include "shell/root/ObjectPool.h"
 #include "ui/pictures/PicCollection.h"
 #include "ui/pictures/PictureConversion.h"
 

@@ -1,9 +1,9 @@
 #include "ui/pictures/PictureServices.h"
 
 #include "platform/display/BitmapData.h"
-#include "shell/Application.h"
-#include "shell/FacadeCollection.h"
-#include "shell/GameConfig.h"
+#include "shell/framework/FacadeCollection.h"
+#include "shell/records/GameConfig.h"
+#include "shell/root/Application.h"
 #include "ui/components/Toolkit.h"
 
 namespace ui {

@@ -4,9 +4,9 @@
 #include "platform/core/MainLoop.h"
 #include "platform/media/AssetLibrary.h"
 #include "platform/net/HttpLoader.h"
-#include "shell/Application.h"
-#include "shell/GameConfig.h"
-#include "shell/ObjectPool.h"
+#include "shell/records/GameConfig.h"
+#include "shell/root/Application.h"
+#include "shell/root/ObjectPool.h"
 #include "ui/components/Toolkit.h"
 #include "ui/pictures/testing/PictureFixtures.h"
 

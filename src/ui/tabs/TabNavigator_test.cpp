@@ -1,8 +1,8 @@
 #include "ui/tabs/TabNavigator.h"
 #include "ui/tabs/selectTabList.h"
 
-#include "shell/ActionCollection.h"
-#include "shell/EventBus.h"
+#include "shell/framework/ActionCollection.h"
+#include "shell/framework/EventBus.h"
 #include "ui/lists/testing/WidgetFixture.h"
 
 #include <gtest/gtest.h>

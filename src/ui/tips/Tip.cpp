@@ -1,8 +1,8 @@
 #include "ui/tips/Tip.h"
 
 #include "platform/display/Stage.h"
-#include "shell/GameConfig.h"
-#include "shell/ScreenAdm.h"
+#include "shell/records/GameConfig.h"
+#include "shell/root/ScreenAdm.h"
 
 namespace ui {
 

@@ -1,9 +1,9 @@
 #include "ui/utils/DsUtilsTips.h"
 
 #include "platform/display/Stage.h"
-#include "shell/Application.h"
-#include "shell/GameConfig.h"
-#include "shell/Tovalo.h"
+#include "shell/records/GameConfig.h"
+#include "shell/root/Application.h"
+#include "shell/root/Tovalo.h"
 #include "ui/tips/ShouTipShape.h"
 
 #include <map>

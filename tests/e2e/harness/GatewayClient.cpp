@@ -1,6 +1,6 @@
 #include "harness/GatewayClient.h"
 
-#include "shell/DastroObject.h"
+#include "shell/gateway/DastroObject.h"
 
 #include <atomic>
 #include <condition_variable>

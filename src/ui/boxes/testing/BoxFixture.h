@@ -4,9 +4,9 @@
 #pragma once
 
 #include "platform/testkit/ScreenKit.h"
-#include "shell/Application.h"
-#include "shell/GameConfig.h"
-#include "shell/UserConfig.h"
+#include "shell/records/GameConfig.h"
+#include "shell/records/UserConfig.h"
+#include "shell/root/Application.h"
 #include "ui/components/DastroStyle.h"
 #include "ui/components/testing/PictureBook.h"
 

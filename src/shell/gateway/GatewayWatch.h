@@ -1,0 +1,57 @@
+// The root's side of the gateway: the busy indicator while requests are
+// out, a time-out per request in the live setting (Debug 1), and the error
+// box, whose button runs the restart path, for gateway errors, time-outs
+// and calls that got no answer.
+#pragma once
+
+#include "platform/core/MainLoop.h"
+#include "shell/gateway/AMFInterface.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace shell {
+
+class GatewayWatch {
+public:
+    static constexpr int64_t kRequestTimeoutMs = 20'000;
+    static constexpr std::string_view kTimeoutMessage = "游戏超时，请点击确定刷新";
+
+    struct Hooks {
+        std::function<void()> showLoading;
+        std::function<void()> closeLoading;
+        // Shows MESSAGE as plain text in the error box, in front of
+        // everything else; pressing its button runs ON_OK, once per press.
+        std::function<void(const std::string& message, std::function<void()> onOk)> showErrorBox;
+        std::function<void()> restart;
+    };
+
+    GatewayWatch(platform::MainLoop& loop, Hooks hooks);
+    ~GatewayWatch();
+
+    // Subscribes to a gateway's notices: the first one and every replacement.
+    void watch(AMFInterface& gateway);
+    void unwatch(AMFInterface& gateway);
+
+    // The error box's text for a screened-out reply.
+    static std::string messageFor(const platform::Value& reply);
+
+    void cancelAllTimeouts();
+    size_t pendingTimeouts() const { return m_timeouts.size(); }
+
+private:
+    void onLoading(AMFEvents& event);
+    void onUnLoading(AMFEvents& event);
+    void onError(AMFEvents& event);
+    void onFailed(AMFEvents& event);
+    void onTimeout();
+    void showBox(const std::string& message);
+
+    platform::MainLoop& m_loop;
+    Hooks m_hooks;
+    std::map<uint64_t, platform::TimeoutId> m_timeouts; // by call
+};
+
+} // namespace shell

@@ -1,0 +1,94 @@
+#include "shell/records/UserConfig.h"
+
+#include "platform/store/LocalStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+using platform::Value;
+using shell::UserConfig;
+
+namespace {
+
+class UserConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() / ("tv-userconfig-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        store = std::make_unique<platform::LocalStore>(dir / "store.sqlite");
+        UserConfig::reset();
+        UserConfig::setLocalStore(store.get());
+    }
+    void TearDown() override
+    {
+        UserConfig::setLocalStore(nullptr);
+        UserConfig::reset();
+        store.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    static Value record(Value name)
+    {
+        Value r = Value::object();
+        r.set("names", std::move(name));
+        return r;
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<platform::LocalStore> store;
+};
+
+} // namespace
+
+TEST_F(UserConfigTest, AFreshDeviceGetsAnEmptyStoredList)
+{
+    EXPECT_EQ(UserConfig::NameArray().length(), 0u);
+    platform::LocalStore reopened(dir / "store.sqlite");
+    EXPECT_TRUE(reopened.getLocal("orbek")->data()["nameArr"].isArray());
+}
+
+TEST_F(UserConfigTest, NamesSurviveAndBadRecordsAreSkipped)
+{
+    Value extra = record("zhang");
+    extra.set("password", nullptr); // fields besides `names` are read for the name alone
+    UserConfig::setNameArray(Value::array({record("li"), extra, record(42), Value("loose text"), Value()}));
+
+    store.reset();
+    store = std::make_unique<platform::LocalStore>(dir / "store.sqlite");
+    UserConfig::setLocalStore(store.get());
+    const Value names = UserConfig::NameArray();
+    ASSERT_EQ(names.length(), 2u);
+    EXPECT_EQ(names[0]["names"].toString(), "li");
+    EXPECT_EQ(names[1]["names"].toString(), "zhang");
+}
+
+TEST_F(UserConfigTest, AStoredListOfTheWrongShapeReadsAsEmpty)
+{
+    auto orbek = store->getLocal("orbek");
+    orbek->data().set("nameArr", "not a list");
+    orbek->flush();
+    EXPECT_EQ(UserConfig::NameArray().length(), 0u);
+}
+
+TEST_F(UserConfigTest, SettingTheTaskResetsItsStepAndFlagsLiveInTheReply)
+{
+    UserConfig::taskPoint = 4;
+    UserConfig::setTaskId("#1");
+    EXPECT_EQ(UserConfig::taskPoint, 0);
+    UserConfig::taskPoint = 2;
+    UserConfig::setTaskId("#1"); // the same value still resets
+    EXPECT_EQ(UserConfig::taskPoint, 0);
+
+    EXPECT_FALSE(UserConfig::battleResult()); // no reply yet
+    UserConfig::set_battleResult(true);
+    EXPECT_FALSE(UserConfig::battleResult());
+    UserConfig::obj = Value::object();
+    UserConfig::obj.set("battleResult", true);
+    EXPECT_TRUE(UserConfig::battleResult());
+    UserConfig::set_battleResult(false);
+    EXPECT_FALSE(UserConfig::obj["battleResult"].toBoolean());
+}
