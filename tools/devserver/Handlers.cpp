@@ -1,5 +1,7 @@
 #include "devserver/Handlers.h"
 
+#include "platform/core/Utf8Length.h"
+
 #include <cstdio>
 
 namespace devserver {
@@ -34,18 +36,6 @@ Value recordReply(int result, const Account& account)
     for (const auto& [key, value] : out.members())
         withResult.set(key, value);
     return withResult;
-}
-
-size_t utf16Length(std::string_view text)
-{
-    size_t units = 0;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        units += length == 4 ? 2 : 1;
-        i += length;
-    }
-    return units;
 }
 
 bool isAccountName(std::string_view name)
@@ -115,7 +105,7 @@ Value createClub(HandlerCall& call)
     if (!account || account->teamId != 0)
         return reply(kRefused);
     const std::string name = call.body["teamname"].toString();
-    if (name.empty() || utf16Length(name) > 8 || hasIllegalMark(name))
+    if (name.empty() || platform::utf16Length(name) > 8 || hasIllegalMark(name))
         return reply(3); // illegal characters (the client checks emptiness and length first)
     if (call.world.clubNameTaken(name))
         return reply(2);

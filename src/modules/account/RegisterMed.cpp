@@ -1,6 +1,7 @@
 #include "modules/account/RegisterMed.h"
 
 #include "modules/account/requests.h"
+#include "platform/core/Utf8Length.h"
 #include "platform/display/FocusEvent.h"
 #include "shell/framework/ActionCollection.h"
 #include "shell/framework/FacadeCollection.h"
@@ -17,21 +18,9 @@ constexpr uint32_t kRed = 0xFF0000;
 constexpr uint32_t kGreen = 0x00FF00;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-// Characters, as the field counts them (UTF-16 units).
-size_t lengthOf(std::string_view text)
-{
-    size_t units = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) != 0x80)
-            units += byte >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-
 bool lengthFits(std::string_view text)
 {
-    return lengthOf(text) >= 6 && lengthOf(text) <= 12;
+    return platform::utf16Length(text) >= 6 && platform::utf16Length(text) <= 12;
 }
 
 void showVerdict(platform::display::TextField& hint, const Verdict& verdict)

@@ -1,5 +1,7 @@
 #include "shell/language/StringUtil.h"
 
+#include "platform/core/Utf8Length.h"
+
 #include <cmath>
 #include <ctime>
 
@@ -134,16 +136,6 @@ double roundToDecimals(double value, int digits)
     return roundHalfUp(value * scale) / scale;
 }
 
-size_t codePointCount(std::string_view text)
-{
-    size_t count = 0;
-    for (char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    }
-    return count;
-}
-
 } // namespace
 
 std::string StringUtil::format(std::string_view pattern, const std::vector<Value>& args)
@@ -205,7 +197,7 @@ std::string StringUtil::format(std::string_view pattern, const std::vector<Value
             return false;
         fill.placeholder = std::string(s.substr(0, close + 1));
         fill.replacement = argumentText(args, index);
-        const size_t length = codePointCount(fill.replacement);
+        const size_t length = platform::codePointCount(fill.replacement);
         if (length < width)
             fill.replacement.append(width - length, ' ');
         return true;

@@ -1,5 +1,7 @@
 #include "ui/components/DastroComponent.h"
 
+#include "platform/core/Utf8Length.h"
+
 #include "shell/records/GameConfig.h"
 #include "shell/records/UserConfig.h"
 #include "ui/components/DastroStyle.h"
@@ -159,16 +161,7 @@ std::string DastroComponent::getString(std::string_view text, int n)
 {
     if (n <= 0)
         return {};
-    // Count UTF-8 lead bytes: the cut falls between characters.
-    int seen = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (seen == n)
-                return std::string(text.substr(0, i));
-            ++seen;
-        }
-    }
-    return std::string(text);
+    return std::string(platform::firstCodePoints(text, size_t(n)));
 }
 
 void DastroComponent::getGlow(TextField& field)
