@@ -8,7 +8,6 @@
 #include "modules/account/CreatTeamFrame.h"
 #include "modules/account/LoginFrame.h"
 #include "modules/account/ScreenParts.h"
-#include "modules/account/SelectBtn.h"
 #include "modules/account/StartupWiring.h"
 #include "modules/account/names.h"
 #include "platform/device/PageBridge.h"
@@ -23,6 +22,7 @@
 #include "shell/root/ScreenAdm.h"
 #include "shell/root/Tovalo.h"
 #include "ui/boxes/Alert.h"
+#include "ui/choice/SelectBtn.h"
 #include "ui/pictures/MxBitmap.h"
 #include "ui/pictures/PicData.h"
 
@@ -201,7 +201,7 @@ protected:
     {
         return kit.findByName("LoginFrame") != nullptr && kit.findByName("LoadFrame") == nullptr;
     }
-    bool inWizard() { return find<account::SelectBtn>(account::names::badgeCarousel) != nullptr; }
+    bool inWizard() { return find<ui::SelectBtn>(account::names::badgeCarousel) != nullptr; }
     bool atMainScreen()
     {
         return FacadeCollection::mainInterFaceFacade().started()
@@ -212,7 +212,7 @@ protected:
     void createClub(std::string_view name, int badgeLefts = 0)
     {
         ASSERT_TRUE(waitFor([&] { return inWizard(); }, "the wizard"));
-        auto* badges = find<account::SelectBtn>(account::names::badgeCarousel);
+        auto* badges = find<ui::SelectBtn>(account::names::badgeCarousel);
         auto* forward = kit.require(account::names::forwardButton);
         for (int i = 0; i < badgeLefts; ++i) {
             kit.click(badges->leftBtn.get());

@@ -1,6 +1,7 @@
 #include "modules/account/CreatTeamFrame.h"
 
 #include "data/ClientData.h"
+#include "modules/account/AccountContext.h"
 #include "modules/account/ScreenParts.h"
 #include "modules/account/names.h"
 #include "shell/records/GameConfig.h"
@@ -10,14 +11,24 @@ namespace account {
 
 using namespace platform::display;
 
-std::vector<CarouselItem> carouselItems(
+std::vector<ui::SelectBtn::Item> carouselItems(
     const std::vector<std::string>& files, double x, double y, double width, double height)
 {
-    std::vector<CarouselItem> items;
+    std::vector<ui::SelectBtn::Item> items;
     for (const auto& file : files)
         items.push_back({shell::GameConfig::resourcePath + "create/" + file, x, y, width, height});
     return items;
 }
+
+namespace {
+
+std::shared_ptr<ui::SelectBtn> makeCarousel()
+{
+    const auto& context = AccountContext::get();
+    return std::make_shared<ui::SelectBtn>(context.tweens, context.bitmapLoader);
+}
+
+} // namespace
 
 CreatTeamFrame::CreatTeamFrame()
     : Canvas(kQualifiedName)
@@ -52,13 +63,13 @@ void CreatTeamFrame::buildIconPage(const std::vector<CreationRow>& rows)
         badges.push_back(row.teamLogo);
         jerseys.push_back(row.jerseyLogo);
     }
-    badgeCarousel = std::make_shared<SelectBtn>();
+    badgeCarousel = makeCarousel();
     badgeCarousel->setName(std::string(names::badgeCarousel));
     badgeCarousel->SetValue(carouselItems(badges, 131.5, 0, 277, 310), 530, 310, 105);
     badgeCarousel->setX(155);
     badgeCarousel->setY(158);
     selectIcon->addChild(badgeCarousel);
-    jerseyCarousel = std::make_shared<SelectBtn>();
+    jerseyCarousel = makeCarousel();
     jerseyCarousel->setName(std::string(names::jerseyCarousel));
     jerseyCarousel->SetValue(carouselItems(jerseys, 108.5, 33, 323, 239), 530, 255, 100);
     jerseyCarousel->setX(1000);
@@ -78,7 +89,7 @@ void CreatTeamFrame::buildStarPage(
     for (const auto& row : rows)
         if (row.star)
             stars.push_back(iosPhone ? std::string("dastro.png") : row.starLogo);
-    starCarousel = std::make_shared<SelectBtn>();
+    starCarousel = makeCarousel();
     starCarousel->setName(std::string(names::starCarousel));
     starCarousel->SetValue(carouselItems(stars, 81, 0, 299, 316), 458, 290, 120);
     starCarousel->setX(25);
@@ -90,7 +101,7 @@ void CreatTeamFrame::buildStarPage(
         selectQiuXing.get(), 620, 150, 170, 190, 0xFFFFFF, 18, "left", "dynamic");
     txt_starDesc = ui::DastroComponent::addMultiLineTextField(
         selectQiuXing.get(), 620, 350, 300, 150, 0xDDE6EE, 16, "left", "dynamic");
-    radar = std::make_shared<rodaUi>();
+    radar = std::make_shared<ui::rodaUi>();
     radar->init();
     radar->setScaleX(0.7);
     radar->setScaleY(0.7);

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "modules/account/CreationRows.h"
-#include "modules/account/SelectBtn.h"
-#include "modules/account/rodaUi.h"
 #include "platform/display/TextField.h"
+#include "ui/charts/rodaUi.h"
+#include "ui/choice/SelectBtn.h"
 #include "ui/components/Button.h"
 #include "ui/components/Canvas.h"
 
@@ -34,10 +34,10 @@ public:
 
     std::shared_ptr<platform::display::Sprite> selectIcon;
     std::shared_ptr<platform::display::Sprite> selectQiuXing;
-    std::shared_ptr<SelectBtn> badgeCarousel;
-    std::shared_ptr<SelectBtn> jerseyCarousel;
-    std::shared_ptr<SelectBtn> starCarousel;
-    std::shared_ptr<rodaUi> radar;
+    std::shared_ptr<ui::SelectBtn> badgeCarousel;
+    std::shared_ptr<ui::SelectBtn> jerseyCarousel;
+    std::shared_ptr<ui::SelectBtn> starCarousel;
+    std::shared_ptr<ui::rodaUi> radar;
     std::shared_ptr<platform::display::TextField> txt_prompt;
     std::shared_ptr<platform::display::TextField> txt_name;
     std::shared_ptr<platform::display::TextField> txt_starName;
@@ -51,7 +51,7 @@ private:
 };
 
 // The carousel items of a page: one per row, the picture under "create/".
-std::vector<CarouselItem> carouselItems(
+std::vector<ui::SelectBtn::Item> carouselItems(
     const std::vector<std::string>& files, double x, double y, double width, double height);
 
 } // namespace account

@@ -4,6 +4,7 @@
 #include "modules/account/ScreenParts.h"
 #include "modules/account/requests.h"
 #include "platform/core/TweenEngine.h"
+#include "platform/core/Utf8Length.h"
 #include "platform/display/FocusEvent.h"
 #include "shell/framework/FacadeCollection.h"
 #include "shell/language/LanguageRunner.h"
@@ -22,15 +23,6 @@ using shell::LanguageRunner;
 namespace {
 
 constexpr int kPageMs = 700;
-
-size_t utf16Length(std::string_view text)
-{
-    size_t units = 0;
-    for (unsigned char byte : text)
-        if ((byte & 0xC0) != 0x80)
-            units += byte >= 0xF0 ? 2 : 1;
-    return units;
-}
 
 int wrap(int index, size_t count)
 {
@@ -80,7 +72,7 @@ std::string CreatTeamMed::nameRefusal(const std::string& name)
 {
     if (name.empty() || name == CreatTeamFrame::kPlaceholder)
         return "qiudui_name_null";
-    if (utf16Length(name) > 8)
+    if (platform::utf16Length(name) > 8)
         return "qiudui_name_lenght";
     return "";
 }
@@ -103,8 +95,8 @@ void CreatTeamMed::onAddedToStage(platform::Event&)
     m_frame->btn_forward->addEventListener(MouseEvent::CLICK, this, &CreatTeamMed::onForward);
     m_frame->txt_name->addEventListener(FocusEvent::FOCUS_IN, this, &CreatTeamMed::onNameFocusIn);
     m_frame->txt_name->addEventListener(FocusEvent::FOCUS_OUT, this, &CreatTeamMed::onNameFocusOut);
-    m_frame->starCarousel->addEventListener(SelectEvent::PREV_CLICK, this, &CreatTeamMed::onStarPrev);
-    m_frame->starCarousel->addEventListener(SelectEvent::NEXT_CLICK, this, &CreatTeamMed::onStarNext);
+    m_frame->starCarousel->addEventListener(ui::SelectEvent::PREV_CLICK, this, &CreatTeamMed::onStarPrev);
+    m_frame->starCarousel->addEventListener(ui::SelectEvent::NEXT_CLICK, this, &CreatTeamMed::onStarNext);
     for (auto* carousel :
         {m_frame->badgeCarousel.get(), m_frame->jerseyCarousel.get(), m_frame->starCarousel.get()})
         carousel->onSliding = [this](bool sliding) { onSliding(sliding); };
@@ -137,11 +129,11 @@ void CreatTeamMed::showStarAt(int index)
     m_frame->showStar(m_starRows[size_t(wrap(index, m_starRows.size()))]);
 }
 
-void CreatTeamMed::onStarPrev(SelectEvent&)
+void CreatTeamMed::onStarPrev(ui::SelectEvent&)
 {
     showStarAt(m_frame->starCarousel->selectIndex() + 1);
 }
-void CreatTeamMed::onStarNext(SelectEvent&)
+void CreatTeamMed::onStarNext(ui::SelectEvent&)
 {
     showStarAt(m_frame->starCarousel->selectIndex() - 1);
 }
@@ -169,8 +161,8 @@ void CreatTeamMed::toJerseyPage()
     auto badge = m_frame->badgeCarousel;
     auto jersey = m_frame->jerseyCarousel;
     if (auto* tweens = AccountContext::get().tweens) {
-        tweens->to(badge, kPageMs).prop(&SelectBtn::x, &SelectBtn::setX, -1007);
-        tweens->to(jersey, kPageMs).prop(&SelectBtn::x, &SelectBtn::setX, 155);
+        tweens->to(badge, kPageMs).prop(&ui::SelectBtn::x, &ui::SelectBtn::setX, -1007);
+        tweens->to(jersey, kPageMs).prop(&ui::SelectBtn::x, &ui::SelectBtn::setX, 155);
     } else {
         badge->setX(-1007);
         jersey->setX(155);

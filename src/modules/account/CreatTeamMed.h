@@ -5,8 +5,8 @@
 #pragma once
 
 #include "modules/account/CreatTeamFrame.h"
-#include "modules/account/LoginEvent.h"
 #include "shell/framework/Mediator.h"
+#include "ui/choice/SelectEvent.h"
 
 #include <memory>
 #include <string>
@@ -34,8 +34,8 @@ private:
     void onForward(platform::display::MouseEvent& event);
     void onNameFocusIn(platform::Event& event);
     void onNameFocusOut(platform::Event& event);
-    void onStarPrev(SelectEvent& event);
-    void onStarNext(SelectEvent& event);
+    void onStarPrev(ui::SelectEvent& event);
+    void onStarNext(ui::SelectEvent& event);
     void onSliding(bool sliding);
     void toJerseyPage();
     void toStarPage();

@@ -1,33 +1,28 @@
-#include "modules/account/SelectBtn.h"
+#include "ui/choice/SelectBtn.h"
 
-#include "modules/account/AccountContext.h"
-#include "modules/account/LoginEvent.h"
 #include "platform/core/TweenEngine.h"
 #include "platform/testkit/ScreenKit.h"
+#include "ui/choice/SelectEvent.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using account::SelectBtn;
+using ui::SelectBtn;
 
 class SelectBtnTest : public ::testing::Test {
 protected:
     SelectBtnTest()
         : tweens(kit.loop())
     {
-        account::AccountContext context;
-        context.tweens = &tweens;
-        account::AccountContext::set(context);
     }
-    ~SelectBtnTest() override { account::AccountContext::set({}); }
 
     std::shared_ptr<SelectBtn> carousel(int count)
     {
-        std::vector<account::CarouselItem> items;
+        std::vector<SelectBtn::Item> items;
         for (int i = 0; i < count; ++i)
             items.push_back({"item" + std::to_string(i) + ".png", 10, 0, 100, 100});
-        auto made = std::make_shared<SelectBtn>();
+        auto made = std::make_shared<SelectBtn>(&tweens, nullptr);
         made->SetValue(items, 200, 120, 40);
         kit.stage().addChild(made);
         return made;
@@ -77,10 +72,9 @@ TEST_F(SelectBtnTest, PressAnnouncesTheLeavingItemAndIgnoresPressesWhileSliding)
 {
     auto made = carousel(15);
     std::vector<std::pair<std::string, int>> heard;
-    auto prev = made->addEventListener<account::SelectEvent>(
-        account::SelectEvent::PREV_CLICK, [&](account::SelectEvent& e) {
-            heard.emplace_back(e.type(), made->selectIndex() * 10 + e._obj.toInt32());
-        });
+    auto prev = made->addEventListener<ui::SelectEvent>(ui::SelectEvent::PREV_CLICK, [&](ui::SelectEvent& e) {
+        heard.emplace_back(e.type(), made->selectIndex() * 10 + e._obj.toInt32());
+    });
     std::vector<bool> sliding;
     made->onSliding = [&](bool on) { sliding.push_back(on); };
     press(*made->leftBtn, false);

@@ -1,9 +1,8 @@
-#include "modules/account/rodaUi.h"
+#include "ui/charts/rodaUi.h"
 
-#include "modules/account/names.h"
 #include "shell/records/Maths.h"
 
-namespace account {
+namespace ui {
 
 namespace {
 
@@ -23,7 +22,7 @@ template <class P> void drawPentagon(platform::display::Graphics& g, const P& po
 
 rodaUi::rodaUi()
 {
-    setName(std::string(names::radar));
+    setName(std::string(kName));
 }
 
 void rodaUi::init()
@@ -66,4 +65,4 @@ void rodaUi::setValue(const std::array<std::pair<double, double>, 5>& pairs)
     g.endFill();
 }
 
-} // namespace account
+} // namespace ui

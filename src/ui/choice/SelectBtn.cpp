@@ -1,26 +1,18 @@
-#include "modules/account/SelectBtn.h"
+#include "ui/choice/SelectBtn.h"
 
-#include "modules/account/AccountContext.h"
-#include "modules/account/LoginEvent.h"
-#include "modules/account/names.h"
 #include "platform/core/TweenEngine.h"
-#include "platform/display/Shape.h"
+#include "ui/choice/SelectEvent.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/pictures/BitmapDataLoader.h"
 
-namespace account {
+namespace ui {
 
 using namespace platform::display;
 
-SelectBtn::SelectBtn() = default;
-
-SelectBtn::~SelectBtn()
+SelectBtn::SelectBtn(platform::TweenEngine* tweens, BitmapDataLoader* loader)
+    : m_tweens(tweens)
+    , m_loader(loader)
 {
-    if (auto* tweens = AccountContext::get().tweens) {
-        for (auto& slot : m_slots)
-            if (slot.view)
-                tweens->killTweensOf(slot.view.get());
-    }
 }
 
 int SelectBtn::wrap(int index) const
@@ -29,7 +21,7 @@ int SelectBtn::wrap(int index) const
     return n == 0 ? 0 : ((index % n) + n) % n;
 }
 
-void SelectBtn::SetValue(std::vector<CarouselItem> items, double width, double height, double arrowY)
+void SelectBtn::SetValue(std::vector<Item> items, double width, double height, double arrowY)
 {
     removeChildren();
     m_items = std::move(items);
@@ -55,10 +47,10 @@ void SelectBtn::SetValue(std::vector<CarouselItem> items, double width, double h
     addChild(m_mask);
     m_strip->setMask(m_mask);
 
-    leftBtn = ui::DastroComponent::createButton(this, 0, arrowY, 29, 40, "leftBtn", "");
-    leftBtn->setName(std::string(names::leftArrow));
-    rightBtn = ui::DastroComponent::createButton(this, width + kStripX, arrowY, 30, 39, "rightBtn", "");
-    rightBtn->setName(std::string(names::rightArrow));
+    leftBtn = DastroComponent::createButton(this, 0, arrowY, 29, 40, "leftBtn", "");
+    leftBtn->setName(std::string(kLeftArrow));
+    rightBtn = DastroComponent::createButton(this, width + kStripX, arrowY, 30, 39, "rightBtn", "");
+    rightBtn->setName(std::string(kRightArrow));
     leftBtn->addEventListener(MouseEvent::MOUSE_DOWN, this, &SelectBtn::onLeft);
     rightBtn->addEventListener(MouseEvent::MOUSE_DOWN, this, &SelectBtn::onRight);
 }
@@ -67,7 +59,7 @@ void SelectBtn::show(Slot& slot)
 {
     if (slot.picture)
         slot.view->removeChild(slot.picture.get());
-    slot.picture = std::make_shared<ui::MxBitmap>();
+    slot.picture = std::make_shared<MxBitmap>();
     if (m_items.empty())
         return;
     const auto& item = m_items[size_t(slot.item)];
@@ -75,8 +67,8 @@ void SelectBtn::show(Slot& slot)
     slot.picture->setX(item.x);
     slot.picture->setY(item.y);
     slot.view->addChild(slot.picture);
-    if (auto* loader = AccountContext::get().bitmapLoader)
-        loader->load(item.str, slot.picture);
+    if (m_loader)
+        m_loader->load(item.str, slot.picture);
 }
 
 int SelectBtn::selectIndex() const
@@ -137,7 +129,7 @@ void SelectBtn::onRight(MouseEvent&)
 
 void SelectBtn::slideTo(const std::array<double, 3>& targets)
 {
-    auto* tweens = AccountContext::get().tweens;
+    auto* tweens = m_tweens;
     setArrowsEnabled(false);
     if (onSliding)
         onSliding(true);
@@ -170,4 +162,4 @@ void SelectBtn::setArrowsEnabled(bool on)
     rightBtn->setEnable(on);
 }
 
-} // namespace account
+} // namespace ui

@@ -1,6 +1,10 @@
-// The five-axis radar chart of a star's attributes: a fixed pentagonal grid
-// and, above it, the value polygon, each point on its own spoke at the
+// The five-axis radar chart of a player's attributes: a fixed pentagonal
+// grid and, above it, the value polygon, each point on its own spoke at the
 // fraction value / maximum. Values are not clamped.
+//
+//   auto radar = std::make_shared<ui::rodaUi>();
+//   radar->init();
+//   radar->setValue({{{hit, 175}, {speed, 175}, {body, 175}, {skill, 175}, {defend, 175}}});
 #pragma once
 
 #include "platform/display/Shape.h"
@@ -8,12 +12,15 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <utility>
 
-namespace account {
+namespace ui {
 
 class rodaUi : public platform::display::Sprite {
 public:
+    static constexpr std::string_view kName = "rodaUi";
+
     rodaUi();
     void init();
     // Five [value, maximum] pairs in axis order.
@@ -28,4 +35,4 @@ private:
     std::array<std::pair<double, double>, 5> m_points {};
 };
 
-} // namespace account
+} // namespace ui
