@@ -1,5 +1,7 @@
 #include "shell/framework/FacadeCollection.h"
 
+#include "platform/core/Log.h"
+
 #include <map>
 
 namespace shell {
@@ -19,6 +21,8 @@ struct Registry {
     std::vector<std::unique_ptr<Facade>> modules; // in table order
     std::map<std::string, FacadeCollection::FacadeFactory, std::less<>> installed;
     PictureSetService* pictureSets = nullptr;
+    FamilyCalls* calls = nullptr;
+    ErrorBox* errorBox = nullptr;
 };
 
 Registry& registry()
@@ -31,7 +35,8 @@ Registry& registry()
 // never calls back, as the real one behaves.
 class ImmediatePictureSets : public PictureSetService {
 public:
-    void getCanves(const std::vector<int>& sets, std::function<void()> onAllArrived) override
+    void getCanves(const std::vector<int>& sets, std::function<void()> onAllArrived,
+        std::function<void()>) override
     {
         if (!sets.empty() && onAllArrived)
             onAllArrived();
@@ -152,6 +157,36 @@ void FacadeCollection::setPictureSetService(PictureSetService* service)
     registry().pictureSets = service;
 }
 
+void FacadeCollection::setFamilyCalls(FamilyCalls* calls)
+{
+    registry().calls = calls;
+}
+
+void FacadeCollection::setErrorBox(ErrorBox* box)
+{
+    registry().errorBox = box;
+}
+
+namespace {
+
+// Fetches MODULE's sets and starts it; when they fail, a box offers the
+// same fetch again (the game leaves the module unopened without a word).
+void fetchSetsThenStart(Facade* module, const std::vector<int>& sets)
+{
+    static ImmediatePictureSets immediate;
+    PictureSetService* service = registry().pictureSets ? registry().pictureSets : &immediate;
+    service->getCanves(
+        sets, [module] { module->startup(); },
+        [module, sets] {
+            platform::log::warn("registry", "the picture sets of ", module->id(), " did not load");
+            if (auto* box = registry().errorBox)
+                box->show(std::string(FacadeCollection::kSetsFailedMessage),
+                    [module, sets] { fetchSetsThenStart(module, sets); });
+        });
+}
+
+} // namespace
+
 Facade* FacadeCollection::byField(std::string_view field)
 {
     createModules();
@@ -172,8 +207,8 @@ Facade* FacadeCollection::byId(std::string_view id)
 
 void FacadeCollection::startFacade(std::string_view id)
 {
-    if (auto* title = dynamic_cast<TitleBarControl*>(&titleFacade()))
-        title->changBangZhu(id);
+    if (auto* calls = registry().calls)
+        calls->titleBar().changBangZhu(id);
 
     Facade* module = nullptr;
     const ModuleEntry* entry = entryOfId(id, &module);
@@ -185,9 +220,7 @@ void FacadeCollection::startFacade(std::string_view id)
     const bool isMainScreen = module == &mainInterFaceFacade();
     // The main screen never has picture sets, so it always starts here at once.
     if (!module->initialized() && (!entry->pictureSets->empty() || module == &matchOverFacade())) {
-        static ImmediatePictureSets immediate;
-        PictureSetService* service = registry().pictureSets ? registry().pictureSets : &immediate;
-        service->getCanves(*entry->pictureSets, [module] { module->startup(); });
+        fetchSetsThenStart(module, *entry->pictureSets);
     } else {
         module->startup();
     }
@@ -214,6 +247,8 @@ void FacadeCollection::resetForTests()
     r.modules.clear();
     r.installed.clear();
     r.pictureSets = nullptr;
+    r.calls = nullptr;
+    r.errorBox = nullptr;
     lastFacade = nullptr;
     nextFacade = nullptr;
 }

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "shell/framework/Facade.h"
+#include "shell/framework/FamilyCalls.h"
 #include "shell/framework/ModuleServices.h"
 
 #include <functional>
@@ -49,7 +50,15 @@ public:
     // Installs the real module under FIELD; must run before the registry is
     // first used. Returns false for an unknown field or once modules exist.
     static bool install(std::string_view field, FacadeFactory factory);
+
+    // What the registry uses: the picture sets, the title bar's help (through
+    // the families' calls) and a box for a family whose sets did not load,
+    // whose button fetches them again. Null: the stand-ins (sets arrive at
+    // once, no help, a log line).
     static void setPictureSetService(PictureSetService* service);
+    static void setFamilyCalls(FamilyCalls* calls);
+    static void setErrorBox(ErrorBox* box);
+    static constexpr std::string_view kSetsFailedMessage = "资源加载失败，请点击确定重试。";
 
     static void startFacade(std::string_view id);
     static void closerFacade(std::string_view id);

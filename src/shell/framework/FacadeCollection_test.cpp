@@ -12,23 +12,48 @@ using shell::FacadeCollection;
 namespace {
 
 // A title bar that records which help it was asked for.
-class RecordingTitle : public Facade, public shell::TitleBarControl {
+class RecordingTitle : public shell::calls::TitleBar {
 public:
-    RecordingTitle()
-        : Facade("titleFacade")
-    {
-    }
     void changBangZhu(std::string_view id) override { helpIds.emplace_back(id); }
     std::vector<std::string> helpIds;
+};
+
+// Keeps the box the registry shows and presses its button on request.
+class RecordingBox : public shell::ErrorBox {
+public:
+    void show(const std::string& message, std::function<void()> onOk) override
+    {
+        messages.push_back(message);
+        pressed = std::move(onOk);
+    }
+    void press()
+    {
+        auto onOk = std::move(pressed);
+        pressed = nullptr;
+        if (onOk)
+            onOk();
+    }
+    std::vector<std::string> messages;
+    std::function<void()> pressed;
 };
 
 // Holds fetches until the test releases them.
 class HeldPictureSets : public shell::PictureSetService {
 public:
-    void getCanves(const std::vector<int>& sets, std::function<void()> onAllArrived) override
+    void getCanves(const std::vector<int>& sets, std::function<void()> onAllArrived,
+        std::function<void()> onFailed) override
     {
         requested.push_back(sets);
         pending = std::move(onAllArrived);
+        failing = std::move(onFailed);
+    }
+    void fail()
+    {
+        pending = nullptr;
+        auto callback = std::move(failing);
+        failing = nullptr;
+        if (callback)
+            callback();
     }
     void arrive()
     {
@@ -39,6 +64,7 @@ public:
     }
     std::vector<std::vector<int>> requested;
     std::function<void()> pending;
+    std::function<void()> failing;
 };
 
 class FacadeCollectionTest : public ::testing::Test {
@@ -46,22 +72,21 @@ protected:
     void SetUp() override
     {
         FacadeCollection::resetForTests();
-        ASSERT_TRUE(FacadeCollection::install("titleFacade", [this] {
-            auto title = std::make_unique<RecordingTitle>();
-            m_title = title.get();
-            return title;
-        }));
+        m_calls.provide<shell::calls::TitleBar>(&m_title);
+        FacadeCollection::setFamilyCalls(&m_calls);
         FacadeCollection::setPictureSetService(&m_sets);
+        FacadeCollection::setErrorBox(&m_box);
     }
     void TearDown() override { FacadeCollection::resetForTests(); }
 
     RecordingTitle& title()
     {
-        FacadeCollection::titleFacade(); // creates the modules
-        return *m_title;
+        return m_title;
     }
 
-    RecordingTitle* m_title = nullptr;
+    RecordingTitle m_title;
+    shell::FamilyCalls m_calls;
+    RecordingBox m_box;
     HeldPictureSets m_sets;
 };
 
@@ -175,4 +200,20 @@ TEST_F(FacadeCollectionTest, IdsWithoutACaseOnlyTouchTheHelp)
     FacadeCollection::closerFacade("newUserFacade_id");
     EXPECT_TRUE(FacadeCollection::paihangbang().started());
     EXPECT_TRUE(FacadeCollection::newUserFacade().started());
+}
+
+TEST_F(FacadeCollectionTest, SetsThatFailOfferARetryThatOpensTheModule)
+{
+    FacadeCollection::startFacade("shopFacade_id");
+    ASSERT_EQ(m_sets.requested.size(), 1u);
+    m_sets.fail();
+    EXPECT_FALSE(FacadeCollection::shopFacade().started());
+    ASSERT_EQ(m_box.messages, (std::vector<std::string> {std::string(FacadeCollection::kSetsFailedMessage)}));
+
+    m_box.press(); // the same sets again
+    ASSERT_EQ(m_sets.requested.size(), 2u);
+    EXPECT_EQ(m_sets.requested[1], (std::vector<int> {300, 30001}));
+    m_sets.arrive();
+    EXPECT_TRUE(FacadeCollection::shopFacade().started());
+    EXPECT_EQ(m_box.messages.size(), 1u);
 }

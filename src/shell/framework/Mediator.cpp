@@ -53,6 +53,12 @@ void Mediator::unsubscribe(std::string_view type)
         f->removeActionListener(type, this, &Mediator::onChannelAction);
 }
 
+void Mediator::released()
+{
+    m_listeners.clear();
+    m_callbacks.cancelAll();
+}
+
 void Mediator::onChannelAction(platform::Event& event)
 {
     if (auto* action = dynamic_cast<Action*>(&event))

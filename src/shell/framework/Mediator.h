@@ -14,8 +14,13 @@
 //   };
 #pragma once
 
+#include "platform/core/EventDispatcher.h"
 #include "shell/framework/ActionDispatcher.h"
+#include "shell/framework/BaseEvent.h"
+#include "shell/framework/CallbackScope.h"
+#include "shell/framework/EventBus.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +58,38 @@ public:
     void subscribe(std::string_view type);
     void unsubscribe(std::string_view type);
 
+    // Run by the view after onRemove: drops every listener added with
+    // listen() or listenBus() and turns every callback wrapped by
+    // callbacks() into a no-op, so nothing of a removed mediator runs.
+    void released();
+
 protected:
+    // Listens to TYPE on TARGET until the mediator is removed. TARGET may
+    // go first: its listener goes with it.
+    template <class Class, class E>
+    void listen(platform::EventDispatcher& target, std::string_view type, void (Class::*method)(E&))
+    {
+        auto* self = static_cast<Class*>(this);
+        m_listeners.push_back(
+            target.addEventListener<E>(type, [self, method](E& event) { (self->*method)(event); }));
+    }
+    template <class E = platform::Event>
+    void listen(platform::EventDispatcher& target, std::string_view type,
+        std::type_identity_t<std::function<void(E&)>> handler)
+    {
+        m_listeners.push_back(target.addEventListener<E>(type, std::move(handler)));
+    }
+    // Listens to bus event NAME until the mediator is removed.
+    template <class Class> void listenBus(std::string_view name, void (Class::*method)(BaseEvent&))
+    {
+        auto* self = static_cast<Class*>(this);
+        m_listeners.push_back(EventBus::addEvent(name, [self, method](BaseEvent& event) { (self->*method)(event); }));
+    }
+
+    // Wraps replies, loads, boxes' buttons and tweens' ends of this
+    // registration: once the mediator is removed they do nothing.
+    const CallbackScope& callbacks() const { return m_callbacks; }
+
     std::shared_ptr<platform::display::DisplayObjectContainer> m_base;
 
 private:
@@ -61,6 +97,28 @@ private:
 
     std::string m_name;
     std::vector<std::string> m_interests;
+    std::vector<platform::ListenerToken> m_listeners;
+    CallbackScope m_callbacks;
+};
+
+// A mediator of one frame class: holds its frame once, typed.
+//
+//   class LoginMed : public shell::MediatorOf<LoginFrame> { ... frame().btn_login ... };
+template <class Frame> class MediatorOf : public Mediator {
+public:
+    MediatorOf(std::string name, std::shared_ptr<Frame> frame)
+        : Mediator(std::move(name), frame)
+        , m_frame(frame.get())
+    {
+    }
+
+protected:
+    Frame& frame() const { return *m_frame; }
+    // The frame as a shared pointer, for adding it to a layer.
+    std::shared_ptr<Frame> framePtr() const { return std::static_pointer_cast<Frame>(m_base); }
+
+private:
+    Frame* m_frame; // owned through the base's view
 };
 
 } // namespace shell

@@ -17,20 +17,13 @@ namespace shell {
 
 // Fetches picture sets before a module's first start (the toolkit's picture
 // collection). A fetch of no sets never calls back; a newer fetch replaces
-// an older one, whose callback then never runs.
+// an older one, whose callbacks then never run. A fetch that fails runs
+// ON_FAILED (when given) instead of ON_ALL_ARRIVED.
 class PictureSetService {
 public:
     virtual ~PictureSetService() = default;
-    virtual void getCanves(const std::vector<int>& sets, std::function<void()> onAllArrived) = 0;
-};
-
-// The title bar's operations that the shell calls (the title bar module
-// implements them on its facade).
-class TitleBarControl {
-public:
-    virtual ~TitleBarControl() = default;
-    // Shows the help button for module ID when the sign-in reply has help for it.
-    virtual void changBangZhu(std::string_view id) = 0;
+    virtual void getCanves(const std::vector<int>& sets, std::function<void()> onAllArrived,
+        std::function<void()> onFailed) = 0;
 };
 
 // The one shared busy indicator over the current pop-ups (the toolkit's

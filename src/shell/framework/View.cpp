@@ -35,6 +35,7 @@ void View::removeMediator(std::string_view name)
     m_mediators.erase(it);
     // The mediator keeps its facade: its own dispatchAction still reaches it.
     held->onRemove();
+    held->released();
 }
 
 } // namespace shell

@@ -25,6 +25,12 @@ void runHandler(const Handler& handler, const Arg& arg, std::string_view what)
     }
 }
 
+void runSettled(const std::function<void()>& settled)
+{
+    if (settled)
+        settled();
+}
+
 platform::Value faultValue(const platform::net::RemotingFault& fault)
 {
     if (!fault.body.isNullish())
@@ -67,6 +73,12 @@ void AMFInterface::raise(std::string_view type, platform::Value obj, uint64_t ca
 
 void AMFInterface::call(std::string_view method, Success success, Wrong wrong, const DastroObject& envelope)
 {
+    call(method, std::move(success), std::move(wrong), envelope, nullptr);
+}
+
+void AMFInterface::call(std::string_view method, Success success, Wrong wrong, const DastroObject& envelope,
+    std::function<void()> settled)
+{
     EventBus::dispatchEvent(ActionCollection::new_Step, envelope.processCode);
     if (!success)
         return;
@@ -83,25 +95,27 @@ void AMFInterface::call(std::string_view method, Success success, Wrong wrong, c
     };
 
     platform::net::RemotingResponder responder;
-    responder.onResult = [current, callId, success](const platform::Value& reply) {
+    responder.onResult = [current, callId, success, settled](const platform::Value& reply) {
         const auto gateway = current();
         if (!gateway)
             return;
         gateway->raise(AMFEvents::UnLoading, 1, callId);
+        runSettled(settled);
         if (isGatewayError(reply)) {
             gateway->raise(AMFEvents::ERROR, reply, callId);
             return;
         }
         runHandler(success, reply, "reply");
     };
-    responder.onStatus = [current, callId, wrong](const platform::net::RemotingFault& fault) {
+    responder.onStatus = [current, callId, wrong, settled](const platform::net::RemotingFault& fault) {
         const auto gateway = current();
         if (!gateway)
             return;
         gateway->raise(AMFEvents::UnLoading, 1, callId);
+        runSettled(settled);
         runHandler(wrong, faultValue(fault), "fault");
     };
-    responder.onFailure = [current, callId, wrong](const platform::net::RemotingFailure& failure) {
+    responder.onFailure = [current, callId, wrong, settled](const platform::net::RemotingFailure& failure) {
         const auto gateway = current();
         if (!gateway)
             return;
@@ -110,6 +124,7 @@ void AMFInterface::call(std::string_view method, Success success, Wrong wrong, c
         // time-out goes, its failure handler runs, and the root offers the
         // restart path rather than leaving the veil up.
         gateway->raise(AMFEvents::UnLoading, 1, callId);
+        runSettled(settled);
         runHandler(wrong, failureValue(failure), "failure");
         gateway->raise(AMFEvents::FAILED, failureValue(failure), callId);
     };

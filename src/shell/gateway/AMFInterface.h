@@ -38,6 +38,11 @@ public:
     ~AMFInterface() override;
 
     void call(std::string_view method, Success success, Wrong wrong, const DastroObject& envelope);
+    // The same, and SETTLED once the call has ended in any way the client
+    // hears of (a reply, a gateway error among them, a fault, a loss); never
+    // for a call whose answer is dropped after a restart or a time-out.
+    void call(std::string_view method, Success success, Wrong wrong, const DastroObject& envelope,
+        std::function<void()> settled);
 
     // Replies to calls made before this are dropped.
     static void beginNewSession() { ++s_generation; }

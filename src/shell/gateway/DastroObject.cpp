@@ -28,6 +28,13 @@ DastroObject::DastroObject()
 {
 }
 
+DastroObject::DastroObject(uint32_t code, platform::Value requestBody)
+    : DastroObject()
+{
+    processCode = code;
+    body = std::move(requestBody);
+}
+
 platform::Value DastroObject::toValue() const
 {
     platform::Value envelope = platform::Value::object();

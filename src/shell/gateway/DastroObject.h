@@ -2,10 +2,8 @@
 // configuration, captured when the envelope is made) and what for
 // (processCode and body, set by the caller).
 //
-//   DastroObject envelope;
-//   envelope.processCode = AMFCollection::TitleId;
-//   envelope.body = Value::object();
-//   Tovalo::AMF->call(AMFCollection::MAIN, onSummary, nullptr, envelope);
+//   gateway.call(DastroObject(AMFCollection::TitleId), onSummary);
+//   gateway.call(DastroObject(AMFCollection::PlayersDetail, body), onDetail);
 #pragma once
 
 #include "platform/core/Value.h"
@@ -18,6 +16,8 @@ namespace shell {
 class DastroObject {
 public:
     DastroObject();
+    // An envelope for request PROCESS_CODE carrying BODY (none: null).
+    explicit DastroObject(uint32_t processCode, platform::Value body = nullptr);
 
     platform::Value userUUID; // text; "" without a sign-in record, null when it lacks uuid
     platform::Value userCode; // text; "" without a sign-in record, null when it lacks servercode

@@ -57,6 +57,24 @@ void GatewayWatch::cancelAllTimeouts()
     m_timeouts.clear();
 }
 
+void GatewayWatch::forgetCalls()
+{
+    cancelAllTimeouts();
+    const bool wasBusy = !m_inFlight.empty();
+    m_inFlight.clear();
+    if (wasBusy && m_hooks.closeLoading)
+        m_hooks.closeLoading();
+}
+
+void GatewayWatch::giveUpCalls()
+{
+    // Replies still on their way belong to a session that is over.
+    AMFInterface::beginNewSession();
+    forgetCalls();
+    if (m_hooks.abandoned)
+        m_hooks.abandoned();
+}
+
 void GatewayWatch::onLoading(AMFEvents& event)
 {
     if (GameConfig::debug == 1) {
@@ -64,14 +82,16 @@ void GatewayWatch::onLoading(AMFEvents& event)
         // to another call must not disarm it.
         m_timeouts[event.callId()] = m_loop.setTimeout([this] { onTimeout(); }, kRequestTimeoutMs);
     }
-    if (m_hooks.showLoading)
+    const bool first = m_inFlight.empty();
+    m_inFlight.insert(event.callId());
+    if (first && m_hooks.showLoading)
         m_hooks.showLoading();
 }
 
 void GatewayWatch::onUnLoading(AMFEvents& event)
 {
-    // The indicator is one shared pop-up: the first answer closes it.
-    if (m_hooks.closeLoading)
+    // The indicator is one shared pop-up: it stays while any call is out.
+    if (m_inFlight.erase(event.callId()) && m_inFlight.empty() && m_hooks.closeLoading)
         m_hooks.closeLoading();
     const auto it = m_timeouts.find(event.callId());
     if (it != m_timeouts.end()) {
@@ -88,13 +108,13 @@ void GatewayWatch::onError(AMFEvents& event)
 
 void GatewayWatch::onFailed(AMFEvents&)
 {
-    cancelAllTimeouts();
+    giveUpCalls();
     showBox(std::string(kTimeoutMessage));
 }
 
 void GatewayWatch::onTimeout()
 {
-    cancelAllTimeouts();
+    giveUpCalls();
     showBox(std::string(kTimeoutMessage));
 }
 

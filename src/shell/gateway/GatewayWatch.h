@@ -1,7 +1,10 @@
-// The root's side of the gateway: the busy indicator while requests are
-// out, a time-out per request in the live setting (Debug 1), and the error
-// box, whose button runs the restart path, for gateway errors, time-outs
-// and calls that got no answer.
+// The root's side of the gateway: the busy indicator while any request is
+// out (counted, so the first reply does not uncover a screen with calls
+// still pending), a time-out per request in the live setting (Debug 1), and
+// the error box, whose button runs the restart path, for gateway errors,
+// time-outs and calls that got no answer. A call that timed out, or was
+// lost, is over: the calls still out with it are given up, and replies
+// that come later are dropped rather than applied behind the box.
 #pragma once
 
 #include "platform/core/MainLoop.h"
@@ -10,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 namespace shell {
@@ -26,6 +30,8 @@ public:
         // everything else; pressing its button runs ON_OK, once per press.
         std::function<void(const std::string& message, std::function<void()> onOk)> showErrorBox;
         std::function<void()> restart;
+        // The calls still out were given up (a time-out or a lost call).
+        std::function<void()> abandoned;
     };
 
     GatewayWatch(platform::MainLoop& loop, Hooks hooks);
@@ -40,6 +46,10 @@ public:
 
     void cancelAllTimeouts();
     size_t pendingTimeouts() const { return m_timeouts.size(); }
+    // Calls sent and not yet answered, given up or dropped by a restart.
+    size_t callsInFlight() const { return m_inFlight.size(); }
+    // A restart: every call out is forgotten (their replies are dropped).
+    void forgetCalls();
 
 private:
     void onLoading(AMFEvents& event);
@@ -48,10 +58,12 @@ private:
     void onFailed(AMFEvents& event);
     void onTimeout();
     void showBox(const std::string& message);
+    void giveUpCalls();
 
     platform::MainLoop& m_loop;
     Hooks m_hooks;
     std::map<uint64_t, platform::TimeoutId> m_timeouts; // by call
+    std::set<uint64_t> m_inFlight; // call ids
 };
 
 } // namespace shell

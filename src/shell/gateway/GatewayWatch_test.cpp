@@ -103,6 +103,41 @@ TEST_F(GatewayWatchTest, GatewayErrorsShowTheirTextAndOfferTheRestart)
     EXPECT_EQ(watch.pendingTimeouts(), 0u);
 }
 
+TEST_F(GatewayWatchTest, TheVeilStaysWhileAnyCallIsOut)
+{
+    send(1);
+    send(2);
+    EXPECT_EQ(log, (std::vector<std::string> {"show"})); // one veil for both
+    (*calls)[0].responder.onResult(reply(1));
+    EXPECT_EQ(log, (std::vector<std::string> {"show", "handled"})); // the second is still out
+    EXPECT_EQ(watch.callsInFlight(), 1u);
+    (*calls)[1].responder.onResult(reply(1));
+    EXPECT_EQ(log, (std::vector<std::string> {"show", "handled", "close", "handled"}));
+    send(3);
+    EXPECT_EQ(log.back(), "show");
+}
+
+TEST_F(GatewayWatchTest, AReplyAfterItsTimeoutIsDropped)
+{
+    int abandoned = 0;
+    GatewayWatch::Hooks h = hooks();
+    h.abandoned = [&] { ++abandoned; };
+    GatewayWatch own(loop, std::move(h));
+    watch.unwatch(*gateway);
+    own.watch(*gateway);
+    send(1);
+    send(2);
+    loop.runFor(GatewayWatch::kRequestTimeoutMs);
+    EXPECT_EQ(log.back(), "box 游戏超时，请点击确定刷新");
+    EXPECT_EQ(abandoned, 1);
+    log.clear();
+    loop.runFor(3'000);
+    (*calls)[0].responder.onResult(reply(1)); // 23 s: the box already said it timed out
+    (*calls)[1].responder.onResult(reply(1));
+    EXPECT_EQ(log, std::vector<std::string> {});
+    EXPECT_EQ(own.callsInFlight(), 0u);
+}
+
 TEST_F(GatewayWatchTest, EachCallHasItsOwnTimeout)
 {
     send(1);

@@ -77,22 +77,25 @@ void PicCollection::data(const platform::Value& rows, std::string_view idKey, st
     }
 }
 
-void PicCollection::getCanves(const std::vector<int>& sets, std::function<void()> onAllArrived)
+void PicCollection::getCanves(
+    const std::vector<int>& sets, std::function<void()> onAllArrived, std::function<void()> onFailed)
 {
     std::vector<std::string> ids;
     ids.reserve(sets.size());
     for (int id : sets)
         ids.push_back(std::to_string(id));
-    getCanves(std::move(onAllArrived), std::move(ids));
+    getCanves(std::move(onAllArrived), std::move(ids), std::move(onFailed));
 }
 
-void PicCollection::getCanves(std::function<void()> callback, std::vector<std::string> ids)
+void PicCollection::getCanves(
+    std::function<void()> callback, std::vector<std::string> ids, std::function<void()> onFailed)
 {
     // Whatever was running is abandoned: its completions check m_fetch.
     ++m_fetch;
     m_ids = std::move(ids);
     m_index = 0;
     m_callback = std::move(callback);
+    m_onFailed = std::move(onFailed);
     m_archive.reset();
     m_active = !m_ids.empty();
     if (m_active)
@@ -303,6 +306,7 @@ void PicCollection::idDone(bool callProComplete)
     m_active = false;
     auto callback = std::move(m_callback);
     m_callback = nullptr;
+    m_onFailed = nullptr;
     if (callback)
         callback();
     m_indicatorUp = false;
@@ -320,6 +324,8 @@ void PicCollection::fail(std::string_view why)
         m_indicatorUp = false;
         m_indicator.closeLoading();
     }
+    if (auto onFailed = std::exchange(m_onFailed, nullptr))
+        onFailed();
 }
 
 } // namespace ui

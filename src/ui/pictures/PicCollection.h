@@ -61,9 +61,12 @@ public:
 
     // Fetches the files of IDS in order, then calls CALLBACK (if any) and
     // closes the busy indicator. No ids: nothing happens, no callback.
-    void getCanves(std::function<void()> callback, std::vector<std::string> ids);
+    // A fetch that fails runs ON_FAILED (when given) once it has stopped.
+    void getCanves(
+        std::function<void()> callback, std::vector<std::string> ids, std::function<void()> onFailed = nullptr);
     // The module registry's form: numeric ids.
-    void getCanves(const std::vector<int>& sets, std::function<void()> onAllArrived) override;
+    void getCanves(const std::vector<int>& sets, std::function<void()> onAllArrived,
+        std::function<void()> onFailed) override;
 
     // Null when the list has no such id.
     std::optional<std::string> getIdName(std::string_view id) const;
@@ -117,6 +120,7 @@ private:
     std::vector<std::string> m_ids;
     std::size_t m_index = 0;
     std::function<void()> m_callback;
+    std::function<void()> m_onFailed;
     std::uint64_t m_fetch = 0; // Which getCanves the running fetch is.
     bool m_active = false;
     bool m_startingInLoop = false;
