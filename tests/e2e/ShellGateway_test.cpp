@@ -238,7 +238,7 @@ TEST_F(ShellGatewayE2E, AReplyToACallFromBeforeARestartIsDropped)
     send();
     ASSERT_TRUE(e2e::waitForCalls(*server, 1));
     shell::RestartHooks restart;
-    restart.cancelTimeouts = [this] { watch->cancelAllTimeouts(); };
+    restart.cancelTimeouts = [this] { watch->forgetCalls(); };
     shell::runRestartPath(restart);
     send(); // the new session's own call is answered
     ASSERT_TRUE(waitFor([&] { return !replies.empty(); }));

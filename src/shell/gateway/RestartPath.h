@@ -13,7 +13,8 @@ struct RestartHooks {
     // The embedding page's "location.reload"(true); where there is no page
     // the call fails, and that is ignored.
     std::function<void()> reloadPage;
-    // Pending request time-outs of the session being left.
+    // The calls of the session being left: their time-outs, the busy veil
+    // and the spend guard's controls.
     std::function<void()> cancelTimeouts;
 };
 

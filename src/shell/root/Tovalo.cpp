@@ -9,6 +9,7 @@
 #include "shell/framework/ActionCollection.h"
 #include "shell/framework/FacadeCollection.h"
 #include "shell/gateway/RestartPath.h"
+#include "shell/gateway/SpendGuard.h"
 #include "shell/records/GameConfig.h"
 #include "shell/records/UserConfig.h"
 #include "shell/root/ScreenAdm.h"
@@ -73,6 +74,10 @@ Tovalo::Tovalo(Services services, LaunchParameters parameters)
         errorBox().show(message, std::move(onOk));
     };
     hooks.restart = [this] { restart(); };
+    hooks.abandoned = [spend = m_services.spend] {
+        if (spend)
+            spend->releaseAll();
+    };
     m_watch = std::make_unique<GatewayWatch>(*m_services.loop, std::move(hooks));
     m_addedToken = addEventListener(
         platform::Event::ADDED_TO_STAGE, [this](platform::Event& event) { onAddedToStage(event); });
@@ -261,7 +266,11 @@ void Tovalo::restart()
 {
     RestartHooks hooks;
     hooks.removeAllPopUp = [this] { popupManager().removeAllPopUp(); };
-    hooks.cancelTimeouts = [this] { m_watch->cancelAllTimeouts(); };
+    hooks.cancelTimeouts = [this] {
+        m_watch->forgetCalls();
+        if (m_services.spend)
+            m_services.spend->releaseAll();
+    };
     hooks.reloadPage = [this] {
         if (m_services.page)
             m_services.page->call("location.reload", {true});

@@ -31,6 +31,8 @@ struct HttpResult;
 
 namespace shell {
 
+class SpendGuard;
+
 class Tovalo : public Application {
 public:
     // What the root runs on; all must outlive it.
@@ -40,6 +42,8 @@ public:
         platform::PageBridge* page = nullptr;
         platform::LocalStore* store = nullptr;
         std::shared_ptr<platform::SoundMixer> mixer;
+        // Freed by a time-out, a lost call and the restart path.
+        SpendGuard* spend = nullptr;
     };
 
     Tovalo(Services services, LaunchParameters parameters);

@@ -96,7 +96,7 @@ TEST_F(PicCollectionTest, FetchesOneFileAtATimeAndCallsBackOnceAfterTheLast)
 {
     int completes = 0;
     m_pics.proComplete = [&] { ++completes; };
-    m_pics.getCanves(std::vector<int> {5, 9, 12}, counted());
+    m_pics.getCanves(std::vector<int> {5, 9, 12}, counted(), nullptr);
 
     ASSERT_EQ(m_source.fetched.size(), 1u);
     while (m_source.fetched.size() < 3 && m_source.runOne())
@@ -218,19 +218,22 @@ TEST_F(PicCollectionTest, FailuresStopTheFetchAndTakeDownTheIndicatorTheyPutUp)
                 picRow("12", "z", "zips/cards.zip", "true")}),
             "id", "name", "src", "isZip");
         int callbacks = 0;
-        pics.getCanves([&] { ++callbacks; }, {c.id, "5"});
+        int failures = 0;
+        pics.getCanves([&] { ++callbacks; }, {c.id, "5"}, [&] { ++failures; });
         source.runAll();
 
         EXPECT_EQ(callbacks, 0);
+        EXPECT_EQ(failures, 1) << "the failure was not told";
         EXPECT_FALSE(pics.fetching());
         EXPECT_FALSE(indicator.up) << "the modal indicator stayed up";
         EXPECT_EQ(indicator.shows > 0, indicator.closes > 0) << "closed an indicator it never showed";
 
         // The next call starts afresh.
         source.files = m_source.files;
-        pics.getCanves([&] { ++callbacks; }, {"5"});
+        pics.getCanves([&] { ++callbacks; }, {"5"}, [&] { ++failures; });
         source.runAll();
         EXPECT_EQ(callbacks, 1);
+        EXPECT_EQ(failures, 1);
     }
 }
 
