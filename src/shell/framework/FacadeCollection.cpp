@@ -35,8 +35,8 @@ Registry& registry()
 // never calls back, as the real one behaves.
 class ImmediatePictureSets : public PictureSetService {
 public:
-    void getCanves(const std::vector<int>& sets, std::function<void()> onAllArrived,
-        std::function<void()>) override
+    void getCanves(
+        const std::vector<int>& sets, std::function<void()> onAllArrived, std::function<void()>) override
     {
         if (!sets.empty() && onAllArrived)
             onAllArrived();

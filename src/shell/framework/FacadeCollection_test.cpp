@@ -79,10 +79,7 @@ protected:
     }
     void TearDown() override { FacadeCollection::resetForTests(); }
 
-    RecordingTitle& title()
-    {
-        return m_title;
-    }
+    RecordingTitle& title() { return m_title; }
 
     RecordingTitle m_title;
     shell::FamilyCalls m_calls;

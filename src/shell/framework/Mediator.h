@@ -83,7 +83,8 @@ protected:
     template <class Class> void listenBus(std::string_view name, void (Class::*method)(BaseEvent&))
     {
         auto* self = static_cast<Class*>(this);
-        m_listeners.push_back(EventBus::addEvent(name, [self, method](BaseEvent& event) { (self->*method)(event); }));
+        m_listeners.push_back(
+            EventBus::addEvent(name, [self, method](BaseEvent& event) { (self->*method)(event); }));
     }
 
     // Wraps replies, loads, boxes' buttons and tweens' ends of this

@@ -22,8 +22,9 @@ namespace shell {
 class PictureSetService {
 public:
     virtual ~PictureSetService() = default;
-    virtual void getCanves(const std::vector<int>& sets, std::function<void()> onAllArrived,
-        std::function<void()> onFailed) = 0;
+    virtual void getCanves(
+        const std::vector<int>& sets, std::function<void()> onAllArrived, std::function<void()> onFailed)
+        = 0;
 };
 
 // The one shared busy indicator over the current pop-ups (the toolkit's

@@ -19,7 +19,8 @@ bool SpendGuard::call(Control control, const DastroObject& envelope, Gateway::Su
         onBusy(true);
     // The control is free before the reply's handler runs, so the handler
     // may send again (a second purchase the player asks for).
-    m_gateway.call(envelope, std::move(success), std::move(wrong), [this, control, call] { release(control, call); });
+    m_gateway.call(
+        envelope, std::move(success), std::move(wrong), [this, control, call] { release(control, call); });
     return true;
 }
 

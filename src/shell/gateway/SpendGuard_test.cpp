@@ -68,7 +68,8 @@ TEST(SpendGuard, EveryWayACallEndsFreesTheControl)
         FakeGateway gateway;
         SpendGuard guard(gateway);
         Button button;
-        guard.call(&button, DastroObject(1025), [](const Value&) {}, nullptr, button.told());
+        guard.call(
+            &button, DastroObject(1025), [](const Value&) {}, nullptr, button.told());
         c.end(gateway, guard);
         EXPECT_FALSE(guard.busy(&button));
         EXPECT_EQ(button.busy, (std::vector<bool> {true, false}));

@@ -62,8 +62,8 @@ public:
     // Fetches the files of IDS in order, then calls CALLBACK (if any) and
     // closes the busy indicator. No ids: nothing happens, no callback.
     // A fetch that fails runs ON_FAILED (when given) once it has stopped.
-    void getCanves(
-        std::function<void()> callback, std::vector<std::string> ids, std::function<void()> onFailed = nullptr);
+    void getCanves(std::function<void()> callback, std::vector<std::string> ids,
+        std::function<void()> onFailed = nullptr);
     // The module registry's form: numeric ids.
     void getCanves(const std::vector<int>& sets, std::function<void()> onAllArrived,
         std::function<void()> onFailed) override;
