@@ -7,7 +7,6 @@
 
 #include "modules/account/CreatTeamFrame.h"
 #include "modules/account/LoginFrame.h"
-#include "modules/account/ScreenParts.h"
 #include "modules/account/StartupWiring.h"
 #include "modules/account/names.h"
 #include "platform/device/PageBridge.h"
@@ -23,6 +22,7 @@
 #include "shell/root/Tovalo.h"
 #include "ui/boxes/Alert.h"
 #include "ui/choice/SelectBtn.h"
+#include "ui/components/ScreenParts.h"
 #include "ui/pictures/MxBitmap.h"
 #include "ui/pictures/PicData.h"
 
@@ -439,7 +439,7 @@ TEST_F(AccountRoads, RememberedNamesAreDeduplicatedExactlyAndCaseSensitively)
     for (const char* name : {"Player01", "player01", "Player01"}) {
         signIn(name, "secret1");
         ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
-        account::restartClient();
+        ui::restartClient();
     }
     ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen"));
     std::vector<std::string> names;

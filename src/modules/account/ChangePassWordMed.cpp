@@ -1,11 +1,11 @@
 #include "modules/account/ChangePassWordMed.h"
 
 #include "modules/account/RegisterMed.h"
-#include "modules/account/ScreenParts.h"
 #include "platform/display/FocusEvent.h"
 #include "shell/framework/ActionCollection.h"
 #include "shell/root/Application.h"
 #include "ui/components/DastroComponent.h"
+#include "ui/components/ScreenParts.h"
 
 namespace account {
 
@@ -21,19 +21,19 @@ void ChangePassWoradFrame::build()
     if (m_built)
         return;
     m_built = true;
-    addPicture(*this, "PassWordBG");
+    ui::addPicture(*this, "PassWordBG");
     std::shared_ptr<TextField>* fields[] = {&txt_name, &txt_password, &txt_repassword};
     const char* labels[] = {"账号", "新密码", "确认密码"};
     for (int i = 0; i < 3; ++i) {
         const double y = 230 + i * 70;
-        addLabel(*this, labels[i], 200, y + 6, 22, 0xFFFFFF);
+        ui::addLabel(*this, labels[i], 200, y + 6, 22, 0xFFFFFF);
         *fields[i] = ui::DastroComponent::addInputTextField(
             this, 330, y, 260, 40, 0x2B2B2B, 30, false, "left", false, 12);
     }
     txt_password->setDisplayAsPassword(true);
     txt_repassword->setDisplayAsPassword(true);
-    hint_password = addLabel(*this, RegisterFrame::kHint, 620, 310, 18, 0xFFFFFF);
-    hint_repassword = addLabel(*this, "", 620, 380, 18, 0xFFFFFF);
+    hint_password = ui::addLabel(*this, RegisterFrame::kHint, 620, 310, 18, 0xFFFFFF);
+    hint_repassword = ui::addLabel(*this, "", 620, 380, 18, 0xFFFFFF);
     btn_back
         = ui::DastroComponent::createButton(this, 300, 470, 120, 44, "regeistBack", "返回", 0xFFFFFF, 20);
     btn_ok = ui::DastroComponent::createButton(this, 540, 470, 120, 44, "CreateId", "确定", 0xFFFFFF, 20);

@@ -1,9 +1,9 @@
 #include "modules/account/CodeElements.h"
 
 #include "modules/account/LoginEvent.h"
-#include "modules/account/ScreenParts.h"
 #include "modules/account/names.h"
 #include "platform/display/Stage.h"
+#include "ui/components/ScreenParts.h"
 
 #include <cmath>
 
@@ -16,9 +16,9 @@ CodeElements::CodeElements(ui::FixedList& list)
     , m_list(list)
 {
     setName(std::string(names::dropRow));
-    addPicture(*this, "loginListLine");
-    m_name = addLabel(*this, "", 16, 12, 30, 0x2B2B2B);
-    m_select = addPicture(*this, "loginListSelect");
+    ui::addPicture(*this, "loginListLine");
+    m_name = ui::addLabel(*this, "", 16, 12, 30, 0x2B2B2B);
+    m_select = ui::addPicture(*this, "loginListSelect");
     m_select->setVisible(false);
     setMouseChildren(false);
     // The whole row takes the press, pictures or not.

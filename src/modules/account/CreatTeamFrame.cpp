@@ -2,10 +2,10 @@
 
 #include "data/ClientData.h"
 #include "modules/account/AccountContext.h"
-#include "modules/account/ScreenParts.h"
 #include "modules/account/names.h"
 #include "shell/records/GameConfig.h"
 #include "ui/components/DastroComponent.h"
+#include "ui/components/ScreenParts.h"
 
 namespace account {
 
@@ -45,7 +45,7 @@ void CreatTeamFrame::buildPages(const std::vector<CreationRow>& rows, const std:
     emptyPages();
     buildStarPage(rows, name, iosPhone);
     buildIconPage(rows);
-    txt_prompt = addLabel(
+    txt_prompt = ui::addLabel(
         *this, "欢迎来到Torvane。首先请选择一个标志来做俱乐部的队微。", 60, 40, 24, 0xFFFFFF, names::prompt);
     btn_forward
         = ui::DastroComponent::createButton(this, 660, 560, 260, 56, "createForward", "继续", 0xFFFFFF, 22);
@@ -56,7 +56,7 @@ void CreatTeamFrame::buildIconPage(const std::vector<CreationRow>& rows)
 {
     selectIcon = std::make_shared<Sprite>();
     selectIcon->setName("selectIcon");
-    addPicture(*selectIcon, "CreateTeamBg");
+    ui::addPicture(*selectIcon, "CreateTeamBg");
     std::vector<std::string> badges;
     std::vector<std::string> jerseys;
     for (const auto& row : rows) {
@@ -83,8 +83,8 @@ void CreatTeamFrame::buildStarPage(
 {
     selectQiuXing = std::make_shared<Sprite>();
     selectQiuXing->setName("selectQiuXing");
-    addPicture(*selectQiuXing, "CreateTeamBg");
-    addPicture(*selectQiuXing, "createStarCard", 600, 93);
+    ui::addPicture(*selectQiuXing, "CreateTeamBg");
+    ui::addPicture(*selectQiuXing, "createStarCard", 600, 93);
     std::vector<std::string> stars;
     for (const auto& row : rows)
         if (row.star)
@@ -96,7 +96,7 @@ void CreatTeamFrame::buildStarPage(
     starCarousel->setY(93);
     selectQiuXing->addChild(starCarousel);
 
-    txt_starName = addLabel(*selectQiuXing, "", 620, 110, 26, 0xFFE9A0, names::starName);
+    txt_starName = ui::addLabel(*selectQiuXing, "", 620, 110, 26, 0xFFE9A0, names::starName);
     txt_starInfo = ui::DastroComponent::addMultiLineTextField(
         selectQiuXing.get(), 620, 150, 170, 190, 0xFFFFFF, 18, "left", "dynamic");
     txt_starDesc = ui::DastroComponent::addMultiLineTextField(
@@ -109,7 +109,7 @@ void CreatTeamFrame::buildStarPage(
     radar->setY(213);
     selectQiuXing->addChild(radar);
 
-    addPicture(*selectQiuXing, "createNameFrame", 130, 440);
+    ui::addPicture(*selectQiuXing, "createNameFrame", 130, 440);
     txt_name = ui::DastroComponent::addInputTextField(
         selectQiuXing.get(), 150, 448, 260, 36, 0x2B2B2B, 24, false, "left", false, 12);
     txt_name->setName(std::string(names::clubName));

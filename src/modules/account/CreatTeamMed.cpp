@@ -1,7 +1,6 @@
 #include "modules/account/CreatTeamMed.h"
 
 #include "modules/account/AccountContext.h"
-#include "modules/account/ScreenParts.h"
 #include "modules/account/requests.h"
 #include "platform/core/TweenEngine.h"
 #include "platform/core/Utf8Length.h"

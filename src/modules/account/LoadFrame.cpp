@@ -1,11 +1,11 @@
 #include "modules/account/LoadFrame.h"
 
 #include "modules/account/AccountContext.h"
-#include "modules/account/ScreenParts.h"
 #include "modules/account/names.h"
 #include "platform/core/Log.h"
 #include "platform/device/PageBridge.h"
 #include "platform/display/MouseEvent.h"
+#include "ui/components/ScreenParts.h"
 
 #include <cmath>
 #include <exception>
@@ -62,15 +62,15 @@ void LoadFrame::init(int terrace)
     m_ball->setY(550);
     addChild(m_ball);
 
-    m_percent = addLabel(*this, "0%", 0, 578, 14, 0xFFFFFF, names::loadPercent);
-    m_counter = addLabel(*this, "", 0, 512, 18, 0xFFFFFF, names::loadCounter);
+    m_percent = ui::addLabel(*this, "0%", 0, 578, 14, 0xFFFFFF, names::loadPercent);
+    m_counter = ui::addLabel(*this, "", 0, 512, 18, 0xFFFFFF, names::loadCounter);
 
-    auto hint = addLabel(*this, "如加载不成功，请点击", 0, 604, 16, 0xFFFFFF);
+    auto hint = ui::addLabel(*this, "如加载不成功，请点击", 0, 604, 16, 0xFFFFFF);
     m_refresh = std::make_shared<Sprite>();
     m_refresh->setName(std::string(names::refreshLink));
     m_refresh->setButtonMode(true);
     m_refresh->setMouseChildren(false);
-    auto link = addLabel(*m_refresh, "刷新", 0, 0, 16, 0x33FF00);
+    auto link = ui::addLabel(*m_refresh, "刷新", 0, 0, 16, 0x33FF00);
     m_refresh->graphics().beginFill(0x000000, 0.01); // a hit area as large as the word
     m_refresh->graphics().drawRect(0, 0, link->width(), link->height());
     m_refresh->graphics().endFill();

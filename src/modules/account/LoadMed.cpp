@@ -1,7 +1,6 @@
 #include "modules/account/LoadMed.h"
 
 #include "modules/account/AccountContext.h"
-#include "modules/account/ScreenParts.h"
 #include "modules/account/SignInHandOff.h"
 #include "modules/account/requests.h"
 #include "platform/core/Log.h"
@@ -13,6 +12,8 @@
 #include "shell/records/GameConfig.h"
 #include "shell/records/UserConfig.h"
 #include "shell/root/Tovalo.h"
+#include "ui/boxes/AlertManager.h"
+#include "ui/components/ScreenParts.h"
 #include "ui/pictures/PicCollection.h"
 #include "ui/pictures/PicData.h"
 
@@ -212,7 +213,7 @@ void LoadMed::loadFailed(std::string_view what, void (LoadMed::*retry)())
     }
     const auto run = m_run;
     std::weak_ptr<bool> alive = m_alive;
-    showMessage("资源加载失败，请点击确定重试。", [this, alive, run, retry] {
+    ui::AlertManager::showAlertMessage("资源加载失败，请点击确定重试。", "", [this, alive, run, retry] {
         if (alive.lock() && current(run))
             (this->*retry)();
     });
@@ -252,7 +253,7 @@ void LoadMed::onZellLogin(int result)
     } else {
         // Left alone, the player would face an empty background for good.
         platform::log::info(kArea, "web sign-in refused with ", result);
-        showMessage("登录失败，请点击确定重新登录。", [] { restartClient(); });
+        ui::AlertManager::showAlertMessage("登录失败，请点击确定重新登录。", "", [] { ui::restartClient(); });
     }
 }
 

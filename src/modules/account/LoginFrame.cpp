@@ -1,9 +1,9 @@
 #include "modules/account/LoginFrame.h"
 
-#include "modules/account/ScreenParts.h"
 #include "modules/account/names.h"
 #include "platform/display/Stage.h"
 #include "ui/components/DastroComponent.h"
+#include "ui/components/ScreenParts.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ constexpr double kRowGap = 62;
 
 std::shared_ptr<TextField> inputField(Sprite& parent, double y, std::string_view name)
 {
-    addPicture(parent, "loginFrameInputBg", kFieldX - 8, y - 6);
+    ui::addPicture(parent, "loginFrameInputBg", kFieldX - 8, y - 6);
     auto field = ui::DastroComponent::addInputTextField(
         &parent, kFieldX, y, kFieldWidth - 40, 40, 0x2B2B2B, 30, false, "left", false, 20);
     field->setName(std::string(name));
@@ -42,9 +42,9 @@ void LoginFrame::build()
     if (m_built)
         return;
     m_built = true;
-    addPicture(*this, "loginFrameBmp");
-    addLabel(*this, "账号", kFieldX - 92, kNameY + 4, 22, 0xFFFFFF);
-    addLabel(*this, "密码", kFieldX - 92, kPasswordY + 4, 22, 0xFFFFFF);
+    ui::addPicture(*this, "loginFrameBmp");
+    ui::addLabel(*this, "账号", kFieldX - 92, kNameY + 4, 22, 0xFFFFFF);
+    ui::addLabel(*this, "密码", kFieldX - 92, kPasswordY + 4, 22, 0xFFFFFF);
     txt_name = inputField(*this, kNameY, names::loginName);
     txt_password = inputField(*this, kPasswordY, names::loginPassword);
     txt_password->setDisplayAsPassword(true);
@@ -68,7 +68,7 @@ void LoginFrame::build()
     list->setName(std::string(names::dropList));
     list->setX(kFieldX - 8);
     list->setY(kNameY + 42);
-    addPicture(*list, "loginListBg");
+    ui::addPicture(*list, "loginListBg");
     scroll = std::make_shared<ui::ScrollSpriteContainer>(
         kListWidth - 16, kListHeight, kListWidth - 14, 0, int(kListHeight));
     scroll->setX(16);

@@ -1,12 +1,12 @@
 #include "modules/account/LoginMed.h"
 
-#include "modules/account/ScreenParts.h"
 #include "modules/account/SignInHandOff.h"
 #include "modules/account/requests.h"
 #include "shell/framework/ActionCollection.h"
 #include "shell/framework/FacadeCollection.h"
 #include "shell/records/UserConfig.h"
 #include "shell/root/Application.h"
+#include "ui/boxes/AlertManager.h"
 
 namespace account {
 
@@ -111,7 +111,7 @@ void LoginMed::onLoginReply(int result)
         shell::FacadeCollection::loadFacade().dispose();
         shell::FacadeCollection::creatTeamFacade().startup();
     } else {
-        showMessage("用户不存在或密码错误");
+        ui::AlertManager::showAlertMessage("用户不存在或密码错误");
     }
 }
 

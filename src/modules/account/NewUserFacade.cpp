@@ -1,12 +1,12 @@
 #include "modules/account/NewUserFacade.h"
 
-#include "modules/account/ScreenParts.h"
 #include "platform/core/Log.h"
 #include "platform/formats/XmlDocument.h"
 #include "platform/net/HttpLoader.h"
 #include "shell/framework/FacadeCollection.h"
 #include "shell/records/UserConfig.h"
 #include "shell/root/Tovalo.h"
+#include "ui/boxes/AlertManager.h"
 
 namespace account {
 
@@ -68,8 +68,8 @@ void NewUserFacade::load(const std::string& file, void (NewUserFacade::*next)(co
             if (!result.ok()) {
                 platform::log::warn(kArea, file, ": ", result.describe());
                 // Without the guides the game cannot open; offer the same load again.
-                return showMessage(
-                    "新手引导文件加载失败，请点击确定重试。", [this, alive, start, file, next] {
+                return ui::AlertManager::showAlertMessage(
+                    "新手引导文件加载失败，请点击确定重试。", "", [this, alive, start, file, next] {
                         if (alive.lock() && start == m_start && started())
                             load(file, next);
                     });

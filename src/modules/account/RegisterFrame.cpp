@@ -1,8 +1,8 @@
 #include "modules/account/RegisterFrame.h"
 
-#include "modules/account/ScreenParts.h"
 #include "modules/account/names.h"
 #include "ui/components/DastroComponent.h"
+#include "ui/components/ScreenParts.h"
 
 namespace account {
 
@@ -32,7 +32,7 @@ void RegisterFrame::build()
     if (m_built)
         return;
     m_built = true;
-    addPicture(*this, "RegeistFrameBg");
+    ui::addPicture(*this, "RegeistFrameBg");
     const char* labels[] = {"账号", "密码", "确认密码"};
     const std::string_view fieldNames[] = {names::regName, names::regPassword, names::regRepeat};
     const std::string_view hintNames[] = {names::regNameHint, names::regPasswordHint, names::regRepeatHint};
@@ -40,13 +40,13 @@ void RegisterFrame::build()
     std::shared_ptr<TextField>* hints[] = {&hint_name, &hint_password, &hint_repassword};
     for (int i = 0; i < 3; ++i) {
         const double y = kFirstY + i * kGap;
-        addLabel(*this, labels[i], kFieldX - 130, y + 6, 22, 0xFFFFFF);
-        addPicture(*this, "loginFrameInputBg", kFieldX - 8, y - 6);
+        ui::addLabel(*this, labels[i], kFieldX - 130, y + 6, 22, 0xFFFFFF);
+        ui::addPicture(*this, "loginFrameInputBg", kFieldX - 8, y - 6);
         auto field = ui::DastroComponent::addInputTextField(
             this, kFieldX, y, 260, 40, 0x2B2B2B, 30, false, "left", false, 12);
         field->setName(std::string(fieldNames[i]));
         *fields[i] = field;
-        *hints[i] = addLabel(*this, "", kFieldX + 290, y + 10, 18, 0xFFFFFF, hintNames[i]);
+        *hints[i] = ui::addLabel(*this, "", kFieldX + 290, y + 10, 18, 0xFFFFFF, hintNames[i]);
     }
     txt_password->setDisplayAsPassword(true);
     txt_repassword->setDisplayAsPassword(true);

@@ -1,16 +1,17 @@
-#include "modules/account/ScreenParts.h"
+#include "ui/components/ScreenParts.h"
 
+#include "shell/records/UserConfig.h"
 #include "shell/root/Tovalo.h"
-#include "ui/boxes/AlertManager.h"
+#include "ui/components/DastroStyle.h"
 #include "ui/components/Toolkit.h"
 
-namespace account {
+namespace ui {
 
 using namespace platform::display;
 
 std::shared_ptr<Bitmap> addPicture(DisplayObjectContainer& parent, std::string_view name, double x, double y)
 {
-    auto bitmap = std::make_shared<Bitmap>(ui::Toolkit::picture(name));
+    auto bitmap = std::make_shared<Bitmap>(Toolkit::picture(name));
     bitmap->setName(std::string(name));
     bitmap->setX(x);
     bitmap->setY(y);
@@ -23,7 +24,9 @@ std::shared_ptr<TextField> addLabel(DisplayObjectContainer& parent, std::string_
 {
     auto field = std::make_shared<TextField>();
     TextFormat format;
-    format.font = "Microsoft JhengHei";
+    // Before the launch parameters chose one, the labels' first font.
+    format.font = shell::UserConfig::FontName.empty() ? std::string(DastroStyle::kTextStyleFont)
+                                                      : shell::UserConfig::FontName;
     format.size = size;
     format.color = color;
     field->setDefaultTextFormat(format);
@@ -39,15 +42,10 @@ std::shared_ptr<TextField> addLabel(DisplayObjectContainer& parent, std::string_
     return field;
 }
 
-void showMessage(std::string_view message, std::function<void()> onOk)
-{
-    ui::AlertManager::showAlertMessage(message, "", std::move(onOk));
-}
-
 void restartClient()
 {
     if (auto* root = dynamic_cast<shell::Tovalo*>(shell::Tovalo::appliaction))
         root->restart();
 }
 
-} // namespace account
+} // namespace ui

@@ -1,0 +1,35 @@
+// Small pieces every screen builds from: a named picture of the picture
+// lookup as a bitmap, a plain label in the user's font, and the root's
+// restart path for a box's button.
+//
+//   ui::addPicture(*this, "loginFrameBmp");
+//   ui::addLabel(*this, "账号", 180, 244, 22, 0xFFFFFF);
+//
+// A label here has its own format: unlike DastroComponent's makers it
+// neither reads nor leaves anything in the shared formats.
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/TextField.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace ui {
+
+// The picture of NAME at (x, y), named NAME, or an empty bitmap when there
+// is none yet.
+std::shared_ptr<platform::display::Bitmap> addPicture(
+    platform::display::DisplayObjectContainer& parent, std::string_view name, double x = 0, double y = 0);
+
+// A one-line label of SIZE px in the user's font, sized to its text from
+// its left edge; it takes no pointer input.
+std::shared_ptr<platform::display::TextField> addLabel(platform::display::DisplayObjectContainer& parent,
+    std::string_view text, double x, double y, double size, uint32_t color, std::string_view name = {});
+
+// Runs the root's restart path, as the gateway-error box does.
+void restartClient();
+
+} // namespace ui
