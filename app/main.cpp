@@ -17,6 +17,7 @@
 #include "platform/window/FrameDriver.h"
 #include "platform/window/HeadlessBackend.h"
 #include "platform/window/SdlWindow.h"
+#include "shell/framework/EventBus.h"
 #include "shell/records/LaunchParameters.h"
 #include "shell/records/PublicGameConfig.h"
 #include "shell/root/Tovalo.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv)
         platform::log::warn("app", "the bundled font did not load; text falls back to the machine's fonts");
 
     platform::SteadyClock clock;
+    const int64_t startedMs = clock.nowMs();
     platform::MainLoop loop(clock);
     platform::net::HttpLoader loader(loop, {.maxParallel = 5});
     platform::LocalStore store(platform::LocalStore::defaultPath());
@@ -139,14 +141,25 @@ int main(int argc, char** argv)
     if (!window)
         headless = std::make_unique<platform::window::HeadlessBackend>(
             *stage, options.windowWidth, options.windowHeight);
+    // The first frame drawn after the loading module handed over to sign-in
+    // is logged once: bench/startup.sh times the client up to that line.
+    bool loadingOver = false;
+    bool signInLogged = false;
+    auto loadingOverToken
+        = shell::EventBus::addEvent("LoadingOver", [&](shell::BaseEvent&) { loadingOver = true; });
     platform::window::FrameDriver driver(loop, *stage, [&] {
         if (!window) {
             headless->present();
-            return;
+        } else {
+            if (!window->pumpEvents(clock.nowMs()))
+                loop.quit();
+            window->present();
         }
-        if (!window->pumpEvents(clock.nowMs()))
-            loop.quit();
-        window->present();
+        if (loadingOver && !signInLogged) {
+            signInLogged = true;
+            platform::log::info(
+                "startup", "sign-in screen drawn ", clock.nowMs() - startedMs, " ms after start");
+        }
     });
 
     // The toolkit, the pictures and the account modules, before the root.

@@ -27,6 +27,7 @@ namespace {
 constexpr const char* kAmfType = "application/x-amf";
 // A game request is a few hundred bytes; anything near this is not one.
 constexpr size_t kMaxRequestBytes = 4u << 20;
+constexpr size_t kKeepAliveRequests = 100;
 // Faults that change the whole HTTP exchange rather than one reply message.
 bool isTransportFault(FaultKind kind)
 {
@@ -116,6 +117,13 @@ struct DevServer::Impl {
     void routes()
     {
         http.set_payload_max_length(kMaxRequestBytes);
+        // The header and the body go out as separate writes; with Nagle's
+        // algorithm on, the body waits for the client's delayed ACK (about
+        // 40 ms) on every answer of a kept-alive connection.
+        http.set_tcp_nodelay(true);
+        // The client fetches its start-up files over a few kept-alive
+        // connections; the library's default closes one after 5 requests.
+        http.set_keep_alive_max_count(kKeepAliveRequests);
         http.Post(player.gatewayPath(),
             [this](const httplib::Request& req, httplib::Response& res) { serveGateway(req, res); });
         http.Post(std::string(AccountService::kPathPrefix) + "(.*)",
