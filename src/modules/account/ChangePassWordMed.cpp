@@ -27,16 +27,17 @@ void ChangePassWoradFrame::build()
     for (int i = 0; i < 3; ++i) {
         const double y = 230 + i * 70;
         ui::addLabel(*this, labels[i], 200, y + 6, 22, 0xFFFFFF);
-        *fields[i] = ui::DastroComponent::addInputTextField(
-            this, 330, y, 260, 40, 0x2B2B2B, 30, false, "left", false, 12);
+        *fields[i] = ui::DastroComponent::addInputTextField(this,
+            {.x = 330, .y = y, .width = 260, .height = 40, .size = 30, .color = 0x2B2B2B, .maxChars = 12});
     }
     txt_password->setDisplayAsPassword(true);
     txt_repassword->setDisplayAsPassword(true);
     hint_password = ui::addLabel(*this, RegisterFrame::kHint, 620, 310, 18, 0xFFFFFF);
     hint_repassword = ui::addLabel(*this, "", 620, 380, 18, 0xFFFFFF);
-    btn_back
-        = ui::DastroComponent::createButton(this, 300, 470, 120, 44, "regeistBack", "返回", 0xFFFFFF, 20);
-    btn_ok = ui::DastroComponent::createButton(this, 540, 470, 120, 44, "CreateId", "确定", 0xFFFFFF, 20);
+    btn_back = ui::DastroComponent::createButton(this,
+        {.x = 300, .y = 470, .width = 120, .height = 44, .skin = "regeistBack", .label = "返回", .size = 20});
+    btn_ok = ui::DastroComponent::createButton(this,
+        {.x = 540, .y = 470, .width = 120, .height = 44, .skin = "CreateId", .label = "确定", .size = 20});
 }
 
 ChangePassWordMed::ChangePassWordMed(std::shared_ptr<ChangePassWoradFrame> frame)

@@ -47,8 +47,14 @@ void CreatTeamFrame::buildPages(const std::vector<CreationRow>& rows, const std:
     buildIconPage(rows);
     txt_prompt = ui::addLabel(
         *this, "欢迎来到Torvane。首先请选择一个标志来做俱乐部的队微。", 60, 40, 24, 0xFFFFFF, names::prompt);
-    btn_forward
-        = ui::DastroComponent::createButton(this, 660, 560, 260, 56, "createForward", "继续", 0xFFFFFF, 22);
+    btn_forward = ui::DastroComponent::createButton(this,
+        {.x = 660,
+            .y = 560,
+            .width = 260,
+            .height = 56,
+            .skin = "createForward",
+            .label = "继续",
+            .size = 22});
     btn_forward->setName(std::string(names::forwardButton));
 }
 
@@ -97,10 +103,22 @@ void CreatTeamFrame::buildStarPage(
     selectQiuXing->addChild(starCarousel);
 
     txt_starName = ui::addLabel(*selectQiuXing, "", 620, 110, 26, 0xFFE9A0, names::starName);
-    txt_starInfo = ui::DastroComponent::addMultiLineTextField(
-        selectQiuXing.get(), 620, 150, 170, 190, 0xFFFFFF, 18, "left", "dynamic");
-    txt_starDesc = ui::DastroComponent::addMultiLineTextField(
-        selectQiuXing.get(), 620, 350, 300, 150, 0xDDE6EE, 16, "left", "dynamic");
+    txt_starInfo = ui::DastroComponent::addMultiLineTextField(selectQiuXing.get(),
+        {.x = 620,
+            .y = 150,
+            .width = 170,
+            .height = 190,
+            .size = 18,
+            .color = 0xFFFFFF,
+            .type = ui::FieldType::Dynamic});
+    txt_starDesc = ui::DastroComponent::addMultiLineTextField(selectQiuXing.get(),
+        {.x = 620,
+            .y = 350,
+            .width = 300,
+            .height = 150,
+            .size = 16,
+            .color = 0xDDE6EE,
+            .type = ui::FieldType::Dynamic});
     radar = std::make_shared<ui::rodaUi>();
     radar->init();
     radar->setScaleX(0.7);
@@ -110,8 +128,8 @@ void CreatTeamFrame::buildStarPage(
     selectQiuXing->addChild(radar);
 
     ui::addPicture(*selectQiuXing, "createNameFrame", 130, 440);
-    txt_name = ui::DastroComponent::addInputTextField(
-        selectQiuXing.get(), 150, 448, 260, 36, 0x2B2B2B, 24, false, "left", false, 12);
+    txt_name = ui::DastroComponent::addInputTextField(selectQiuXing.get(),
+        {.x = 150, .y = 448, .width = 260, .height = 36, .size = 24, .color = 0x2B2B2B, .maxChars = 12});
     txt_name->setName(std::string(names::clubName));
     txt_name->setText(name);
     addChild(selectQiuXing);

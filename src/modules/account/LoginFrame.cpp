@@ -24,8 +24,14 @@ constexpr double kRowGap = 62;
 std::shared_ptr<TextField> inputField(Sprite& parent, double y, std::string_view name)
 {
     ui::addPicture(parent, "loginFrameInputBg", kFieldX - 8, y - 6);
-    auto field = ui::DastroComponent::addInputTextField(
-        &parent, kFieldX, y, kFieldWidth - 40, 40, 0x2B2B2B, 30, false, "left", false, 20);
+    auto field = ui::DastroComponent::addInputTextField(&parent,
+        {.x = kFieldX,
+            .y = y,
+            .width = kFieldWidth - 40,
+            .height = 40,
+            .size = 30,
+            .color = 0x2B2B2B,
+            .maxChars = 20});
     field->setName(std::string(name));
     return field;
 }
@@ -49,18 +55,41 @@ void LoginFrame::build()
     txt_password = inputField(*this, kPasswordY, names::loginPassword);
     txt_password->setDisplayAsPassword(true);
 
-    btn_changeId = ui::DastroComponent::createButton(
-        this, kFieldX + kFieldWidth - 52, kNameY - 2, 44, 44, "changeId", "");
+    btn_changeId = ui::DastroComponent::createButton(this,
+        {.x = kFieldX + kFieldWidth - 52,
+            .y = kNameY - 2,
+            .width = 44,
+            .height = 44,
+            .skin = "changeId",
+            .label = ""});
     btn_changeId->setName(std::string(names::dropButton));
-    btn_register = ui::DastroComponent::createButton(
-        this, kFieldX + kFieldWidth + 30, kNameY - 2, 120, 44, "regeist", "注册", 0xFFFFFF, 20);
+    btn_register = ui::DastroComponent::createButton(this,
+        {.x = kFieldX + kFieldWidth + 30,
+            .y = kNameY - 2,
+            .width = 120,
+            .height = 44,
+            .skin = "regeist",
+            .label = "注册",
+            .size = 20});
     btn_register->setName(std::string(names::registerButton));
-    btn_login = ui::DastroComponent::createButton(
-        this, kFieldX + kFieldWidth + 30, kPasswordY - 2, 120, 44, "Login", "登录", 0xFFFFFF, 20);
+    btn_login = ui::DastroComponent::createButton(this,
+        {.x = kFieldX + kFieldWidth + 30,
+            .y = kPasswordY - 2,
+            .width = 120,
+            .height = 44,
+            .skin = "Login",
+            .label = "登录",
+            .size = 20});
     btn_login->setName(std::string(names::loginButton));
     // Created hidden and never shown: no edition offers a password change.
-    btn_changePassword = ui::DastroComponent::createButton(
-        this, kFieldX, kPasswordY + 70, 120, 44, "repickPass", "修改密码", 0xFFFFFF, 18);
+    btn_changePassword = ui::DastroComponent::createButton(this,
+        {.x = kFieldX,
+            .y = kPasswordY + 70,
+            .width = 120,
+            .height = 44,
+            .skin = "repickPass",
+            .label = "修改密码",
+            .size = 18});
     btn_changePassword->setName(std::string(names::changePasswordButton));
     btn_changePassword->setVisible(false);
 

@@ -42,19 +42,25 @@ void RegisterFrame::build()
         const double y = kFirstY + i * kGap;
         ui::addLabel(*this, labels[i], kFieldX - 130, y + 6, 22, 0xFFFFFF);
         ui::addPicture(*this, "loginFrameInputBg", kFieldX - 8, y - 6);
-        auto field = ui::DastroComponent::addInputTextField(
-            this, kFieldX, y, 260, 40, 0x2B2B2B, 30, false, "left", false, 12);
+        auto field = ui::DastroComponent::addInputTextField(this,
+            {.x = kFieldX,
+                .y = y,
+                .width = 260,
+                .height = 40,
+                .size = 30,
+                .color = 0x2B2B2B,
+                .maxChars = 12});
         field->setName(std::string(fieldNames[i]));
         *fields[i] = field;
         *hints[i] = ui::addLabel(*this, "", kFieldX + 290, y + 10, 18, 0xFFFFFF, hintNames[i]);
     }
     txt_password->setDisplayAsPassword(true);
     txt_repassword->setDisplayAsPassword(true);
-    btn_back
-        = ui::DastroComponent::createButton(this, 300, 470, 120, 44, "regeistBack", "返回", 0xFFFFFF, 20);
+    btn_back = ui::DastroComponent::createButton(this,
+        {.x = 300, .y = 470, .width = 120, .height = 44, .skin = "regeistBack", .label = "返回", .size = 20});
     btn_back->setName(std::string(names::regBack));
-    btn_register
-        = ui::DastroComponent::createButton(this, 540, 470, 120, 44, "CreateId", "注册", 0xFFFFFF, 20);
+    btn_register = ui::DastroComponent::createButton(this,
+        {.x = 540, .y = 470, .width = 120, .height = 44, .skin = "CreateId", .label = "注册", .size = 20});
     btn_register->setName(std::string(names::regSubmit));
 }
 

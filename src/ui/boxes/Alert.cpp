@@ -20,10 +20,18 @@ Alert::Alert(std::string_view qualifiedName)
     : Canvas(qualifiedName)
 {
     GDI::drawBitmap(graphics(), 0, 0, kWidth, kHeight, Toolkit::picture("alert_prompt"));
-    txt_title = DastroComponent::addTextField(this, kTextColor, "", 230, 10, 129, 25, false, "center");
+    txt_title = DastroComponent::addTextField(this,
+        {.x = 230, .y = 10, .width = 129, .size = 25, .color = kTextColor, .autoSize = AutoSize::Center});
     txt_title->setName("txt_title");
-    txt_message = DastroComponent::addMultiLineTextField(
-        this, 37, 110, 488, 161, kTextColor, 30, "center", "dynamic");
+    txt_message = DastroComponent::addMultiLineTextField(this,
+        {.x = 37,
+            .y = 110,
+            .width = 488,
+            .height = 161,
+            .size = 30,
+            .color = kTextColor,
+            .align = Align::Center,
+            .type = FieldType::Dynamic});
     txt_message->setName("txt_message");
     txt_message->setSelectable(false);
 }
@@ -31,7 +39,15 @@ Alert::Alert(std::string_view qualifiedName)
 std::shared_ptr<Button> Alert::addButton(
     double x, std::string_view skinKey, std::string_view label, double size)
 {
-    auto button = DastroComponent::createButton(this, x, kButtonY, 166, 53, skinKey, label, 0x000000, size);
+    auto button = DastroComponent::createButton(this,
+        {.x = x,
+            .y = kButtonY,
+            .width = 166,
+            .height = 53,
+            .skin = skinKey,
+            .label = label,
+            .size = size,
+            .color = 0x000000});
     return button;
 }
 
@@ -68,8 +84,14 @@ messageAlert::messageAlert()
     scroll->setY(69);
     scroll->setVisible(false);
     addChild(scroll);
-    txt_mess
-        = DastroComponent::addMultiLineTextField(nullptr, 0, 0, 470, 1, kTextColor, 30, "left", "dynamic");
+    txt_mess = DastroComponent::addMultiLineTextField(nullptr,
+        {.x = 0,
+            .y = 0,
+            .width = 470,
+            .height = 1,
+            .size = 30,
+            .color = kTextColor,
+            .type = FieldType::Dynamic});
     txt_mess->setName("txt_mess");
     btn_ok = addButton(200, "tanChuKuang", text("QUE_DING"), 18);
     btn_ok->setName("btn_ok");

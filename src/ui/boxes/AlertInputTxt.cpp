@@ -29,15 +29,29 @@ AlertInputTxt::AlertInputTxt()
     addChild(background);
     if (auto* loader = loaderSlot())
         loader->load(shell::GameConfig::resourcePath + kBackground, background);
-    txt_message
-        = DastroComponent::addMultiLineTextField(this, 25, 67, 460, 161, 0x3C4360, 18, "left", "input");
+    txt_message = DastroComponent::addMultiLineTextField(this,
+        {.x = 25,
+            .y = 67,
+            .width = 460,
+            .height = 161,
+            .size = 18,
+            .color = 0x3C4360,
+            .type = FieldType::Input});
     txt_message->setName("txt_message");
     txt_message->setMouseEnabled(true);
     txt_message->setMaxChars(40);
-    btn_ok = DastroComponent::createButton(
-        this, 227, 157, 69, 25, "zhuanjia", shell::LanguageRunner::getLanguageText("QUE_DING"), 0x000000, 18);
+    btn_ok = DastroComponent::createButton(this,
+        {.x = 227,
+            .y = 157,
+            .width = 69,
+            .height = 25,
+            .skin = "zhuanjia",
+            .label = shell::LanguageRunner::getLanguageText("QUE_DING"),
+            .size = 18,
+            .color = 0x000000});
     btn_ok->setName("btn_ok");
-    btn_clear = DastroComponent::createButton(this, 450, 10, 43, 36, "Vkclose", "", 0xFFFFFF, 20);
+    btn_clear = DastroComponent::createButton(
+        this, {.x = 450, .y = 10, .width = 43, .height = 36, .skin = "Vkclose", .label = "", .size = 20});
     btn_clear->setName("btn_clear");
     addEventListener(platform::Event::ADDED_TO_STAGE, this, &AlertInputTxt::onAddedToStage);
 }

@@ -20,11 +20,20 @@ selectBTN::selectBTN()
     m_pageBox->setX(375);
     m_pageBox->setY(352);
     addChild(m_pageBox);
-    btn_left = DastroComponent::createButton(this, 350, 495, 29, 40, "prev", "");
+    btn_left = DastroComponent::createButton(
+        this, {.x = 350, .y = 495, .width = 29, .height = 40, .skin = "prev", .label = ""});
     btn_left->setName("previousCards");
-    btn_right = DastroComponent::createButton(this, 440, 495, 30, 39, "next", "");
+    btn_right = DastroComponent::createButton(
+        this, {.x = 440, .y = 495, .width = 30, .height = 39, .skin = "next", .label = ""});
     btn_right->setName("nextCards");
-    m_pageText = DastroComponent::addTextField(this, 0x000000, "1/4", 375, 356, 128, 22, false, "center");
+    m_pageText = DastroComponent::addTextField(this,
+        {.text = "1/4",
+            .x = 375,
+            .y = 356,
+            .width = 128,
+            .size = 22,
+            .color = 0x000000,
+            .autoSize = AutoSize::Center});
     btn_left->addEventListener(MouseEvent::CLICK, this, &selectBTN::onPrevious);
     btn_right->addEventListener(MouseEvent::CLICK, this, &selectBTN::onNext);
 }

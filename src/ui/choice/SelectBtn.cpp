@@ -47,9 +47,11 @@ void SelectBtn::SetValue(std::vector<Item> items, double width, double height, d
     addChild(m_mask);
     m_strip->setMask(m_mask);
 
-    leftBtn = DastroComponent::createButton(this, 0, arrowY, 29, 40, "leftBtn", "");
+    leftBtn = DastroComponent::createButton(
+        this, {.x = 0, .y = arrowY, .width = 29, .height = 40, .skin = "leftBtn", .label = ""});
     leftBtn->setName(std::string(kLeftArrow));
-    rightBtn = DastroComponent::createButton(this, width + kStripX, arrowY, 30, 39, "rightBtn", "");
+    rightBtn = DastroComponent::createButton(this,
+        {.x = width + kStripX, .y = arrowY, .width = 30, .height = 39, .skin = "rightBtn", .label = ""});
     rightBtn->setName(std::string(kRightArrow));
     leftBtn->addEventListener(MouseEvent::MOUSE_DOWN, this, &SelectBtn::onLeft);
     rightBtn->addEventListener(MouseEvent::MOUSE_DOWN, this, &SelectBtn::onRight);

@@ -16,7 +16,14 @@ BtnBmpXT::BtnBmpXT(std::string_view text, double x, double y, int width, int hei
     setX(x);
     setY(y);
     setButtonMode(true);
-    label = DastroComponent::addTextField(this, 0xFFFFFF, text, 0, 5, width, fontSize, false, "center");
+    label = DastroComponent::addTextField(this,
+        {.text = text,
+            .x = 0,
+            .y = 5,
+            .width = double(width),
+            .size = fontSize,
+            .color = 0xFFFFFF,
+            .autoSize = AutoSize::Center});
     btnUp();
 }
 

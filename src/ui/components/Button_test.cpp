@@ -62,7 +62,15 @@ TEST_F(ButtonFixture, SkinFollowsThePointerThroughItsStates)
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
-        auto button = kind.make(&kit.stage(), 100, 100, 80, 30, "blue", "确定", 0, 18);
+        auto button = kind.make(&kit.stage(),
+            {.x = 100,
+                .y = 100,
+                .width = 80,
+                .height = 30,
+                .skin = "blue",
+                .label = "确定",
+                .size = 18,
+                .color = 0});
         Trace seen {shown(*button)};
         const auto centre = platform::testkit::ScreenKit::centreOf(*button);
         kit.moveTo(centre.x, centre.y);
@@ -81,7 +89,8 @@ TEST_F(ButtonFixture, SkinFollowsThePointerThroughItsStates)
 
 TEST_F(ButtonFixture, DisabledButtonIgnoresThePointerUntilEnabledAgain)
 {
-    auto button = DastroComponent::createButton(&kit.stage(), 100, 100, 80, 30, "blue", "确定");
+    auto button = DastroComponent::createButton(
+        &kit.stage(), {.x = 100, .y = 100, .width = 80, .height = 30, .skin = "blue", .label = "确定"});
     int clicks = 0;
     auto token
         = button->addEventListener(platform::display::MouseEvent::CLICK, [&](platform::Event&) { ++clicks; });
@@ -101,7 +110,8 @@ TEST_F(ButtonFixture, DisabledButtonIgnoresThePointerUntilEnabledAgain)
 TEST_F(ButtonFixture, MissingPicturesOrSkinOrPlayerStillLeaveAWorkingButton)
 {
     shell::Tovalo::sound.reset();
-    auto noPictures = DastroComponent::createButton(&kit.stage(), 0, 0, 80, 30, "absent", "空");
+    auto noPictures = DastroComponent::createButton(
+        &kit.stage(), {.x = 0, .y = 0, .width = 80, .height = 30, .skin = "absent", .label = "空"});
     auto noSkin = UIComponent::create<Button>(80, 30);
     noSkin->setLabel("无皮");
     noSkin->setX(200);
@@ -119,7 +129,15 @@ TEST_F(ButtonFixture, MissingPicturesOrSkinOrPlayerStillLeaveAWorkingButton)
 
 TEST_F(ButtonFixture, LabelIsCentredVerticallyAndFillsTheWidth)
 {
-    auto button = DastroComponent::createButton(nullptr, 0, 0, 166, 53, "blue", "确定", 0, 18);
+    auto button = DastroComponent::createButton(nullptr,
+        {.x = 0,
+            .y = 0,
+            .width = 166,
+            .height = 53,
+            .skin = "blue",
+            .label = "确定",
+            .size = 18,
+            .color = 0});
     const double textHeight = button->_text->textHeight();
     EXPECT_DOUBLE_EQ(button->_text->y(), (53 - textHeight) / 2 + 3);
     EXPECT_DOUBLE_EQ(button->_text->width(), 166);

@@ -1,7 +1,6 @@
 #include "ui/components/DastroComponent.h"
 
 #include "platform/core/Utf8Length.h"
-
 #include "shell/records/GameConfig.h"
 #include "shell/records/UserConfig.h"
 #include "ui/components/DastroStyle.h"
@@ -9,32 +8,8 @@
 namespace ui {
 namespace {
 
-using platform::display::AutoSize;
-using platform::display::TextAlign;
 using platform::display::TextField;
 using platform::display::TextFieldType;
-
-TextAlign alignFrom(std::string_view align)
-{
-    if (align == "center")
-        return TextAlign::Center;
-    if (align == "right")
-        return TextAlign::Right;
-    if (align == "justify")
-        return TextAlign::Justify;
-    return TextAlign::Left;
-}
-
-AutoSize autoSizeFrom(std::string_view mode)
-{
-    if (mode == "center")
-        return AutoSize::Center;
-    if (mode == "right")
-        return AutoSize::Right;
-    if (mode == "none")
-        return AutoSize::None;
-    return AutoSize::Left;
-}
 
 std::string fontOr(std::string_view font)
 {
@@ -48,113 +23,104 @@ void adopt(DastroComponent::Parent parent, const std::shared_ptr<platform::displ
 }
 
 template <class Skin>
-std::shared_ptr<Button> makeButton(DastroComponent::Parent parent, double x, double y, int width, int height,
-    std::string_view skinKey, std::string_view label, uint32_t labelColor, double fontSize)
+std::shared_ptr<Button> makeButton(DastroComponent::Parent parent, const DastroComponent::ButtonOptions& o)
 {
-    DastroStyle::ButtonTextFormat.size = fontSize;
-    auto button = UIComponent::create<Button>(width, height);
+    DastroStyle::ButtonTextFormat.size = o.size;
+    auto button = UIComponent::create<Button>(o.width, o.height);
     button->setButtonMode(true);
-    button->setSkin(std::make_shared<Skin>(button.get(), std::string(skinKey)));
-    button->setX(x);
-    button->setY(y);
-    button->_text->setTextColor(labelColor);
+    button->setSkin(std::make_shared<Skin>(button.get(), std::string(o.skin)));
+    button->setX(o.x);
+    button->setY(o.y);
+    button->_text->setTextColor(o.color);
     DastroComponent::getGlow(*button->_text);
-    button->setLabel(label);
+    button->setLabel(o.label);
     adopt(parent, button);
     return button;
 }
 
 } // namespace
 
-DastroComponent::Field DastroComponent::addTextField(Parent parent, uint32_t color, std::string_view text,
-    double x, double y, double width, double size, bool bold, std::string_view autoSize, bool,
-    std::string_view font)
+DastroComponent::Field DastroComponent::addTextField(Parent parent, const LabelOptions& o)
 {
     auto& style = DastroStyle::TextStyle;
-    style.size = size;
-    style.color = color;
-    style.font = fontOr(font);
+    style.size = o.size;
+    style.color = o.color;
+    style.font = fontOr(o.font);
     auto format = style;
-    if (bold)
+    if (o.bold)
         format.bold = true;
     auto field = std::make_shared<TextField>();
     field->setDefaultTextFormat(format);
     field->setSelectable(false);
     field->setMouseEnabled(false);
     field->setCacheAsBitmap(true);
-    field->setX(x);
-    field->setY(y);
-    field->setWidth(width);
+    field->setX(o.x);
+    field->setY(o.y);
+    field->setWidth(o.width);
     field->setHeight(20);
-    field->setAutoSize(autoSizeFrom(autoSize));
-    field->setText(text);
+    field->setAutoSize(o.autoSize);
+    field->setText(o.text);
     getGlow(*field);
     adopt(parent, field);
     return field;
 }
 
-DastroComponent::Field DastroComponent::addMultiLineTextField(Parent parent, double x, double y, double width,
-    double height, uint32_t color, double size, std::string_view align, std::string_view type, bool bold,
-    std::string_view font)
+DastroComponent::Field DastroComponent::addMultiLineTextField(Parent parent, const MultiLineOptions& o)
 {
     platform::display::TextFormat format;
-    format.color = color;
-    format.size = size;
-    format.align = alignFrom(align);
-    format.bold = bold;
-    format.font = fontOr(font);
+    format.color = o.color;
+    format.size = o.size;
+    format.align = o.align;
+    format.bold = o.bold;
+    format.font = fontOr(o.font);
     auto field = std::make_shared<TextField>();
     field->setDefaultTextFormat(format);
-    field->setType(type == "input" ? TextFieldType::Input : TextFieldType::Dynamic);
+    field->setType(o.type);
     field->setMultiline(true);
     field->setWordWrap(true);
     field->setMouseEnabled(false);
     field->setCacheAsBitmap(true);
-    field->setX(x);
-    field->setY(y);
-    field->setWidth(width);
-    field->setHeight(height);
+    field->setX(o.x);
+    field->setY(o.y);
+    field->setWidth(o.width);
+    field->setHeight(o.height);
     getGlow(*field);
     adopt(parent, field);
     return field;
 }
 
-DastroComponent::Field DastroComponent::addInputTextField(Parent parent, double x, double y, double width,
-    double height, uint32_t color, double size, bool digitsOnly, std::string_view align, bool bold,
-    int maxChars)
+DastroComponent::Field DastroComponent::addInputTextField(Parent parent, const InputOptions& o)
 {
     auto& style = DastroStyle::TextStyle;
-    style.color = color;
-    style.size = size;
-    style.align = alignFrom(align);
-    style.bold = bold;
+    style.color = o.color;
+    style.size = o.size;
+    style.align = o.align;
+    style.bold = o.bold;
     auto field = std::make_shared<TextField>();
     field->setDefaultTextFormat(style);
     field->setType(TextFieldType::Input);
-    field->setX(x);
-    field->setY(y);
-    field->setWidth(width);
-    field->setHeight(height);
-    if (maxChars != 0)
-        field->setMaxChars(maxChars);
-    if (digitsOnly)
+    field->setX(o.x);
+    field->setY(o.y);
+    field->setWidth(o.width);
+    field->setHeight(o.height);
+    if (o.maxChars != 0)
+        field->setMaxChars(o.maxChars);
+    if (o.digitsOnly)
         field->setRestrict("0-9");
-    field->setTextColor(color);
+    field->setTextColor(o.color);
     getGlow(*field);
     adopt(parent, field);
     return field;
 }
 
-std::shared_ptr<Button> DastroComponent::createButton(Parent parent, double x, double y, int width,
-    int height, std::string_view skinKey, std::string_view label, uint32_t labelColor, double fontSize)
+std::shared_ptr<Button> DastroComponent::createButton(Parent parent, const ButtonOptions& options)
 {
-    return makeButton<ButtonSkin>(parent, x, y, width, height, skinKey, label, labelColor, fontSize);
+    return makeButton<ButtonSkin>(parent, options);
 }
 
-std::shared_ptr<Button> DastroComponent::createButtonEx(Parent parent, double x, double y, int width,
-    int height, std::string_view skinKey, std::string_view label, uint32_t labelColor, double fontSize)
+std::shared_ptr<Button> DastroComponent::createButtonEx(Parent parent, const ButtonOptions& options)
 {
-    return makeButton<ButtonSkinEx>(parent, x, y, width, height, skinKey, label, labelColor, fontSize);
+    return makeButton<ButtonSkinEx>(parent, options);
 }
 
 std::string DastroComponent::getString(std::string_view text, int n)

@@ -26,7 +26,8 @@ public:
         graphics().beginFill(0x334455);
         graphics().drawRect(0, 0, 300, 40);
         graphics().endFill();
-        label = DastroComponent::addTextField(this, 0xFFFFFF, "", 10, 10, 200, 14);
+        label = DastroComponent::addTextField(
+            this, {.x = 10, .y = 10, .width = 200, .size = 14, .color = 0xFFFFFF});
         for (auto type : {ListEvent::SELECTED, ListEvent::UNSELECTED})
             m_tokens.push_back(addEventListener(
                 type, [this](platform::Event& e) { log->push_back(e.type() + ":" + label->text()); }));
@@ -123,7 +124,8 @@ TEST_F(FixedListTest, AButtonInsideARowRunsItsOwnHandlerAndLeavesTheSelection)
 {
     list->setDataProvider(items({"a", "b"}));
     int used = 0;
-    auto use = DastroComponent::createButton(&row(1), 250, 5, 40, 30, "prev", "");
+    auto use = DastroComponent::createButton(
+        &row(1), {.x = 250, .y = 5, .width = 40, .height = 30, .skin = "prev", .label = ""});
     auto token
         = use->addEventListener(platform::display::MouseEvent::CLICK, [&](platform::Event&) { ++used; });
     kit.click(use.get());

@@ -95,13 +95,15 @@ void BaseProcessBar::setProcessBar(int value, int maximum)
 void AttributeProcessBar::initView()
 {
     makePieces("qh_zhishubg", "qh_zhishua", "qh_zhishub", "qh_zhishuc");
-    text = DastroComponent::addTextField(this, 0xFFFFFF, "", 50, 0, 50, 14, false, "center");
+    text = DastroComponent::addTextField(
+        this, {.x = 50, .y = 0, .width = 50, .size = 14, .color = 0xFFFFFF, .autoSize = AutoSize::Center});
 }
 
 void ExpProcessBar::initView()
 {
     makePieces("qh_expbarbg", "qh_expa", "qh_expb", "qh_expc");
-    text = DastroComponent::addTextField(this, 0x000000, "", 50, 0, 50, 16, false, "center");
+    text = DastroComponent::addTextField(
+        this, {.x = 50, .y = 0, .width = 50, .size = 16, .color = 0x000000, .autoSize = AutoSize::Center});
 }
 
 } // namespace ui

@@ -25,14 +25,17 @@ FlipPageBar::~FlipPageBar()
 
 void FlipPageBar::initView()
 {
-    btn_previousPage = DastroComponent::createButton(this, -7, 0, 29, 40, "prev", "");
+    btn_previousPage = DastroComponent::createButton(
+        this, {.x = -7, .y = 0, .width = 29, .height = 40, .skin = "prev", .label = ""});
     btn_previousPage->setName("previousPage");
     bmp_textBG = std::make_shared<platform::display::Bitmap>(Toolkit::picture("StoragePage"));
     bmp_textBG->setX(53);
     bmp_textBG->setY(2);
     addChild(bmp_textBG);
-    txt_showPage = DastroComponent::addTextField(this, 0xFFFFFF, "", 53, 5, 132, 20, false, "center");
-    btn_nextPage = DastroComponent::createButton(this, 188, 0, 29, 40, "next", "");
+    txt_showPage = DastroComponent::addTextField(
+        this, {.x = 53, .y = 5, .width = 132, .size = 20, .color = 0xFFFFFF, .autoSize = AutoSize::Center});
+    btn_nextPage = DastroComponent::createButton(
+        this, {.x = 188, .y = 0, .width = 29, .height = 40, .skin = "next", .label = ""});
     btn_nextPage->setName("nextPage");
     btn_previousPage->addEventListener(MouseEvent::CLICK, this, &FlipPageBar::previousPageHandler);
     btn_nextPage->addEventListener(MouseEvent::CLICK, this, &FlipPageBar::nextPageHandler);

@@ -23,9 +23,12 @@ public:
     explicit PlayerRow(FixedList&)
         : IListElement("PlayerRow")
     {
-        m_name = DastroComponent::addTextField(this, 0xFFFFFF, "", 16, 9, 200, 18);
-        m_position = DastroComponent::addTextField(this, 0x00CC99, "", 260, 9, 80, 18);
-        m_power = DastroComponent::addTextField(this, 0xFFD75A, "", 420, 9, 120, 18);
+        m_name = DastroComponent::addTextField(
+            this, {.x = 16, .y = 9, .width = 200, .size = 18, .color = 0xFFFFFF});
+        m_position = DastroComponent::addTextField(
+            this, {.x = 260, .y = 9, .width = 80, .size = 18, .color = 0x00CC99});
+        m_power = DastroComponent::addTextField(
+            this, {.x = 420, .y = 9, .width = 120, .size = 18, .color = 0xFFD75A});
     }
     void setValue(const Value& data) override
     {

@@ -11,7 +11,14 @@ TabBtn::TabBtn(std::string_view text, std::string name, int id)
     , type(text)
 {
     setName(std::move(name));
-    label = DastroComponent::addTextField(this, 0xFFFFFF, text, 0, 5, kWidth, 18, false, "center");
+    label = DastroComponent::addTextField(this,
+        {.text = text,
+            .x = 0,
+            .y = 5,
+            .width = kWidth,
+            .size = 18,
+            .color = 0xFFFFFF,
+            .autoSize = AutoSize::Center});
     setButtonMode(true);
     setMouseChildren(false);
     btnUp();

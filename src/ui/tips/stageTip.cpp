@@ -7,7 +7,8 @@ namespace ui {
 stageTip::stageTip()
     : Tip("stageTip")
 {
-    m_field = DastroComponent::addMultiLineTextField(this, 0, 0, 200, 640, 0xFFFFFF, 24);
+    m_field = DastroComponent::addMultiLineTextField(
+        this, {.x = 0, .y = 0, .width = 200, .height = 640, .size = 24, .color = 0xFFFFFF});
 }
 
 void stageTip::setValue(const platform::Value& data)
