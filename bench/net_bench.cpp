@@ -1,7 +1,10 @@
 // The AMF0 codec on a typical reply (200 player objects of about twenty
-// members, Chinese text included, about 70 KB), the remoting round trip on
-// loopback, and, after the runs, the npm "amf" decoder on the same bytes:
-// both throughputs and their ratio are printed at the end.
+// members, Chinese text included, about 70 KB), side by side with the codec
+// as it stood before its faster paths (amf0_before/, kept for this only),
+// the remoting round trip on loopback, and, after the runs, the npm "amf"
+// decoder on the same bytes: the throughputs and their ratios are printed
+// at the end.
+#include "amf0_before/Amf0Before.h"
 #include "platform/core/Value.h"
 #include "platform/net/Amf0.h"
 #include "platform/net/Amf0Writer.h"
@@ -18,7 +21,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 using platform::Value;
 using namespace platform::net;
@@ -87,6 +92,17 @@ void BM_Amf0DecodeReply(benchmark::State& state)
 }
 BENCHMARK(BM_Amf0DecodeReply);
 
+void BM_Amf0DecodeReplyBefore(benchmark::State& state)
+{
+    const std::string& bytes = replyBytes();
+    for (auto _ : state) {
+        Amf0Decoded decoded = amf0_before::decodeAmf0Before(bytes);
+        benchmark::DoNotOptimize(decoded.value);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_Amf0DecodeReplyBefore);
+
 // The same without freeing the decoded reply inside the timing (a reply
 // lives on after its handler in the client too).
 void BM_Amf0DecodeReplyKeptAlive(benchmark::State& state)
@@ -116,6 +132,19 @@ void BM_Amf0EncodeReply(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
 }
 BENCHMARK(BM_Amf0EncodeReply);
+
+void BM_Amf0EncodeReplyBefore(benchmark::State& state)
+{
+    const Value reply = makeReply();
+    size_t size = 0;
+    for (auto _ : state) {
+        auto bytes = amf0_before::encodeAmf0Before(reply);
+        size = bytes->size();
+        benchmark::DoNotOptimize(bytes->data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
+}
+BENCHMARK(BM_Amf0EncodeReplyBefore);
 
 // One game request and its small reply over loopback HTTP: what the
 // loader, libcurl, the worker thread and the post back to the main thread
@@ -147,18 +176,27 @@ void BM_RemotingCallLoopback(benchmark::State& state)
 }
 BENCHMARK(BM_RemotingCallLoopback)->Unit(benchmark::kMicrosecond);
 
-// Keeps the bytes-per-second figures of the codec runs for the summary.
+// Keeps the bytes-per-second figures of the codec runs for the summary:
+// the median of the repetitions where there are several.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
             auto found = run.counters.find("bytes_per_second");
-            if (found != run.counters.end() && run.run_type == Run::RT_Iteration)
-                throughput[run.benchmark_name()] = found->second.value;
+            if (found == run.counters.end())
+                continue;
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                throughput[name] = found->second.value;
+            else if (run.run_type == Run::RT_Iteration && !medians.count(name))
+                throughput[name] = found->second.value;
+            if (run.run_type == Run::RT_Aggregate)
+                medians.insert(name);
         }
         ConsoleReporter::ReportRuns(runs);
     }
+    std::set<std::string> medians;
     std::map<std::string, double> throughput;
 };
 
@@ -196,22 +234,53 @@ double npmDecodeMegabytesPerSecond()
 
 int main(int argc, char** argv)
 {
+    // The codec and its earlier self take turns, several times over, so
+    // that a busy machine slows both alike; the summary reads the medians.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=7";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    const auto given = [&](std::string_view flag) {
+        for (int i = 1; i < argc; ++i) {
+            if (std::string_view(argv[i]).starts_with(flag))
+                return true;
+        }
+        return false;
+    };
+    if (!given("--benchmark_repetitions")) {
+        args.push_back(repetitions.data());
+        args.push_back(interleaving.data());
+        args.push_back(aggregates.data());
+    }
+    argc = int(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto decode = reporter.throughput.find("BM_Amf0DecodeReply");
-    const auto encode = reporter.throughput.find("BM_Amf0EncodeReply");
+    const auto figure = [&](const char* name) {
+        const auto found = reporter.throughput.find(name);
+        return found != reporter.throughput.end() ? found->second / 1e6 : 0.0;
+    };
+    const double encode = figure("BM_Amf0EncodeReply");
+    const double encodeBefore = figure("BM_Amf0EncodeReplyBefore");
+    const double ours = figure("BM_Amf0DecodeReply");
+    const double decodeBefore = figure("BM_Amf0DecodeReplyBefore");
+    const double oursKept = figure("BM_Amf0DecodeReplyKeptAlive");
     std::printf("\nreply: %zu bytes\n", replyBytes().size());
-    if (encode != reporter.throughput.end())
-        std::printf("encode from Value:      %8.1f MB/s (target >= 500)\n", encode->second / 1e6);
-    if (decode == reporter.throughput.end())
+    if (encode > 0)
+        std::printf("encode from Value:      %8.1f MB/s (target >= 500)\n", encode);
+    if (encode > 0 && encodeBefore > 0)
+        std::printf("encode, earlier codec:  %8.1f MB/s, now %.2fx (target >= 1.8x)\n", encodeBefore,
+            encode / encodeBefore);
+    if (ours <= 0)
         return 0;
-    const double ours = decode->second / 1e6;
     std::printf("decode into Value:      %8.1f MB/s (freeing each reply included)\n", ours);
-    const auto kept = reporter.throughput.find("BM_Amf0DecodeReplyKeptAlive");
-    const double oursKept = kept != reporter.throughput.end() ? kept->second / 1e6 : 0;
+    if (decodeBefore > 0)
+        std::printf("decode, earlier codec:  %8.1f MB/s, now %.2fx (target >= 1.5x)\n", decodeBefore,
+            ours / decodeBefore);
     if (oursKept > 0)
         std::printf("decode, freeing apart:  %8.1f MB/s\n", oursKept);
     const double npm = npmDecodeMegabytesPerSecond();

@@ -1,0 +1,731 @@
+#include "amf0_before/Amf0Before.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <unordered_set>
+
+namespace amf0_before {
+
+namespace {
+
+// The length of the well-formed sequence at TEXT[i], or 0 when there is
+// none; then SKIP is the length of its maximal subpart (at least 1).
+size_t sequenceAt(std::string_view text, size_t i, size_t& skip)
+{
+    const auto lead = uint8_t(text[i]);
+    if (lead < 0x80)
+        return 1;
+    size_t trailing;
+    uint8_t low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        trailing = 1;
+    } else if (lead == 0xE0) {
+        trailing = 2;
+        low = 0xA0;
+    } else if (lead == 0xED) {
+        trailing = 2;
+        high = 0x9F; // no UTF-16 surrogates
+    } else if (lead >= 0xE1 && lead <= 0xEF) {
+        trailing = 2;
+    } else if (lead == 0xF0) {
+        trailing = 3;
+        low = 0x90;
+    } else if (lead >= 0xF1 && lead <= 0xF3) {
+        trailing = 3;
+    } else if (lead == 0xF4) {
+        trailing = 3;
+        high = 0x8F; // nothing past U+10FFFF
+    } else {
+        skip = 1;
+        return 0;
+    }
+    for (size_t k = 1; k <= trailing; ++k) {
+        if (i + k >= text.size()) {
+            skip = k;
+            return 0;
+        }
+        const auto byte = uint8_t(text[i + k]);
+        if (byte < low || byte > high) {
+            skip = k;
+            return 0;
+        }
+        low = 0x80;
+        high = 0xBF;
+    }
+    return trailing + 1;
+}
+
+// The length of the well-formed start of TEXT.
+size_t wellFormedPrefix(std::string_view text)
+{
+    size_t i = 0;
+    for (;;) {
+        // ASCII, eight bytes at a time.
+        while (i + 8 <= text.size()) {
+            uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i == text.size())
+            return i;
+        const auto lead = uint8_t(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The common case of Chinese text: a three-byte sequence from
+        // U+1000 to U+CFFF or U+E000 to U+FFFF, checked in one go.
+        if (lead >= 0xE1 && lead != 0xED && lead <= 0xEF && i + 2 < text.size()
+            && (uint8_t(text[i + 1]) & 0xC0) == 0x80 && (uint8_t(text[i + 2]) & 0xC0) == 0x80) {
+            i += 3;
+            continue;
+        }
+        size_t skip;
+        const size_t length = sequenceAt(text, i, skip);
+        if (length == 0)
+            return i;
+        i += length;
+    }
+}
+
+void assignValidUtf8(std::string_view text, std::string& out)
+{
+    size_t good = wellFormedPrefix(text);
+    if (good == text.size()) {
+        out.assign(text.data(), text.size());
+        return;
+    }
+    out.assign(text.data(), good);
+    size_t i = good;
+    while (i < text.size()) {
+        size_t skip = 1;
+        const size_t length = sequenceAt(text, i, skip);
+        if (length) {
+            out.append(text.data() + i, length);
+            i += length;
+        } else {
+            out += "\xEF\xBF\xBD";
+            i += skip;
+        }
+    }
+}
+
+// N (1 to 8) bytes at P as one word, in fixed-size loads (overlapping
+// where N is not a power of two) rather than a call to memcpy.
+[[gnu::always_inline]] inline uint64_t loadWord(const char* p, size_t n) noexcept
+{
+    if (n >= 4) {
+        uint32_t low, high;
+        std::memcpy(&low, p, 4);
+        std::memcpy(&high, p + n - 4, 4);
+        return uint64_t(low) | uint64_t(high) << ((n - 4) * 8);
+    }
+    const auto byte = [&](size_t i) { return uint64_t(uint8_t(p[i])); };
+    return byte(0) | byte(n / 2) << ((n / 2) * 8) | byte(n - 1) << ((n - 1) * 8);
+}
+
+// A big-endian double at P.
+double doubleAt(const char* p) noexcept
+{
+    uint64_t bits;
+    std::memcpy(&bits, p, 8);
+    if constexpr (std::endian::native == std::endian::little)
+        bits = __builtin_bswap64(bits);
+    return std::bit_cast<double>(bits);
+}
+
+[[gnu::always_inline]] inline bool isAscii(std::string_view raw) noexcept
+{
+    const char* p = raw.data();
+    size_t n = raw.size();
+    uint64_t bits = 0;
+    for (; n > 8; p += 8, n -= 8)
+        bits |= loadWord(p, 8);
+    if (n > 0)
+        bits |= loadWord(p, n);
+    return (bits & 0x8080808080808080ULL) == 0;
+}
+
+// RAW as text: ASCII as it stands (most keys and many values), anything
+// else checked and repaired.
+std::string textOf(std::string_view raw)
+{
+    if (isAscii(raw))
+        return std::string(raw);
+    std::string text;
+    assignValidUtf8(raw, text);
+    return text;
+}
+
+} // namespace
+
+ReaderBefore::ReaderBefore(std::string_view bytes, Amf0Limits limits)
+    : m_bytes(bytes)
+    , m_limits(limits)
+{
+    if (bytes.size() > limits.maxBytes)
+        fail(Amf0Error::TooLarge);
+}
+
+bool ReaderBefore::fail(Amf0Error error)
+{
+    if (m_error == Amf0Error::None) {
+        m_error = error;
+        m_errorOffset = m_position;
+        // What was read may hold cycles (a member referring back to its
+        // object), which reference counting alone would never free.
+        for (const Value& container : m_references)
+            container.clear();
+        resetReferences();
+    }
+    return false;
+}
+
+bool ReaderBefore::readU8(uint8_t& out)
+{
+    if (m_error != Amf0Error::None)
+        return false;
+    if (remaining() < 1)
+        return fail(Amf0Error::Truncated);
+    out = uint8_t(m_bytes[m_position++]);
+    return true;
+}
+
+bool ReaderBefore::readU16(uint16_t& out)
+{
+    if (m_error != Amf0Error::None)
+        return false;
+    if (remaining() < 2)
+        return fail(Amf0Error::Truncated);
+    const auto* p = reinterpret_cast<const uint8_t*>(m_bytes.data() + m_position);
+    out = uint16_t(p[0] << 8 | p[1]);
+    m_position += 2;
+    return true;
+}
+
+bool ReaderBefore::readU32(uint32_t& out)
+{
+    if (m_error != Amf0Error::None)
+        return false;
+    if (remaining() < 4)
+        return fail(Amf0Error::Truncated);
+    const auto* p = reinterpret_cast<const uint8_t*>(m_bytes.data() + m_position);
+    out = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+    m_position += 4;
+    return true;
+}
+
+bool ReaderBefore::readDouble(double& out)
+{
+    if (remaining() < 8)
+        return fail(Amf0Error::Truncated);
+    out = doubleAt(m_bytes.data() + m_position);
+    m_position += 8;
+    return true;
+}
+
+bool ReaderBefore::readScalarInto(Value& out)
+{
+    const size_t left = remaining();
+    if (left < 3)
+        return false;
+    const auto* p = reinterpret_cast<const uint8_t*>(m_bytes.data() + m_position);
+    if (p[0] == uint8_t(Amf0Marker::Number) && left >= 9) {
+        out = Value(doubleAt(m_bytes.data() + m_position + 1));
+        m_position += 9;
+        return true;
+    }
+    if (p[0] == uint8_t(Amf0Marker::String)) {
+        const size_t length = size_t(p[1]) << 8 | p[2];
+        if (left - 3 < length)
+            return false;
+        out = stringValue(m_bytes.substr(m_position + 3, length));
+        m_position += 3 + length;
+        return true;
+    }
+    return false;
+}
+
+bool ReaderBefore::readBytes(size_t length, std::string_view& out)
+{
+    if (m_error != Amf0Error::None)
+        return false;
+    if (remaining() < length)
+        return fail(Amf0Error::Truncated);
+    out = m_bytes.substr(m_position, length);
+    m_position += length;
+    return true;
+}
+
+bool ReaderBefore::readText(size_t length, std::string& out)
+{
+    std::string_view raw;
+    if (!readBytes(length, raw))
+        return false;
+    assignValidUtf8(raw, out);
+    return true;
+}
+
+std::optional<Value> ReaderBefore::readValue()
+{
+    if (m_error != Amf0Error::None)
+        return std::nullopt;
+    Value value;
+    if (!readValueInto(value, 0))
+        return std::nullopt;
+    if (m_replacedMember)
+        freeUnreachable(value);
+    return value;
+}
+
+// A key given twice keeps its last value, as the script's assignment does;
+// the value it replaced may be an object that refers to itself, which
+// nothing reaches any more and reference counting never frees. Empty every
+// container read that the result does not reach.
+void ReaderBefore::freeUnreachable(const Value& root)
+{
+    std::unordered_set<const void*> reached;
+    std::vector<const Value*> pending {&root};
+    while (!pending.empty()) {
+        const Value* value = pending.back();
+        pending.pop_back();
+        if (!(value->isObject() || value->isArray()) || !reached.insert(value->identity()).second)
+            continue;
+        for (const auto& member : value->members())
+            pending.push_back(&member.second);
+        for (const auto& element : value->elements())
+            pending.push_back(&element);
+    }
+    for (const Value& container : m_references) {
+        if (!reached.count(container.identity()))
+            container.clear();
+    }
+    m_replacedMember = false;
+}
+
+bool ReaderBefore::readMembers(const Value& object, size_t depth)
+{
+    // A list holds objects of one shape: the object read last at this depth
+    // sizes the next one's members, so they are allocated once and handed
+    // over whole, and lends it its key index when the keys are the same.
+    if (m_lastObject.size() <= depth)
+        m_lastObject.resize(depth + 1);
+    std::vector<Member> members;
+    members.reserve(std::min<size_t>(m_lastObject[depth].members().size(), 256));
+    for (;;) {
+        if (remaining() < 2)
+            return fail(Amf0Error::Truncated);
+        const auto* lengthBytes = reinterpret_cast<const uint8_t*>(m_bytes.data() + m_position);
+        const size_t keyLength = size_t(lengthBytes[0]) << 8 | lengthBytes[1];
+        m_position += 2;
+        if (keyLength == 0) {
+            // An empty key before the end marker ends the object; before
+            // any other marker it is a member named "".
+            if (remaining() < 1)
+                return fail(Amf0Error::Truncated);
+            if (uint8_t(m_bytes[m_position]) == uint8_t(Amf0Marker::ObjectEnd)) {
+                ++m_position;
+                break;
+            }
+        }
+        if (remaining() < keyLength)
+            return fail(Amf0Error::Truncated);
+        // Built in place: moving a short string costs as much as making it.
+        const std::string_view key = m_bytes.substr(m_position, keyLength);
+        Member& member = isAscii(key) ? members.emplace_back(
+                             std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple())
+                                      : members.emplace_back(textOf(key), Value());
+        m_position += keyLength;
+        if (!readScalarInto(member.second) && !readValueInto(member.second, depth))
+            return false;
+    }
+    // A guess much too large must not stay: small objects after a large one
+    // would otherwise hold far more memory than their bytes.
+    if (members.capacity() > 2 * members.size() + 4)
+        members.shrink_to_fit();
+    const size_t count = members.size();
+    object.setMembers(std::move(members), m_lastObject[depth]);
+    m_lastObject[depth] = object;
+    if (object.members().size() != count)
+        m_replacedMember = true;
+    return true;
+}
+
+// Replies repeat short texts (club names, positions, nations) in every
+// row; the same bytes give one shared string, as strings never change. A
+// small table, indexed by a hash of the length and the outer bytes, keeps
+// two strings per hash: a new one takes the second place and moves to the
+// first when it comes again, so the texts that repeat are not pushed out
+// by the ones that do not (picture names, dates).
+Value ReaderBefore::stringValue(std::string_view raw)
+{
+    constexpr size_t kLongestShared = 64;
+    if (raw.size() > kLongestShared || raw.empty())
+        return Value(textOf(raw));
+    const size_t n = raw.size();
+    const size_t edge = std::min<size_t>(n, 8);
+    const uint64_t head = loadWord(raw.data(), edge);
+    const uint64_t tail = loadWord(raw.data() + n - edge, edge);
+    const uint64_t hash = ((head * 0x9E3779B97F4A7C15ULL) ^ (tail + n)) * 0xC4CEB9FE1A85EC53ULL;
+    SharedString* pair = &m_strings[((hash >> 32) & (kSharedStrings / 2 - 1)) * 2];
+    // Head and tail hold the whole of a text up to 16 bytes: only longer
+    // ones compare their middle.
+    const auto holds = [&](const SharedString& slot) {
+        return slot.raw.size() == n && slot.head == head && slot.tail == tail
+            && (n <= 16 || std::memcmp(slot.raw.data() + 8, raw.data() + 8, n - 16) == 0);
+    };
+    if (holds(pair[0]))
+        return pair[0].value;
+    if (holds(pair[1])) {
+        std::swap(pair[0], pair[1]);
+        return pair[0].value;
+    }
+    SharedString& slot = pair[1];
+    slot.head = head;
+    slot.tail = tail;
+    slot.raw = raw;
+    slot.value = Value(textOf(raw));
+    return slot.value;
+}
+
+// Many writers send a plain list as an ECMA array keyed "0", "1", ...; the
+// game reads it as the list it is (length and all). One that is not dense,
+// or that refers to itself (it is already shared as an object), stays an
+// object.
+void ReaderBefore::denseEcmaArrayToArray(Value& out, size_t index)
+{
+    const auto& members = out.members();
+    std::vector<Value> elements(members.size());
+    std::vector<bool> filled(members.size(), false);
+    for (const auto& [key, member] : members) {
+        size_t at = 0;
+        if (key.empty() || key.size() > 9 || (key.size() > 1 && key[0] == '0'))
+            return;
+        for (char c : key) {
+            if (c < '0' || c > '9')
+                return;
+            at = at * 10 + size_t(c - '0');
+        }
+        if (at >= elements.size() || filled[at])
+            return;
+        filled[at] = true;
+        elements[at] = member;
+    }
+    out = Value::array(std::move(elements));
+    m_references[index] = out;
+}
+
+bool ReaderBefore::readValueInto(Value& out, size_t depth)
+{
+    uint8_t marker;
+    if (!readU8(marker))
+        return false;
+    switch (Amf0Marker(marker)) {
+    case Amf0Marker::Number: {
+        double number;
+        if (!readDouble(number))
+            return false;
+        out = Value(number);
+        return true;
+    }
+    case Amf0Marker::Boolean: {
+        uint8_t flag;
+        if (!readU8(flag))
+            return false;
+        out = Value(flag != 0);
+        return true;
+    }
+    case Amf0Marker::String:
+    case Amf0Marker::LongString:
+    case Amf0Marker::XmlDocument: {
+        size_t length;
+        if (Amf0Marker(marker) == Amf0Marker::String) {
+            uint16_t shortLength;
+            if (!readU16(shortLength))
+                return false;
+            length = shortLength;
+        } else {
+            uint32_t longLength;
+            if (!readU32(longLength))
+                return false;
+            length = longLength;
+        }
+        std::string_view raw;
+        if (!readBytes(length, raw))
+            return false;
+        if (Amf0Marker(marker) == Amf0Marker::XmlDocument) {
+            std::string text;
+            assignValidUtf8(raw, text);
+            out = Value::xml(std::move(text));
+            return true;
+        }
+        out = stringValue(raw);
+        return true;
+    }
+    case Amf0Marker::Null:
+        out = Value(nullptr);
+        return true;
+    case Amf0Marker::Undefined:
+    case Amf0Marker::Unsupported: // stands for a value the writer could not encode
+        out = Value();
+        return true;
+    case Amf0Marker::Reference: {
+        uint16_t index;
+        if (!readU16(index))
+            return false;
+        if (index >= m_references.size()) {
+            m_position -= 3;
+            return fail(Amf0Error::BadReference);
+        }
+        out = m_references[index];
+        m_referenced[index] = true;
+        return true;
+    }
+    case Amf0Marker::Object:
+    case Amf0Marker::TypedObject:
+    case Amf0Marker::EcmaArray: {
+        if (depth >= m_limits.maxDepth) {
+            --m_position;
+            return fail(Amf0Error::TooDeep);
+        }
+        std::string className;
+        if (Amf0Marker(marker) == Amf0Marker::TypedObject) {
+            uint16_t nameLength;
+            if (!readU16(nameLength) || !readText(nameLength, className))
+                return false;
+        }
+        if (Amf0Marker(marker) == Amf0Marker::EcmaArray) {
+            uint32_t countHint; // often wrong in the wild: read to the end marker
+            if (!readU32(countHint))
+                return false;
+        }
+        out = Value::object(std::move(className));
+        const size_t index = m_references.size();
+        m_references.push_back(out);
+        m_referenced.push_back(false);
+        if (!readMembers(out, depth + 1))
+            return false;
+        if (Amf0Marker(marker) == Amf0Marker::EcmaArray) {
+            out.setEcmaArray(true);
+            if (!m_referenced[index])
+                denseEcmaArrayToArray(out, index);
+        }
+        return true;
+    }
+    case Amf0Marker::StrictArray: {
+        if (depth >= m_limits.maxDepth) {
+            --m_position;
+            return fail(Amf0Error::TooDeep);
+        }
+        uint32_t count;
+        if (!readU32(count))
+            return false;
+        // Each element takes at least one byte: a larger count is a lie.
+        if (count > remaining())
+            return fail(Amf0Error::Truncated);
+        out = Value::array();
+        m_references.push_back(out);
+        m_referenced.push_back(false);
+        for (uint32_t i = 0; i < count; ++i) {
+            Value element;
+            if (!readValueInto(element, depth + 1))
+                return false;
+            out.push(std::move(element));
+        }
+        return true;
+    }
+    case Amf0Marker::Date: {
+        double milliseconds;
+        uint16_t timeZone; // always 0 in practice, and ignored by every reader
+        if (!readDouble(milliseconds) || !readU16(timeZone))
+            return false;
+        out = Value::date(milliseconds);
+        return true;
+    }
+    case Amf0Marker::MovieClip:
+    case Amf0Marker::RecordSet:
+    case Amf0Marker::AvmPlus:
+        --m_position;
+        return fail(Amf0Error::Unsupported);
+    case Amf0Marker::ObjectEnd:
+        break;
+    }
+    --m_position;
+    return fail(Amf0Error::BadMarker);
+}
+
+Amf0Decoded decodeAmf0Before(std::string_view bytes, const Amf0Limits& limits)
+{
+    ReaderBefore reader(bytes, limits);
+    Amf0Decoded decoded;
+    if (auto value = reader.readValue()) {
+        if (reader.atEnd()) {
+            decoded.value = std::move(*value);
+            return decoded;
+        }
+        reader.fail(Amf0Error::BadMarker);
+    }
+    decoded.error = reader.error();
+    decoded.offset = reader.errorOffset();
+    return decoded;
+}
+
+bool WriterBefore::fail(Amf0Error error)
+{
+    if (m_error == Amf0Error::None)
+        m_error = error;
+    return false;
+}
+
+void WriterBefore::writeU16(uint16_t value)
+{
+    const char bytes[2] = {char(value >> 8), char(value)};
+    m_bytes.append(bytes, 2);
+}
+
+void WriterBefore::writeU32(uint32_t value)
+{
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    m_bytes.append(bytes, 4);
+}
+
+void WriterBefore::writeDouble(double value)
+{
+    // Every NaN goes out as the one quiet NaN other readers expect.
+    uint64_t bits = std::isnan(value) ? 0x7FF8000000000000ULL : std::bit_cast<uint64_t>(value);
+    if constexpr (std::endian::native == std::endian::little)
+        bits = __builtin_bswap64(bits);
+    char bytes[8];
+    std::memcpy(bytes, &bits, 8);
+    m_bytes.append(bytes, 8);
+}
+
+bool WriterBefore::writeShortText(std::string_view text)
+{
+    if (text.size() > 0xFFFF)
+        return fail(Amf0Error::TooLarge);
+    writeU16(uint16_t(text.size()));
+    m_bytes.append(text);
+    return true;
+}
+
+bool WriterBefore::writeValue(const Value& value)
+{
+    if (m_error != Amf0Error::None)
+        return false;
+    if (m_bytes.capacity() < 4096)
+        m_bytes.reserve(4096);
+    return write(value, 0);
+}
+
+bool WriterBefore::write(const Value& value, size_t depth)
+{
+    switch (value.type()) {
+    case Value::Type::Undefined:
+        writeU8(uint8_t(Amf0Marker::Undefined));
+        return true;
+    case Value::Type::Null:
+        writeU8(uint8_t(Amf0Marker::Null));
+        return true;
+    case Value::Type::Boolean:
+        writeU8(uint8_t(Amf0Marker::Boolean));
+        writeU8(value.asBoolean() ? 1 : 0);
+        return true;
+    case Value::Type::Number:
+        writeU8(uint8_t(Amf0Marker::Number));
+        writeDouble(value.asNumber());
+        return true;
+    case Value::Type::String: {
+        const std::string& text = value.asString();
+        if (text.size() <= 0xFFFF) {
+            writeU8(uint8_t(Amf0Marker::String));
+            writeU16(uint16_t(text.size()));
+        } else {
+            if (text.size() > std::numeric_limits<uint32_t>::max())
+                return fail(Amf0Error::TooLarge);
+            writeU8(uint8_t(Amf0Marker::LongString));
+            writeU32(uint32_t(text.size()));
+        }
+        m_bytes.append(text);
+        return true;
+    }
+    case Value::Type::Xml: {
+        const std::string& text = value.xmlText();
+        if (text.size() > std::numeric_limits<uint32_t>::max())
+            return fail(Amf0Error::TooLarge);
+        writeU8(uint8_t(Amf0Marker::XmlDocument));
+        writeU32(uint32_t(text.size()));
+        m_bytes.append(text);
+        return true;
+    }
+    case Value::Type::Date:
+        writeU8(uint8_t(Amf0Marker::Date));
+        writeDouble(value.dateValue());
+        writeU16(0); // time zone: unused by every reader
+        return true;
+    case Value::Type::Object:
+    case Value::Type::Array:
+        break;
+    }
+
+    const auto [seen, isNew] = m_references.try_emplace(value.identity(), m_nextReference);
+    if (!isNew) {
+        // References carry 16 bits; a later repeat has to fail, since a
+        // cycle could not be written out in full.
+        if (seen->second > 0xFFFF)
+            return fail(Amf0Error::TooLarge);
+        writeU8(uint8_t(Amf0Marker::Reference));
+        writeU16(uint16_t(seen->second));
+        return true;
+    }
+    ++m_nextReference;
+    if (depth >= m_limits.maxDepth)
+        return fail(Amf0Error::TooDeep);
+
+    if (value.isArray()) {
+        const auto& elements = value.elements();
+        if (elements.size() > std::numeric_limits<uint32_t>::max())
+            return fail(Amf0Error::TooLarge);
+        writeU8(uint8_t(Amf0Marker::StrictArray));
+        writeU32(uint32_t(elements.size()));
+        for (const Value& element : elements) {
+            if (!write(element, depth + 1))
+                return false;
+        }
+        return true;
+    }
+
+    const auto& members = value.members();
+    if (!value.className().empty()) {
+        writeU8(uint8_t(Amf0Marker::TypedObject));
+        if (!writeShortText(value.className()))
+            return false;
+    } else if (value.isEcmaArray()) {
+        writeU8(uint8_t(Amf0Marker::EcmaArray));
+        writeU32(uint32_t(members.size()));
+    } else {
+        writeU8(uint8_t(Amf0Marker::Object));
+    }
+    for (const auto& [key, member] : members) {
+        if (!writeShortText(key) || !write(member, depth + 1))
+            return false;
+    }
+    writeU16(0);
+    writeU8(uint8_t(Amf0Marker::ObjectEnd));
+    return true;
+}
+
+std::optional<std::string> encodeAmf0Before(const Value& value, const Amf0Limits& limits)
+{
+    WriterBefore writer(limits);
+    if (!writer.writeValue(value))
+        return std::nullopt;
+    return std::move(writer.bytes());
+}
+
+} // namespace amf0_before
