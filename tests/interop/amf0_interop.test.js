@@ -110,12 +110,10 @@ const cases = [
         readers: [ASTRONAUT], // amf0-ts: strict arrays
     },
     {
-        name: 'shared and self references',
+        name: 'shared references',
         make: () => {
             const shared = { id: 9 };
-            const club = { a: shared, b: shared, inner: { back: shared } };
-            club.self = club;
-            return club;
+            return { a: shared, b: shared, inner: { back: shared } };
         },
         writers: [AMF0TS_PEER], readers: [AMF0TS_PEER], // astronaut: no reference table
     },

@@ -141,9 +141,7 @@ std::map<std::string, Value> ourCorpus()
     corpus["reply"] = object({{"result", 1}, {"body", object({{"list", players}, {"total", 20}})}});
 
     Value shared = object({{"id", 9}});
-    Value club = object({{"a", shared}, {"b", shared}});
-    club.set("self", club);
-    corpus["references"] = club;
+    corpus["references"] = object({{"a", shared}, {"b", shared}, {"inner", object({{"back", shared}})}});
 
     Value map = object({{"first", 1}, {"second", "二"}});
     map.setEcmaArray(true);

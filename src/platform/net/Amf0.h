@@ -54,6 +54,7 @@ enum class Amf0Error : uint8_t {
     TooDeep, // nesting past maxDepth
     TooLarge, // input past maxBytes; or, writing, a key or a count the format cannot hold
     BadReference, // a reference to an object not yet read
+    Cycle, // a reference to an object still being read: it would contain itself
     BadHeader, // remoting packets: a version other than 0 or 3
 };
 

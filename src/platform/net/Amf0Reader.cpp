@@ -1,7 +1,5 @@
 #include "platform/net/Amf0Reader.h"
 
-#include <unordered_set>
-
 #include "platform/net/detail/Utf8.h"
 
 #include <algorithm>
@@ -78,6 +76,8 @@ const char* describe(Amf0Error error) noexcept
         return "too large";
     case Amf0Error::BadReference:
         return "reference to an object not yet read";
+    case Amf0Error::Cycle:
+        return "an object contains itself (directly or through others)";
     case Amf0Error::BadHeader:
         return "unknown packet version";
     }
@@ -102,10 +102,6 @@ bool Amf0Reader::fail(Amf0Error error)
     if (m_error == Amf0Error::None) {
         m_error = error;
         m_errorOffset = m_position;
-        // What was read may hold cycles (a member referring back to its
-        // object), which reference counting alone would never free.
-        for (const Value& container : m_references)
-            container.clear();
         resetReferences();
     }
     return false;
@@ -203,34 +199,7 @@ std::optional<Value> Amf0Reader::readValue()
     Value value;
     if (!readValueInto(value, 0))
         return std::nullopt;
-    if (m_replacedMember)
-        freeUnreachable(value);
     return value;
-}
-
-// A key given twice keeps its last value, as the script's assignment does;
-// the value it replaced may be an object that refers to itself, which
-// nothing reaches any more and reference counting never frees. Empty every
-// container read that the result does not reach.
-void Amf0Reader::freeUnreachable(const Value& root)
-{
-    std::unordered_set<const void*> reached;
-    std::vector<const Value*> pending {&root};
-    while (!pending.empty()) {
-        const Value* value = pending.back();
-        pending.pop_back();
-        if (!(value->isObject() || value->isArray()) || !reached.insert(value->identity()).second)
-            continue;
-        for (const auto& member : value->members())
-            pending.push_back(&member.second);
-        for (const auto& element : value->elements())
-            pending.push_back(&element);
-    }
-    for (const Value& container : m_references) {
-        if (!reached.count(container.identity()))
-            container.clear();
-    }
-    m_replacedMember = false;
 }
 
 bool Amf0Reader::readMembers(const Value& object, size_t depth)
@@ -273,11 +242,8 @@ bool Amf0Reader::readMembers(const Value& object, size_t depth)
     // would otherwise hold far more memory than their bytes.
     if (members.capacity() > 2 * members.size() + 4)
         members.shrink_to_fit();
-    const size_t count = members.size();
     object.setMembers(std::move(members), m_lastObject[depth]);
     m_lastObject[depth] = object;
-    if (object.members().size() != count)
-        m_replacedMember = true;
     return true;
 }
 
@@ -319,9 +285,8 @@ Value Amf0Reader::stringValue(std::string_view raw)
 }
 
 // Many writers send a plain list as an ECMA array keyed "0", "1", ...; the
-// game reads it as the list it is (length and all). One that is not dense,
-// or that refers to itself (it is already shared as an object), stays an
-// object.
+// game reads it as the list it is (length and all). One that is not dense
+// stays an object.
 void Amf0Reader::denseEcmaArrayToArray(Value& out, size_t index)
 {
     const auto& members = out.members();
@@ -407,8 +372,13 @@ bool Amf0Reader::readValueInto(Value& out, size_t depth)
             m_position -= 3;
             return fail(Amf0Error::BadReference);
         }
+        // Only a finished object may be shared: one still open would end
+        // up inside itself, a cycle that reference counting never frees.
+        if (m_open[index]) {
+            m_position -= 3;
+            return fail(Amf0Error::Cycle);
+        }
         out = m_references[index];
-        m_referenced[index] = true;
         return true;
     }
     case Amf0Marker::Object:
@@ -432,13 +402,13 @@ bool Amf0Reader::readValueInto(Value& out, size_t depth)
         out = Value::object(std::move(className));
         const size_t index = m_references.size();
         m_references.push_back(out);
-        m_referenced.push_back(false);
+        m_open.push_back(true);
         if (!readMembers(out, depth + 1))
             return false;
+        m_open[index] = false;
         if (Amf0Marker(marker) == Amf0Marker::EcmaArray) {
             out.setEcmaArray(true);
-            if (!m_referenced[index])
-                denseEcmaArrayToArray(out, index);
+            denseEcmaArrayToArray(out, index);
         }
         return true;
     }
@@ -454,14 +424,16 @@ bool Amf0Reader::readValueInto(Value& out, size_t depth)
         if (count > remaining())
             return fail(Amf0Error::Truncated);
         out = Value::array();
+        const size_t index = m_references.size();
         m_references.push_back(out);
-        m_referenced.push_back(false);
+        m_open.push_back(true);
         for (uint32_t i = 0; i < count; ++i) {
             Value element;
             if (!readValueInto(element, depth + 1))
                 return false;
             out.push(std::move(element));
         }
+        m_open[index] = false;
         return true;
     }
     case Amf0Marker::Date: {

@@ -2,8 +2,10 @@
 // checked against the bytes left before anything is allocated, nesting is
 // bounded, and invalid UTF-8 is replaced with U+FFFD.
 //
-// Objects and arrays share one reference table, filled as they are met (an
-// object is entered before its members, so a member may refer back to it).
+// Objects and arrays share one reference table, filled as they are met. A
+// reference to an object or array whose members are still being read would
+// make it contain itself: such cycles are refused (Amf0Error::Cycle), since
+// reference counting would never free them. Shared parts are kept shared.
 // A remoting packet starts a new table for each header and message body.
 #pragma once
 
@@ -23,13 +25,12 @@ public:
     explicit Amf0Reader(std::string_view bytes, Amf0Limits limits = {});
 
     // The next value, or nullopt with error() set. After an error every
-    // further read fails too, and the objects read since the last reset are
-    // emptied, so that cycles among them are freed.
+    // further read fails too.
     std::optional<Value> readValue();
     void resetReferences()
     {
         m_references.clear();
-        m_referenced.clear();
+        m_open.clear();
     }
 
     Amf0Error error() const noexcept { return m_error; }
@@ -56,7 +57,6 @@ private:
     // False, with nothing read, for any other value or one cut short.
     bool readScalarInto(Value& out);
     void denseEcmaArrayToArray(Value& out, size_t index);
-    void freeUnreachable(const Value& root);
     Value stringValue(std::string_view raw);
 
     std::string_view m_bytes;
@@ -65,10 +65,8 @@ private:
     Amf0Error m_error = Amf0Error::None;
     size_t m_errorOffset = 0;
     std::vector<Value> m_references;
-    // Parallel to m_references: read through a reference yet.
-    std::vector<bool> m_referenced;
-    // A repeated key replaced a member: what it held may be unreachable.
-    bool m_replacedMember = false;
+    // Parallel to m_references: its members are still being read.
+    std::vector<bool> m_open;
     // Per depth, the object read last there (see readMembers).
     std::vector<Value> m_lastObject;
     // Recent short strings by their bytes (see stringValue). Held in the

@@ -154,30 +154,54 @@ TEST(Amf0Read, ListsOfLikeObjectsKeepEveryMemberAndText)
     }
 }
 
-TEST(Amf0Read, SelfAndSharedReferencesDecodeToTheSameObject)
+TEST(Amf0Read, SharedReferencesDecodeToTheSameObject)
 {
-    // { self: <itself>, list: [x, x] } with x = {}
+    // { list: [x, x], again: x } with x = {}
     const Amf0Decoded read = decodeAmf0(
-        bytesFromHex("03 0004 73656c66 07 0000 0004 6c697374 0a 00000002 03 000009 07 0002 000009"));
+        bytesFromHex("03 0004 6c697374 0a 00000002 03 000009 07 0002 0005 616761696e 07 0002 000009"));
     ASSERT_TRUE(read.ok()) << read.describe();
     const Value& root = read.value;
-    EXPECT_TRUE(root["self"].sameAs(root));
-    EXPECT_TRUE(root["list"][0].sameAs(root["list"][1]));
     EXPECT_TRUE(root["list"][0].isObject());
-    root.clear();
+    EXPECT_TRUE(root["list"][0].sameAs(root["list"][1]));
+    EXPECT_TRUE(root["again"].sameAs(root["list"][0]));
 
     // A list sent as an ECMA array, then referred to: both are the one list.
     const Amf0Decoded list = decodeAmf0(bytesFromHex("0a 00000002 08 00000001 0001 30 05 000009 07 0001"));
     ASSERT_TRUE(list.ok()) << list.describe();
     EXPECT_TRUE(list.value[0].isArray());
     EXPECT_TRUE(list.value[0].sameAs(list.value[1]));
+}
 
-    // One that holds itself stays the object its members already refer to.
-    const Amf0Decoded self = decodeAmf0(bytesFromHex("08 00000001 0001 30 07 0000 000009"));
-    ASSERT_TRUE(self.ok()) << self.describe();
-    EXPECT_TRUE(self.value.isObject());
-    EXPECT_TRUE(self.value["0"].sameAs(self.value));
-    self.value.clear();
+// A reply whose objects contain themselves would never be freed: it is
+// refused where the reference closes the cycle, and what was read before
+// goes (the leak checker of the sanitizer build watches).
+TEST(Amf0Read, RefusesObjectsThatContainThemselves)
+{
+    struct Case {
+        const char* what;
+        std::string hex;
+        size_t offset;
+    };
+    const Case cases[] = {
+        {"an object holding itself", "03 0004 73656c66 07 0000 000009", 7},
+        {"an ECMA array holding itself", "08 00000001 0001 30 07 0000 000009", 8},
+        {"an array holding itself", "0a 00000001 07 0000", 5},
+        {"a typed object holding itself", "10 0001 43 0001 61 07 0000 000009", 7},
+        {"through a list: {list: [{up: <root>}]}",
+            "03 0004 6c697374 0a 00000001 03 0002 7570 07 0000 000009 000009", 17},
+        {"through an object further down: {a: {b: <a>}}", "03 0001 61 03 0001 62 07 0001 000009 000009", 8},
+        {"a key given twice, the first value holding itself",
+            "03 0001 61 03 0004 73656c66 07 0001 000009 0001 61 00 3ff0000000000000 000009", 11},
+        {"a cycle, then trailing bytes", "03 0004 73656c66 07 0000 000009 05", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Amf0Decoded read = decodeAmf0(bytesFromHex(c.hex));
+        EXPECT_EQ(read.error, Amf0Error::Cycle) << read.describe();
+        EXPECT_EQ(read.offset, c.offset);
+        EXPECT_TRUE(read.value.isUndefined());
+        EXPECT_NE(read.describe().find("contains itself"), std::string::npos) << read.describe();
+    }
 }
 
 TEST(Amf0Read, RefusesBadInputWithItsReason)
@@ -202,8 +226,6 @@ TEST(Amf0Read, RefusesBadInputWithItsReason)
         {"long string past the end", "0c ffffffff 61", Amf0Error::Truncated, 5},
         {"object without its end", "03 0001 61 05", Amf0Error::Truncated, 5},
         {"trailing bytes", "05 05", Amf0Error::BadMarker, 1},
-        {"trailing bytes after a cycle, which is freed", "03 0004 73656c66 07 0000 000009 05",
-            Amf0Error::BadMarker, 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -242,27 +264,35 @@ TEST(Amf0Limits, BoundNestingAndSize)
     EXPECT_TRUE(encodeAmf0(deep, {.maxDepth = 65}).has_value());
 }
 
-TEST(Amf0Write, EndsCyclesWithReferencesAndReadsThemBack)
+TEST(Amf0Write, WritesSharedPartsAsReferencesAndRefusesCycles)
 {
     Value club = Value::object();
     Value players = Value::array();
-    Value star = objectOf({{"name", "王小明"}, {"club", club}});
+    Value star = objectOf({{"name", "王小明"}});
     players.push(star);
     players.push(star);
     club.set("players", players);
-    club.set("self", club);
+    club.set("captain", star);
 
     const auto bytes = encodeAmf0(club);
     ASSERT_TRUE(bytes.has_value());
     const Amf0Decoded read = decodeAmf0(*bytes);
     ASSERT_TRUE(read.ok()) << read.describe();
     EXPECT_TRUE(read.value.deepEquals(club));
-    EXPECT_TRUE(read.value["self"].sameAs(read.value));
     EXPECT_TRUE(read.value["players"][0].sameAs(read.value["players"][1]));
-    EXPECT_TRUE(read.value["players"][0]["club"].sameAs(read.value));
-    read.value.clear();
-    club.clear();
-    star.clear();
+    EXPECT_TRUE(read.value["captain"].sameAs(read.value["players"][0]));
+
+    // Closing a cycle, directly or through others, makes it unwritable.
+    star.set("club", club);
+    Amf0Writer writer;
+    EXPECT_FALSE(writer.writeValue(club));
+    EXPECT_EQ(writer.error(), Amf0Error::Cycle);
+    EXPECT_TRUE(writer.bytes().empty());
+    star.remove("club");
+    club.set("self", club);
+    EXPECT_FALSE(encodeAmf0(club).has_value());
+    club.remove("self");
+    EXPECT_TRUE(encodeAmf0(club).has_value());
 }
 
 TEST(Amf0Write, RefusesKeysTooLongForTheFormat)
@@ -283,15 +313,3 @@ TEST(Amf0Write, ReferenceTableRestartsWhenReset)
 }
 
 } // namespace
-
-TEST(Amf0Reader, AKeyGivenTwiceFreesTheSelfReferringObjectItReplaced)
-{
-    // {a: {self: <itself>}, a: 1}: the second "a" wins, and the object it
-    // replaced, which nothing reaches any more, must not outlive the read
-    // (the leak checker of the sanitizer build sees it if it does).
-    const std::string bytes = platform::net::testing::bytesFromHex(
-        "03 0001 61 03 0004 73656c66 07 0001 000009 0001 61 00 3ff0000000000000 000009");
-    const auto decoded = platform::net::decodeAmf0(bytes);
-    ASSERT_TRUE(decoded.ok()) << platform::net::describe(decoded.error);
-    EXPECT_EQ(decoded.value.dump(), "{\"a\": 1}");
-}

@@ -2,7 +2,6 @@
 
 #include "platform/net/Amf0Reader.h"
 #include "platform/net/Amf0Writer.h"
-#include "platform/net/detail/BreakCycles.h"
 
 namespace platform::net {
 
@@ -59,11 +58,6 @@ public:
         RemotingDecoded decoded;
         if (readPacket(decoded.packet))
             return decoded;
-        // Bodies read before the fault may hold cycles; free them.
-        for (const RemotingHeader& header : decoded.packet.headers)
-            detail::breakCycles(header.value);
-        for (const RemotingMessage& message : decoded.packet.messages)
-            detail::breakCycles(message.body);
         decoded.packet = {};
         decoded.error = m_error != Amf0Error::None ? m_error : m_framing.error();
         decoded.offset = m_error != Amf0Error::None ? m_errorOffset : m_framing.errorOffset();
@@ -115,15 +109,15 @@ private:
 // Writes VALUE after a length field, then fills in the length.
 bool writeBody(Amf0Writer& writer, const Value& value)
 {
-    std::string& bytes = writer.bytes();
-    const size_t lengthAt = bytes.size();
+    const size_t lengthAt = writer.size();
     writer.writeU32(0);
     writer.resetReferences();
     if (!writer.writeValue(value))
         return false;
-    const size_t length = bytes.size() - lengthAt - 4;
+    const size_t length = writer.size() - lengthAt - 4;
     if (length >= kUnknownLength)
         return false;
+    std::string& bytes = writer.bytes();
     for (int i = 0; i < 4; ++i)
         bytes[lengthAt + size_t(i)] = char(length >> (24 - 8 * i));
     return true;

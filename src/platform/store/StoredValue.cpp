@@ -8,7 +8,7 @@ Parsed<std::string> encodeStoredValue(const Value& value)
 {
     auto bytes = net::encodeAmf0(value);
     if (!bytes)
-        return Parsed<std::string>::failure("value cannot be stored (too deep, or a key too long)");
+        return Parsed<std::string>::failure("value cannot be stored (too deep, a key too long, or it contains itself)");
     return std::move(*bytes);
 }
 
