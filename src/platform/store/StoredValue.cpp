@@ -8,7 +8,8 @@ Parsed<std::string> encodeStoredValue(const Value& value)
 {
     auto bytes = net::encodeAmf0(value);
     if (!bytes)
-        return Parsed<std::string>::failure("value cannot be stored (too deep, a key too long, or it contains itself)");
+        return Parsed<std::string>::failure(
+            "value cannot be stored (too deep, a key too long, or it contains itself)");
     return std::move(*bytes);
 }
 
