@@ -1,7 +1,9 @@
 #include "placeholder-art/ArtList.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -44,6 +46,69 @@ std::string classOf(EntryKind kind, const std::string& name, const char* state)
     return "tabBtn_" + name + "_" + state;
 }
 
+void addClassNames(const Entry& entry, std::vector<std::string>& names)
+{
+    if (entry.kind == EntryKind::Button) {
+        for (const char* state : {"up", "over", "down"})
+            names.push_back(classOf(entry.kind, entry.name, state));
+    } else if (entry.kind == EntryKind::Tab) {
+        for (const char* state : {"up", "selected"})
+            names.push_back(classOf(entry.kind, entry.name, state));
+    } else {
+        names.push_back(entry.name);
+    }
+}
+
+bool sameArt(const Entry& a, const Entry& b)
+{
+    return a.kind == b.kind && a.name == b.name && a.width == b.width && a.height == b.height
+        && a.milliseconds == b.milliseconds && a.hertz == b.hertz && a.frames == b.frames;
+}
+
+std::string describe(const Entry& entry)
+{
+    const std::string size = std::to_string(entry.width) + "x" + std::to_string(entry.height);
+    std::string art;
+    switch (entry.kind) {
+    case EntryKind::Bitmap:
+        art = "bitmap " + size;
+        break;
+    case EntryKind::Button:
+        art = "button " + size;
+        break;
+    case EntryKind::Tab:
+        art = "tab " + size;
+        break;
+    case EntryKind::Picture:
+        art = "picture " + size;
+        break;
+    case EntryKind::Sound:
+        art = "sound " + std::to_string(entry.milliseconds) + " ms " + std::to_string(entry.hertz) + " Hz";
+        break;
+    case EntryKind::Clip:
+        art = "clip " + size + " " + std::to_string(entry.frames) + " frames";
+        break;
+    }
+    return art + " (" + (entry.list.empty() ? "" : entry.list + " ") + "line " + std::to_string(entry.line)
+        + ")";
+}
+
+// WHAT: "\"name\"" or "\"name\" in library".
+std::string twoWays(const std::string& what, const Entry& first, const Entry& second)
+{
+    return what + " is given two ways: " + describe(first) + " and " + describe(second);
+}
+
+std::string libraryAndPicture(const std::string& path, const Entry& picture)
+{
+    return "\"" + path + "\" names a library and also a " + describe(picture);
+}
+
+template <class Items, class Key> auto findBy(Items& items, const Key& key, std::string_view wanted)
+{
+    return std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.*key == wanted; });
+}
+
 } // namespace
 
 std::vector<std::string> expandRange(std::string_view name)
@@ -66,17 +131,8 @@ std::vector<std::string> expandRange(std::string_view name)
 std::vector<std::string> ArtList::classNames(const Library& library)
 {
     std::vector<std::string> names;
-    for (const auto& entry : library.entries) {
-        if (entry.kind == EntryKind::Button) {
-            for (const char* state : {"up", "over", "down"})
-                names.push_back(classOf(entry.kind, entry.name, state));
-        } else if (entry.kind == EntryKind::Tab) {
-            for (const char* state : {"up", "selected"})
-                names.push_back(classOf(entry.kind, entry.name, state));
-        } else {
-            names.push_back(entry.name);
-        }
-    }
+    for (const auto& entry : library.entries)
+        addClassNames(entry, names);
     return names;
 }
 
@@ -182,7 +238,75 @@ Parsed<ArtList> ArtList::fromFile(const std::filesystem::path& file)
     auto list = parse(text.str());
     if (!list)
         return Parsed<ArtList>::failure(file.string() + ": " + list.error());
+    for (auto& library : list->libraries)
+        for (auto& entry : library.entries)
+            entry.list = file.string();
+    for (auto& picture : list->pictures)
+        picture.list = file.string();
     return list;
+}
+
+Parsed<ArtList> ArtList::fromFiles(const std::vector<std::filesystem::path>& files)
+{
+    ArtList all;
+    for (const auto& file : files) {
+        auto one = fromFile(file);
+        if (!one)
+            return one;
+        auto merged = merge(std::move(all), std::move(*one));
+        if (!merged)
+            return merged;
+        all = std::move(*merged);
+    }
+    return all;
+}
+
+Parsed<ArtList> ArtList::merge(ArtList into, ArtList more)
+{
+    for (auto& picture : more.pictures) {
+        if (findBy(into.libraries, &Library::path, picture.name) != into.libraries.end())
+            return Parsed<ArtList>::failure(libraryAndPicture(picture.name, picture));
+        auto had = findBy(into.pictures, &Entry::name, picture.name);
+        if (had == into.pictures.end())
+            into.pictures.push_back(std::move(picture));
+        else if (!sameArt(*had, picture))
+            return Parsed<ArtList>::failure(twoWays("\"" + picture.name + "\"", *had, picture));
+    }
+    for (auto& library : more.libraries) {
+        if (auto picture = findBy(into.pictures, &Entry::name, library.path); picture != into.pictures.end())
+            return Parsed<ArtList>::failure(libraryAndPicture(library.path, *picture));
+        auto found = findBy(into.libraries, &Library::path, library.path);
+        if (found == into.libraries.end()) {
+            into.libraries.push_back(std::move(library));
+            continue;
+        }
+        // Which entry gives each class name, so a name given again is checked against it.
+        std::map<std::string, size_t, std::less<>> givenBy;
+        auto index = [&](size_t at) {
+            std::vector<std::string> names;
+            addClassNames(found->entries[at], names);
+            for (auto& name : names)
+                givenBy.emplace(std::move(name), at);
+        };
+        for (size_t at = 0; at < found->entries.size(); ++at)
+            index(at);
+        for (auto& entry : library.entries) {
+            std::vector<std::string> names;
+            addClassNames(entry, names);
+            auto given
+                = std::find_if(names.begin(), names.end(), [&](const auto& n) { return givenBy.count(n); });
+            if (given == names.end()) {
+                found->entries.push_back(std::move(entry));
+                index(found->entries.size() - 1);
+                continue;
+            }
+            const Entry& first = found->entries[givenBy.find(*given)->second];
+            if (!sameArt(first, entry))
+                return Parsed<ArtList>::failure(
+                    twoWays("\"" + *given + "\" in " + library.path, first, entry));
+        }
+    }
+    return into;
 }
 
 } // namespace placeholder

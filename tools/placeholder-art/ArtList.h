@@ -1,5 +1,9 @@
-// The one list of the pictures and sounds the client asks for by name, from
-// which the placeholder art is made. Each module adds its names to it.
+// The lists of the pictures and sounds the client asks for by name, from
+// which the placeholder art is made: the shell's and toolkit's list
+// (tools/placeholder-art/names.txt), one list per screen family
+// (src/modules/<family>/pictures.txt) and the tables' pictures. They read as
+// one (ArtList::fromFiles): a library named in several lists gathers their
+// entries, and a name two lists give must be the same art in both.
 //
 //   library assets/main.lib          the following entries go into this library
 //   size 120 44                      the size of the following entries that give none
@@ -33,6 +37,7 @@ struct Entry {
     int hertz = 0; // Sound
     int frames = 0; // Clip
     int line = 0;
+    std::string list {}; // the list file it comes from; empty for parse()
 };
 
 struct Library {
@@ -47,6 +52,12 @@ struct ArtList {
 
     static platform::Parsed<ArtList> parse(std::string_view text);
     static platform::Parsed<ArtList> fromFile(const std::filesystem::path& file);
+    // The lists as one, in order (see merge).
+    static platform::Parsed<ArtList> fromFiles(const std::vector<std::filesystem::path>& files);
+    // INTO with MORE's entries added: a library of a path INTO has takes them in
+    // after its own. A name both give is kept once when it is the same art (kind,
+    // size, tone, frames); otherwise it is an error naming both places.
+    static platform::Parsed<ArtList> merge(ArtList into, ArtList more);
 
     // Every class name a library exports, in list order (a button gives three).
     static std::vector<std::string> classNames(const Library& library);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -77,9 +78,103 @@ TEST(ArtList, MistakesNameTheirLine)
     }
 }
 
-TEST(ArtList, TheCommittedListReads)
+// Writes each text as its own list file under a fresh folder and reads them as one.
+class ListFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("art-lists-" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    platform::Parsed<ArtList> read(const std::vector<std::pair<std::string, std::string>>& files)
+    {
+        std::vector<fs::path> paths;
+        for (const auto& [name, text] : files) {
+            paths.push_back(m_dir / name);
+            std::ofstream(paths.back()) << text;
+        }
+        return ArtList::fromFiles(paths);
+    }
+
+    std::string path(const char* name) const { return (m_dir / name).string(); }
+
+private:
+    fs::path m_dir;
+};
+
+TEST_F(ListFiles, ALibraryInSeveralListsGathersTheirEntriesAndSameArtTwiceIsOne)
 {
-    auto list = ArtList::fromFile("names.txt");
+    auto list = read({
+        {"shared.txt",
+            "library assets/main.lib\nbutton Login 120 44\nbitmap bg 960 640\n"
+            "picture assets/a.png 10 20\n"},
+        {"family.txt",
+            "library assets/main.lib\nbitmap bg 960 640\nbutton Login 120 44\nbitmap card 30 40\n"
+            "library assets/family.lib\nsound tick 60 1200\npicture assets/a.png 10 20\n"},
+    });
+    ASSERT_TRUE(list) << list.error();
+    ASSERT_EQ(list->libraries.size(), 2u);
+    EXPECT_EQ(ArtList::classNames(list->libraries[0]),
+        (std::vector<std::string> {
+            "btnSkin_Login_up", "btnSkin_Login_over", "btnSkin_Login_down", "bg", "card"}));
+    EXPECT_EQ(list->libraries[0].entries[2].list, path("family.txt"));
+    EXPECT_EQ(list->libraries[1].path, "assets/family.lib");
+    ASSERT_EQ(list->pictures.size(), 1u);
+    EXPECT_EQ(list->pictures[0].list, path("shared.txt"));
+}
+
+TEST_F(ListFiles, ANameGivenTwoWaysNamesBothPlaces)
+{
+    struct Case {
+        const char* shared;
+        const char* family;
+        std::string error;
+    };
+    const std::string shared = " (" + path("shared.txt") + " line 2)";
+    const std::string family = " (" + path("family.txt") + " line 2)";
+    const Case cases[] = {
+        {"library m.lib\nbitmap card 30 40", "library m.lib\nbitmap card 30 41",
+            "\"card\" in m.lib is given two ways: bitmap 30x40" + shared + " and bitmap 30x41" + family},
+        {"library m.lib\nbutton ok 120 44", "library m.lib\nbitmap btnSkin_ok_down 120 44",
+            "\"btnSkin_ok_down\" in m.lib is given two ways: button 120x44" + shared + " and bitmap 120x44"
+                + family},
+        {"library m.lib\nsound tick 60 1200", "library m.lib\nsound tick 60 1000",
+            "\"tick\" in m.lib is given two ways: sound 60 ms 1200 Hz" + shared + " and sound 60 ms 1000 Hz"
+                + family},
+        {"\npicture p/a.png 10 20", "\npicture p/a.png 20 10",
+            "\"p/a.png\" is given two ways: picture 10x20" + shared + " and picture 20x10" + family},
+        {"\npicture p/x.lib 10 20", "library p/x.lib",
+            "\"p/x.lib\" names a library and also a picture 10x20" + shared},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        auto list = read({{"shared.txt", c.shared}, {"family.txt", c.family}});
+        ASSERT_FALSE(list);
+        EXPECT_EQ(list.error(), c.error);
+    }
+}
+
+TEST_F(ListFiles, AMistakeInOneListNamesItsFile)
+{
+    auto list = read({{"shared.txt", "library m.lib\n"}, {"family.txt", "bitmap x"}});
+    ASSERT_FALSE(list);
+    EXPECT_EQ(list.error(), path("family.txt") + ": line 1: \"x\" comes before any library");
+}
+
+TEST(ArtList, TheCommittedListsReadAsOne)
+{
+    std::vector<fs::path> files {"names.txt"};
+    std::vector<fs::path> families;
+    for (const auto& family : fs::directory_iterator("../../src/modules"))
+        if (fs::exists(family.path() / "pictures.txt"))
+            families.push_back(family.path() / "pictures.txt");
+    ASSERT_FALSE(families.empty());
+    std::sort(families.begin(), families.end());
+    files.insert(files.end(), families.begin(), families.end());
+    files.emplace_back("../tablegen/table_pictures.txt");
+    auto list = ArtList::fromFiles(files);
     ASSERT_TRUE(list) << list.error();
     EXPECT_FALSE(list->libraries.empty());
 }
