@@ -70,7 +70,7 @@ RemotingMessage replyTo(const std::string& responseUri, const char* kind, Value 
 struct DevServer::Impl {
     Impl(Scenario scenario, DevServerOptions options)
         : options(std::move(options))
-        , player(std::move(scenario))
+        , player(std::move(scenario), this->options.world)
         , log(this->options.recordFile)
         , files(this->options.resources)
     {

@@ -30,6 +30,8 @@ struct DevServerOptions {
     std::vector<std::filesystem::path> resources {};
     // Every request as one JSON line; empty: in memory only.
     std::filesystem::path recordFile {};
+    // The handlers' world, kept between runs (see WorldKeeping).
+    WorldKeeping world {};
 };
 
 class DevServer {

@@ -1,70 +1,64 @@
 // The named handlers a scenario step may use for what data cannot say:
 // replies that depend on what earlier requests did (an account registered,
-// a club created). They share one small world of accounts and clubs.
+// a club created). They share one DemoWorld.
 //
 //   "255": {"handler": "registerAccount"}
 //   "15":  {"handler": "signIn"}
 //
-// Handlers run under the server's lock, one at a time.
+// Each screen family keeps its handlers in its own file,
+// handlers/<family>.cpp, with one function that adds them to the table:
+//
+//   namespace devserver::handlers::squad {
+//   void addHandlers(HandlerTable& table)
+//   {
+//       table.add("squadList", [](HandlerCall& call) { return reply(1, squadOf(call.world)); });
+//   }
+//   }
+//
+// and one line in handlers/families.inc. Handlers run under the server's
+// lock, one at a time; the server keeps the world's file after each one.
 #pragma once
+
+#include "devserver/DemoWorld.h"
 
 #include "platform/core/Value.h"
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace devserver {
-
-// One account of the stand-in world. A club exists once teamId is not 0.
-struct Account {
-    std::string username;
-    std::string password;
-    std::string openid;
-    std::string uuid;
-    int32_t teamId = 0;
-    std::string clubName;
-    std::string badge;
-    std::string jersey;
-    int32_t star = 0;
-};
-
-class World {
-public:
-    Account* byName(std::string_view username);
-    Account* byOpenId(std::string_view openid);
-    Account* byUuid(std::string_view uuid);
-    bool clubNameTaken(std::string_view name) const;
-    Account& add(Account account);
-    // The next club number: 10001, 10002, ...
-    int32_t nextTeamId() { return m_nextTeamId++; }
-
-private:
-    std::map<std::string, Account> m_byUuid;
-    int m_nextUuid = 1;
-    int32_t m_nextTeamId = 10001;
-};
 
 struct HandlerCall {
     const platform::Value& envelope;
     const platform::Value& body;
     // The step's "params", undefined when it gives none.
     const platform::Value& params;
-    World& world;
+    DemoWorld& world;
 };
 
 // Returns the whole reply object.
 using Handler = std::function<platform::Value(HandlerCall&)>;
 
-// The handler of that name, or nullptr.
+class HandlerTable {
+public:
+    // Each name once, across all families.
+    void add(std::string name, Handler handler);
+    // The handler of that name, or nullptr.
+    const Handler* find(std::string_view name) const;
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, Handler, std::less<>> m_handlers;
+};
+
+// Every family's handlers, gathered on first use.
+const HandlerTable& handlerTable();
 const Handler* findHandler(std::string_view name);
 
-// Adds the scenario's starting accounts (see Scenario::accounts).
-void seedWorld(World& world, const platform::Value& accounts);
-
-// The sign-in record an account's replies carry at their top level.
-platform::Value signInRecord(const Account& account);
+// A reply: {result: RESULT, body: BODY}.
+platform::Value reply(int result, platform::Value body = nullptr);
 
 } // namespace devserver

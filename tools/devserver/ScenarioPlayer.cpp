@@ -1,16 +1,34 @@
 #include "devserver/ScenarioPlayer.h"
 
+#include "devserver/Handlers.h"
+
 #include <cstdint>
 
 namespace devserver {
 
 using platform::Value;
 
-ScenarioPlayer::ScenarioPlayer(Scenario scenario)
+namespace {
+
+DemoWorld freshWorld(const Scenario& scenario)
+{
+    DemoWorld world;
+    world.seed(scenario.accounts);
+    return world;
+}
+
+} // namespace
+
+ScenarioPlayer::ScenarioPlayer(Scenario scenario, WorldKeeping keeping)
     : m_scenario(std::move(scenario))
     , m_expected(m_scenario.expect.begin(), m_scenario.expect.end())
 {
-    seedWorld(m_world, m_scenario.accounts);
+    if (keeping.file.empty()) {
+        m_world = freshWorld(m_scenario);
+        return;
+    }
+    m_worldFile.emplace(std::move(keeping.file));
+    m_world = m_worldFile->open(freshWorld(m_scenario), keeping.fresh);
 }
 
 Answer ScenarioPlayer::answer(const Value& envelope)
@@ -70,6 +88,8 @@ Answer ScenarioPlayer::play(const Rule& rule, size_t& turns, const Value& envelo
         }
         HandlerCall call {envelope, envelope["body"], step.params, m_world};
         answer.reply = (*handler)(call);
+        if (m_worldFile)
+            m_worldFile->keep(m_world);
     } else if (step.reply.isObject()) {
         // A copy, so a client-side change can never reach the scenario.
         answer.reply = step.reply.clone();

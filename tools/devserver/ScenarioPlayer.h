@@ -1,19 +1,22 @@
 // Plays a scenario: picks the answer to each request envelope, keeps the
-// sequences' places and the world of the named handlers, and checks the
-// client's order of requests against what the scenario (or a test) expects.
-// Safe to call from the server's threads.
+// sequences' places and the world of the named handlers (in a file between
+// runs, when given one), and checks the client's order of requests against
+// what the scenario (or a test) expects. Safe to call from the server's threads.
 //
-//   ScenarioPlayer player(std::move(scenario));
+//   ScenarioPlayer player(std::move(scenario), {.file = "run/world.json"});
 //   player.expectNext(1044);
 //   Answer answer = player.answer(envelope);   // answer.reply, answer.fault
 #pragma once
 
-#include "devserver/Handlers.h"
+#include "devserver/DemoWorld.h"
 #include "devserver/Scenario.h"
+#include "devserver/WorldFile.h"
 
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,9 +34,17 @@ struct Answer {
     std::string unexpected;
 };
 
+// Where the handlers' world lives between runs.
+struct WorldKeeping {
+    // Empty: in memory only, a fresh world from the scenario's accounts each run.
+    std::filesystem::path file {};
+    // Start from a fresh world even when the file holds one.
+    bool fresh = false;
+};
+
 class ScenarioPlayer {
 public:
-    explicit ScenarioPlayer(Scenario scenario);
+    explicit ScenarioPlayer(Scenario scenario, WorldKeeping keeping = {});
 
     Answer answer(const platform::Value& envelope);
 
@@ -54,7 +65,8 @@ private:
 
     mutable std::mutex m_mutex;
     Scenario m_scenario;
-    World m_world;
+    std::optional<WorldFile> m_worldFile;
+    DemoWorld m_world;
     // How often each rule has answered: (code, index in its list); the fallback is (code 0, SIZE_MAX).
     std::map<std::pair<uint32_t, size_t>, size_t> m_turns;
     std::deque<uint32_t> m_expected;

@@ -1,3 +1,4 @@
+#include "devserver/Handlers.h"
 #include "devserver/Scenario.h"
 #include "devserver/ScenarioPlayer.h"
 
@@ -198,6 +199,21 @@ TEST(ScenarioPlayer, ExpectedOrderAndForcedFaultsApplyToTheNextRequests)
     EXPECT_EQ(second.unexpected, "expected request 1044, got 15");
     EXPECT_TRUE(player.answer(envelope(15)).unexpected.empty()) << "nothing more is expected";
     EXPECT_EQ(player.violations().size(), 1u);
+}
+
+TEST(ScenarioPlayer, TheDemoWorldNamesOnlyHandlersTheFamiliesGive)
+{
+    auto demo = Scenario::fromFile("scenarios/demo.json");
+    ASSERT_TRUE(demo) << demo.error();
+    size_t named = 0;
+    for (const auto& [code, rules] : demo->requests)
+        for (const Rule& rule : rules)
+            for (const Step& step : rule.steps)
+                if (!step.handler.empty()) {
+                    ++named;
+                    EXPECT_TRUE(findHandler(step.handler)) << code << ": " << step.handler;
+                }
+    EXPECT_GT(named, 0u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 //
 //   devserver --port 0 --scenario tools/devserver/scenarios/demo.json
 //             --resources resources --resources build/default/art --record requests.jsonl
+//             --world build/default/run/world.json [--fresh-world]
 //
 // Once it listens it prints one line, "devserver listening on http://127.0.0.1:PORT/",
 // and serves until SIGINT or SIGTERM.
@@ -24,10 +25,13 @@ int usage(const char* why)
     std::fprintf(stderr,
         "devserver: %s\n"
         "usage: devserver [--port N] [--scenario FILE] [--resources DIR]... [--record FILE]\n"
+        "                 [--world FILE [--fresh-world]]\n"
         "  --port N         port on 127.0.0.1; 0 (the default) picks a free one\n"
         "  --scenario FILE  the scenario to play (default: the demo world)\n"
         "  --resources DIR  a folder of static files; may be given several times\n"
-        "  --record FILE    write every request received as one JSON line\n",
+        "  --record FILE    write every request received as one JSON line\n"
+        "  --world FILE     keep the accounts and clubs in FILE between runs\n"
+        "  --fresh-world    start from the scenario's fresh world, replacing FILE's\n",
         why);
     return 2;
 }
@@ -52,6 +56,10 @@ int main(int argc, char** argv)
         const std::string_view flag = argv[i];
         if (flag == "--help" || flag == "-h")
             return usage("the stand-in game server");
+        if (flag == "--fresh-world") {
+            options.world.fresh = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return usage("a flag without its value");
         const std::string value = argv[++i];
@@ -64,10 +72,15 @@ int main(int argc, char** argv)
             options.resources.emplace_back(value);
         } else if (flag == "--record") {
             options.recordFile = value;
+        } else if (flag == "--world") {
+            options.world.file = value;
         } else {
             return usage("unknown flag");
         }
     }
+
+    if (options.world.fresh && options.world.file.empty())
+        return usage("--fresh-world needs --world FILE");
 
     auto scenario = devserver::Scenario::fromFile(scenarioFile);
     if (!scenario) {

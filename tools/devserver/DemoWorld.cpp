@@ -1,0 +1,72 @@
+#include "devserver/DemoWorld.h"
+
+#include <cstdio>
+
+namespace devserver {
+
+using platform::Value;
+
+Account* DemoWorld::byName(std::string_view username)
+{
+    if (username.empty())
+        return nullptr;
+    for (auto& [uuid, account] : accounts)
+        if (account.username == username)
+            return &account;
+    return nullptr;
+}
+
+Account* DemoWorld::byOpenId(std::string_view openid)
+{
+    if (openid.empty())
+        return nullptr;
+    for (auto& [uuid, account] : accounts)
+        if (account.openid == openid)
+            return &account;
+    return nullptr;
+}
+
+Account* DemoWorld::byUuid(std::string_view uuid)
+{
+    auto found = accounts.find(std::string(uuid));
+    return found == accounts.end() ? nullptr : &found->second;
+}
+
+bool DemoWorld::clubNameTaken(std::string_view name) const
+{
+    for (const auto& [uuid, account] : accounts)
+        if (account.club && account.club->name == name)
+            return true;
+    return false;
+}
+
+Account& DemoWorld::add(Account account)
+{
+    char uuid[16];
+    std::snprintf(uuid, sizeof uuid, "u%04d", int(nextUuid++));
+    account.uuid = uuid;
+    return accounts[account.uuid] = std::move(account);
+}
+
+void DemoWorld::seed(const Value& seeds)
+{
+    auto text = [](const Value& v) { return v.isString() ? v.asString() : std::string(); };
+    for (const Value& seed : seeds.elements()) {
+        Account account;
+        account.username = text(seed["username"]);
+        if (seed["password"].isString())
+            account.password = PasswordHash::of(seed["password"].asString());
+        account.openid = text(seed["openid"]);
+        if (!text(seed["club"]).empty()) {
+            Club club;
+            club.teamId = takeTeamId();
+            club.name = seed["club"].asString();
+            club.badge = "teamLogo1.png";
+            club.jersey = "jerseyLogo1.png";
+            account.club = std::move(club);
+        }
+        add(std::move(account));
+    }
+}
+
+} // namespace devserver
