@@ -1,5 +1,7 @@
 #include "devserver/Scenario.h"
 
+#include "devserver/detail/FirstFault.h"
+
 #include "platform/formats/Json.h"
 
 #include <array>
@@ -33,18 +35,8 @@ constexpr int kMaxMatchDepth = 32;
 
 bool faultNeedsReply(FaultKind kind);
 
-// Reading fails at the first fault, naming where it is ("requests.15[1].fault").
-class Reader {
+class Reader : public detail::FirstFault {
 public:
-    const std::string& error() const { return m_error; }
-
-    bool fail(const std::string& where, const std::string& why)
-    {
-        if (m_error.empty())
-            m_error = where + ": " + why;
-        return false;
-    }
-
     bool readFault(const Value& in, const std::string& where, Fault& out)
     {
         Value spec = in;
@@ -162,9 +154,6 @@ public:
             return std::nullopt;
         return uint32_t(code);
     }
-
-private:
-    std::string m_error;
 };
 
 // These faults change how a reply travels, so there must be one.

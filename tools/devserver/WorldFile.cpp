@@ -1,6 +1,7 @@
 #include "devserver/WorldFile.h"
 
 #include "devserver/RequestLog.h"
+#include "devserver/detail/FirstFault.h"
 
 #include "platform/core/Log.h"
 #include "platform/formats/Json.h"
@@ -73,18 +74,8 @@ Value clubDocument(const Club& club)
     return out;
 }
 
-// Reading fails at the first fault, naming where it is.
-class Reader {
+class Reader : public detail::FirstFault {
 public:
-    const std::string& error() const { return m_error; }
-
-    bool fail(const std::string& where, const std::string& why)
-    {
-        if (m_error.empty())
-            m_error = where + ": " + why;
-        return false;
-    }
-
     bool text(const Value& in, const std::string& where, std::string& out)
     {
         if (!in.isString())
@@ -182,8 +173,6 @@ public:
 
 private:
     static std::string number(double n) { return std::to_string(int64_t(n)); }
-
-    std::string m_error;
 };
 
 // "u0012" -> 12; 0 for uuids of another form.
