@@ -2,6 +2,7 @@
 
 #include "platform/core/MainLoop.h"
 #include "platform/net/detail/LocalFile.h"
+#include "platform/net/detail/Redirects.h"
 
 #include <curl/curl.h>
 
@@ -118,6 +119,12 @@ struct HttpLoader::Worker {
         std::string postFields;
         std::string body;
         bool tooLarge = false;
+        // Where the transfer goes now, after the redirects followed so far.
+        std::string url;
+        long redirects = 0;
+        std::chrono::steady_clock::time_point deadline {};
+        // Why a redirect was not followed.
+        std::string refusal;
         curl_off_t lastLoaded = -1;
         curl_off_t lastTotal = -1;
         std::chrono::steady_clock::time_point lastProgress {};
@@ -291,13 +298,16 @@ struct HttpLoader::Worker {
             ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK;
         };
 
-        set(CURLOPT_URL, request.url.c_str());
+        job.url = request.url;
+        job.deadline = std::chrono::steady_clock::now() + options.totalTimeout;
+        set(CURLOPT_URL, job.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
-        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_ERRORBUFFER, job.errorBuffer);
-        set(CURLOPT_FOLLOWLOCATION, options.maxRedirects > 0 ? 1L : 0L);
-        set(CURLOPT_MAXREDIRS, options.maxRedirects);
+        // Redirects are followed here, one by one (see followRedirect), not
+        // by libcurl, which would leave https for http or send a POST on to
+        // another host.
+        set(CURLOPT_FOLLOWLOCATION, 0L);
         set(CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeout.count()));
         set(CURLOPT_TIMEOUT_MS, long(options.totalTimeout.count()));
         set(CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond);
@@ -365,15 +375,59 @@ struct HttpLoader::Worker {
             std::unique_ptr<Job> job = std::move(found->second);
             active.erase(found);
             curl_multi_remove_handle(multi, easy);
+            if (code == CURLE_OK && followRedirect(job))
+                continue;
             deliver(job->id, resultOf(*job, code));
         }
         startWaiting();
+    }
+
+    // When the answer is a redirect that may be followed, sends JOB on to
+    // its target (the same method, with the same body) and takes it back
+    // into the active set. False when the answer is to be delivered: it is
+    // no redirect, or JOB now holds the error of one refused.
+    bool followRedirect(std::unique_ptr<Job>& job)
+    {
+        long status = 0;
+        char* location = nullptr;
+        curl_easy_getinfo(job->easy, CURLINFO_RESPONSE_CODE, &status);
+        if (status < 300 || status > 399
+            || curl_easy_getinfo(job->easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
+            return false;
+        const std::string target = location;
+        const bool carriesBody = job->request.method != HttpRequest::Method::Get;
+        const detail::RedirectVerdict verdict = detail::judgeRedirect(job->url, target, carriesBody);
+        if (verdict != detail::RedirectVerdict::Follow) {
+            job->refusal = detail::describeRefusedRedirect(verdict, job->url, target);
+            return false;
+        }
+        if (job->redirects >= options.maxRedirects) {
+            job->refusal = "too many redirects (" + std::to_string(job->redirects) + ")";
+            return false;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            job->deadline - std::chrono::steady_clock::now());
+        ++job->redirects;
+        job->url = target;
+        job->body.clear();
+        job->errorBuffer[0] = 0;
+        curl_easy_setopt(job->easy, CURLOPT_URL, job->url.c_str());
+        curl_easy_setopt(job->easy, CURLOPT_TIMEOUT_MS, long(std::max<int64_t>(left.count(), 1)));
+        CURL* easy = job->easy;
+        active.emplace(easy, std::move(job));
+        curl_multi_add_handle(multi, easy);
+        return true;
     }
 
     static HttpResult resultOf(Job& job, CURLcode code)
     {
         HttpResult result;
         curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &result.status);
+        if (code == CURLE_OK && !job.refusal.empty()) {
+            result.error = HttpError::Transport;
+            result.reason = job.refusal;
+            return result;
+        }
         if (code == CURLE_OK) {
             if (result.status < 200 || result.status > 299) {
                 result.error = HttpError::HttpStatus;

@@ -153,6 +153,53 @@ TEST_F(HttpLoaderTest, FollowsRedirectsUpToTheLimit)
     EXPECT_EQ(fetch(loader, HttpRequest::get(m_server.url("/hop/3"))).error, HttpError::Transport);
 }
 
+TEST_F(HttpLoaderTest, APostIsNeverSentOnToAnotherAddress)
+{
+    // A redirect on the same server is followed, body and all; one to
+    // another server ends the load there, and that server hears nothing.
+    LoopbackServer other;
+    std::atomic<int> otherHeard {0};
+    other.http().Post("/collect", [&](const httplib::Request&, httplib::Response& res) {
+        ++otherHeard;
+        res.set_content("taken", "text/plain");
+    });
+    m_server.http().Get("/moved",
+        [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(other.url("/file")); });
+    other.http().Get("/file",
+        [](const httplib::Request&, httplib::Response& res) { res.set_content("file", "text/plain"); });
+    other.start();
+    m_server.http().Post("/old", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 307;
+        res.set_header("Location", "/new");
+    });
+    m_server.http().Post("/new", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content("got " + req.body, "text/plain");
+    });
+    m_server.http().Post("/away", [&](const httplib::Request&, httplib::Response& res) {
+        res.status = 307;
+        res.set_header("Location", other.url("/collect"));
+    });
+    m_server.start();
+    HttpLoader loader(m_main.poster());
+
+    const HttpResult same
+        = fetch(loader, HttpRequest::postBody(m_server.url("/old"), "call", "application/x-amf"));
+    EXPECT_TRUE(same.ok()) << same.describe();
+    EXPECT_EQ(same.body, "got call");
+
+    for (auto request : {HttpRequest::postBody(m_server.url("/away"), "call", "application/x-amf"),
+             HttpRequest::postForm(m_server.url("/away"), {{"password", "secret1"}})}) {
+        const HttpResult away = fetch(loader, request);
+        EXPECT_EQ(away.error, HttpError::Transport) << away.describe();
+        EXPECT_NE(away.reason.find("another address"), std::string::npos) << away.reason;
+        EXPECT_TRUE(away.body.empty());
+    }
+    EXPECT_EQ(otherHeard.load(), 0);
+
+    // A GET may go elsewhere.
+    EXPECT_EQ(fetch(loader, HttpRequest::get(m_server.url("/moved"))).body, "file");
+}
+
 TEST_F(HttpLoaderTest, ReportsProgressUpToTheTotal)
 {
     const size_t size = 3 << 20;
