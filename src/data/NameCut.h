@@ -1,6 +1,7 @@
 // Player names shown cut to a number of characters ("first 4, 5, 6 or 10
 // characters", with a mark such as "..." only when something was cut). The
-// names are UTF-8; a character is a code point, so a cut never splits one.
+// names are UTF-8; a character is a code point, so a cut never splits one
+// (platform::codePointCount counts them).
 //
 //   cutName("安德·维斯塔罗", 4, "...")  // "安德·维..."
 #pragma once
@@ -10,9 +11,6 @@
 #include <string_view>
 
 namespace data {
-
-// Characters (code points) in TEXT; a byte that continues no sequence counts as one.
-std::size_t characterCount(std::string_view text) noexcept;
 
 // The first MAX_CHARS characters of NAME, then MARK if NAME was longer; NAME
 // whole when it fits.

@@ -1,6 +1,7 @@
 #include "data/NameCut.h"
 
 #include "data/records/Playernature.h"
+#include "platform/core/Utf8Length.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +32,11 @@ TEST(NameCut, CutsByCharacterAndMarksOnlyWhatWasCut)
 
 TEST(NameCut, BrokenBytesNeverReachPastTheText)
 {
-    // A lead byte whose sequence is cut short, and stray continuation bytes, each count once.
-    EXPECT_EQ(characterCount("\xE7\xBB"), 1u);
-    EXPECT_EQ(characterCount("\x80\x80"
-                             "a"),
-        3u);
-    EXPECT_EQ(cutName("\xE7\xBB"
-                      "a",
-                  1, "."),
-        "\xE7\xBB.");
+    // Each byte of a sequence cut short, and each stray continuation byte,
+    // counts as one character, as a text field shows it.
+    EXPECT_EQ(platform::codePointCount("\xE7\xBB"), 2u);
+    EXPECT_EQ(platform::codePointCount("\x80\x80!"), 3u);
+    EXPECT_EQ(cutName("\xE7\xBB!", 2, "."), "\xE7\xBB.");
     EXPECT_EQ(cutName("a\xF0", 5, "."), "a\xF0");
 }
 
@@ -47,7 +44,7 @@ TEST(NameCut, NoCatalogueNameOfFamilies1And2ReachesTenCharacters)
 {
     ASSERT_EQ(Playernature::rows().size(), 1275u);
     for (const Playernature& player : Playernature::rows()) {
-        const std::size_t length = characterCount(player.name);
+        const std::size_t length = platform::codePointCount(player.name);
         EXPECT_GE(length, 1u) << player.playerid;
         if (player.playerid < 300000) {
             EXPECT_LT(length, 10u) << player.playerid;

@@ -210,9 +210,7 @@ std::string StringUtil::moneyFormat(std::string_view digits, std::string_view pr
     // Every character counts as one, whatever it is.
     std::vector<std::string_view> characters;
     for (size_t i = 0; i < digits.size();) {
-        size_t n = 1;
-        while (i + n < digits.size() && (static_cast<unsigned char>(digits[i + n]) & 0xC0) == 0x80)
-            ++n;
+        const size_t n = platform::firstCodePoints(digits.substr(i), 1).size();
         characters.push_back(digits.substr(i, n));
         i += n;
     }
