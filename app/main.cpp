@@ -4,7 +4,7 @@
 //
 //   tovalo --cdnpath=http://127.0.0.1:8860/ --Configpath=http://127.0.0.1:8860/
 //   tovalo --headless --screenshot first.png --quit-after-ms 3000 ...
-#include "modules/account/StartupWiring.h"
+#include "app/ClientWiring.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
@@ -20,7 +20,6 @@
 #include "shell/framework/EventBus.h"
 #include "shell/records/LaunchParameters.h"
 #include "shell/records/PublicGameConfig.h"
-#include "shell/root/Tovalo.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -162,18 +161,10 @@ int main(int argc, char** argv)
         }
     });
 
-    // The toolkit, the pictures and the account modules, before the root.
-    account::StartupWiring wiring(loop, *stage, loader, &page);
-
-    shell::Tovalo::Services services;
-    services.loop = &loop;
-    services.loader = &loader;
-    services.page = &page;
-    services.store = &store;
-    services.mixer = platform::openSoundMixer();
-    auto root
-        = std::make_shared<shell::Tovalo>(services, shell::LaunchParameters::fromArguments(launchArguments));
-    stage->addChild(root);
+    // Everything above the platform, then the root on the stage; the wiring
+    // is declared after the platform it runs on, so it goes first.
+    app::ClientWiring wiring({loop, loader, store, page, *stage, platform::openSoundMixer()});
+    wiring.startRoot(shell::LaunchParameters::fromArguments(launchArguments));
 
     if (options.quitAfterMs)
         loop.setTimeout([&] { loop.quit(); }, *options.quitAfterMs);
@@ -190,6 +181,6 @@ int main(int argc, char** argv)
             status = 1;
         }
     }
-    stage->removeChild(root.get());
+    wiring.stopRoot(); // with a call in flight too: the gateway goes before the loader
     return status;
 }

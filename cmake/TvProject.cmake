@@ -46,7 +46,7 @@ function(tv_library name)
     endforeach()
     file(GLOB srcs CONFIGURE_DEPENDS ${patterns})
     set(tests ${srcs})
-    list(FILTER srcs EXCLUDE REGEX "_(test|fuzz)\\.cpp$")
+    list(FILTER srcs EXCLUDE REGEX "_(test|fuzz|e2e)\\.cpp$")
     list(FILTER tests INCLUDE REGEX "_test\\.cpp$")
     add_library(${name} STATIC ${srcs} ${A_EXTRA_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -55,6 +55,26 @@ function(tv_library name)
         add_executable(${name}_tests ${tests})
         target_link_libraries(${name}_tests PRIVATE ${name} ${A_TEST_DEPS} GTest::gmock GTest::gtest_main)
         gtest_discover_tests(${name}_tests
+            WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+            DISCOVERY_MODE PRE_TEST
+            PROPERTIES ENVIRONMENT "TV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    endif()
+endfunction()
+
+# tv_family(NAME [DEPS lib...] [TEST_DEPS lib...])
+# A screen family in src/modules/NAME: the library module_NAME from its
+# .cpp files (as tv_library, with the module kit), its unit tests, and its
+# *_e2e.cpp files as one program NAME_e2e_tests on the family test kit, run
+# from the family's folder. The app's wiring links every family declared.
+function(tv_family name)
+    cmake_parse_arguments(A "" "" "DEPS;TEST_DEPS" ${ARGN})
+    tv_library(module_${name} DEPS ui_kit ${A_DEPS} TEST_DEPS ${A_TEST_DEPS})
+    set_property(GLOBAL APPEND PROPERTY TV_FAMILIES module_${name})
+    file(GLOB e2e CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_e2e.cpp)
+    if(TV_TESTS AND e2e)
+        add_executable(${name}_e2e_tests ${e2e})
+        target_link_libraries(${name}_e2e_tests PRIVATE module_${name} family_testkit GTest::gtest_main)
+        gtest_discover_tests(${name}_e2e_tests
             WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
             DISCOVERY_MODE PRE_TEST
             PROPERTIES ENVIRONMENT "TV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

@@ -41,16 +41,14 @@ void ChangePassWoradFrame::build()
 }
 
 ChangePassWordMed::ChangePassWordMed(std::shared_ptr<ChangePassWoradFrame> frame)
-    : Mediator(std::string(kName), frame)
-    , m_frame(std::move(frame))
+    : MediatorOf(std::string(kName), std::move(frame))
 {
     addInterest(shell::ActionCollection::GOChangePassWord);
-    m_frame->addEventListener(platform::Event::ADDED_TO_STAGE, this, &ChangePassWordMed::onAddedToStage);
 }
 
-ChangePassWordMed::~ChangePassWordMed()
+void ChangePassWordMed::onRegister()
 {
-    m_frame->removeEventListener(platform::Event::ADDED_TO_STAGE, this, &ChangePassWordMed::onAddedToStage);
+    listen(frame(), platform::Event::ADDED_TO_STAGE, &ChangePassWordMed::onAddedToStage);
 }
 
 void ChangePassWordMed::handleAction(shell::Action& action)
@@ -60,47 +58,43 @@ void ChangePassWordMed::handleAction(shell::Action& action)
     auto* app = shell::Application::interese();
     app->mainFrame()->removeChildren();
     app->popupManager().removeAllPopUp();
-    app->popupManager().addPopUp(m_frame);
+    app->popupManager().addPopUp(framePtr());
 }
 
 void ChangePassWordMed::onAddedToStage(platform::Event&)
 {
-    if (!m_frame->built()) {
-        m_frame->build();
-        m_frame->txt_password->addEventListener(
-            FocusEvent::FOCUS_OUT, this, &ChangePassWordMed::onPasswordOut);
-        m_frame->txt_repassword->addEventListener(
-            FocusEvent::FOCUS_OUT, this, &ChangePassWordMed::onRepeatOut);
-        m_frame->btn_back->addEventListener(MouseEvent::MOUSE_UP, this, &ChangePassWordMed::onBackUp);
-    }
-    m_frame->txt_name->setText("");
+    frame().build();
+    listen(*frame().txt_password, FocusEvent::FOCUS_OUT, &ChangePassWordMed::onPasswordOut);
+    listen(*frame().txt_repassword, FocusEvent::FOCUS_OUT, &ChangePassWordMed::onRepeatOut);
+    listen(*frame().btn_back, MouseEvent::MOUSE_UP, &ChangePassWordMed::onBackUp);
+    frame().txt_name->setText("");
     clearPasswords();
 }
 
 void ChangePassWordMed::onRemove()
 {
     if (auto* app = shell::Application::interese())
-        app->popupManager().removePopUp(m_frame.get());
-    if (m_frame->built())
+        app->popupManager().removePopUp(&frame());
+    if (frame().built())
         clearPasswords();
 }
 
 void ChangePassWordMed::clearPasswords()
 {
-    m_frame->txt_password->setText("");
-    m_frame->txt_repassword->setText("");
+    frame().txt_password->setText("");
+    frame().txt_repassword->setText("");
 }
 
 void ChangePassWordMed::onPasswordOut(platform::Event&)
 {
-    const Verdict verdict = checkPassword(m_frame->txt_password->text());
-    RegisterFrame::setHint(*m_frame->hint_password, verdict.hint, verdict.ok ? 0x00FF00 : 0xFF0000);
+    const Verdict verdict = checkPassword(frame().txt_password->text());
+    RegisterFrame::setHint(*frame().hint_password, verdict.hint, verdict.ok ? 0x00FF00 : 0xFF0000);
 }
 
 void ChangePassWordMed::onRepeatOut(platform::Event&)
 {
-    if (const auto verdict = checkRepeat(m_frame->txt_password->text(), m_frame->txt_repassword->text()))
-        RegisterFrame::setHint(*m_frame->hint_repassword, verdict->hint, verdict->ok ? 0x00FF00 : 0xFF0000);
+    if (const auto verdict = checkRepeat(frame().txt_password->text(), frame().txt_repassword->text()))
+        RegisterFrame::setHint(*frame().hint_repassword, verdict->hint, verdict->ok ? 0x00FF00 : 0xFF0000);
 }
 
 void ChangePassWordMed::onBackUp(MouseEvent&)

@@ -30,11 +30,11 @@ private:
     bool m_built = false;
 };
 
-class ChangePassWordMed : public shell::Mediator {
+class ChangePassWordMed : public shell::MediatorOf<ChangePassWoradFrame> {
 public:
     static constexpr std::string_view kName = "changePassWordMed";
     explicit ChangePassWordMed(std::shared_ptr<ChangePassWoradFrame> frame);
-    ~ChangePassWordMed() override;
+    void onRegister() override;
     void onRemove() override;
     void handleAction(shell::Action& action) override;
 
@@ -44,8 +44,6 @@ private:
     void onRepeatOut(platform::Event& event);
     void onBackUp(platform::display::MouseEvent& event);
     void clearPasswords();
-
-    std::shared_ptr<ChangePassWoradFrame> m_frame;
 };
 
 } // namespace account

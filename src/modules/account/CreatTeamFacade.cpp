@@ -1,11 +1,13 @@
 #include "modules/account/CreatTeamFacade.h"
 
 #include "modules/account/CreatTeamMed.h"
+#include "ui/kit/ModuleContext.h"
 
 namespace account {
 
-CreatTeamFacade::CreatTeamFacade()
+CreatTeamFacade::CreatTeamFacade(ui::ModuleContext& context)
     : Facade("creatTeamFacade")
+    , m_context(context)
 {
 }
 
@@ -13,8 +15,8 @@ CreatTeamFacade::~CreatTeamFacade() = default;
 
 void CreatTeamFacade::onInit()
 {
-    m_frame = std::make_shared<CreatTeamFrame>();
-    m_med = std::make_shared<CreatTeamMed>(m_frame);
+    m_frame = std::make_shared<CreatTeamFrame>(m_context.tweens, m_context.pictures);
+    m_med = std::make_shared<CreatTeamMed>(m_context, m_frame);
 }
 
 void CreatTeamFacade::onStart()
@@ -27,7 +29,7 @@ void CreatTeamFacade::dispose()
     if (!initialized())
         return;
     Facade::dispose();
-    removeMediator(CreatTeamMed::kName);
+    removeAllMediators();
 }
 
 } // namespace account

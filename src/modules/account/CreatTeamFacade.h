@@ -7,11 +7,15 @@
 
 #include <memory>
 
+namespace ui {
+struct ModuleContext;
+}
+
 namespace account {
 
 class CreatTeamFacade : public shell::Facade {
 public:
-    CreatTeamFacade();
+    explicit CreatTeamFacade(ui::ModuleContext& context);
     ~CreatTeamFacade() override;
     void dispose() override;
     const std::shared_ptr<CreatTeamFrame>& frame() const { return m_frame; }
@@ -21,6 +25,7 @@ protected:
     void onStart() override;
 
 private:
+    ui::ModuleContext& m_context;
     std::shared_ptr<CreatTeamFrame> m_frame;
     std::shared_ptr<shell::Mediator> m_med;
 };

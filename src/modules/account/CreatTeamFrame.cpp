@@ -1,11 +1,11 @@
 #include "modules/account/CreatTeamFrame.h"
 
 #include "data/ClientData.h"
-#include "modules/account/AccountContext.h"
 #include "modules/account/names.h"
 #include "shell/records/GameConfig.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/ScreenParts.h"
+#include "ui/kit/PictureKit.h"
 
 namespace account {
 
@@ -20,19 +20,16 @@ std::vector<ui::SelectBtn::Item> carouselItems(
     return items;
 }
 
-namespace {
-
-std::shared_ptr<ui::SelectBtn> makeCarousel()
+CreatTeamFrame::CreatTeamFrame(platform::TweenEngine& tweens, ui::PictureKit& pictures)
+    : Canvas(kQualifiedName)
+    , m_tweens(tweens)
+    , m_pictures(pictures)
 {
-    const auto& context = AccountContext::get();
-    return std::make_shared<ui::SelectBtn>(context.tweens, context.bitmapLoader);
 }
 
-} // namespace
-
-CreatTeamFrame::CreatTeamFrame()
-    : Canvas(kQualifiedName)
+std::shared_ptr<ui::SelectBtn> CreatTeamFrame::makeCarousel() const
 {
+    return std::make_shared<ui::SelectBtn>(&m_tweens, m_pictures.bitmapLoader());
 }
 
 void CreatTeamFrame::emptyPages()

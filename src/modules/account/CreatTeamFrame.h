@@ -16,6 +16,14 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class TweenEngine;
+}
+
+namespace ui {
+class PictureKit;
+}
+
 namespace account {
 
 class CreatTeamFrame : public ui::Canvas {
@@ -23,7 +31,9 @@ public:
     static constexpr std::string_view kQualifiedName = "com.dastro.creatTeam::CreatTeamFrame";
     static constexpr std::string_view kPlaceholder = "请输入球队名称";
 
-    CreatTeamFrame();
+    // The carousels slide on TWEENS and load their pictures through the
+    // bitmap loader of PICTURES.
+    CreatTeamFrame(platform::TweenEngine& tweens, ui::PictureKit& pictures);
 
     // ROWS feed all three carousels (the star carousel only the rows with a
     // star); NAME is the name field's first text.
@@ -48,6 +58,10 @@ public:
 private:
     void buildStarPage(const std::vector<CreationRow>& rows, const std::string& name, bool iosPhone);
     void buildIconPage(const std::vector<CreationRow>& rows);
+    std::shared_ptr<ui::SelectBtn> makeCarousel() const;
+
+    platform::TweenEngine& m_tweens;
+    ui::PictureKit& m_pictures;
 };
 
 // The carousel items of a page: one per row, the picture under "create/".

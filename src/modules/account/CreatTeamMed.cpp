@@ -1,16 +1,17 @@
 #include "modules/account/CreatTeamMed.h"
 
-#include "modules/account/AccountContext.h"
-#include "modules/account/requests.h"
 #include "platform/core/TweenEngine.h"
 #include "platform/core/Utf8Length.h"
 #include "platform/display/FocusEvent.h"
 #include "shell/framework/FacadeCollection.h"
+#include "shell/framework/Navigator.h"
 #include "shell/language/LanguageRunner.h"
 #include "shell/records/GameConfig.h"
 #include "shell/records/UserConfig.h"
 #include "shell/root/Application.h"
 #include "ui/boxes/AlertManager.h"
+#include "ui/components/ScreenParts.h"
+#include "ui/kit/ModuleContext.h"
 
 namespace account {
 
@@ -43,28 +44,22 @@ std::string firstName()
 
 } // namespace
 
-CreatTeamMed::CreatTeamMed(std::shared_ptr<CreatTeamFrame> frame)
-    : Mediator(std::string(kName), frame)
-    , m_frame(std::move(frame))
+CreatTeamMed::CreatTeamMed(ui::ModuleContext& context, std::shared_ptr<CreatTeamFrame> frame)
+    : MediatorOf(std::string(kName), std::move(frame))
+    , m_context(context)
 {
-}
-
-CreatTeamMed::~CreatTeamMed()
-{
-    *m_alive = false;
 }
 
 void CreatTeamMed::onRegister()
 {
-    m_frame->addEventListener(platform::Event::ADDED_TO_STAGE, this, &CreatTeamMed::onAddedToStage);
-    shell::Application::interese()->mainFrame()->addChild(m_frame);
+    listen(frame(), platform::Event::ADDED_TO_STAGE, &CreatTeamMed::onAddedToStage);
+    shell::Application::interese()->mainFrame()->addChild(framePtr());
 }
 
 void CreatTeamMed::onRemove()
 {
-    m_frame->removeEventListener(platform::Event::ADDED_TO_STAGE, this, &CreatTeamMed::onAddedToStage);
-    if (auto* parent = m_frame->parent())
-        parent->removeChild(m_frame.get());
+    if (auto* parent = frame().parent())
+        parent->removeChild(&frame());
 }
 
 std::string CreatTeamMed::nameRefusal(const std::string& name)
@@ -89,16 +84,16 @@ void CreatTeamMed::onAddedToStage(platform::Event&)
     m_jersey.clear();
     m_slidesRunning = 0;
     const bool iosPhone = shell::GameConfig::client == 1 && shell::GameConfig::iosOrAnd == 1;
-    m_frame->buildPages(m_rows, firstName(), iosPhone);
-    m_frame->btn_forward->setLabel(LanguageRunner::getLanguageText("ji_xu"));
-    m_frame->btn_forward->addEventListener(MouseEvent::CLICK, this, &CreatTeamMed::onForward);
-    m_frame->txt_name->addEventListener(FocusEvent::FOCUS_IN, this, &CreatTeamMed::onNameFocusIn);
-    m_frame->txt_name->addEventListener(FocusEvent::FOCUS_OUT, this, &CreatTeamMed::onNameFocusOut);
-    m_frame->starCarousel->addEventListener(ui::SelectEvent::PREV_CLICK, this, &CreatTeamMed::onStarPrev);
-    m_frame->starCarousel->addEventListener(ui::SelectEvent::NEXT_CLICK, this, &CreatTeamMed::onStarNext);
+    frame().buildPages(m_rows, firstName(), iosPhone);
+    frame().btn_forward->setLabel(LanguageRunner::getLanguageText("ji_xu"));
+    frame().btn_forward->addEventListener(MouseEvent::CLICK, this, &CreatTeamMed::onForward);
+    frame().txt_name->addEventListener(FocusEvent::FOCUS_IN, this, &CreatTeamMed::onNameFocusIn);
+    frame().txt_name->addEventListener(FocusEvent::FOCUS_OUT, this, &CreatTeamMed::onNameFocusOut);
+    frame().starCarousel->addEventListener(ui::SelectEvent::PREV_CLICK, this, &CreatTeamMed::onStarPrev);
+    frame().starCarousel->addEventListener(ui::SelectEvent::NEXT_CLICK, this, &CreatTeamMed::onStarNext);
     for (auto* carousel :
-        {m_frame->badgeCarousel.get(), m_frame->jerseyCarousel.get(), m_frame->starCarousel.get()})
-        carousel->onSliding = [this](bool sliding) { onSliding(sliding); };
+        {frame().badgeCarousel.get(), frame().jerseyCarousel.get(), frame().starCarousel.get()})
+        carousel->onSliding = callbacks().wrap([this](bool sliding) { onSliding(sliding); });
 }
 
 void CreatTeamMed::onSliding(bool sliding)
@@ -106,35 +101,35 @@ void CreatTeamMed::onSliding(bool sliding)
     m_slidesRunning += sliding ? 1 : -1;
     if (m_slidesRunning < 0)
         m_slidesRunning = 0;
-    m_frame->btn_forward->setEnable(m_slidesRunning == 0);
+    frame().btn_forward->setEnable(m_slidesRunning == 0);
 }
 
 void CreatTeamMed::onNameFocusIn(platform::Event&)
 {
-    if (m_frame->txt_name->text() == CreatTeamFrame::kPlaceholder)
-        m_frame->txt_name->setText("");
+    if (frame().txt_name->text() == CreatTeamFrame::kPlaceholder)
+        frame().txt_name->setText("");
 }
 
 void CreatTeamMed::onNameFocusOut(platform::Event&)
 {
-    if (m_frame->txt_name->text().empty())
-        m_frame->txt_name->setText(CreatTeamFrame::kPlaceholder);
+    if (frame().txt_name->text().empty())
+        frame().txt_name->setText(CreatTeamFrame::kPlaceholder);
 }
 
 void CreatTeamMed::showStarAt(int index)
 {
     if (m_starRows.empty())
         return;
-    m_frame->showStar(m_starRows[size_t(wrap(index, m_starRows.size()))]);
+    frame().showStar(m_starRows[size_t(wrap(index, m_starRows.size()))]);
 }
 
 void CreatTeamMed::onStarPrev(ui::SelectEvent&)
 {
-    showStarAt(m_frame->starCarousel->selectIndex() + 1);
+    showStarAt(frame().starCarousel->selectIndex() + 1);
 }
 void CreatTeamMed::onStarNext(ui::SelectEvent&)
 {
-    showStarAt(m_frame->starCarousel->selectIndex() - 1);
+    showStarAt(frame().starCarousel->selectIndex() - 1);
 }
 
 void CreatTeamMed::onForward(MouseEvent&)
@@ -153,43 +148,32 @@ void CreatTeamMed::toJerseyPage()
 {
     if (m_rows.empty())
         return;
-    m_badge = m_rows[size_t(m_frame->badgeCarousel->selectIndex())].teamLogo;
-    m_frame->jerseyCarousel->addFill();
-    m_frame->txt_prompt->setText(LanguageRunner::getLanguageText("qiu_yi"));
-    m_frame->btn_forward->setLabel(LanguageRunner::getLanguageText("xia_yi_bu"));
-    auto badge = m_frame->badgeCarousel;
-    auto jersey = m_frame->jerseyCarousel;
-    if (auto* tweens = AccountContext::get().tweens) {
-        tweens->to(badge, kPageMs).prop(&ui::SelectBtn::x, &ui::SelectBtn::setX, -1007);
-        tweens->to(jersey, kPageMs).prop(&ui::SelectBtn::x, &ui::SelectBtn::setX, 155);
-    } else {
-        badge->setX(-1007);
-        jersey->setX(155);
-    }
+    m_badge = m_rows[size_t(frame().badgeCarousel->selectIndex())].teamLogo;
+    frame().jerseyCarousel->addFill();
+    frame().txt_prompt->setText(LanguageRunner::getLanguageText("qiu_yi"));
+    frame().btn_forward->setLabel(LanguageRunner::getLanguageText("xia_yi_bu"));
+    auto badge = frame().badgeCarousel;
+    auto jersey = frame().jerseyCarousel;
+    m_context.tweens.to(badge, kPageMs).prop(&ui::SelectBtn::x, &ui::SelectBtn::setX, -1007);
+    m_context.tweens.to(jersey, kPageMs).prop(&ui::SelectBtn::x, &ui::SelectBtn::setX, 155);
     m_page = Page::Jersey;
 }
 
 void CreatTeamMed::toStarPage()
 {
-    m_frame->txt_prompt->setText(LanguageRunner::getLanguageText("select_qiu_xing"));
-    m_frame->btn_forward->setLabel(LanguageRunner::getLanguageText("wan_cheng"));
-    m_jersey = m_rows[size_t(m_frame->jerseyCarousel->selectIndex())].jerseyLogo;
-    showStarAt(m_frame->starCarousel->selectIndex());
-    auto icon = m_frame->selectIcon;
-    auto star = m_frame->selectQiuXing;
+    frame().txt_prompt->setText(LanguageRunner::getLanguageText("select_qiu_xing"));
+    frame().btn_forward->setLabel(LanguageRunner::getLanguageText("wan_cheng"));
+    m_jersey = m_rows[size_t(frame().jerseyCarousel->selectIndex())].jerseyLogo;
+    showStarAt(frame().starCarousel->selectIndex());
+    auto icon = frame().selectIcon;
+    auto star = frame().selectQiuXing;
     star->setAlpha(0);
-    if (auto* tweens = AccountContext::get().tweens) {
-        std::weak_ptr<Sprite> fading = icon;
-        tweens->to(icon, kPageMs).prop(&Sprite::alpha, &Sprite::setAlpha, 0).onComplete([fading] {
-            if (auto page = fading.lock())
-                page->setVisible(false);
-        });
-        tweens->to(star, kPageMs).prop(&Sprite::alpha, &Sprite::setAlpha, 1);
-    } else {
-        icon->setAlpha(0);
-        icon->setVisible(false);
-        star->setAlpha(1);
-    }
+    std::weak_ptr<Sprite> fading = icon;
+    m_context.tweens.to(icon, kPageMs).prop(&Sprite::alpha, &Sprite::setAlpha, 0).onComplete([fading] {
+        if (auto page = fading.lock())
+            page->setVisible(false);
+    });
+    m_context.tweens.to(star, kPageMs).prop(&Sprite::alpha, &Sprite::setAlpha, 1);
     m_page = Page::Star;
 }
 
@@ -197,46 +181,56 @@ void CreatTeamMed::sendClub()
 {
     if (m_starRows.empty())
         return;
-    const auto& row = m_starRows[size_t(wrap(m_frame->starCarousel->selectIndex(), m_starRows.size()))];
+    const auto& row = m_starRows[size_t(wrap(frame().starCarousel->selectIndex(), m_starRows.size()))];
     ClubChoice choice;
     choice.playerstar = row.star->id;
-    choice.teamname = m_frame->txt_name->text();
+    choice.teamname = frame().txt_name->text();
     choice.badge = m_badge;
     choice.jersey = m_jersey;
     if (const std::string refusal = nameRefusal(choice.teamname); !refusal.empty())
         return ui::AlertManager::showAlertMessage(LanguageRunner::getLanguageText(refusal));
-    std::weak_ptr<bool> alive = m_alive;
-    requestCreatTeam(choice, [this, alive](int result) {
-        if (alive.lock())
-            onReply(result);
-    });
+    choice.serverId = shell::GameConfig::serverId;
+    // One club per tap: a second tap while the first is out sends nothing,
+    // and the button is off until the answer.
+    auto button = frame().btn_forward;
+    requestCreatTeam(m_context.spend, button.get(), choice,
+        callbacks().wrap([this](CreatTeamResult result) { onReply(result); }),
+        [weak = std::weak_ptr<ui::Button>(button)](bool busy) {
+            if (auto shown = weak.lock())
+                shown->setEnable(!busy);
+        });
 }
 
-void CreatTeamMed::onReply(int result)
+void CreatTeamMed::onReply(CreatTeamResult result)
 {
-    if (result == 1) {
-        std::weak_ptr<bool> alive = m_alive;
-        ui::AlertManager::showAlertMessage(LanguageRunner::getLanguageText("creat_ok"),
-            LanguageRunner::getLanguageText("ti_shi"), [this, alive] {
-                if (alive.lock())
-                    finish();
-            });
-    } else if (result == 2) {
-        ui::AlertManager::showAlertMessage(LanguageRunner::getLanguageText("name_chongfu"));
-    } else if (result == 3) {
-        ui::AlertManager::showAlertMessage(LanguageRunner::getLanguageText("name_bu_hefa"));
+    switch (result) {
+    case CreatTeamResult::Created:
+        return ui::AlertManager::showAlertMessage(LanguageRunner::getLanguageText("creat_ok"),
+            LanguageRunner::getLanguageText("ti_shi"), callbacks().wrap([this] { finish(); }));
+    case CreatTeamResult::NameTaken:
+        return ui::AlertManager::showAlertMessage(LanguageRunner::getLanguageText("name_chongfu"));
+    case CreatTeamResult::IllegalCharacters:
+        return ui::AlertManager::showAlertMessage(LanguageRunner::getLanguageText("name_bu_hefa"));
+    case CreatTeamResult::Refused:
+        return;
+    case CreatTeamResult::Incomplete:
+        return ui::AlertManager::showAlertMessage(
+            "登录失败，请点击确定重新登录。", "", [] { ui::restartClient(); });
     }
 }
 
 void CreatTeamMed::finish()
 {
-    auto frame = m_frame; // the module's dispose takes this mediator off
-    shell::FacadeCollection::creatTeamFacade().dispose();
-    frame->emptyPages();
-    shell::Application::interese()->mainFrame()->removeChildren();
-    if (shell::UserConfig::battleResult())
-        shell::UserConfig::setTaskId("#1");
-    shell::FacadeCollection::startFacade(shell::FacadeCollection::newUserFacade().id());
+    using shell::Step;
+    std::weak_ptr<CreatTeamFrame> pages = framePtr();
+    m_context.navigator.go({Step::dispose("creatTeamFacade"), Step::then([pages] {
+                                if (auto shown = pages.lock())
+                                    shown->emptyPages();
+                                shell::Application::interese()->mainFrame()->removeChildren();
+                                if (shell::UserConfig::battleResult())
+                                    shell::UserConfig::setTaskId("#1");
+                            }),
+        Step::startFacade("newUserFacade")});
 }
 
 } // namespace account

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "modules/account/CreatTeamFrame.h"
+#include "modules/account/requests.h"
 #include "shell/framework/Mediator.h"
 #include "ui/choice/SelectEvent.h"
 
@@ -12,15 +13,18 @@
 #include <string>
 #include <vector>
 
+namespace ui {
+struct ModuleContext;
+}
+
 namespace account {
 
-class CreatTeamMed : public shell::Mediator {
+class CreatTeamMed : public shell::MediatorOf<CreatTeamFrame> {
 public:
     static constexpr std::string_view kName = "creatTeamMed";
     enum class Page { Badge, Jersey, Star };
 
-    explicit CreatTeamMed(std::shared_ptr<CreatTeamFrame> frame);
-    ~CreatTeamMed() override;
+    CreatTeamMed(ui::ModuleContext& context, std::shared_ptr<CreatTeamFrame> frame);
 
     void onRegister() override;
     void onRemove() override;
@@ -40,18 +44,17 @@ private:
     void toJerseyPage();
     void toStarPage();
     void sendClub();
-    void onReply(int result);
+    void onReply(CreatTeamResult result);
     void finish();
     void showStarAt(int index);
 
-    std::shared_ptr<CreatTeamFrame> m_frame;
+    ui::ModuleContext& m_context;
     std::vector<CreationRow> m_rows;
     std::vector<CreationRow> m_starRows;
     Page m_page = Page::Badge;
     std::string m_badge;
     std::string m_jersey;
     int m_slidesRunning = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace account

@@ -10,13 +10,15 @@
 
 #include <memory>
 
-namespace account {
+namespace ui {
+struct ModuleContext;
+}
 
-class LoadMed;
+namespace account {
 
 class LoadFacade : public shell::Facade {
 public:
-    LoadFacade();
+    explicit LoadFacade(ui::ModuleContext& context);
     ~LoadFacade() override;
 
     void dispose() override;
@@ -30,6 +32,7 @@ protected:
     void onStart() override;
 
 private:
+    ui::ModuleContext& m_context;
     std::shared_ptr<LoadFrame> m_loadFrame;
     std::shared_ptr<LoginFrame> m_loginFrame;
     std::shared_ptr<RegisterFrame> m_registerFrame;

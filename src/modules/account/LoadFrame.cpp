@@ -1,6 +1,5 @@
 #include "modules/account/LoadFrame.h"
 
-#include "modules/account/AccountContext.h"
 #include "modules/account/names.h"
 #include "platform/core/Log.h"
 #include "platform/device/PageBridge.h"
@@ -27,7 +26,8 @@ constexpr uint32_t kBackgrounds[3][2] = {{0x12324A, 0x1D5A3A}, {0x17263B, 0x2C4F
 
 } // namespace
 
-LoadFrame::LoadFrame()
+LoadFrame::LoadFrame(platform::PageBridge& page)
+    : m_page(page)
 {
     setName(std::string(kQualifiedName.substr(kQualifiedName.find("::") + 2)));
 }
@@ -126,11 +126,8 @@ void LoadFrame::setAll(int current, int total)
 
 void LoadFrame::onRefresh(MouseEvent&)
 {
-    auto* page = AccountContext::get().page;
-    if (!page)
-        return;
     try {
-        page->call("location.reload", {true});
+        m_page.call("location.reload", {true});
     } catch (const std::exception& error) {
         platform::log::info("load", "page reload failed: ", error.what());
     }

@@ -12,6 +12,10 @@
 #include <memory>
 #include <string_view>
 
+namespace platform {
+class PageBridge;
+}
+
 namespace account {
 
 class LoadFrame : public platform::display::Sprite {
@@ -19,7 +23,8 @@ public:
     static constexpr std::string_view kQualifiedName = "com.dastro.load::LoadFrame";
 
     // Built in two steps: make_shared, then init(terrace).
-    LoadFrame();
+    // PAGE: the embedding page its reload link asks to reload.
+    explicit LoadFrame(platform::PageBridge& page);
     void init(int terrace);
 
     // The bar for FRACTION of the current file: below 0 or not a number is
@@ -30,6 +35,7 @@ public:
     double shownFraction() const { return m_fraction; }
 
 private:
+    platform::PageBridge& m_page;
     void drawBackground(int terrace);
     void onRefresh(platform::display::MouseEvent& event);
 

@@ -1,19 +1,20 @@
 #include "modules/account/LoadMed.h"
 
-#include "modules/account/AccountContext.h"
 #include "modules/account/SignInHandOff.h"
-#include "modules/account/requests.h"
 #include "platform/core/Log.h"
 #include "platform/media/AssetInstance.h"
 #include "platform/media/AssetLibrary.h"
 #include "shell/framework/ActionCollection.h"
 #include "shell/framework/EventBus.h"
 #include "shell/framework/FacadeCollection.h"
+#include "shell/framework/Navigator.h"
 #include "shell/records/GameConfig.h"
+#include "shell/records/PublicGameConfig.h"
 #include "shell/records/UserConfig.h"
 #include "shell/root/Tovalo.h"
 #include "ui/boxes/AlertManager.h"
 #include "ui/components/ScreenParts.h"
+#include "ui/kit/ModuleContext.h"
 #include "ui/pictures/PicCollection.h"
 #include "ui/pictures/PicData.h"
 
@@ -52,19 +53,15 @@ int cacheBuster()
 
 } // namespace
 
-LoadMed::LoadMed(std::shared_ptr<LoadFrame> frame)
-    : Mediator(std::string(kName), frame)
-    , m_frame(std::move(frame))
+LoadMed::LoadMed(ui::ModuleContext& context, std::shared_ptr<LoadFrame> frame)
+    : MediatorOf(std::string(kName), std::move(frame))
+    , m_context(context)
 {
-    m_frame->addEventListener(platform::Event::ADDED_TO_STAGE, this, &LoadMed::onAddedToStage);
-    m_frame->addEventListener(platform::Event::ENTER_FRAME, this, &LoadMed::onEnterFrame);
 }
 
-LoadMed::~LoadMed()
+void LoadMed::onRegister()
 {
-    *m_alive = false;
-    m_frame->removeEventListener(platform::Event::ADDED_TO_STAGE, this, &LoadMed::onAddedToStage);
-    m_frame->removeEventListener(platform::Event::ENTER_FRAME, this, &LoadMed::onEnterFrame);
+    listen(frame(), platform::Event::ADDED_TO_STAGE, &LoadMed::onAddedToStage);
 }
 
 std::vector<std::string> LoadMed::startupSets(int client)
@@ -83,7 +80,6 @@ int LoadMed::counterTotal(int client)
 
 void LoadMed::onAddedToStage(platform::Event&)
 {
-    ++m_run;
     m_counter = 1;
     JiSuanZongShu();
     loadPictureList();
@@ -96,26 +92,19 @@ void LoadMed::JiSuanZongShu()
         shell::FacadeCollection::startFacade(shell::FacadeCollection::lumora().id());
         shell::EventBus::dispatchEvent("LumoraBegin");
     }
-    m_frame->setAll(m_counter, counterTotal(GameConfig::client));
+    frame().setAll(m_counter, counterTotal(GameConfig::client));
 }
 
 void LoadMed::fetchFile(const std::string& url, std::function<void(std::optional<ui::Bytes>)> done)
 {
-    auto* source = AccountContext::get().source;
+    auto* source = m_context.pictures.source();
     if (!source)
         return platform::log::warn(kArea, "no picture source; the loading screen stays");
-    const auto run = m_run;
-    std::weak_ptr<bool> alive = m_alive;
-    source->fetch(
-        url,
-        [this, alive, run](std::uint64_t loaded, std::uint64_t total) {
-            if (alive.lock() && current(run))
-                m_frame->setValue(total ? double(loaded) / double(total) : 0);
-        },
-        [this, alive, run, done = std::move(done)](std::optional<ui::Bytes> bytes) {
-            if (alive.lock() && current(run))
-                done(std::move(bytes));
-        });
+    source->fetch(url, callbacks().wrap([this](std::uint64_t loaded, std::uint64_t total) {
+        frame().setValue(total ? double(loaded) / double(total) : 0);
+    }),
+        callbacks().wrap(
+            [done = std::move(done)](std::optional<ui::Bytes> bytes) { done(std::move(bytes)); }));
 }
 
 void LoadMed::loadPictureList()
@@ -135,7 +124,7 @@ void LoadMed::onPictureList(std::optional<ui::Bytes> bytes)
         return loadFailed("picXml.xml", &LoadMed::loadPictureList);
     }
     JiSuanZongShu();
-    if (auto* pictures = AccountContext::get().pictures)
+    if (auto* pictures = m_context.pictures.collection())
         pictures->data(*rows, "id", "name", "src", "isZip");
     loadLibrary();
 }
@@ -145,13 +134,8 @@ void LoadMed::loadLibrary()
     fetchFile(GameConfig::picSrc + "?=" + GameConfig::version, [this](std::optional<ui::Bytes> bytes) {
         if (!bytes)
             return loadFailed("main library", &LoadMed::loadLibrary);
-        const auto run = m_run;
-        std::weak_ptr<bool> alive = m_alive;
-        AccountContext::get().source->openLibrary(
-            std::move(*bytes), [this, alive, run](ui::LibraryPtr library) {
-                if (alive.lock() && current(run))
-                    onLibrary(std::move(library));
-            });
+        m_context.pictures.source()->openLibrary(std::move(*bytes),
+            callbacks().wrap([this](ui::LibraryPtr library) { onLibrary(std::move(library)); }));
     });
 }
 
@@ -162,7 +146,7 @@ void LoadMed::onLibrary(ui::LibraryPtr library)
     JiSuanZongShu();
     ui::DSData::pics.data = library;
     if (!shell::Tovalo::sound) {
-        shell::Tovalo::sound = std::make_unique<shell::SoundMaster>(shell::Tovalo::services().mixer);
+        shell::Tovalo::sound = std::make_unique<shell::SoundMaster>(m_context.mixer);
         const auto& tracks = shell::SoundMaster::gameTracks();
         shell::Tovalo::sound->createAllSound(tracks.size(), tracks,
             [library](std::string_view name) -> std::shared_ptr<const platform::SoundData> {
@@ -175,85 +159,67 @@ void LoadMed::onLibrary(ui::LibraryPtr library)
 
 void LoadMed::loadSets()
 {
-    auto* pictures = AccountContext::get().pictures;
+    auto* pictures = m_context.pictures.collection();
     if (!pictures)
         return gotoLogin();
-    pictures->progressFunction = [this](double fraction) { m_frame->setValue(fraction); };
-    pictures->proComplete = [this] { JiSuanZongShu(); };
-    m_waitingForSets = true;
-    std::weak_ptr<bool> alive = m_alive;
-    const auto run = m_run;
-    pictures->getCanves(
-        [this, alive, run] {
-            if (alive.lock() && current(run))
-                gotoLogin();
-        },
-        startupSets(GameConfig::client));
+    pictures->progressFunction = callbacks().wrap([this](double fraction) { frame().setValue(fraction); });
+    pictures->proComplete = callbacks().wrap([this] { JiSuanZongShu(); });
+    pictures->getCanves(callbacks().wrap([this] { gotoLogin(); }), startupSets(GameConfig::client),
+        callbacks().wrap([this] { loadFailed("picture sets", &LoadMed::loadSets); }));
 }
 
-void LoadMed::onEnterFrame(platform::Event&)
+void LoadMed::stopSetProgress()
 {
-    // The picture sets stop without a word when a file fails; seen here, on
-    // the next frame, the player gets a box and a retry instead of a screen
-    // that waits for ever.
-    if (!m_waitingForSets)
-        return;
-    auto* pictures = AccountContext::get().pictures;
-    if (pictures && !pictures->fetching())
-        loadFailed("picture sets", &LoadMed::loadSets);
+    if (auto* pictures = m_context.pictures.collection()) {
+        pictures->progressFunction = nullptr;
+        pictures->proComplete = nullptr;
+    }
 }
 
 void LoadMed::loadFailed(std::string_view what, void (LoadMed::*retry)())
 {
     platform::log::warn(kArea, what, " could not be loaded");
-    m_waitingForSets = false;
-    if (auto* pictures = AccountContext::get().pictures) {
-        pictures->progressFunction = nullptr;
-        pictures->proComplete = nullptr;
-    }
-    const auto run = m_run;
-    std::weak_ptr<bool> alive = m_alive;
-    ui::AlertManager::showAlertMessage("资源加载失败，请点击确定重试。", "", [this, alive, run, retry] {
-        if (alive.lock() && current(run))
-            (this->*retry)();
-    });
+    stopSetProgress();
+    ui::AlertManager::showAlertMessage(
+        "资源加载失败，请点击确定重试。", "", callbacks().wrap([this, retry] { (this->*retry)(); }));
 }
 
 void LoadMed::gotoLogin()
 {
-    m_waitingForSets = false;
-    if (auto* pictures = AccountContext::get().pictures) {
-        pictures->progressFunction = nullptr;
-        pictures->proComplete = nullptr;
-    }
+    stopSetProgress();
     if (GameConfig::terrace == 1) {
         dispatchAction(shell::ActionCollection::GOLOGIN);
     } else if (GameConfig::client == 1 && isPhoneEntryTerrace(GameConfig::terrace)) {
         shell::EventBus::dispatchEvent("LumoraShow");
         shell::EventBus::dispatchEvent("LumoraLoadOver");
     } else {
-        std::weak_ptr<bool> alive = m_alive;
-        requestZellLogin([this, alive](int result) {
-            if (alive.lock())
-                onZellLogin(result);
-        });
+        const auto& key = shell::PublicGameConfig::sessionKey;
+        requestZellLogin(m_context.gateway, shell::UserConfig::openid.value_or(""),
+            key ? key->reveal() : std::string(),
+            callbacks().wrap([this](ZellLoginResult result) { onZellLogin(result); }));
     }
     shell::EventBus::dispatchEvent("LoadingOver");
     if (auto* app = shell::Application::interese())
         app->popupManager().removeAllPopUp(); // the loading screen goes
 }
 
-void LoadMed::onZellLogin(int result)
+void LoadMed::onZellLogin(ZellLoginResult result)
 {
-    if (result == 1) {
-        shell::FacadeCollection::startFacade(shell::FacadeCollection::creatTeamFacade().id());
-    } else if (result == 2) {
-        runSignInHandOff();
-        shell::FacadeCollection::loadFacade().dispose();
-    } else {
+    using shell::Step;
+    switch (result) {
+    case ZellLoginResult::NoClub:
+        return m_context.navigator.go({Step::startFacade("creatTeamFacade")});
+    case ZellLoginResult::ClubExists: {
+        auto steps = signInHandOff(m_context.gateway);
+        steps.push_back(Step::dispose("loadFacade"));
+        return m_context.navigator.go(std::move(steps));
+    }
+    case ZellLoginResult::Refused:
+    case ZellLoginResult::Incomplete:
         // Left alone, the player would face an empty background for good.
-        platform::log::info(kArea, "web sign-in refused with ", result);
-        ui::AlertManager::showAlertMessage("登录失败，请点击确定重新登录。", "", [] { ui::restartClient(); });
+        platform::log::info(kArea, "web sign-in refused or incomplete");
+        return ui::AlertManager::showAlertMessage(
+            "登录失败，请点击确定重新登录。", "", [] { ui::restartClient(); });
     }
 }
 

@@ -6,24 +6,29 @@
 #pragma once
 
 #include "modules/account/LoadFrame.h"
+#include "modules/account/requests.h"
 #include "shell/framework/Mediator.h"
 #include "ui/pictures/PictureSource.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace ui {
+struct ModuleContext;
+}
+
 namespace account {
 
-class LoadMed : public shell::Mediator {
+class LoadMed : public shell::MediatorOf<LoadFrame> {
 public:
     static constexpr std::string_view kName = "loadMed";
 
-    explicit LoadMed(std::shared_ptr<LoadFrame> frame);
-    ~LoadMed() override;
+    LoadMed(ui::ModuleContext& context, std::shared_ptr<LoadFrame> frame);
+
+    void onRegister() override;
 
     // The start-up picture sets and the counter total of an edition.
     static std::vector<std::string> startupSets(int client);
@@ -38,24 +43,20 @@ public:
 
 private:
     void onAddedToStage(platform::Event& event);
-    void onEnterFrame(platform::Event& event);
-    // Fetches URL with its progress on the bar; DONE runs only for the current run.
+    // Fetches URL with its progress on the bar; DONE runs only while this
+    // registration lasts.
     void fetchFile(const std::string& url, std::function<void(std::optional<ui::Bytes>)> done);
     void loadPictureList();
     void onPictureList(std::optional<ui::Bytes> bytes);
     void loadLibrary();
     void onLibrary(ui::LibraryPtr library);
     void loadSets();
+    void stopSetProgress();
     void loadFailed(std::string_view what, void (LoadMed::*retry)());
-    void onZellLogin(int result);
-    // A completion of an older run (or after the module left) changes nothing.
-    bool current(std::uint64_t run) const { return run == m_run; }
+    void onZellLogin(ZellLoginResult result);
 
-    std::shared_ptr<LoadFrame> m_frame;
+    ui::ModuleContext& m_context;
     int m_counter = 0;
-    std::uint64_t m_run = 0;
-    bool m_waitingForSets = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace account

@@ -1,30 +1,29 @@
 #include "modules/account/LoginMed.h"
 
 #include "modules/account/SignInHandOff.h"
-#include "modules/account/requests.h"
 #include "shell/framework/ActionCollection.h"
 #include "shell/framework/FacadeCollection.h"
+#include "shell/records/GameConfig.h"
 #include "shell/records/UserConfig.h"
 #include "shell/root/Application.h"
 #include "ui/boxes/AlertManager.h"
+#include "ui/kit/ModuleContext.h"
 
 namespace account {
 
 using platform::Value;
 using platform::display::MouseEvent;
 
-LoginMed::LoginMed(std::shared_ptr<LoginFrame> frame)
-    : Mediator(std::string(kName), frame)
-    , m_frame(std::move(frame))
+LoginMed::LoginMed(ui::ModuleContext& context, std::shared_ptr<LoginFrame> frame)
+    : MediatorOf(std::string(kName), std::move(frame))
+    , m_context(context)
 {
     addInterest(shell::ActionCollection::GOLOGIN);
-    m_frame->addEventListener(platform::Event::ADDED_TO_STAGE, this, &LoginMed::onAddedToStage);
 }
 
-LoginMed::~LoginMed()
+void LoginMed::onRegister()
 {
-    *m_alive = false;
-    m_frame->removeEventListener(platform::Event::ADDED_TO_STAGE, this, &LoginMed::onAddedToStage);
+    listen(frame(), platform::Event::ADDED_TO_STAGE, &LoginMed::onAddedToStage);
 }
 
 void LoginMed::handleAction(shell::Action& action)
@@ -33,42 +32,41 @@ void LoginMed::handleAction(shell::Action& action)
         return;
     auto* app = shell::Application::interese();
     app->popupManager().removeAllPopUp();
-    app->mainFrame()->addChild(m_frame);
+    app->mainFrame()->addChild(framePtr());
 }
 
 void LoginMed::onAddedToStage(platform::Event&)
 {
-    if (!m_frame->built()) {
-        m_frame->build();
-        m_frame->btn_login->addEventListener(MouseEvent::CLICK, this, &LoginMed::onLoginClick);
-        m_frame->btn_register->addEventListener(MouseEvent::MOUSE_UP, this, &LoginMed::onRegisterUp);
-        m_frame->btn_changeId->addEventListener(MouseEvent::CLICK, this, &LoginMed::onDropClick);
-    }
-    m_frame->list->setVisible(false);
-    m_frame->txt_name->setText("");
-    m_frame->txt_password->setText("");
-    m_frame->fillList(shell::UserConfig::NameArray())
-        ->addEventListener(LoginEvent::ChangId, this, &LoginMed::onChosen);
+    LoginFrame& screen = frame();
+    screen.build();
+    listen(*screen.btn_login, MouseEvent::CLICK, &LoginMed::onLoginClick);
+    listen(*screen.btn_register, MouseEvent::MOUSE_UP, &LoginMed::onRegisterUp);
+    listen(*screen.btn_changeId, MouseEvent::CLICK, &LoginMed::onDropClick);
+    screen.list->setVisible(false);
+    screen.txt_name->setText("");
+    screen.txt_password->setText("");
+    listen(*screen.fillList(shell::UserConfig::NameArray()), LoginEvent::ChangId, &LoginMed::onChosen);
 }
 
 void LoginMed::onRemove()
 {
-    if (auto* parent = m_frame->parent())
-        parent->removeChild(m_frame.get());
-    if (m_frame->built())
-        m_frame->txt_password->setText(""); // nothing secret stays in a hidden field
+    LoginFrame& screen = frame();
+    if (auto* parent = screen.parent())
+        parent->removeChild(&screen);
+    if (screen.built())
+        screen.txt_password->setText(""); // nothing secret stays in a hidden field
 }
 
 void LoginMed::onDropClick(MouseEvent&)
 {
-    m_frame->toggleList();
+    frame().toggleList();
 }
 
 void LoginMed::onChosen(LoginEvent& event)
 {
-    m_frame->txt_name->setText(event._obj["names"].toString());
-    m_frame->txt_password->setText("");
-    m_frame->toggleList();
+    frame().txt_name->setText(event._obj["names"].toString());
+    frame().txt_password->setText("");
+    frame().toggleList();
 }
 
 void LoginMed::onRegisterUp(MouseEvent&)
@@ -78,14 +76,11 @@ void LoginMed::onRegisterUp(MouseEvent&)
 
 void LoginMed::onLoginClick(MouseEvent&)
 {
-    m_sentName = m_frame->txt_name->text();
-    const std::string password = m_frame->txt_password->text();
-    m_frame->txt_password->setText("");
-    std::weak_ptr<bool> alive = m_alive;
-    requestLoginIn(m_sentName, password, [this, alive](int result) {
-        if (alive.lock())
-            onLoginReply(result);
-    });
+    m_sentName = frame().txt_name->text();
+    LoginIn login {m_sentName, frame().txt_password->text(), shell::GameConfig::versionTeam};
+    frame().txt_password->setText("");
+    requestLoginIn(
+        m_context.gateway, login, callbacks().wrap([this](LoginInResult result) { onLoginReply(result); }));
 }
 
 Value LoginMed::remember(const Value& list, const std::string& name)
@@ -100,18 +95,22 @@ Value LoginMed::remember(const Value& list, const std::string& name)
     return list;
 }
 
-void LoginMed::onLoginReply(int result)
+void LoginMed::onLoginReply(LoginInResult result)
 {
-    if (result == 1) {
-        const std::string name = m_sentName;
-        runSignInHandOff();
-        shell::FacadeCollection::loadFacade().dispose(); // may remove this mediator; touch only locals after
-        shell::UserConfig::setNameArray(remember(shell::UserConfig::NameArray(), name));
-    } else if (result == 2) {
-        shell::FacadeCollection::loadFacade().dispose();
-        shell::FacadeCollection::creatTeamFacade().startup();
-    } else {
-        ui::AlertManager::showAlertMessage("用户不存在或密码错误");
+    using shell::Step;
+    switch (result) {
+    case LoginInResult::ClubExists: {
+        shell::UserConfig::setNameArray(remember(shell::UserConfig::NameArray(), m_sentName));
+        auto steps = signInHandOff(m_context.gateway);
+        steps.push_back(Step::dispose("loadFacade"));
+        return m_context.navigator.go(std::move(steps));
+    }
+    case LoginInResult::NoClub:
+        return m_context.navigator.go({Step::dispose("loadFacade"), Step::startup("creatTeamFacade")});
+    case LoginInResult::Refused:
+        return ui::AlertManager::showAlertMessage("用户不存在或密码错误");
+    case LoginInResult::Incomplete:
+        return ui::AlertManager::showAlertMessage("登录失败，请点击确定重新登录。");
     }
 }
 

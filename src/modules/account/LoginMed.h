@@ -6,20 +6,25 @@
 
 #include "modules/account/LoginEvent.h"
 #include "modules/account/LoginFrame.h"
+#include "modules/account/requests.h"
 #include "shell/framework/Mediator.h"
 
 #include <memory>
 #include <string>
 
+namespace ui {
+struct ModuleContext;
+}
+
 namespace account {
 
-class LoginMed : public shell::Mediator {
+class LoginMed : public shell::MediatorOf<LoginFrame> {
 public:
     static constexpr std::string_view kName = "loginMed";
 
-    explicit LoginMed(std::shared_ptr<LoginFrame> frame);
-    ~LoginMed() override;
+    LoginMed(ui::ModuleContext& context, std::shared_ptr<LoginFrame> frame);
 
+    void onRegister() override;
     void onRemove() override;
     void handleAction(shell::Action& action) override;
 
@@ -32,11 +37,10 @@ private:
     void onRegisterUp(platform::display::MouseEvent& event);
     void onDropClick(platform::display::MouseEvent& event);
     void onChosen(LoginEvent& event);
-    void onLoginReply(int result);
+    void onLoginReply(LoginInResult result);
 
-    std::shared_ptr<LoginFrame> m_frame;
+    ui::ModuleContext& m_context;
     std::string m_sentName;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace account

@@ -5,8 +5,8 @@
 #include "platform/net/HttpLoader.h"
 #include "shell/framework/FacadeCollection.h"
 #include "shell/records/UserConfig.h"
-#include "shell/root/Tovalo.h"
 #include "ui/boxes/AlertManager.h"
+#include "ui/kit/ModuleContext.h"
 
 namespace account {
 
@@ -31,51 +31,39 @@ std::map<std::string, platform::Value, std::less<>> readTable(
 
 } // namespace
 
-NewUserFacade::NewUserFacade()
+NewUserFacade::NewUserFacade(ui::ModuleContext& context)
     : Facade("newUserFacade")
+    , m_context(context)
 {
 }
 
-NewUserFacade::~NewUserFacade()
-{
-    *m_alive = false;
-}
+NewUserFacade::~NewUserFacade() = default;
 
 void NewUserFacade::onStart()
 {
-    ++m_start;
+    m_callbacks.cancelAll();
     load("newUser.xml", &NewUserFacade::onSteps);
 }
 
 void NewUserFacade::dispose()
 {
     Facade::dispose();
-    ++m_start; // files still on their way start nothing
+    m_callbacks.cancelAll(); // files still on their way start nothing
 }
 
 void NewUserFacade::load(const std::string& file, void (NewUserFacade::*next)(const std::string& text))
 {
-    auto* loader = shell::Tovalo::services().loader;
-    if (!loader)
-        return platform::log::warn(kArea, "no loader for ", file);
     const std::string url = shell::UserConfig::url.value_or("") + file;
-    std::weak_ptr<bool> alive = m_alive;
-    const auto start = m_start;
-    loader->load(platform::net::HttpRequest::get(url),
-        [this, alive, start, file, next](const platform::net::HttpResult& result) {
-            if (!alive.lock() || start != m_start || !started())
-                return;
+    m_context.loader.load(platform::net::HttpRequest::get(url),
+        m_callbacks.wrap([this, file, next](const platform::net::HttpResult& result) {
             if (!result.ok()) {
                 platform::log::warn(kArea, file, ": ", result.describe());
                 // Without the guides the game cannot open; offer the same load again.
-                return ui::AlertManager::showAlertMessage(
-                    "新手引导文件加载失败，请点击确定重试。", "", [this, alive, start, file, next] {
-                        if (alive.lock() && start == m_start && started())
-                            load(file, next);
-                    });
+                return ui::AlertManager::showAlertMessage("新手引导文件加载失败，请点击确定重试。", "",
+                    m_callbacks.wrap([this, file, next] { load(file, next); }));
             }
             (this->*next)(result.body);
-        });
+        }));
 }
 
 void NewUserFacade::onSteps(const std::string& text)

@@ -5,18 +5,22 @@
 #pragma once
 
 #include "platform/core/Value.h"
+#include "shell/framework/CallbackScope.h"
 #include "shell/framework/Facade.h"
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+
+namespace ui {
+struct ModuleContext;
+}
 
 namespace account {
 
 class NewUserFacade : public shell::Facade {
 public:
-    NewUserFacade();
+    explicit NewUserFacade(ui::ModuleContext& context);
     ~NewUserFacade() override;
     void dispose() override;
 
@@ -35,8 +39,9 @@ private:
 
     std::map<std::string, platform::Value, std::less<>> m_steps;
     std::map<std::string, platform::Value, std::less<>> m_tasks;
-    std::uint64_t m_start = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    ui::ModuleContext& m_context;
+    // The files of one start: a dispose turns those still on their way into nothing.
+    shell::CallbackScope m_callbacks;
 };
 
 } // namespace account

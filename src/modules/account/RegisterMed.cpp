@@ -1,11 +1,14 @@
 #include "modules/account/RegisterMed.h"
 
-#include "modules/account/requests.h"
 #include "platform/core/Utf8Length.h"
 #include "platform/display/FocusEvent.h"
 #include "shell/framework/ActionCollection.h"
 #include "shell/framework/FacadeCollection.h"
+#include "shell/framework/Navigator.h"
 #include "shell/root/Application.h"
+#include "ui/boxes/AlertManager.h"
+#include "ui/components/ScreenParts.h"
+#include "ui/kit/ModuleContext.h"
 
 namespace account {
 
@@ -53,18 +56,16 @@ std::optional<Verdict> checkRepeat(std::string_view password, std::string_view r
     return Verdict {true, "输入正确"};
 }
 
-RegisterMed::RegisterMed(std::shared_ptr<RegisterFrame> frame)
-    : Mediator(std::string(kName), frame)
-    , m_frame(std::move(frame))
+RegisterMed::RegisterMed(ui::ModuleContext& context, std::shared_ptr<RegisterFrame> frame)
+    : MediatorOf(std::string(kName), std::move(frame))
+    , m_context(context)
 {
     addInterest(shell::ActionCollection::GORegister);
-    m_frame->addEventListener(platform::Event::ADDED_TO_STAGE, this, &RegisterMed::onAddedToStage);
 }
 
-RegisterMed::~RegisterMed()
+void RegisterMed::onRegister()
 {
-    *m_alive = false;
-    m_frame->removeEventListener(platform::Event::ADDED_TO_STAGE, this, &RegisterMed::onAddedToStage);
+    listen(frame(), platform::Event::ADDED_TO_STAGE, &RegisterMed::onAddedToStage);
 }
 
 void RegisterMed::handleAction(shell::Action& action)
@@ -73,60 +74,60 @@ void RegisterMed::handleAction(shell::Action& action)
         return;
     auto& main = *shell::Application::interese()->mainFrame();
     main.removeChildren();
-    main.addChild(m_frame);
+    main.addChild(framePtr());
 }
 
 void RegisterMed::onAddedToStage(platform::Event&)
 {
-    if (!m_frame->built()) {
-        m_frame->build();
-        m_frame->txt_name->addEventListener(FocusEvent::FOCUS_OUT, this, &RegisterMed::onNameOut);
-        m_frame->txt_password->addEventListener(FocusEvent::FOCUS_OUT, this, &RegisterMed::onPasswordOut);
-        m_frame->txt_repassword->addEventListener(FocusEvent::FOCUS_OUT, this, &RegisterMed::onRepeatOut);
-        m_frame->btn_register->addEventListener(MouseEvent::MOUSE_UP, this, &RegisterMed::onRegisterUp);
-        m_frame->btn_back->addEventListener(MouseEvent::MOUSE_UP, this, &RegisterMed::onBackUp);
-    }
-    m_frame->txt_name->setText("");
+    RegisterFrame& screen = frame();
+    screen.build();
+    listen(*screen.txt_name, FocusEvent::FOCUS_OUT, &RegisterMed::onNameOut);
+    listen(*screen.txt_password, FocusEvent::FOCUS_OUT, &RegisterMed::onPasswordOut);
+    listen(*screen.txt_repassword, FocusEvent::FOCUS_OUT, &RegisterMed::onRepeatOut);
+    listen(*screen.btn_register, MouseEvent::MOUSE_UP, &RegisterMed::onRegisterUp);
+    listen(*screen.btn_back, MouseEvent::MOUSE_UP, &RegisterMed::onBackUp);
+    screen.txt_name->setText("");
     clearPasswords();
-    RegisterFrame::setHint(*m_frame->hint_name, RegisterFrame::kHint, kWhite);
-    RegisterFrame::setHint(*m_frame->hint_password, RegisterFrame::kHint, kWhite);
-    RegisterFrame::setHint(*m_frame->hint_repassword, "", kWhite);
+    RegisterFrame::setHint(*screen.hint_name, RegisterFrame::kHint, kWhite);
+    RegisterFrame::setHint(*screen.hint_password, RegisterFrame::kHint, kWhite);
+    RegisterFrame::setHint(*screen.hint_repassword, "", kWhite);
 }
 
 void RegisterMed::onRemove()
 {
-    if (auto* parent = m_frame->parent())
-        parent->removeChild(m_frame.get());
-    if (m_frame->built())
+    RegisterFrame& screen = frame();
+    if (auto* parent = screen.parent())
+        parent->removeChild(&screen);
+    if (screen.built())
         clearPasswords();
 }
 
 void RegisterMed::clearPasswords()
 {
-    m_frame->txt_password->setText("");
-    m_frame->txt_repassword->setText("");
+    frame().txt_password->setText("");
+    frame().txt_repassword->setText("");
 }
 
 bool RegisterMed::showNameCheck()
 {
-    const Verdict verdict = checkAccountName(m_frame->txt_name->text());
-    showVerdict(*m_frame->hint_name, verdict);
+    const Verdict verdict = checkAccountName(frame().txt_name->text());
+    showVerdict(*frame().hint_name, verdict);
     return verdict.ok;
 }
 
 bool RegisterMed::showPasswordCheck()
 {
-    const Verdict verdict = checkPassword(m_frame->txt_password->text());
-    showVerdict(*m_frame->hint_password, verdict);
+    const Verdict verdict = checkPassword(frame().txt_password->text());
+    showVerdict(*frame().hint_password, verdict);
     return verdict.ok;
 }
 
 bool RegisterMed::showRepeatCheck()
 {
-    const auto verdict = checkRepeat(m_frame->txt_password->text(), m_frame->txt_repassword->text());
+    const auto verdict = checkRepeat(frame().txt_password->text(), frame().txt_repassword->text());
     if (!verdict)
         return false;
-    showVerdict(*m_frame->hint_repassword, *verdict);
+    showVerdict(*frame().hint_repassword, *verdict);
     return verdict->ok;
 }
 
@@ -151,26 +152,37 @@ void RegisterMed::onRegisterUp(MouseEvent&)
     const bool repeatOk = showRepeatCheck();
     if (!nameOk || !passwordOk || !repeatOk)
         return;
-    const std::string password = m_frame->txt_password->text();
-    const std::string repeat = m_frame->txt_repassword->text();
+    // One registration in flight: a second tap sends nothing, and the
+    // button is off until the answer.
+    auto button = frame().btn_register;
+    if (m_context.spend.busy(button.get()))
+        return;
+    const Registration registration {
+        frame().txt_name->text(), frame().txt_password->text(), frame().txt_repassword->text()};
     clearPasswords();
-    std::weak_ptr<bool> alive = m_alive;
-    requestRegister(m_frame->txt_name->text(), password, repeat, [this, alive](int result) {
-        if (alive.lock())
-            onReply(result);
-    });
+    requestRegister(m_context.spend, button.get(), registration,
+        callbacks().wrap([this](RegisterResult result) { onReply(result); }),
+        [weak = std::weak_ptr<ui::Button>(button)](bool busy) {
+            if (auto shown = weak.lock())
+                shown->setEnable(!busy);
+        });
 }
 
-void RegisterMed::onReply(int result)
+void RegisterMed::onReply(RegisterResult result)
 {
-    if (result == 1) {
+    using shell::Step;
+    switch (result) {
+    case RegisterResult::Registered:
         shell::Application::interese()->popupManager().removeAllPopUp();
-        shell::FacadeCollection::loadFacade().dispose();
-        shell::FacadeCollection::creatTeamFacade().startup();
-    } else if (result == 2) {
-        RegisterFrame::setHint(*m_frame->hint_name, "用户名重复", kRed);
-    } else if (result == 3) {
-        RegisterFrame::setHint(*m_frame->hint_name, "用户名不合法", kRed);
+        return m_context.navigator.go({Step::dispose("loadFacade"), Step::startup("creatTeamFacade")});
+    case RegisterResult::NameTaken:
+        return RegisterFrame::setHint(*frame().hint_name, "用户名重复", kRed);
+    case RegisterResult::NameNotAcceptable:
+        return RegisterFrame::setHint(*frame().hint_name, "用户名不合法", kRed);
+    case RegisterResult::Refused:
+        return;
+    case RegisterResult::Incomplete:
+        return ui::AlertManager::showAlertMessage("登录失败，请点击确定重新登录。");
     }
 }
 

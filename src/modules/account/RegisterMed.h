@@ -5,12 +5,17 @@
 #pragma once
 
 #include "modules/account/RegisterFrame.h"
+#include "modules/account/requests.h"
 #include "shell/framework/Mediator.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace ui {
+struct ModuleContext;
+}
 
 namespace account {
 
@@ -25,13 +30,13 @@ Verdict checkAccountName(std::string_view name);
 Verdict checkPassword(std::string_view password);
 std::optional<Verdict> checkRepeat(std::string_view password, std::string_view repeat);
 
-class RegisterMed : public shell::Mediator {
+class RegisterMed : public shell::MediatorOf<RegisterFrame> {
 public:
     static constexpr std::string_view kName = "registerMed";
 
-    explicit RegisterMed(std::shared_ptr<RegisterFrame> frame);
-    ~RegisterMed() override;
+    RegisterMed(ui::ModuleContext& context, std::shared_ptr<RegisterFrame> frame);
 
+    void onRegister() override;
     void onRemove() override;
     void handleAction(shell::Action& action) override;
 
@@ -45,11 +50,10 @@ private:
     bool showRepeatCheck();
     void onRegisterUp(platform::display::MouseEvent& event);
     void onBackUp(platform::display::MouseEvent& event);
-    void onReply(int result);
+    void onReply(RegisterResult result);
     void clearPasswords();
 
-    std::shared_ptr<RegisterFrame> m_frame;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    ui::ModuleContext& m_context;
 };
 
 } // namespace account

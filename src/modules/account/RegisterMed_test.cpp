@@ -4,6 +4,8 @@
 #include "modules/account/LoadFrame.h"
 #include "modules/account/LoginMed.h"
 
+#include "platform/device/PageBridge.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,7 +68,8 @@ TEST(LoadFrame, ProgressIsCappedAndNotANumberIsZero)
         double in;
         double shown;
     };
-    auto frame = std::make_shared<account::LoadFrame>();
+    platform::NullPageBridge page;
+    auto frame = std::make_shared<account::LoadFrame>(page);
     frame->init(0);
     for (const Case c : {Case {NAN, 0}, Case {-0.5, 0}, Case {0.25, 0.25}, Case {1, 1}, Case {3.5, 1}}) {
         SCOPED_TRACE(c.in);

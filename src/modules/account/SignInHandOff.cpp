@@ -6,14 +6,23 @@
 
 namespace account {
 
-void runSignInHandOff()
+std::vector<shell::Step> signInHandOff(shell::Gateway& gateway)
 {
+    using shell::Step;
     const bool firstMatchPending = shell::UserConfig::battleResult();
+    std::vector<Step> steps;
     if (firstMatchPending)
-        shell::UserConfig::setTaskId("#1");
-    shell::FacadeCollection::startFacade(shell::FacadeCollection::newUserFacade().id());
-    if (!firstMatchPending)
-        requestLoginAward();
+        steps.push_back(Step::then([] { shell::UserConfig::setTaskId("#1"); }));
+    steps.push_back(Step::startFacade("newUserFacade"));
+    if (!firstMatchPending) {
+        steps.push_back(Step::then([&gateway] {
+            requestLoginAward(gateway, [](bool canClaim) {
+                if (canClaim)
+                    shell::FacadeCollection::startFacade(shell::FacadeCollection::loginAwardFacade().id());
+            });
+        }));
+    }
+    return steps;
 }
 
 } // namespace account

@@ -1,10 +1,20 @@
-// What every sign-in road does once the account is known to have a club:
-// the first-login guide when the first match is still ahead, the tutorial
-// module (the door to the main screen), and the login award otherwise.
+// The road after a sign-in with a club: the tutorial's door (with the
+// first-login guide "#1" chosen first when the sign-in record says the first
+// match is ahead), then, only when it is not, the login-award question
+// (1044), which opens the login award when it can be claimed.
 #pragma once
+
+#include "shell/framework/Navigator.h"
+
+#include <vector>
+
+namespace shell {
+class Gateway;
+}
 
 namespace account {
 
-void runSignInHandOff();
+// The steps for the navigator, read from the sign-in record as it stands now.
+std::vector<shell::Step> signInHandOff(shell::Gateway& gateway);
 
 } // namespace account

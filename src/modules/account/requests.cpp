@@ -1,81 +1,90 @@
 #include "modules/account/requests.h"
 
-#include "shell/framework/FacadeCollection.h"
-#include "shell/gateway/AMFCollection.h"
-#include "shell/gateway/DastroObject.h"
-#include "shell/records/GameConfig.h"
-
 #include "platform/core/Log.h"
-#include "shell/records/PublicGameConfig.h"
+#include "shell/gateway/AMFCollection.h"
+#include "shell/gateway/Reply.h"
 #include "shell/records/UserConfig.h"
-#include "shell/root/Tovalo.h"
 
 namespace account {
 
 using platform::Value;
+using shell::DastroObject;
+using shell::Reply;
 
 namespace {
 
-void send(shell::DastroObject& envelope, std::function<void(const Value&)> onReply)
+constexpr const char* kArea = "account";
+
+// What every later request's envelope is made from: without it the client
+// would sign the player in as nobody.
+bool hasIdentity(const Value& record, bool withClub)
 {
-    if (!shell::Tovalo::AMF) {
-        platform::log::warn("account", "no gateway for request ", envelope.processCode);
-        return;
-    }
-    shell::Tovalo::AMF->call(shell::AMFCollection::MAIN, std::move(onReply), nullptr, envelope);
+    const bool ok = !shell::readText(record, "uuid").empty() && !shell::readText(record, "servercode").empty()
+        && (!withClub || shell::readInt(record, "teamId", 0) != 0);
+    if (!ok)
+        platform::log::warn(kArea, "a sign-in reply without uuid, servercode or teamId; not signed in");
+    return ok;
 }
 
-int resultOf(const Value& reply)
+Value bodyOf(std::initializer_list<std::pair<const char*, Value>> fields)
 {
-    return reply["result"].toInt32();
+    Value body = Value::object();
+    for (const auto& [key, value] : fields)
+        body.set(key, value);
+    return body;
 }
 
 } // namespace
 
 // Reply: { result: int (1 no club yet, 2 club exists), uuid, servercode,
 //          teamId, name, level, help, battleResult, ... } stored whole.
-void requestZellLogin(ResultHandler onReply)
+void requestZellLogin(shell::Gateway& gateway, const std::string& openid, const std::string& sessionKey,
+    std::function<void(ZellLoginResult)> onReply)
 {
-    shell::DastroObject envelope;
-    envelope.processCode = shell::AMFCollection::ZellLoginID;
-    Value body = Value::object();
-    body.set("openid", shell::UserConfig::openid.value_or(""));
-    const auto& key = shell::PublicGameConfig::sessionKey;
-    body.set("sessionKey", key ? key->reveal() : std::string());
-    envelope.body = body;
-    send(envelope, [onReply = std::move(onReply)](const Value& reply) {
-        shell::UserConfig::obj = reply; // whatever its result
+    const DastroObject envelope(
+        shell::AMFCollection::ZellLoginID, bodyOf({{"openid", openid}, {"sessionKey", sessionKey}}));
+    gateway.call(envelope, [onReply = std::move(onReply)](const Value& raw) {
+        const Reply reply = Reply::from(raw);
+        shell::UserConfig::obj = raw; // whatever its result
+        ZellLoginResult result = ZellLoginResult::Refused;
+        if (reply.result == 1)
+            result = hasIdentity(raw, false) ? ZellLoginResult::NoClub : ZellLoginResult::Incomplete;
+        else if (reply.result == 2)
+            result = hasIdentity(raw, true) ? ZellLoginResult::ClubExists : ZellLoginResult::Incomplete;
         if (onReply)
-            onReply(resultOf(reply));
+            onReply(result);
     });
 }
 
-// Reply: { result: int, body: { receive: bool } }
-void requestLoginAward()
+// Reply: { result: int (1 read), body: { receive: bool } }
+void requestLoginAward(shell::Gateway& gateway, std::function<void(bool canClaim)> onReply)
 {
-    shell::DastroObject envelope;
-    envelope.processCode = shell::AMFCollection::LoginAwardId;
-    send(envelope, [](const Value& reply) {
-        if (resultOf(reply) == 1 && reply["body"]["receive"].toBoolean())
-            shell::FacadeCollection::startFacade(shell::FacadeCollection::loginAwardFacade().id());
-    });
+    gateway.call(
+        DastroObject(shell::AMFCollection::LoginAwardId), [onReply = std::move(onReply)](const Value& raw) {
+            const Reply reply = Reply::from(raw);
+            if (onReply)
+                onReply(reply.result == 1 && shell::readBool(reply.body, "receive"));
+        });
 }
 
 // Reply: { result: int (1 club exists, 2 no club yet, other refused),
 //          uuid, servercode, teamId, name, battleResult, ... } stored whole on 1 and 2.
-void requestLoginIn(const std::string& username, const std::string& password, ResultHandler onReply)
+void requestLoginIn(shell::Gateway& gateway, const LoginIn& login, std::function<void(LoginInResult)> onReply)
 {
-    shell::DastroObject envelope;
-    envelope.processCode = shell::AMFCollection::LoginIn;
-    Value body = Value::object();
-    body.set("username", username);
-    body.set("password", password);
-    body.set("version", shell::GameConfig::versionTeam);
-    envelope.body = body;
-    send(envelope, [onReply = std::move(onReply)](const Value& reply) {
-        const int result = resultOf(reply);
-        if (result == 1 || result == 2)
-            shell::UserConfig::obj = reply;
+    const DastroObject envelope(shell::AMFCollection::LoginIn,
+        bodyOf({{"username", login.username}, {"password", login.password}, {"version", login.version}}));
+    gateway.call(envelope, [onReply = std::move(onReply)](const Value& raw) {
+        const Reply reply = Reply::from(raw);
+        LoginInResult result = LoginInResult::Refused;
+        if (reply.result == 1 || reply.result == 2) {
+            const bool withClub = reply.result == 1;
+            if (hasIdentity(raw, withClub)) {
+                shell::UserConfig::obj = raw;
+                result = withClub ? LoginInResult::ClubExists : LoginInResult::NoClub;
+            } else {
+                result = LoginInResult::Incomplete;
+            }
+        }
         if (onReply)
             onReply(result);
     });
@@ -83,48 +92,62 @@ void requestLoginIn(const std::string& username, const std::string& password, Re
 
 // Reply: { result: int (1 registered, 2 name taken, 3 name not acceptable),
 //          body: the sign-in record { uuid, servercode, teamId, ... } on 1 }
-void requestRegister(const std::string& username, const std::string& password, const std::string& repassword,
-    ResultHandler onReply)
+bool requestRegister(shell::SpendGuard& spend, shell::SpendGuard::Control control,
+    const Registration& registration, std::function<void(RegisterResult)> onReply,
+    shell::SpendGuard::OnBusy onBusy)
 {
-    shell::DastroObject envelope;
-    envelope.processCode = shell::AMFCollection::RegisterId;
-    Value body = Value::object();
-    body.set("username", username);
-    body.set("password", password);
-    body.set("repassword", repassword);
-    envelope.body = body;
-    send(envelope, [onReply = std::move(onReply)](const Value& reply) {
-        const int result = resultOf(reply);
-        if (result == 1)
-            shell::UserConfig::obj = reply["body"];
+    const DastroObject envelope(shell::AMFCollection::RegisterId,
+        bodyOf({{"username", registration.username}, {"password", registration.password},
+            {"repassword", registration.repassword}}));
+    auto handle = [onReply = std::move(onReply)](const Value& raw) {
+        const Reply reply = Reply::from(raw);
+        RegisterResult result = RegisterResult::Refused;
+        if (reply.result == 1) {
+            if (hasIdentity(reply.body, false)) {
+                shell::UserConfig::obj = reply.body;
+                result = RegisterResult::Registered;
+            } else {
+                result = RegisterResult::Incomplete;
+            }
+        } else if (reply.result == 2) {
+            result = RegisterResult::NameTaken;
+        } else if (reply.result == 3) {
+            result = RegisterResult::NameNotAcceptable;
+        }
         if (onReply)
             onReply(result);
-    });
+    };
+    return spend.call(control, envelope, std::move(handle), nullptr, std::move(onBusy));
 }
 
 // Reply: { result: int (1 created, 2 name taken, 3 illegal characters),
 //          uuid, servercode, teamId, name, battleResult, ... } stored whole on 1.
-void requestCreatTeam(const ClubChoice& choice, ResultHandler onReply)
+bool requestCreatTeam(shell::SpendGuard& spend, shell::SpendGuard::Control control, const ClubChoice& choice,
+    std::function<void(CreatTeamResult)> onReply, shell::SpendGuard::OnBusy onBusy)
 {
-    shell::DastroObject envelope;
-    envelope.processCode = shell::AMFCollection::CreatTeam;
-    Value body = Value::object();
-    body.set("teamname", choice.teamname);
-    body.set("badge", choice.badge);
-    body.set("jersey", choice.jersey);
-    body.set("playerstar", choice.playerstar);
-    if (shell::GameConfig::serverId)
-        body.set("serverId", *shell::GameConfig::serverId);
-    else
-        body.set("serverId", nullptr);
-    envelope.body = body;
-    send(envelope, [onReply = std::move(onReply)](const Value& reply) {
-        const int result = resultOf(reply);
-        if (result == 1)
-            shell::UserConfig::obj = reply;
+    const DastroObject envelope(shell::AMFCollection::CreatTeam,
+        bodyOf({{"teamname", choice.teamname}, {"badge", choice.badge}, {"jersey", choice.jersey},
+            {"playerstar", choice.playerstar},
+            {"serverId", choice.serverId ? Value(*choice.serverId) : Value(nullptr)}}));
+    auto handle = [onReply = std::move(onReply)](const Value& raw) {
+        const Reply reply = Reply::from(raw);
+        CreatTeamResult result = CreatTeamResult::Refused;
+        if (reply.result == 1) {
+            if (hasIdentity(raw, true)) {
+                shell::UserConfig::obj = raw;
+                result = CreatTeamResult::Created;
+            } else {
+                result = CreatTeamResult::Incomplete;
+            }
+        } else if (reply.result == 2) {
+            result = CreatTeamResult::NameTaken;
+        } else if (reply.result == 3) {
+            result = CreatTeamResult::IllegalCharacters;
+        }
         if (onReply)
             onReply(result);
-    });
+    };
+    return spend.call(control, envelope, std::move(handle), nullptr, std::move(onBusy));
 }
 
 } // namespace account

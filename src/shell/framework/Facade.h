@@ -50,6 +50,8 @@ public:
         return m_view.retrieveMediator(name);
     }
     void removeMediator(std::string_view name) { m_view.removeMediator(name); }
+    // Removes every mediator of the module, the last registered first.
+    void removeAllMediators() { m_view.removeAllMediators(); }
 
     void registerCommand(std::string_view type, Controller::CommandFactory factory);
     void removeCommand(std::string_view type);

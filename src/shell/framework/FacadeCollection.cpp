@@ -241,7 +241,7 @@ void FacadeCollection::closerFacade(std::string_view id)
     }
 }
 
-void FacadeCollection::resetForTests()
+void FacadeCollection::clear()
 {
     auto& r = registry();
     r.modules.clear();

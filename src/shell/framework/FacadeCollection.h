@@ -124,8 +124,13 @@ public:
     TV_MODULE_FIELD(shouchongFacade)
 #undef TV_MODULE_FIELD
 
-    // Tests only: forget every module and installation, back to first use.
-    static void resetForTests();
+    // Drops every module and installation, back to before first use: the
+    // client stopping (modules hold what they were handed), and tests.
+    static void clear();
+    static void resetForTests()
+    {
+        clear();
+    }
 };
 
 } // namespace shell

@@ -55,6 +55,7 @@ void Mediator::unsubscribe(std::string_view type)
 
 void Mediator::released()
 {
+    m_keyed.clear();
     m_listeners.clear();
     m_callbacks.cancelAll();
 }

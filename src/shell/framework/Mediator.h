@@ -20,9 +20,13 @@
 #include "shell/framework/CallbackScope.h"
 #include "shell/framework/EventBus.h"
 
+#include <array>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -65,14 +69,22 @@ public:
 
 protected:
     // Listens to TYPE on TARGET until the mediator is removed. TARGET may
-    // go first: its listener goes with it.
+    // go first: its listener goes with it. The same target, type and method
+    // again is the one listener it already is, so a screen may wire its
+    // controls each time it is shown.
     template <class Class, class E>
     void listen(platform::EventDispatcher& target, std::string_view type, void (Class::*method)(E&))
     {
+        ListenKey key {&target, std::string(type), {}};
+        static_assert(sizeof(method) <= sizeof(key.method));
+        std::memcpy(key.method.data(), &method, sizeof(method));
+        if (m_keyed.count(key))
+            return;
         auto* self = static_cast<Class*>(this);
-        m_listeners.push_back(
+        m_keyed.emplace(std::move(key),
             target.addEventListener<E>(type, [self, method](E& event) { (self->*method)(event); }));
     }
+    // A lambda listener until the mediator is removed (each call adds one).
     template <class E = platform::Event>
     void listen(platform::EventDispatcher& target, std::string_view type,
         std::type_identity_t<std::function<void(E&)>> handler)
@@ -98,6 +110,16 @@ private:
 
     std::string m_name;
     std::vector<std::string> m_interests;
+    struct ListenKey {
+        const void* target;
+        std::string type;
+        std::array<unsigned char, 2 * sizeof(void*)> method;
+        bool operator<(const ListenKey& other) const
+        {
+            return std::tie(target, type, method) < std::tie(other.target, other.type, other.method);
+        }
+    };
+    std::map<ListenKey, platform::ListenerToken> m_keyed;
     std::vector<platform::ListenerToken> m_listeners;
     CallbackScope m_callbacks;
 };

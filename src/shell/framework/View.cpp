@@ -8,6 +8,7 @@ void View::registerMediator(Facade* facade, std::shared_ptr<Mediator> mediator)
 {
     if (!mediator || m_mediators.count(mediator->name()))
         return;
+    m_order.push_back(mediator->name());
     auto& stored = m_mediators[mediator->name()];
     stored = std::move(mediator);
     // Keep the mediator alive through its own hooks even if one removes it.
@@ -33,9 +34,16 @@ void View::removeMediator(std::string_view name)
     for (const auto& type : std::vector<std::string>(held->interests()))
         held->unsubscribe(type);
     m_mediators.erase(it);
+    std::erase(m_order, held->name());
     // The mediator keeps its facade: its own dispatchAction still reaches it.
     held->onRemove();
     held->released();
+}
+
+void View::removeAllMediators()
+{
+    while (!m_order.empty())
+        removeMediator(std::string(m_order.back()));
 }
 
 } // namespace shell

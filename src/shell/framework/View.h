@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shell {
 
@@ -17,9 +18,12 @@ public:
     void registerMediator(Facade* facade, std::shared_ptr<Mediator> mediator);
     std::shared_ptr<Mediator> retrieveMediator(std::string_view name) const;
     void removeMediator(std::string_view name);
+    // Removes every registered mediator, the last registered first.
+    void removeAllMediators();
 
 private:
     std::map<std::string, std::shared_ptr<Mediator>, std::less<>> m_mediators;
+    std::vector<std::string> m_order; // names in the order registered
 };
 
 } // namespace shell

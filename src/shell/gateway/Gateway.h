@@ -27,8 +27,9 @@ public:
 
     // Broadcasts the envelope's code as "new_Step"; without SUCCESS nothing
     // is sent (the tutorial's cue). A reply above 250 never reaches SUCCESS.
-    virtual void call(const DastroObject& envelope, Success success, Wrong wrong = nullptr,
-        Settled settled = nullptr) = 0;
+    virtual void call(
+        const DastroObject& envelope, Success success, Wrong wrong = nullptr, Settled settled = nullptr)
+        = 0;
 };
 
 } // namespace shell

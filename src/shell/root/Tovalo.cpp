@@ -32,12 +32,22 @@ StandInMessageBox& standInBox()
     return box;
 }
 
-ErrorBox& errorBox()
+// Gateways replaced by upDateAMF: calls already sent on them still reach
+// their own handlers, so they stay until the client stops.
+std::vector<std::shared_ptr<AMFInterface>> s_retired;
+
+} // namespace
+
+ErrorBox& Tovalo::errorBox()
 {
     return s_errorBox ? *s_errorBox : standInBox();
 }
 
-} // namespace
+void Tovalo::dropGateways()
+{
+    AMF.reset();
+    s_retired.clear();
+}
 
 Application* Tovalo::appliaction = nullptr;
 std::shared_ptr<AMFInterface> Tovalo::AMF;
@@ -254,9 +264,8 @@ void Tovalo::upDateAMF(const std::string& url)
     auto* root = dynamic_cast<Tovalo*>(appliaction);
     // Calls already sent on the old gateway still reach their own handlers
     // (and its errors still show the box), so it stays alive and watched.
-    static std::vector<std::shared_ptr<AMFInterface>> retired;
     if (AMF)
-        retired.push_back(AMF);
+        s_retired.push_back(AMF);
     AMF = std::make_shared<AMFInterface>(std::make_unique<RemotingTransport>(*s_services.loader, url));
     if (root)
         root->m_watch->watch(*AMF);

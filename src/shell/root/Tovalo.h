@@ -81,6 +81,11 @@ public:
 
     // What the toolkit registers: the error box (the plain message box).
     static void setErrorBox(ErrorBox* box);
+    // The registered error box, else the root's plain stand-in.
+    static ErrorBox& errorBox();
+    // Drops the gateway and those it replaced, with their calls still out:
+    // the client is stopping, and they hold the HTTP loader's loads.
+    static void dropGateways();
 
     // Start-up hooks the toolkit and the pictures register (text styles,
     // bitmap loader, frame timer), run at their place in the sequence.

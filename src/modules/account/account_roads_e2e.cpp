@@ -1,13 +1,11 @@
-// The account roads end to end: the real client (root, toolkit, pictures,
-// the account modules) on a headless stage with a fake clock, against the
-// stand-in server serving our resources and the placeholder art, driven by
-// clicks and typing on the screens. Built with the account module's tests
-// (src/modules/account), as the e2e program does not link the modules.
+// The account roads end to end on the family test kit: the real client on a
+// headless stage with a fake clock, against the stand-in server serving our
+// resources and the placeholder art, driven by clicks and typing.
+#include "harness/FamilyTest.h"
 #include "harness/StandInServer.h"
 
 #include "modules/account/CreatTeamFrame.h"
 #include "modules/account/LoginFrame.h"
-#include "modules/account/StartupWiring.h"
 #include "modules/account/names.h"
 #include "platform/device/PageBridge.h"
 #include "platform/net/HttpLoader.h"
@@ -63,140 +61,8 @@ constexpr const char* kOwnAccounts = R"({
   }
 })";
 
-class AccountRoads : public ::testing::Test {
+class AccountRoads : public e2e::FamilyTest {
 protected:
-    AccountRoads()
-        : kit(960, 640)
-        , loader(std::make_unique<platform::net::HttpLoader>(
-              kit.loop(), platform::net::HttpLoaderOptions {.maxParallel = 5}))
-    {
-    }
-
-    void SetUp() override
-    {
-        resetAll();
-        dir = fs::temp_directory_path() / ("tv-account-e2e-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "config");
-        store = std::make_unique<platform::LocalStore>((dir / "store.db").string());
-    }
-
-    void TearDown() override
-    {
-        if (root)
-            kit.stage().removeChild(root.get());
-        root.reset();
-        wiring.reset();
-        resetAll();
-        loader.reset(); // its kept-alive connections close, so the server stops at once
-        server.reset();
-        store.reset();
-        fs::remove_all(dir);
-    }
-
-    static void resetAll()
-    {
-        FacadeCollection::resetForTests();
-        shell::GameConfig::reset();
-        shell::UserConfig::reset();
-        shell::PublicGameConfig::reset();
-        shell::ScreenAdm::reset();
-        Tovalo::AMF.reset();
-        Tovalo::sound.reset();
-        ui::DSData::pics.data.reset();
-    }
-
-    // Starts the stand-in server with SCENARIO and the client against it.
-    void start(const std::string& scenario, int client, int terrace, std::vector<std::string> launch = {},
-        const std::string& cdnFolder = "")
-    {
-        server = e2e::InProcessServer::fromJson(scenario,
-            {.resources = {dir / "config", e2e::sourcePath("resources"), fs::path(TV_PLACEHOLDER_ART_DIR)}});
-        ASSERT_TRUE(server);
-        const std::string base = "http://127.0.0.1:" + std::to_string(server->port()) + "/";
-        std::ofstream(dir / "config" / "GameConfig.xml")
-            << "<Config><AMF url=\"" << base << "gateway\"/><ResourcePath>" << base
-            << "assets/</ResourcePath>"
-            << "<version>1.0.2</version><Debug>0</Debug><versionTeam>10002</versionTeam>"
-            << "<Client>" << client << "</Client><terrace>" << terrace << "</terrace><iosOrAnd>2</iosOrAnd>"
-            << "<picSrc>" << base << "assets/main.lib</picSrc></Config>";
-        wiring = std::make_unique<account::StartupWiring>(kit.loop(), kit.stage(), *loader, &page);
-        Tovalo::Services services;
-        services.loop = &kit.loop();
-        services.loader = loader.get();
-        services.page = &page;
-        services.store = store.get();
-        launch.push_back("--cdnpath=" + base + cdnFolder);
-        launch.push_back("--Configpath=" + base);
-        root = std::make_shared<Tovalo>(services, shell::LaunchParameters::fromArguments(launch));
-        kit.stage().addChild(root);
-    }
-
-    // Runs the loop until DONE holds; fails (with WHAT) when it never does.
-    bool waitFor(const std::function<bool()>& done, const char* what)
-    {
-        // Frames and tweens run on the fake clock; replies and files come
-        // over real loopback sockets, so between frames the test yields
-        // briefly to them (bounded: about five seconds in all).
-        for (int i = 0; i < 5000 && !done(); ++i) {
-            kit.loop().runFor(16);
-            if (!done())
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        EXPECT_TRUE(done()) << "never happened: " << what;
-        return done();
-    }
-
-    template <class T> T* find(std::string_view name) { return dynamic_cast<T*>(kit.findByName(name)); }
-
-    std::vector<uint32_t> gatewayCodes() const
-    {
-        std::vector<uint32_t> codes;
-        for (const auto& call : server->requests().gatewayCalls())
-            codes.push_back(call.processCode.value_or(0));
-        return codes;
-    }
-    int getsOf(std::string_view file) const
-    {
-        int count = 0;
-        for (const auto& request : server->requests().all())
-            if (request.method == "GET" && request.path.find(file) != std::string::npos)
-                ++count;
-        return count;
-    }
-    platform::Value lastBodyOf(uint32_t code) const
-    {
-        platform::Value body;
-        for (const auto& call : server->requests().gatewayCalls())
-            if (call.processCode == code)
-                body = call.envelope["body"];
-        return body;
-    }
-
-    void typeInto(std::string_view name, std::string_view text)
-    {
-        auto* field = find<platform::display::TextField>(name);
-        ASSERT_NE(field, nullptr) << name;
-        kit.focus(field);
-        field->setText("");
-        kit.type(text);
-    }
-
-    void clickButton(std::string_view name)
-    {
-        auto* button = kit.require(name);
-        ASSERT_NE(button, nullptr);
-        kit.click(button);
-    }
-
-    ui::messageAlert* box(std::string_view text)
-    {
-        auto* field = kit.findByText(text);
-        return field ? dynamic_cast<ui::messageAlert*>(field->parent()) : nullptr;
-    }
-
-    void settle() { kit.advanceMs(900); }
-
     bool onLoginScreen()
     {
         return kit.findByName("LoginFrame") != nullptr && kit.findByName("LoadFrame") == nullptr;
@@ -239,15 +105,6 @@ protected:
         typeInto(account::names::loginPassword, password);
         clickButton(account::names::loginButton);
     }
-
-    platform::testkit::ScreenKit kit;
-    std::unique_ptr<platform::net::HttpLoader> loader;
-    platform::RecordingPageBridge page;
-    fs::path dir;
-    std::unique_ptr<platform::LocalStore> store;
-    std::unique_ptr<devserver::DevServer> server;
-    std::unique_ptr<account::StartupWiring> wiring;
-    std::shared_ptr<Tovalo> root;
 };
 
 TEST_F(AccountRoads, WebNewUserGoesThroughTheWizardAndTheDoorToTheMainScreen)
@@ -360,7 +217,7 @@ TEST_F(AccountRoads, AFailedPictureSetOffersARetryThatCarriesOn)
     ASSERT_TRUE(waitFor([&] { return box("资源加载失败") != nullptr; }, "the load failure box"));
     EXPECT_NE(kit.findByText("当前加载：4/21"), nullptr); // stopped at the first set
     fs::create_directories(dir / "config" / "assets" / "pics");
-    fs::copy_file(fs::path(TV_PLACEHOLDER_ART_DIR) / "assets" / "pics" / "loading.lib",
+    fs::copy_file(placeholderArtDir() / "assets" / "pics" / "loading.lib",
         dir / "config" / "assets" / "pics" / "late.lib");
     kit.click(box("资源加载失败")->btn_ok.get());
     ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen after the retry"));
@@ -490,7 +347,7 @@ namespace {
 // screen, the sign-in screen with its drop list open, each wizard page.
 TEST_F(AccountRoads, ScreenshotsOfTheScreens)
 {
-    const fs::path out = fs::path(TV_SCREENSHOT_DIR);
+    const fs::path out = fs::path(screenshotPath(""));
     fs::create_directories(out);
     shell::UserConfig::setLocalStore(store.get());
     platform::Value remembered = platform::Value::array();

@@ -1,0 +1,15 @@
+// The one list of screen families: each installs its facades in the module
+// registry, handed the client's context. Families not built yet stay the
+// registry's stand-ins under their own ids.
+#pragma once
+
+namespace ui {
+struct ModuleContext;
+}
+
+namespace app {
+
+// Runs before the registry is first used; false when a family came too late.
+bool installFamilies(ui::ModuleContext& context);
+
+} // namespace app

@@ -1,0 +1,49 @@
+#include "ui/kit/PictureKit.h"
+
+#include "ui/pictures/PictureServices.h"
+
+namespace ui {
+
+PictureKit::PictureKit(platform::MainLoop& loop, platform::net::HttpLoader& loader, shell::ObjectPool& pool)
+    : m_loop(loop)
+    , m_loader(loader)
+    , m_pool(pool)
+{
+}
+
+PictureKit::~PictureKit()
+{
+    destroy();
+}
+
+void PictureKit::create()
+{
+    if (m_services)
+        return;
+    auto post = [&loop = m_loop](std::function<void()> call) { loop.post(std::move(call)); };
+    m_services = std::make_unique<PictureServices>(m_loader, post, m_pool);
+    m_source = std::make_unique<NetPictureSource>(m_loader, post);
+}
+
+void PictureKit::destroy()
+{
+    m_services.reset();
+    m_source.reset();
+}
+
+PicCollection* PictureKit::collection() const
+{
+    return m_services ? &m_services->collection() : nullptr;
+}
+
+BitmapDataLoader* PictureKit::bitmapLoader() const
+{
+    return m_services ? &m_services->bitmapLoader() : nullptr;
+}
+
+PictureSource* PictureKit::source() const
+{
+    return m_source.get();
+}
+
+} // namespace ui

@@ -1,0 +1,54 @@
+// The picture services of the running client, made once the configuration
+// is read (the edition sets the number of downloaders) and kept until the
+// client stops: the picture list and sets, the picture lookups, the bitmap
+// loader, and the loading module's own source for the picture list and the
+// main library. Before they exist every getter answers null.
+#pragma once
+
+#include "platform/core/MainLoop.h"
+
+#include <memory>
+
+namespace platform::net {
+class HttpLoader;
+}
+
+namespace shell {
+class ObjectPool;
+}
+
+namespace ui {
+
+class BitmapDataLoader;
+class NetPictureSource;
+class PicCollection;
+class PictureServices;
+class PictureSource;
+
+class PictureKit {
+public:
+    PictureKit(platform::MainLoop& loop, platform::net::HttpLoader& loader, shell::ObjectPool& pool);
+    ~PictureKit();
+    PictureKit(const PictureKit&) = delete;
+    PictureKit& operator=(const PictureKit&) = delete;
+
+    // Makes the services and registers them (the registry's sets, the lookups).
+    void create();
+    // Unregisters and drops them.
+    void destroy();
+
+    PictureServices* services() const { return m_services.get(); }
+    PicCollection* collection() const;
+    BitmapDataLoader* bitmapLoader() const;
+    // The loading module's files: the picture list and the main library.
+    PictureSource* source() const;
+
+private:
+    platform::MainLoop& m_loop;
+    platform::net::HttpLoader& m_loader;
+    shell::ObjectPool& m_pool;
+    std::unique_ptr<NetPictureSource> m_source;
+    std::unique_ptr<PictureServices> m_services;
+};
+
+} // namespace ui

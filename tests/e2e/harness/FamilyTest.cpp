@@ -1,0 +1,164 @@
+#include "harness/FamilyTest.h"
+
+#include "harness/StandInServer.h"
+#include "platform/media/SoundMixer.h"
+#include "shell/framework/FacadeCollection.h"
+#include "shell/records/GameConfig.h"
+#include "shell/records/PublicGameConfig.h"
+#include "shell/records/UserConfig.h"
+#include "shell/root/ScreenAdm.h"
+#include "shell/root/Tovalo.h"
+#include "ui/boxes/Alert.h"
+#include "ui/pictures/PicData.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+FamilyTest::FamilyTest()
+    : kit(960, 640)
+    , loader(std::make_unique<platform::net::HttpLoader>(
+          kit.loop(), platform::net::HttpLoaderOptions {.maxParallel = 5}))
+{
+}
+
+FamilyTest::~FamilyTest() = default;
+
+void FamilyTest::SetUp()
+{
+    resetAll();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = fs::temp_directory_path()
+        / ("tv-family-" + std::to_string(getpid()) + "-" + (test ? test->name() : "test"));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "config");
+    store = std::make_unique<platform::LocalStore>((dir / "store.db").string());
+}
+
+void FamilyTest::TearDown()
+{
+    wiring.reset(); // the root and the families go before what they ran on
+    resetAll();
+    loader.reset(); // its kept-alive connections close, so the server stops at once
+    server.reset();
+    store.reset();
+    fs::remove_all(dir);
+}
+
+void FamilyTest::resetAll()
+{
+    shell::FacadeCollection::clear();
+    shell::GameConfig::reset();
+    shell::UserConfig::reset();
+    shell::PublicGameConfig::reset();
+    shell::ScreenAdm::reset();
+    shell::Tovalo::dropGateways();
+    shell::Tovalo::sound.reset();
+    ui::DSData::pics.data.reset();
+}
+
+void FamilyTest::start(const std::string& scenario, int client, int terrace, std::vector<std::string> launch,
+    const std::string& cdnFolder)
+{
+    server = InProcessServer::fromJson(
+        scenario, {.resources = {dir / "config", sourcePath("resources"), placeholderArtDir()}});
+    ASSERT_TRUE(server);
+    const std::string base = "http://127.0.0.1:" + std::to_string(server->port()) + "/";
+    std::ofstream(dir / "config" / "GameConfig.xml")
+        << "<Config><AMF url=\"" << base << "gateway\"/><ResourcePath>" << base << "assets/</ResourcePath>"
+        << "<version>1.0.2</version><Debug>0</Debug><versionTeam>10002</versionTeam>"
+        << "<Client>" << client << "</Client><terrace>" << terrace << "</terrace><iosOrAnd>2</iosOrAnd>"
+        << "<picSrc>" << base << "assets/main.lib</picSrc></Config>";
+    wiring = std::make_unique<app::ClientWiring>(
+        app::ClientPlatform {kit.loop(), *loader, *store, page, kit.stage(), nullptr});
+    launch.push_back("--cdnpath=" + base + cdnFolder);
+    launch.push_back("--Configpath=" + base);
+    wiring->startRoot(shell::LaunchParameters::fromArguments(launch));
+}
+
+bool FamilyTest::waitFor(const std::function<bool()>& done, const char* what)
+{
+    // Frames and tweens run on the fake clock; replies and files come over
+    // real loopback sockets, so between frames the test yields briefly to
+    // them (bounded: about five seconds in all).
+    for (int i = 0; i < 5000 && !done(); ++i) {
+        kit.loop().runFor(16);
+        if (!done())
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    EXPECT_TRUE(done()) << "never happened: " << what;
+    return done();
+}
+
+void FamilyTest::typeInto(std::string_view name, std::string_view text)
+{
+    auto* field = find<platform::display::TextField>(name);
+    ASSERT_NE(field, nullptr) << name;
+    kit.focus(field);
+    field->setText("");
+    kit.type(text);
+}
+
+void FamilyTest::clickButton(std::string_view name)
+{
+    auto* button = kit.require(name);
+    ASSERT_NE(button, nullptr);
+    kit.click(button);
+}
+
+ui::messageAlert* FamilyTest::box(std::string_view text)
+{
+    auto* field = kit.findByText(text);
+    return field ? dynamic_cast<ui::messageAlert*>(field->parent()) : nullptr;
+}
+
+std::vector<uint32_t> FamilyTest::gatewayCodes() const
+{
+    std::vector<uint32_t> codes;
+    for (const auto& call : server->requests().gatewayCalls())
+        codes.push_back(call.processCode.value_or(0));
+    return codes;
+}
+
+size_t FamilyTest::countOf(uint32_t code) const
+{
+    size_t count = 0;
+    for (const auto& call : server->requests().gatewayCalls())
+        count += call.processCode == code;
+    return count;
+}
+
+platform::Value FamilyTest::lastBodyOf(uint32_t code) const
+{
+    platform::Value body;
+    for (const auto& call : server->requests().gatewayCalls())
+        if (call.processCode == code)
+            body = call.envelope["body"];
+    return body;
+}
+
+int FamilyTest::getsOf(std::string_view file) const
+{
+    int count = 0;
+    for (const auto& request : server->requests().all())
+        if (request.method == "GET" && request.path.find(file) != std::string::npos)
+            ++count;
+    return count;
+}
+
+std::string FamilyTest::screenshotPath(std::string_view name)
+{
+    return std::string(TV_SCREENSHOT_DIR) + "/" + std::string(name);
+}
+
+fs::path FamilyTest::placeholderArtDir()
+{
+    return fs::path(TV_PLACEHOLDER_ART_DIR);
+}
+
+} // namespace e2e

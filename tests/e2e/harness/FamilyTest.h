@@ -1,0 +1,93 @@
+// The family test kit: the real client (the app's wiring, the root, the
+// toolkit, every installed family) on a headless stage with a fake clock,
+// against the stand-in server serving our resources and the placeholder
+// art, driven through the screens. A family's end-to-end tests derive their
+// fixture from it.
+//
+//   class ShopRoads : public e2e::FamilyTest { };
+//   TEST_F(ShopRoads, BuyingSendsOneRequest)
+//   {
+//       start(R"({"requests": {"3051": {"reply": {"result": 1}}}})", 0, 1);
+//       ASSERT_TRUE(waitFor([&] { return kit.findByName("ShopFrame"); }, "the shop"));
+//       clickButton("btn_buy");
+//       ...
+//   }
+//
+// Each test starts from one reset of all shared state (registry, records,
+// gateway, sound, pictures) and ends with another.
+#pragma once
+
+#include "app/ClientWiring.h"
+#include "devserver/DevServer.h"
+#include "platform/device/PageBridge.h"
+#include "platform/display/TextField.h"
+#include "platform/net/HttpLoader.h"
+#include "platform/store/LocalStore.h"
+#include "platform/testkit/ScreenKit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+class messageAlert;
+}
+
+namespace e2e {
+
+class FamilyTest : public ::testing::Test {
+protected:
+    FamilyTest();
+    ~FamilyTest() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // Every process-wide record back to its first state.
+    static void resetAll();
+
+    // Starts the stand-in server with SCENARIO and the client against it,
+    // with a configuration of edition CLIENT (1 phone, 0 web) and channel
+    // TERRACE; LAUNCH adds launch parameters; the resource base is the
+    // server's root followed by CDN_FOLDER.
+    void start(const std::string& scenario, int client, int terrace, std::vector<std::string> launch = {},
+        const std::string& cdnFolder = "");
+
+    // Runs the loop until DONE holds; fails (with WHAT) when it never does.
+    bool waitFor(const std::function<bool()>& done, const char* what);
+    // Lets tweens and slides end (900 ms of the fake clock).
+    void settle() { kit.advanceMs(900); }
+
+    template <class T> T* find(std::string_view name) { return dynamic_cast<T*>(kit.findByName(name)); }
+    void typeInto(std::string_view name, std::string_view text);
+    void clickButton(std::string_view name);
+    // The message box showing TEXT, or null.
+    ui::messageAlert* box(std::string_view text);
+
+    // What the server was asked: request codes in order, the last body of
+    // request CODE, the number of GETs of a file.
+    std::vector<uint32_t> gatewayCodes() const;
+    size_t countOf(uint32_t code) const;
+    platform::Value lastBodyOf(uint32_t code) const;
+    int getsOf(std::string_view file) const;
+
+    // Where screenshots go (build/<preset>/screenshots/NAME).
+    static std::string screenshotPath(std::string_view name);
+    // The built placeholder art (build/<preset>/placeholder-art).
+    static std::filesystem::path placeholderArtDir();
+
+    platform::testkit::ScreenKit kit;
+    std::unique_ptr<platform::net::HttpLoader> loader;
+    platform::RecordingPageBridge page;
+    std::filesystem::path dir;
+    std::unique_ptr<platform::LocalStore> store;
+    std::unique_ptr<devserver::DevServer> server;
+    std::unique_ptr<app::ClientWiring> wiring;
+};
+
+} // namespace e2e
