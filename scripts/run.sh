@@ -6,10 +6,13 @@
 # when the client exits.
 #
 # Arguments are passed on to the client (see the README for its options).
-# TOVALO_SCENARIO picks another scenario file; TOVALO_QUIT_AFTER_MS how long a
-# headless run lasts (default 3000). The test of this command sets
-# TOVALO_SKIP_BUILD=1 (ctest has built everything), TOVALO_BUILD_DIR and
-# TOVALO_RUN_DIR; TOVALO_JOBS bounds the build's parallel jobs.
+# The demo world (accounts and clubs) is kept in world.json in the run folder,
+# so a club made in one run is there in the next; TOVALO_FRESH_WORLD=1 starts
+# from a fresh one. TOVALO_SCENARIO picks another scenario file;
+# TOVALO_QUIT_AFTER_MS how long a headless run lasts (default 3000). The test
+# of this command sets TOVALO_SKIP_BUILD=1 (ctest has built everything),
+# TOVALO_BUILD_DIR and TOVALO_RUN_DIR; TOVALO_JOBS bounds the build's
+# parallel jobs.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -27,10 +30,14 @@ mkdir -p "$served"
 rm -f "$run/devserver.out" "$served/GameConfig.xml"
 
 scenario=${TOVALO_SCENARIO:-tools/devserver/scenarios/demo.json}
+world=(--world "$run/world.json")
+if [ "${TOVALO_FRESH_WORLD:-0}" = 1 ]; then
+    world+=(--fresh-world)
+fi
 # First the written configuration, then our own files, then the built art.
 "$build/tools/devserver/devserver" --port 0 --scenario "$scenario" \
     --resources "$served" --resources resources --resources "$build/placeholder-art" \
-    --record "$run/requests.jsonl" >"$run/devserver.out" 2>"$run/devserver.log" &
+    --record "$run/requests.jsonl" "${world[@]}" >"$run/devserver.out" 2>"$run/devserver.log" &
 server=$!
 stop_server() {
     if kill -0 "$server" 2>/dev/null; then
@@ -55,6 +62,7 @@ fi
 base="http://127.0.0.1:$port/"
 sed "s|127\.0\.0\.1:8860|127.0.0.1:$port|g" resources/GameConfig.xml >"$served/GameConfig.xml"
 echo "run: stand-in server at $base (requests recorded in $run/requests.jsonl)"
+echo "run: the demo world is kept in $run/world.json (TOVALO_FRESH_WORLD=1 starts a fresh one)"
 
 client=("$build/app/tovalo" "--cdnpath=$base" "--Configpath=$base")
 screenshot=""

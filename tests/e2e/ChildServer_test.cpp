@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <stdlib.h>
+
 using platform::Value;
 using platform::net::HttpRequest;
 using platform::net::HttpResult;
@@ -107,6 +111,58 @@ TEST_F(ChildServerE2E, RecordsEveryRequestAsAJsonLineWithoutSecrets)
     EXPECT_EQ(line["envelope"]["body"]["password"].toString(), "***");
     EXPECT_EQ(line["envelope"]["body"]["repassword"].toString(), "***");
     EXPECT_EQ(m_server.stop(), 0) << "SIGTERM ends the server cleanly";
+}
+
+// The run command's --world FILE: what one run of the program made is there
+// in the next; --fresh-world starts over.
+TEST(ChildServerWorldE2E, AClubMadeInOneRunIsThereAfterARestartAndGoneWithAFreshWorld)
+{
+    char pattern[] = "/tmp/tovalo-world-XXXXXX";
+    ASSERT_TRUE(::mkdtemp(pattern));
+    const std::string world = std::string(pattern) + "/world.json";
+    auto run = [&](bool fresh) {
+        std::vector<std::string> arguments = {"--scenario", e2e::demoScenarioPath(), "--world", world};
+        if (fresh)
+            arguments.push_back("--fresh-world");
+        return std::make_unique<e2e::ChildServer>(std::move(arguments));
+    };
+    auto signIn = [](e2e::ChildServer& server) {
+        e2e::GatewayClient client(server.url("/gateway"));
+        Value body = Value::object();
+        body.set("username", "player05");
+        body.set("password", "secret5");
+        auto call = client.call(shell::AMFCollection::LoginIn, body);
+        EXPECT_TRUE(client.settle());
+        return call->reply;
+    };
+    {
+        auto first = run(false);
+        ASSERT_TRUE(first->running());
+        e2e::GatewayClient client(first->url("/gateway"));
+        Value account = Value::object();
+        account.set("username", "player05");
+        account.set("password", "secret5");
+        account.set("repassword", "secret5");
+        auto registered = client.call(shell::AMFCollection::RegisterId, account);
+        ASSERT_TRUE(client.settle());
+        Value envelope = e2e::envelope(shell::AMFCollection::CreatTeam, Value::object());
+        envelope.set("userUUID", registered->reply["body"]["uuid"]);
+        envelope["body"].set("teamname", "广州");
+        auto created = client.callEnvelope(envelope);
+        ASSERT_TRUE(client.settle());
+        EXPECT_EQ(created->reply["result"].toInt32(), 1);
+    }
+    {
+        auto second = run(false);
+        const Value reply = signIn(*second);
+        EXPECT_EQ(reply["result"].toInt32(), 1) << "signed in, with the club";
+        EXPECT_EQ(reply["name"].toString(), "广州");
+    }
+    {
+        auto fresh = run(true);
+        EXPECT_EQ(signIn(*fresh)["result"].toInt32(), 3) << "a fresh world knows no player05";
+    }
+    std::filesystem::remove_all(pattern);
 }
 
 } // namespace
