@@ -46,8 +46,8 @@ public:
     static constexpr std::string_view kRightArrow = "rightBtn";
 
     // TWEENS slide the slots (without them a press jumps); LOADER fetches
-    // the pictures (without it the slots stay empty). Both outlive the
-    // carousel.
+    // the pictures (without it the slots stay empty). Both must outlive the
+    // carousel; it may go first, and its slides then end quietly.
     SelectBtn(platform::TweenEngine* tweens, BitmapDataLoader* loader);
 
     // Builds the carousel over ITEMS (one or more): slots 1, 2 and 3 at x 0,
