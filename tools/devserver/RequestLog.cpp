@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
+#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -16,14 +16,19 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr int kMaxDepth = 64;
-constexpr std::array<std::string_view, 3> kSecretKeys = {"password", "repassword", "sessionKey"};
-
+// A member holds a secret when its name, in any case and without "_" or
+// "-", is one of the usual names of a password or session key: "password",
+// "rePassword", "new_password", "passwd", "pwd", "sessionKey", "SESSION_KEY".
 bool isSecret(std::string_view key)
 {
-    for (auto secret : kSecretKeys)
-        if (key == secret)
-            return true;
-    return false;
+    std::string name;
+    for (char c : key) {
+        if (c != '_' && c != '-')
+            name += char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    const std::string_view plain = name;
+    return plain.ends_with("password") || plain.ends_with("passwd") || plain == "pwd"
+        || plain == "sessionkey";
 }
 
 Json toJson(const Value& value, bool mask, int depth)

@@ -79,7 +79,9 @@ private:
 
 // JSON text of a value: undefined and non-finite numbers as null, dates as
 // their milliseconds, XML as its text. With MASK_SECRETS the members named
-// password, repassword and sessionKey read "***". Nesting past 64 reads null.
+// as a password or session key (any case, with or without "_" or "-":
+// password, repassword, passwd, pwd, sessionKey ...) read "***". Nesting
+// past 64 reads null.
 std::string valueToJson(const platform::Value& value, bool maskSecrets = false);
 
 } // namespace devserver

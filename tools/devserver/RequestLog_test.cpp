@@ -28,6 +28,35 @@ TEST(RequestLog, ValuesBecomeJsonWithSecretsMaskedOnlyWhenAsked)
     EXPECT_NE(valueToJson(body, false).find(R"("password":"secret")"), std::string::npos);
 }
 
+TEST(RequestLog, MasksSecretsUnderAnySpellingOfTheirName)
+{
+    const char* const secrets[] = {"Password", "PASSWORD", "rePassword", "new_password", "oldPassWord",
+        "passwd", "PassWD", "pwd", "PWD", "SessionKey", "sessionkey", "session_key", "SESSION-KEY"};
+    const char* const plain[] = {"username", "passwordHint2", "pwdLength", "session", "key", "keyCode"};
+    for (const char* name : secrets) {
+        SCOPED_TRACE(name);
+        Value form = Value::object();
+        form.set(name, "hunter2");
+        EXPECT_EQ(valueToJson(form, true), std::string("{\"") + name + "\":\"***\"}");
+    }
+    for (const char* name : plain) {
+        SCOPED_TRACE(name);
+        Value form = Value::object();
+        form.set(name, "shown");
+        EXPECT_EQ(valueToJson(form, true), std::string("{\"") + name + "\":\"shown\"}");
+    }
+    // The record file's line masks them in envelopes and forms alike.
+    Value envelope = Value::object();
+    envelope.set("body", Value::object());
+    envelope["body"].set("PWD", "hunter2");
+    Value form = Value::object();
+    form.set("SessionKey", "k-123");
+    const std::string line
+        = RecordedRequest {.processCode = 1, .envelope = envelope, .form = form}.toJsonLine();
+    EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+    EXPECT_EQ(line.find("k-123"), std::string::npos) << line;
+}
+
 TEST(RequestLog, ACycleEndsInNullInsteadOfRecursingForever)
 {
     Value loop = Value::object();
