@@ -12,9 +12,11 @@
 //
 // What cannot be read reads as absent, with a log line: a record that does
 // not decode is left out; a file that is not a usable database is moved
-// aside (to "<file>.broken") after saving the records that still read, and
-// a fresh one takes its place; a locked database makes reads empty and
-// flushes fail. A store read while the database was locked is read again
+// aside (to "<file>.broken", then ".broken.2" and ".broken.3"; later ones
+// are dropped) after saving the records that still read, and a fresh one
+// takes its place; a locked database makes reads empty and flushes fail. A
+// file that may not be written, or whose folder may not, is read as it is
+// and its flushes fail. A store read while the database was locked is read again
 // before its first flush, and keeps the records it did not change.
 #pragma once
 

@@ -144,6 +144,65 @@ TEST_F(LocalStoreTest, AFileThatIsNoDatabaseReadsAsAbsentAndIsSetAside)
     }
 }
 
+TEST_F(LocalStoreTest, ADamagedFileNeverOverwritesTheCopiesSetAsideBefore)
+{
+    // Five damaged files in turn: the first three are kept under their own
+    // names, the later ones are dropped once their records are saved.
+    const fs::path first = fs::path(m_file).concat(".broken");
+    const fs::path second = fs::path(m_file).concat(".broken.2");
+    const fs::path third = fs::path(m_file).concat(".broken.3");
+    fs::create_directories(m_file.parent_path());
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE(round);
+        std::ofstream(m_file, std::ios::binary | std::ios::trunc)
+            << "damage " << round << std::string(5000, 'x');
+        LocalStore local(m_file);
+        auto names = local.getLocal("orbek");
+        names->data().set("round", round);
+        EXPECT_TRUE(names->flush());
+    }
+    const auto contents = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::string head(8, '\0');
+        in.read(head.data(), 8);
+        return head;
+    };
+    EXPECT_EQ(contents(first), "damage 1");
+    EXPECT_EQ(contents(second), "damage 2");
+    EXPECT_EQ(contents(third), "damage 3");
+    size_t copies = 0;
+    for (const auto& entry : fs::directory_iterator(m_file.parent_path()))
+        copies += entry.path().filename().string().find(".broken") != std::string::npos;
+    EXPECT_EQ(copies, 3u);
+    EXPECT_EQ(read("orbek")["round"].asNumber(), 5);
+}
+
+TEST_F(LocalStoreTest, AStoreInAReadOnlyFolderIsStillRead)
+{
+    store("orbek", {{"nameArr", Value::array({"player01", "player02"})}});
+    const fs::path folder = m_file.parent_path();
+    fs::permissions(m_dir, fs::perms::all, fs::perm_options::add); // lets another user reach the folder
+    fs::permissions(folder, fs::perms(0555));
+    fs::permissions(m_file, fs::perms(0444));
+    // Root may write anywhere: the reader runs as nobody then.
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && ::setuid(65534) != 0)
+                std::_Exit(3);
+            LocalStore local(m_file);
+            auto names = local.getLocal("orbek");
+            const bool shown = names->data()["nameArr"][1].asString() == "player02";
+            names->data().set("nameArr", Value::array({"player03"}));
+            const bool refused = !names->flush();
+            std::_Exit(shown && refused ? 0 : 1 + !shown);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(folder, fs::perms(0755));
+    fs::permissions(m_file, fs::perms(0644));
+    EXPECT_FALSE(fs::exists(fs::path(m_file).concat(".broken")));
+    EXPECT_EQ(read("orbek")["nameArr"][0].asString(), "player01");
+}
+
 TEST_F(LocalStoreTest, RecordsThatStillReadAreSavedFromADamagedFile)
 {
     store("orbek", {{"nameArr", Value::array({"a"})}});

@@ -5,6 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cctype>
 #include <cstdlib>
 
 namespace platform::detail {
@@ -12,6 +15,26 @@ namespace platform::detail {
 namespace {
 
 constexpr std::string_view kArea = "store";
+// Damaged files set aside: the first few are kept, as the first damage
+// tells the most; later ones are dropped once their records are saved.
+constexpr int kKeptBrokenCopies = 3;
+
+// PATH as an SQLite file URI, so that options can follow it.
+std::string fileUri(const std::filesystem::path& path, const char* options)
+{
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += char(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?" + options;
+}
 
 class Statement {
 public:
@@ -93,7 +116,7 @@ bool StoreDatabase::ready()
     if (m_db)
         return true;
     State state = open();
-    if (state == State::Broken) {
+    if (state == State::Broken && !m_readOnly) {
         // Keep what still reads, then start a fresh file beside the broken one.
         std::vector<Row> rows = salvage();
         close();
@@ -122,6 +145,13 @@ StoreDatabase::State StoreDatabase::open()
 {
     std::error_code error;
     std::filesystem::create_directories(m_file.parent_path(), error);
+    // A file we may not change (or in a folder where its journal cannot be
+    // made) is still read, so that what it remembers shows.
+    const std::filesystem::path folder = m_file.has_parent_path() ? m_file.parent_path() : ".";
+    m_readOnly = std::filesystem::exists(m_file, error)
+        && (::access(folder.c_str(), W_OK) != 0 || ::access(m_file.c_str(), W_OK) != 0);
+    if (m_readOnly)
+        return openReadOnly();
     int code = sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK)
         return isBusy(code) ? State::Busy : State::Broken;
@@ -153,6 +183,26 @@ StoreDatabase::State StoreDatabase::open()
     return shape ? State::Ready : State::Broken;
 }
 
+StoreDatabase::State StoreDatabase::openReadOnly()
+{
+    // A WAL file opens read-only only where its shared-memory file can be
+    // made; failing that, it is read as it stands (immutable).
+    for (const char* options : {"mode=ro", "mode=ro&immutable=1"}) {
+        close();
+        const std::string uri = fileUri(m_file, options);
+        if (sqlite3_open_v2(uri.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+            continue;
+        sqlite3_extended_result_codes(m_db, 1);
+        sqlite3_busy_timeout(m_db, m_options.busyTimeoutMs);
+        Statement shape(m_db, "SELECT store, key, position, value FROM records LIMIT 0");
+        if (shape)
+            return State::Ready;
+        if (isBusy(sqlite3_errcode(m_db)))
+            return State::Busy;
+    }
+    return State::Broken;
+}
+
 std::vector<StoreDatabase::Row> StoreDatabase::salvage()
 {
     std::vector<Row> rows;
@@ -169,10 +219,18 @@ std::vector<StoreDatabase::Row> StoreDatabase::salvage()
 void StoreDatabase::setAside()
 {
     std::error_code error;
-    std::filesystem::path broken = m_file;
-    broken += ".broken";
-    std::filesystem::rename(m_file, broken, error);
-    if (error)
+    std::filesystem::path broken;
+    for (int copy = 1; copy <= kKeptBrokenCopies && broken.empty(); ++copy) {
+        std::filesystem::path name = m_file;
+        name += copy == 1 ? std::string(".broken") : ".broken." + std::to_string(copy);
+        if (!std::filesystem::exists(name, error))
+            broken = std::move(name);
+    }
+    if (!broken.empty())
+        std::filesystem::rename(m_file, broken, error);
+    else
+        log::warn(kArea, "the damaged local store is dropped: ", kKeptBrokenCopies, " older copies are kept");
+    if (broken.empty() || error)
         std::filesystem::remove(m_file, error);
     for (const char* suffix : {"-wal", "-shm"}) {
         std::filesystem::path side = m_file;
@@ -226,6 +284,10 @@ bool StoreDatabase::write(const std::string& store, const Value& data)
 {
     if (!ready())
         return false;
+    if (m_readOnly) {
+        log::warn(kArea, "the local store is read-only: the store \"", store, "\" is not kept");
+        return false;
+    }
     std::vector<Row> rows;
     std::int64_t position = 0;
     for (const auto& [key, value] : data.members()) {

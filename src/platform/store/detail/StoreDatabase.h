@@ -35,6 +35,7 @@ private:
     // Opens the file when it is not open yet; false while it cannot be used.
     bool ready();
     State open();
+    State openReadOnly();
     void close();
     std::vector<Row> salvage();
     void setAside();
@@ -43,6 +44,8 @@ private:
     std::filesystem::path m_file;
     LocalStore::Options m_options;
     sqlite3* m_db = nullptr;
+    // The file or its folder may not be written: reads only.
+    bool m_readOnly = false;
 };
 
 } // namespace platform::detail
