@@ -163,12 +163,17 @@ int main(int argc, char** argv)
 
     // Everything above the platform, then the root on the stage; the wiring
     // is declared after the platform it runs on, so it goes first.
-    app::ClientWiring wiring({loop, loader, store, page, *stage, platform::openSoundMixer()});
+    // The sound device opens on a worker thread, after the window (SDL starts
+    // its parts one at a time).
+    const std::shared_ptr<platform::SoundMixer> mixer = platform::openSoundMixer();
+    app::ClientWiring wiring({loop, loader, store, page, *stage, mixer});
     wiring.startRoot(shell::LaunchParameters::fromArguments(launchArguments));
 
     if (options.quitAfterMs)
         loop.setTimeout([&] { loop.quit(); }, *options.quitAfterMs);
     loop.run();
+    // Waits for the sound device's opening, so it is over before the window closes.
+    mixer->audible();
 
     int status = 0;
     if (!options.screenshot.empty()) {

@@ -1,10 +1,12 @@
 #include "platform/media/SdlSoundMixer.h"
 
 #include "platform/core/Log.h"
+#include "platform/media/OpeningSoundMixer.h"
 #include "platform/media/SilentSoundMixer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -46,14 +48,28 @@ private:
     double m_volume = 1;
 };
 
-std::shared_ptr<SdlSoundMixer> SdlSoundMixer::open()
+namespace {
+
+// ALSA writes its own complaints to stderr (dozens of lines when a machine
+// has no sound card) and SDL's error says the same in one; they are dropped.
+// SDL loads the same libasound, so the handler covers its calls.
+void quietAlsa(const char*, int, const char*, int, const char*, ...)
 {
+}
+
+} // namespace
+
+std::shared_ptr<SdlSoundMixer> SdlSoundMixer::open(std::string* why)
+{
+    snd_lib_error_set_handler(&quietAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::info("sound", std::string("no audio: ") + SDL_GetError());
+        if (why)
+            *why = std::string("no audio: ") + SDL_GetError();
         return nullptr;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        log::info("sound", std::string("no audio device: ") + Mix_GetError());
+        if (why)
+            *why = std::string("no audio device: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -124,9 +140,15 @@ void SdlSoundMixer::stopAll()
 
 std::shared_ptr<SoundMixer> openSoundMixer()
 {
-    if (auto mixer = SdlSoundMixer::open())
+    return std::make_shared<OpeningSoundMixer>(&openSoundMixerNow);
+}
+
+std::shared_ptr<SoundMixer> openSoundMixerNow()
+{
+    std::string why;
+    if (auto mixer = SdlSoundMixer::open(&why))
         return mixer;
-    log::info("sound", "playing silently");
+    log::info("sound", why, "; playing silently");
     return std::make_shared<SilentSoundMixer>();
 }
 

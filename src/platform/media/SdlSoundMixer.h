@@ -4,6 +4,7 @@
 
 #include "platform/media/SoundMixer.h"
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -13,8 +14,8 @@ namespace platform {
 
 class SdlSoundMixer : public SoundMixer, public std::enable_shared_from_this<SdlSoundMixer> {
 public:
-    // Null when SDL finds no audio device.
-    static std::shared_ptr<SdlSoundMixer> open();
+    // Null when SDL finds no audio device; WHY then says what SDL said.
+    static std::shared_ptr<SdlSoundMixer> open(std::string* why = nullptr);
     ~SdlSoundMixer() override;
 
     std::shared_ptr<SoundChannel> play(

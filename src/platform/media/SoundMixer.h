@@ -45,7 +45,11 @@ public:
 };
 
 // The SDL_mixer mixer, or, when no audio device opens (a headless machine,
-// CI), a silent one that keeps the same state.
+// CI), a silent one that keeps the same state; a machine without a device
+// gets one log line saying so. openSoundMixer returns at once and opens the
+// device on a worker thread (OpeningSoundMixer); start it after the window
+// is open, as SDL starts its parts one at a time.
 std::shared_ptr<SoundMixer> openSoundMixer();
+std::shared_ptr<SoundMixer> openSoundMixerNow();
 
 } // namespace platform

@@ -1,10 +1,16 @@
+#include "platform/core/Log.h"
+#include "platform/media/OpeningSoundMixer.h"
 #include "platform/media/SdlSoundMixer.h"
 #include "platform/media/SilentSoundMixer.h"
 #include "platform/media/testing/MediaFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -48,6 +54,50 @@ TEST(RecordingSoundMixer, AChannelMayOutliveItsMixer)
     EXPECT_FALSE(channel->isPlaying());
 }
 
+TEST(OpeningSoundMixer, ReturnsAtOnceAndPlaysOnTheMixerItOpened)
+{
+    std::promise<void> started, release;
+    auto released = release.get_future().share();
+    std::atomic<bool> opened = false;
+    auto recording = std::make_shared<RecordingSoundMixer>();
+    OpeningSoundMixer mixer([&]() -> std::shared_ptr<SoundMixer> {
+        started.set_value();
+        // Bounded, so a constructor that waited fails instead of hanging.
+        released.wait_for(std::chrono::seconds(10));
+        opened = true;
+        return recording;
+    });
+    EXPECT_FALSE(opened);
+    // The opening runs by itself, before anyone asks for a sound.
+    ASSERT_EQ(started.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    release.set_value();
+    auto music = mixer.play(wav(10), "login_music", 9999);
+    EXPECT_TRUE(opened);
+    ASSERT_TRUE(music);
+    mixer.stopAll();
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_FALSE(mixer.audible());
+    EXPECT_EQ(recording->calls(), (std::vector<std::string> {"play login_music x9999", "stopAll"}));
+}
+
+TEST(OpeningSoundMixer, GoingAwayWaitsForTheOpening)
+{
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    std::atomic<bool> opened = false;
+    std::thread releaser;
+    {
+        OpeningSoundMixer mixer([&]() -> std::shared_ptr<SoundMixer> {
+            released.wait_for(std::chrono::seconds(10));
+            opened = true;
+            return std::make_shared<SilentSoundMixer>();
+        });
+        releaser = std::thread([&] { release.set_value(); });
+    }
+    EXPECT_TRUE(opened);
+    releaser.join();
+}
+
 // SDL's "dummy" driver plays into nothing at real speed, so the real mixer
 // runs on a machine without sound; an unknown driver is a machine without a device.
 class SdlAudio : public ::testing::Test {
@@ -58,10 +108,16 @@ protected:
 TEST_F(SdlAudio, FallsBackToSilenceWithoutADevice)
 {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    log::DebugTextSink sink;
+    log::setDebugSink(&sink);
     auto mixer = openSoundMixer();
     ASSERT_TRUE(mixer);
     EXPECT_FALSE(mixer->audible());
     EXPECT_TRUE(mixer->play(wav(10), "login_music", 1)->isPlaying());
+    log::setDebugSink(nullptr);
+    // One line says why and what follows.
+    ASSERT_EQ(sink.lines().size(), 1u) << sink.text();
+    EXPECT_NE(sink.text().find("playing silently"), std::string::npos) << sink.text();
 }
 
 TEST_F(SdlAudio, PlaysStopsAndSetsTheVolumeOfOneChannel)
