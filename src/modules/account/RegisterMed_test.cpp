@@ -5,6 +5,11 @@
 #include "modules/account/LoginMed.h"
 
 #include "platform/device/PageBridge.h"
+#include "platform/display/MouseEvent.h"
+#include "shell/framework/ActionCollection.h"
+#include "shell/framework/Facade.h"
+#include "shell/gateway/AMFCollection.h"
+#include "ui/kit/testing/TestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -79,3 +84,57 @@ TEST(LoadFrame, ProgressIsCappedAndNotANumberIsZero)
 }
 
 } // namespace
+
+namespace {
+
+platform::Value replyOf(int result)
+{
+    platform::Value reply = platform::Value::object();
+    reply.set("result", result);
+    return reply;
+}
+
+void release(ui::Button& button)
+{
+    platform::display::MouseEvent up(platform::display::MouseEvent::MOUSE_UP);
+    button.dispatchEvent(up);
+}
+
+} // namespace
+
+// The register screen's mediator alone, on the fake gateway.
+TEST(RegisterMedAlone, ADoubleTapSendsOneRegistrationAndARefusalMarksTheName)
+{
+    ui::TestContext test;
+    shell::Facade module("probe");
+    auto frame = std::make_shared<account::RegisterFrame>();
+    module.registerMediator(std::make_shared<account::RegisterMed>(test.context, frame));
+    module.dispatchAction(shell::ActionCollection::GORegister); // the screen is shown and wired
+    ASSERT_TRUE(frame->built());
+
+    frame->txt_name->setText("player01");
+    frame->txt_password->setText("secret1");
+    frame->txt_repassword->setText("secret1");
+    release(*frame->btn_register);
+    EXPECT_EQ(frame->txt_password->text(), ""); // nothing secret stays in the form
+    frame->txt_password->setText("secret1");
+    frame->txt_repassword->setText("secret1");
+    release(*frame->btn_register); // the second tap while the first is out
+    ASSERT_EQ(test.gateway.count(shell::AMFCollection::RegisterId), 1u);
+    EXPECT_EQ(test.gateway.last().body["username"].toString(), "player01");
+    EXPECT_FALSE(frame->btn_register->enable());
+
+    test.gateway.replyLast(replyOf(2));
+    EXPECT_EQ(frame->hint_name->text(), "用户名重复");
+    EXPECT_TRUE(frame->btn_register->enable());
+
+    // Gone from its facade, the mediator ignores a reply still on its way.
+    frame->txt_password->setText("secret1");
+    frame->txt_repassword->setText("secret1");
+    release(*frame->btn_register);
+    ASSERT_EQ(test.gateway.count(shell::AMFCollection::RegisterId), 2u);
+    module.removeMediator(account::RegisterMed::kName);
+    frame->hint_name->setText("");
+    test.gateway.replyLast(replyOf(3));
+    EXPECT_EQ(frame->hint_name->text(), "");
+}

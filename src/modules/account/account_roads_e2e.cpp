@@ -8,6 +8,7 @@
 #include "modules/account/LoginFrame.h"
 #include "modules/account/names.h"
 #include "platform/device/PageBridge.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/net/HttpLoader.h"
 #include "platform/store/LocalStore.h"
 #include "platform/testkit/ScreenKit.h"
@@ -271,6 +272,44 @@ TEST_F(AccountRoads, RegistrationLeadsStraightToTheWizardAndAClub)
     ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
     EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {255, 1025}));
     EXPECT_EQ(lastBodyOf(255)["username"].toString(), "newbie01");
+}
+
+// A second press that reaches the button while the first request is out
+// (a keyboard press, a tap before the veil is drawn) sends nothing.
+TEST_F(AccountRoads, ASecondPressOnRegisterOrCreateSendsNothing)
+{
+    auto pressAgain = [&](std::string_view name, std::string_view type) {
+        platform::display::MouseEvent again(type);
+        kit.require(name)->dispatchEvent(again);
+    };
+    start(kOwnAccounts, 0, 1);
+    ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen"));
+    clickButton(account::names::registerButton);
+    typeInto(account::names::regName, "twice001");
+    typeInto(account::names::regPassword, "abc123");
+    typeInto(account::names::regRepeat, "abc123");
+    server->player().failNext({.kind = devserver::FaultKind::Delay, .ms = 300});
+    clickButton(account::names::regSubmit);
+    typeInto(account::names::regPassword, "abc123"); // as if typed again while waiting
+    typeInto(account::names::regRepeat, "abc123");
+    pressAgain(account::names::regSubmit, platform::display::MouseEvent::MOUSE_UP);
+    ASSERT_TRUE(waitFor([&] { return inWizard(); }, "the wizard"));
+    EXPECT_EQ(countOf(255), 1u);
+
+    clickButton(account::names::forwardButton);
+    settle();
+    clickButton(account::names::forwardButton);
+    settle();
+    typeInto(account::names::clubName, "一次队");
+    server->player().failNext({.kind = devserver::FaultKind::Delay, .ms = 300});
+    clickButton(account::names::forwardButton);
+    pressAgain(account::names::forwardButton, platform::display::MouseEvent::CLICK);
+    ASSERT_TRUE(waitFor([&] { return box("创建球队成功") != nullptr; }, "the success box"));
+    settle();
+    EXPECT_EQ(countOf(1025), 1u);
+    kit.click(box("创建球队成功")->btn_ok.get());
+    ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
+    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {255, 1025}));
 }
 
 TEST_F(AccountRoads, RegistrationChecksTheFieldsAsTheyStandWhenPressed)

@@ -152,6 +152,11 @@ bool FacadeCollection::install(std::string_view field, FacadeFactory factory)
     return false;
 }
 
+bool FacadeCollection::installed(std::string_view field)
+{
+    return registry().installed.count(field) != 0;
+}
+
 void FacadeCollection::setPictureSetService(PictureSetService* service)
 {
     registry().pictureSets = service;

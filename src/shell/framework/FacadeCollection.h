@@ -50,6 +50,8 @@ public:
     // Installs the real module under FIELD; must run before the registry is
     // first used. Returns false for an unknown field or once modules exist.
     static bool install(std::string_view field, FacadeFactory factory);
+    // Whether a family installed a real module under FIELD.
+    static bool installed(std::string_view field);
 
     // What the registry uses: the picture sets, the title bar's help (through
     // the families' calls) and a box for a family whose sets did not load,
