@@ -16,11 +16,8 @@ ChangePassWoradFrame::ChangePassWoradFrame()
     setName("ChangePassWoradFrame");
 }
 
-void ChangePassWoradFrame::build()
+void ChangePassWoradFrame::onBuild()
 {
-    if (m_built)
-        return;
-    m_built = true;
     ui::addPicture(*this, "PassWordBG");
     std::shared_ptr<TextField>* fields[] = {&txt_name, &txt_password, &txt_repassword};
     const char* labels[] = {"账号", "新密码", "确认密码"};

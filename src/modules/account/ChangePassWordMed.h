@@ -4,6 +4,8 @@
 // and its way back.
 #pragma once
 
+#include "ui/kit/BuiltOnce.h"
+
 #include "modules/account/RegisterFrame.h"
 #include "shell/framework/Mediator.h"
 
@@ -11,12 +13,13 @@
 
 namespace account {
 
-class ChangePassWoradFrame : public platform::display::Sprite {
+class ChangePassWoradFrame : public ui::BuiltOnce<platform::display::Sprite> {
+protected:
+    void onBuild() override;
+
 public:
     static constexpr std::string_view kQualifiedName = "com.dastro.load::ChangePassWoradFrame";
     ChangePassWoradFrame();
-    bool built() const { return m_built; }
-    void build();
 
     std::shared_ptr<platform::display::TextField> txt_name;
     std::shared_ptr<platform::display::TextField> txt_password;
@@ -25,9 +28,6 @@ public:
     std::shared_ptr<platform::display::TextField> hint_repassword;
     std::shared_ptr<ui::Button> btn_back;
     std::shared_ptr<ui::Button> btn_ok;
-
-private:
-    bool m_built = false;
 };
 
 class ChangePassWordMed : public shell::MediatorOf<ChangePassWoradFrame> {

@@ -43,11 +43,8 @@ LoginFrame::LoginFrame()
     setName("LoginFrame");
 }
 
-void LoginFrame::build()
+void LoginFrame::onBuild()
 {
-    if (m_built)
-        return;
-    m_built = true;
     ui::addPicture(*this, "loginFrameBmp");
     ui::addLabel(*this, "账号", kFieldX - 92, kNameY + 4, 22, 0xFFFFFF);
     ui::addLabel(*this, "密码", kFieldX - 92, kPasswordY + 4, 22, 0xFFFFFF);

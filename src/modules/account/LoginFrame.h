@@ -7,6 +7,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "ui/components/Button.h"
+#include "ui/kit/BuiltOnce.h"
 #include "ui/lists/FixedList.h"
 #include "ui/lists/ScrollSpriteContainer.h"
 
@@ -16,13 +17,14 @@
 
 namespace account {
 
-class LoginFrame : public platform::display::Sprite {
+class LoginFrame : public ui::BuiltOnce<platform::display::Sprite> {
+protected:
+    void onBuild() override;
+
 public:
     static constexpr std::string_view kQualifiedName = "com.dastro.load::LoginFrame";
 
     LoginFrame();
-    bool built() const { return m_built; }
-    void build();
 
     // A new list with one row per remembered account, in order; the list
     // announces choices (LoginEvent::ChangId).
@@ -40,9 +42,6 @@ public:
     std::shared_ptr<platform::display::Sprite> list;
     std::shared_ptr<ui::ScrollSpriteContainer> scroll;
     std::shared_ptr<ui::FixedList> rows;
-
-private:
-    bool m_built = false;
 };
 
 } // namespace account

@@ -27,11 +27,8 @@ void RegisterFrame::setHint(TextField& hint, std::string_view text, uint32_t col
     hint.setText(text);
 }
 
-void RegisterFrame::build()
+void RegisterFrame::onBuild()
 {
-    if (m_built)
-        return;
-    m_built = true;
     ui::addPicture(*this, "RegeistFrameBg");
     const char* labels[] = {"账号", "密码", "确认密码"};
     const std::string_view fieldNames[] = {names::regName, names::regPassword, names::regRepeat};

@@ -6,20 +6,22 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "ui/components/Button.h"
+#include "ui/kit/BuiltOnce.h"
 
 #include <memory>
 #include <string_view>
 
 namespace account {
 
-class RegisterFrame : public platform::display::Sprite {
+class RegisterFrame : public ui::BuiltOnce<platform::display::Sprite> {
+protected:
+    void onBuild() override;
+
 public:
     static constexpr std::string_view kQualifiedName = "com.dastro.load::RegisterFrame";
     static constexpr std::string_view kHint = "6-12位字符，数字或字母";
 
     RegisterFrame();
-    bool built() const { return m_built; }
-    void build();
 
     // A hint in its colour (white, red or green).
     static void setHint(platform::display::TextField& hint, std::string_view text, uint32_t color);
@@ -32,9 +34,6 @@ public:
     std::shared_ptr<platform::display::TextField> hint_repassword;
     std::shared_ptr<ui::Button> btn_back;
     std::shared_ptr<ui::Button> btn_register;
-
-private:
-    bool m_built = false;
 };
 
 } // namespace account
