@@ -8,7 +8,8 @@
 # Arguments are passed on to the client (see the README for its options).
 # The demo world (accounts and clubs) is kept in world.json in the run folder,
 # so a club made in one run is there in the next; TOVALO_FRESH_WORLD=1 starts
-# from a fresh one. TOVALO_SCENARIO picks another scenario file;
+# from a fresh one. TOVALO_SCENARIO picks another scenario file and
+# TOVALO_CONFIG another configuration (default resources/GameConfig.xml);
 # TOVALO_QUIT_AFTER_MS how long a headless run lasts (default 3000). The test
 # of this command sets TOVALO_SKIP_BUILD=1 (ctest has built everything),
 # TOVALO_BUILD_DIR and TOVALO_RUN_DIR; TOVALO_JOBS bounds the build's
@@ -60,7 +61,7 @@ if [ -z "$port" ]; then
     exit 1
 fi
 base="http://127.0.0.1:$port/"
-sed "s|127\.0\.0\.1:8860|127.0.0.1:$port|g" resources/GameConfig.xml >"$served/GameConfig.xml"
+sed "s|127\.0\.0\.1:8860|127.0.0.1:$port|g" "${TOVALO_CONFIG:-resources/GameConfig.xml}" >"$served/GameConfig.xml"
 echo "run: stand-in server at $base (requests recorded in $run/requests.jsonl)"
 echo "run: the demo world is kept in $run/world.json (TOVALO_FRESH_WORLD=1 starts a fresh one)"
 
