@@ -24,13 +24,7 @@ const Handler* HandlerTable::find(std::string_view name) const
     return found == m_handlers.end() ? nullptr : &found->second;
 }
 
-std::vector<std::string> HandlerTable::names() const
-{
-    std::vector<std::string> out;
-    for (const auto& [name, handler] : m_handlers)
-        out.push_back(name);
-    return out;
-}
+namespace {
 
 const HandlerTable& handlerTable()
 {
@@ -43,6 +37,8 @@ const HandlerTable& handlerTable()
     }();
     return table;
 }
+
+} // namespace
 
 const Handler* findHandler(std::string_view name)
 {

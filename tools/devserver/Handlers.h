@@ -27,7 +27,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace devserver {
 
@@ -48,14 +47,13 @@ public:
     void add(std::string name, Handler handler);
     // The handler of that name, or nullptr.
     const Handler* find(std::string_view name) const;
-    std::vector<std::string> names() const;
 
 private:
     std::map<std::string, Handler, std::less<>> m_handlers;
 };
 
-// Every family's handlers, gathered on first use.
-const HandlerTable& handlerTable();
+// The handler of that name in every family's table (gathered on first
+// use), or nullptr.
 const Handler* findHandler(std::string_view name);
 
 // A reply: {result: RESULT, body: BODY}.
