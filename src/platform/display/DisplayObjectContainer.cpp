@@ -121,6 +121,8 @@ void DisplayObjectContainer::detach(DisplayObject& child)
         return;
     if (Stage* s = stage())
         s->addDamage(child.lastDrawnBounds);
+    // Off the screen now: the renderer reads bounds as "on show".
+    child.lastDrawnBounds = {};
     std::shared_ptr<DisplayObject> keep = *it;
     m_children.erase(it);
     child.setParent(nullptr);

@@ -1,6 +1,7 @@
 #include "platform/render/DamageTracker.h"
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/TextField.h"
 #include "platform/render/FilterEffects.h"
 
 #include <algorithm>
@@ -32,7 +33,32 @@ Rectangle finish(const DisplayObject& node, Rectangle r, const Matrix& m, double
     return r.inflated(reach, reach).roundedOut();
 }
 
+// A leaf whose own raster can stand for all it shows: no filters or mask
+// that spread or cut it.
+bool isPlainLeaf(const DisplayObject& node)
+{
+    const auto kind = node.kind();
+    return (kind == DisplayObject::Kind::Text || kind == DisplayObject::Kind::Shape) && node.filters().empty()
+        && !node.mask() && node.visible() && !node.isMask();
+}
+
 } // namespace
+
+Rectangle ownDrawingBounds(const DisplayObject& node)
+{
+    if (node.kind() != DisplayObject::Kind::Text)
+        return node.contentBounds(true);
+    const auto& field = static_cast<const TextField&>(node);
+    const Rectangle box = field.contentBounds(true);
+    if (field.background() || field.border() || field.hasFocus())
+        return box;
+    Rectangle lines;
+    const double top = TextField::kGutter - field.scrollOffset();
+    for (const auto& line : field.layout().lines())
+        lines = lines.unionWith({0, top + line.top, box.width, line.height});
+    // Glyphs may reach a little past their line.
+    return lines.inflated(0, 2).intersection(box);
+}
 
 Rectangle measureSubtree(DisplayObject& node, const Matrix& parentToDevice, double deviceScale)
 {
@@ -52,15 +78,20 @@ Rectangle measureSubtree(DisplayObject& node, const Matrix& parentToDevice, doub
     return node.lastDrawnBounds;
 }
 
-void collectDamage(
-    DisplayObject& node, const Matrix& parentToDevice, double deviceScale, std::vector<Rectangle>& damage)
+void collectDamage(DisplayObject& node, const Matrix& parentToDevice, double deviceScale,
+    std::vector<Rectangle>& damage, std::vector<LeafChange>* leaves)
 {
     if (!node.needsRender())
         return;
     // A filtered node's layer depends on its whole subtree.
     if (node.selfDirty() || !node.filters().empty() || node.cacheAsBitmap() || node.mask()) {
+        // Bounds are cleared when a node is hidden or leaves its parent, so
+        // a leaf with bounds was on show, as its last raster.
+        const bool wasShown = !node.lastDrawnBounds.isEmpty();
         damage.push_back(node.lastDrawnBounds);
         damage.push_back(measureSubtree(node, parentToDevice, deviceScale));
+        if (leaves && wasShown && isPlainLeaf(node))
+            leaves->push_back({&node, node.contentMatrix().concat(parentToDevice), damage.size() - 2});
         return;
     }
     node.clearDirty();
@@ -72,7 +103,7 @@ void collectDamage(
         r = m.transformRect(own).inflated(kEdge, kEdge);
     if (node.kind() == DisplayObject::Kind::Container) {
         for (const auto& child : static_cast<DisplayObjectContainer&>(node).children()) {
-            collectDamage(*child, m, deviceScale, damage);
+            collectDamage(*child, m, deviceScale, damage, leaves);
             if (child->visible() && !child->isMask())
                 r = r.unionWith(child->lastDrawnBounds);
         }

@@ -13,9 +13,22 @@ namespace platform::render {
 // node's lastDrawnBounds; clears the dirty flags.
 display::Rectangle measureSubtree(
     display::DisplayObject& node, const display::Matrix& parentToDevice, double deviceScale);
-// Appends the damage of the changed nodes under `node` (a stage's child).
+// A leaf whose own drawing changed (a text's characters, a shape's
+// graphics) while everything above it stayed: its two damage rectangles
+// (where it was, where it is) may be narrowed to the pixels that differ.
+struct LeafChange {
+    display::DisplayObject* node = nullptr;
+    display::Matrix toDevice;
+    size_t damageAt = 0; // damage[damageAt] and damage[damageAt + 1] are its own
+};
+
+// Appends the damage of the changed nodes under `node` (a stage's child),
+// and to LEAVES (when given) the changed leaves that were on show.
 void collectDamage(display::DisplayObject& node, const display::Matrix& parentToDevice, double deviceScale,
-    std::vector<display::Rectangle>& damage);
+    std::vector<display::Rectangle>& damage, std::vector<LeafChange>* leaves = nullptr);
+// What a leaf's own drawing can cover, in local coordinates: a text field
+// without box decoration only where its lines are.
+display::Rectangle ownDrawingBounds(const display::DisplayObject& node);
 // Merges damage into a few whole-pixel rectangles within the surface.
 std::vector<display::Rectangle> mergeDamage(
     std::vector<display::Rectangle> damage, const display::Rectangle& surface);

@@ -116,7 +116,7 @@ LayerCache::~LayerCache()
         cairo_surface_destroy(entry.layer.surface);
 }
 
-const Layer* LayerCache::find(const display::DisplayObject& node, const LayerKey& key)
+Layer* LayerCache::find(const display::DisplayObject& node, const LayerKey& key)
 {
     auto it = m_entries.find(node.id());
     if (it == m_entries.end() || !(it->second.key == key))
@@ -125,7 +125,13 @@ const Layer* LayerCache::find(const display::DisplayObject& node, const LayerKey
     return &it->second.layer;
 }
 
-const Layer* LayerCache::store(const display::DisplayObject& node, const LayerKey& key, Layer layer)
+Layer* LayerCache::latest(const display::DisplayObject& node)
+{
+    auto it = m_entries.find(node.id());
+    return it == m_entries.end() ? nullptr : &it->second.layer;
+}
+
+Layer* LayerCache::store(const display::DisplayObject& node, const LayerKey& key, Layer layer)
 {
     evict(node.id());
     Entry entry;

@@ -46,6 +46,13 @@ struct Layer {
     // the rest, and copy instead of blending there.
     PixelBox ink;
     PixelBox opaque;
+    // Where the raster was last pasted on the screen, and at what alpha.
+    struct Shown {
+        bool onScreen = false;
+        int x = 0;
+        int y = 0;
+        double alpha = 1;
+    } shown;
 };
 
 // Finds the ink and a large opaque rectangle of a finished ARGB raster.
@@ -59,9 +66,11 @@ public:
     LayerCache& operator=(const LayerCache&) = delete;
 
     // The cached layer of the node for this key, or null.
-    const Layer* find(const display::DisplayObject& node, const LayerKey& key);
-    // Takes ownership of the surface.
-    const Layer* store(const display::DisplayObject& node, const LayerKey& key, Layer layer);
+    Layer* find(const display::DisplayObject& node, const LayerKey& key);
+    // The node's cached layer whatever its key, or null.
+    Layer* latest(const display::DisplayObject& node);
+    // Takes ownership of the surface; null when it did not fit the budget.
+    Layer* store(const display::DisplayObject& node, const LayerKey& key, Layer layer);
     // Drops layers of nodes that are gone.
     void prune();
     size_t bytes() const { return m_bytes; }

@@ -31,41 +31,115 @@ LayerKey keyFor(const DisplayObject& node, const Matrix& m)
     return {node.treeVersion(), m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)};
 }
 
-// Where a leaf's own drawing can put pixels: a text field without box
-// decoration only where its lines are, so the cached raster stays small.
-Rectangle ownDrawingBounds(const DisplayObject& node)
+// Big or mostly off-screen drawings are not worth keeping as rasters.
+constexpr double kMaxCachedPixels = 1024.0 * 1024.0;
+
+// What changes a leaf's own drawing: the graphics of a shape or sprite (not
+// a sprite's children), everything of a text field. Null when the node has
+// no drawing of its own to keep.
+std::optional<uint64_t> ownDrawingVersion(DisplayObject& node, bool& empty)
 {
-    if (node.kind() != DisplayObject::Kind::Text)
-        return node.contentBounds(true);
-    const auto& field = static_cast<const TextField&>(node);
-    const Rectangle box = field.contentBounds(true);
-    if (field.background() || field.border() || field.hasFocus())
-        return box;
-    Rectangle lines;
-    const double top = TextField::kGutter - field.scrollOffset();
-    for (const auto& line : field.layout().lines())
-        lines = lines.unionWith({0, top + line.top, box.width, line.height});
-    // Glyphs may reach a little past their line.
-    return lines.inflated(0, 2).intersection(box);
+    empty = false;
+    if (node.kind() == DisplayObject::Kind::Shape) {
+        empty = static_cast<Shape&>(node).graphics().empty();
+        return static_cast<Shape&>(node).graphics().version();
+    }
+    if (node.kind() == DisplayObject::Kind::Text)
+        return node.treeVersion();
+    if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite) {
+        empty = sprite->graphics().empty();
+        return sprite->graphics().version();
+    }
+    return std::nullopt;
 }
 
-// Points the renderer's direct target elsewhere, or nowhere, for a scope.
-class DirectScope {
+LayerKey ownDrawingKey(uint64_t version, const Matrix& m)
+{
+    return {version, m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)};
+}
+
+// A text or shape whose cacheAsBitmap raster is just its own drawing.
+bool isCachedLeaf(const DisplayObject& node)
+{
+    return node.cacheAsBitmap() && node.filters().empty() && !node.mask()
+        && (node.kind() == DisplayObject::Kind::Text || node.kind() == DisplayObject::Kind::Shape);
+}
+
+// The device pixels where two rasters, each at its place, differ (a pixel
+// outside a raster counts as transparent).
+Rectangle differingPixels(
+    const Layer& before, int beforeX, int beforeY, const Layer& after, int afterX, int afterY)
+{
+    struct Placed {
+        const unsigned char* pixels;
+        int x, y, width, height, stride;
+        // Row Y's pixels from X1 to X2 (device columns), or null where the
+        // raster has no such row.
+        const uint32_t* row(int deviceY) const
+        {
+            const int ry = deviceY - y;
+            return ry < 0 || ry >= height
+                ? nullptr
+                : reinterpret_cast<const uint32_t*>(pixels + size_t(ry) * size_t(stride));
+        }
+    };
+    auto place = [](const Layer& layer, int x, int y) {
+        cairo_surface_flush(layer.surface);
+        return Placed {cairo_image_surface_get_data(layer.surface), x, y,
+            cairo_image_surface_get_width(layer.surface), cairo_image_surface_get_height(layer.surface),
+            cairo_image_surface_get_stride(layer.surface)};
+    };
+    const Placed a = place(before, beforeX, beforeY);
+    const Placed b = place(after, afterX, afterY);
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width),
+              bottom = std::max(a.y + a.height, b.y + b.height);
+    int x1 = right, y1 = bottom, x2 = left, y2 = top;
+    const auto pixel = [](const Placed& p, const uint32_t* row, int x) {
+        return row && x >= p.x && x < p.x + p.width ? row[x - p.x] : 0u;
+    };
+    for (int y = top; y < bottom; ++y) {
+        const uint32_t* ra = a.row(y);
+        const uint32_t* rb = b.row(y);
+        // The common case: both rasters cover the row at the same columns.
+        if (ra && rb && a.x == b.x && a.width == b.width && std::equal(ra, ra + a.width, rb))
+            continue;
+        int first = left;
+        while (first < right && pixel(a, ra, first) == pixel(b, rb, first))
+            ++first;
+        if (first == right)
+            continue;
+        int last = right - 1;
+        while (pixel(a, ra, last) == pixel(b, rb, last))
+            --last;
+        x1 = std::min(x1, first);
+        x2 = std::max(x2, last + 1);
+        y1 = std::min(y1, y);
+        y2 = y + 1;
+    }
+    return x2 > x1 ? Rectangle {double(x1), double(y1), double(x2 - x1), double(y2 - y1)} : Rectangle {};
+}
+
+// Sets one of the renderer's drawing settings (where pastes may skip cairo,
+// whether drawing reaches the screen) for a scope and puts it back after.
+template <typename T> class ScopedSetting {
 public:
-    DirectScope(DirectTarget*& slot, DirectTarget* target)
+    ScopedSetting(T& slot, T value)
         : m_slot(slot)
         , m_saved(slot)
     {
-        slot = target;
+        slot = value;
     }
-    ~DirectScope() { m_slot = m_saved; }
-    DirectScope(const DirectScope&) = delete;
-    DirectScope& operator=(const DirectScope&) = delete;
+    ~ScopedSetting() { m_slot = m_saved; }
+    ScopedSetting(const ScopedSetting&) = delete;
+    ScopedSetting& operator=(const ScopedSetting&) = delete;
 
 private:
-    DirectTarget*& m_slot;
-    DirectTarget* m_saved;
+    T& m_slot;
+    T m_saved;
 };
+using DirectScope = ScopedSetting<DirectTarget*>;
+using ShownScope = ScopedSetting<bool>;
 
 } // namespace
 
@@ -89,8 +163,11 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
             measureSubtree(*child, m_stageToDevice, m_deviceScale);
         damage = {m_surfaceRect};
     } else if (stage.needsRender()) {
+        std::vector<LeafChange> leaves;
         for (const auto& child : stage.children())
-            collectDamage(*child, m_stageToDevice, m_deviceScale, damage);
+            collectDamage(*child, m_stageToDevice, m_deviceScale, damage, &leaves);
+        for (const LeafChange& leaf : leaves)
+            narrowToChangedPixels(leaf, damage);
     }
     stage.clearDirty();
     stage.clearLayoutChanged();
@@ -144,6 +221,7 @@ void Renderer::drawSubtree(cairo_t* cr, DisplayObject& node, const Matrix& matri
     const Rectangle wasSurface = m_surfaceRect;
     const double wasScale = m_deviceScale;
     DirectScope notTheFrame(m_direct, nullptr);
+    ShownScope offScreen(m_onScreen, false);
     m_detached = true;
     m_surfaceRect = surface;
     m_deviceScale = 1;
@@ -160,13 +238,15 @@ void Renderer::drawNode(
         || (!m_detached && !node.lastDrawnBounds.intersects(clipBox)))
         return;
     const Matrix m = node.contentMatrix().concat(parentToDevice);
-    if (!node.filters().empty() || node.cacheAsBitmap()) {
+    if (!node.filters().empty() || (node.cacheAsBitmap() && !isCachedLeaf(node))) {
         drawLayer(cr, node, m, clipBox);
         return;
     }
     const bool isLeaf = node.kind() != DisplayObject::Kind::Container;
     const bool group = node.mask() || (node.alpha() < 1 && !isLeaf);
     DirectScope restored(m_direct, m_direct);
+    // A masked node's pixels are cut by its mask before they show.
+    ShownScope masked(m_onScreen, m_onScreen && !node.mask());
     std::optional<DirectTarget::ClipScope> directClip;
     cairo_save(cr);
     if (const auto& scroll = node.scrollRect()) {
@@ -204,6 +284,7 @@ void Renderer::applyMask(cairo_t* cr, DisplayObject& masked, cairo_pattern_t* co
 {
     DisplayObject& mask = *masked.mask();
     DirectScope intoGroups(m_direct, nullptr);
+    ShownScope offScreen(m_onScreen, false);
     cairo_push_group(cr);
     // The mask draws at its own place in the tree, whether or not it is shown.
     const Matrix maskParent
@@ -245,57 +326,82 @@ void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, doubl
     }
 }
 
+std::optional<Layer> Renderer::rasterizeOwnDrawing(DisplayObject& node, const Matrix& m)
+{
+    const Rectangle area = m.transformRect(ownDrawingBounds(node)).inflated(1, 1).roundedOut();
+    if (area.isEmpty() || area.width * area.height > kMaxCachedPixels
+        || !(area.intersection(m_surfaceRect) == area))
+        return std::nullopt;
+    ++m_stats.contentsDrawn;
+    cairo_surface_t* surface
+        = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
+    cairo_t* lc = cairo_create(surface);
+    {
+        DirectScope intoRaster(m_direct, nullptr);
+        paintOwn(lc, node, m.concat(Matrix::translation(-area.x, -area.y)), 1);
+    }
+    cairo_destroy(lc);
+    cairo_surface_flush(surface);
+    Layer made {surface, int(area.x), int(area.y), m.tx, m.ty, {}, {}, {}};
+    measureRaster(made);
+    return made;
+}
+
 bool Renderer::drawCachedContent(cairo_t* cr, DisplayObject& node, const Matrix& m, double alpha)
 {
     if (m_detached)
         return false;
-    // What changes the own drawing: the graphics of a shape or sprite (not a
-    // sprite's children), everything of a text field.
-    uint64_t version = 0;
     bool empty = false;
-    if (node.kind() == DisplayObject::Kind::Shape) {
-        version = static_cast<Shape&>(node).graphics().version();
-        empty = static_cast<Shape&>(node).graphics().empty();
-    } else if (node.kind() == DisplayObject::Kind::Text) {
-        version = node.treeVersion();
-    } else if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite) {
-        version = sprite->graphics().version();
-        empty = sprite->graphics().empty();
-    } else {
+    const std::optional<uint64_t> version = ownDrawingVersion(node, empty);
+    if (!version)
         return false;
-    }
     if (empty)
         return true;
-    LayerKey key {version, m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)};
-    const Layer* layer = m_contents.find(node, key);
-    Layer made;
+    const LayerKey key = ownDrawingKey(*version, m);
+    Layer* layer = m_contents.find(node, key);
     if (!layer) {
-        const Rectangle area = m.transformRect(ownDrawingBounds(node)).inflated(1, 1).roundedOut();
-        // Big or mostly off-screen drawings are not worth keeping.
-        constexpr double kMaxCachedPixels = 1024.0 * 1024.0;
-        if (area.isEmpty() || area.width * area.height > kMaxCachedPixels
-            || !(area.intersection(m_surfaceRect) == area))
+        std::optional<Layer> made = rasterizeOwnDrawing(node, m);
+        if (!made)
             return false;
-        ++m_stats.contentsDrawn;
-        cairo_surface_t* surface
-            = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
-        cairo_t* lc = cairo_create(surface);
-        {
-            DirectScope intoRaster(m_direct, nullptr);
-            paintOwn(lc, node, m.concat(Matrix::translation(-area.x, -area.y)), 1);
-        }
-        cairo_destroy(lc);
-        cairo_surface_flush(surface);
-        made = {surface, int(area.x), int(area.y), m.tx, m.ty, {}, {}};
-        measureRaster(made);
-        layer = &made;
+        layer = m_contents.store(node, key, *made);
+        if (!layer)
+            return false;
     } else {
         ++m_stats.contentsReused;
     }
-    pasteLayer(cr, *layer, layer->originX + (m.tx - layer->tx), layer->originY + (m.ty - layer->ty), alpha);
-    if (made.surface)
-        m_contents.store(node, key, made);
+    const int x = layer->originX + int(std::lround(m.tx - layer->tx));
+    const int y = layer->originY + int(std::lround(m.ty - layer->ty));
+    pasteLayer(cr, *layer, x, y, alpha);
+    layer->shown = {m_onScreen, x, y, alpha};
     return true;
+}
+
+void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectangle>& damage)
+{
+    DisplayObject& node = *leaf.node;
+    Layer* before = m_contents.latest(node);
+    // Only a raster on show, at the alpha the leaf still has, tells what
+    // the screen holds.
+    if (!before || !before->shown.onScreen || before->shown.alpha != node.alpha())
+        return;
+    bool empty = false;
+    const std::optional<uint64_t> version = ownDrawingVersion(node, empty);
+    if (!version || empty)
+        return;
+    std::optional<Layer> after = rasterizeOwnDrawing(node, leaf.toDevice);
+    if (!after)
+        return;
+    const Rectangle changed
+        = differingPixels(*before, before->shown.x, before->shown.y, *after, after->originX, after->originY);
+    // A leaf that moved far differs over both places: its two rectangles
+    // are then smaller than the one around both.
+    const auto areaOf = [](const Rectangle& r) { return r.isEmpty() ? 0.0 : r.width * r.height; };
+    if (areaOf(changed) < areaOf(damage[leaf.damageAt]) + areaOf(damage[leaf.damageAt + 1])) {
+        damage[leaf.damageAt] = changed;
+        damage[leaf.damageAt + 1] = {};
+        ++m_stats.contentsNarrowed;
+    }
+    m_contents.store(node, ownDrawingKey(*version, leaf.toDevice), *after);
 }
 
 void Renderer::pasteLayer(cairo_t* cr, const Layer& layer, double x, double y, double alpha)
@@ -315,8 +421,12 @@ void Renderer::drawContent(
     cairo_t* cr, DisplayObject& node, const Matrix& m, double alpha, const Rectangle& clipBox)
 {
     ++m_stats.nodesDrawn;
-    if (node.kind() == DisplayObject::Kind::Bitmap || !drawCachedContent(cr, node, m, alpha))
+    if (node.kind() == DisplayObject::Kind::Bitmap || !drawCachedContent(cr, node, m, alpha)) {
         paintOwn(cr, node, m, alpha);
+        // What shows now is not the kept raster.
+        if (Layer* kept = m_contents.latest(node))
+            kept->shown.onScreen = false;
+    }
     if (node.kind() != DisplayObject::Kind::Container)
         return;
     for (const auto& child : static_cast<DisplayObjectContainer&>(node).children())
@@ -360,13 +470,14 @@ void Renderer::drawLayer(cairo_t* cr, DisplayObject& node, const Matrix& m, cons
         }
         {
             DirectScope intoLayer(m_direct, m_detached ? nullptr : &inLayer);
+            ShownScope offScreen(m_onScreen, false);
             drawContent(lc, node, shifted, 1, area);
         }
         cairo_destroy(lc);
         cairo_surface_flush(fresh);
         for (const BitmapFilter& f : node.filters())
             applyFilter(fresh, f, m_deviceScale);
-        made = {fresh, int(area.x), int(area.y), m.tx, m.ty, {}, {}};
+        made = {fresh, int(area.x), int(area.y), m.tx, m.ty, {}, {}, {}};
         measureRaster(made);
         layer = &made;
     }

@@ -1,7 +1,9 @@
 // Draws a stage into a render target, retained: only what changed since the
 // last frame is redrawn (dirty nodes give damage rectangles: where they were
 // and where they are now), and filtered layers are reused while their
-// subtree is unchanged. An unchanged frame draws nothing.
+// subtree is unchanged. An unchanged frame draws nothing. A text or shape
+// whose own drawing changed redraws only the pixels where its new raster
+// differs from the one on show, so a ticking clock repaints its last digits.
 //
 //   Renderer renderer;
 //   RenderTarget target(960, 640);
@@ -9,11 +11,13 @@
 #pragma once
 
 #include "platform/display/Stage.h"
+#include "platform/render/DamageTracker.h"
 #include "platform/render/LayerCache.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/TextPainter.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -49,6 +53,7 @@ public:
         size_t layersReused = 0;
         size_t contentsDrawn = 0; // leaves rasterized this frame
         size_t contentsReused = 0; // leaves blitted from their cache
+        size_t contentsNarrowed = 0; // changed leaves redrawn only where their pixels differ
     };
     const Stats& lastStats() const { return m_stats; }
     const LayerCache& layers() const { return m_layers; }
@@ -66,6 +71,12 @@ private:
     bool drawCachedContent(
         cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
     void paintOwn(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
+    // A leaf's own drawing at the transform, as a raster to keep; nothing
+    // when it is too big or reaches off the surface.
+    std::optional<Layer> rasterizeOwnDrawing(display::DisplayObject& node, const display::Matrix& toDevice);
+    // Replaces a changed leaf's damage with the pixels where its new raster
+    // differs from the one on show (which it then replaces).
+    void narrowToChangedPixels(const LeafChange& leaf, std::vector<display::Rectangle>& damage);
     // Paints a kept raster at device (x, y), straight into the pixels when
     // the current target allows it.
     void pasteLayer(cairo_t* cr, const Layer& layer, double x, double y, double alpha);
@@ -77,6 +88,7 @@ private:
     Stats m_stats;
     bool m_fullRedraw = true;
     DirectTarget* m_direct = nullptr; // where pastes may skip cairo, or null
+    bool m_onScreen = true; // drawing goes to the frame's pixels as they show, not a layer or mask
     bool m_detached = false; // drawing outside the stage's frame: no culling, no caches
     int m_lastWidth = 0;
     int m_lastHeight = 0;

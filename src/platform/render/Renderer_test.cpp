@@ -1,10 +1,13 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 #include "platform/render/BitmapDrawing.h"
 #include "platform/render/Renderer.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform::display;
 using namespace platform::render;
@@ -262,4 +265,115 @@ TEST(Renderer, DrawsAtTheDevicePixelScaleNotUpscaled)
     renderer.render(*stage, target);
     EXPECT_EQ(target.pixel(20, 30), 0xFF000000u);
     EXPECT_EQ(target.pixel(21, 30), 0xFFFFFFFFu);
+}
+
+namespace {
+
+// The largest difference of a channel between what an incremental frame
+// left on the target and what a fresh renderer draws of the same stage.
+int worstDifferenceFromAFreshFrame(Stage& stage, const RenderTarget& drawn)
+{
+    RenderTarget fresh(drawn.width(), drawn.height());
+    Renderer renderer;
+    renderer.render(stage, fresh);
+    int worst = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const uint32_t a = drawn.pixel(x, y), b = fresh.pixel(x, y);
+            for (int shift = 0; shift < 32; shift += 8)
+                worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+        }
+    return worst;
+}
+
+std::shared_ptr<TextField> clockText(const std::string& text)
+{
+    auto t = std::make_shared<TextField>();
+    TextFormat f;
+    f.size = 20;
+    f.color = 0xFFFFFF;
+    t->setDefaultTextFormat(f);
+    t->setX(30);
+    t->setY(30);
+    t->setWidth(200);
+    t->setHeight(40);
+    t->setText(text);
+    return t;
+}
+
+} // namespace
+
+TEST(Renderer, AChangedTextRedrawsOnlyThePixelsThatDiffer)
+{
+    Frame f;
+    f.stage->setBackgroundColor(0x203040);
+    auto panel = std::make_shared<Shape>();
+    panel->graphics().beginGradientFill(GradientType::Linear, {0x3060A0, 0x102040}, {1, 1}, {0, 255},
+        Matrix::createGradientBox(240, 80, 1.57));
+    panel->graphics().drawRoundRect(10, 10, 240, 80, 16, 16);
+    panel->graphics().endFill();
+    f.stage->addChild(panel);
+    auto clock = clockText("剩余 00:09:59");
+    f.stage->addChild(clock);
+    f.draw();
+    clock->setText("剩余 00:09:58");
+    const auto damage = f.draw();
+    EXPECT_EQ(f.renderer.lastStats().contentsNarrowed, 1u);
+    EXPECT_GT(area(damage), 0.0);
+    EXPECT_LT(area(damage), 20.0 * 30.0) << "only the last digit";
+    EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
+}
+
+// Each case changes the text together with something that decides what the
+// screen shows of the old raster; the frame must match a fresh one.
+TEST(Renderer, ANarrowedTextFrameMatchesAFreshOne)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Frame&, TextField&)> before; // a frame of its own, when set
+        std::function<void(Frame&, TextField&)> with; // in the frame the text changes
+    };
+    const Case cases[] = {
+        {"moved by whole pixels", nullptr, [](Frame&, TextField& t) { t.setX(t.x() + 3); }},
+        {"moved by a fraction", nullptr, [](Frame&, TextField& t) { t.setY(t.y() + 0.5); }},
+        {"alpha changed", nullptr, [](Frame&, TextField& t) { t.setAlpha(0.5); }},
+        {"shown again after hiding", [](Frame&, TextField& t) { t.setVisible(false); },
+            [](Frame&, TextField& t) { t.setVisible(true); }},
+        {"put back after leaving the stage", [](Frame& f, TextField& t) { f.stage->removeChild(&t); },
+            [](Frame& f, TextField& t) { f.stage->addChild(t.shared_from_this()); }},
+        {"a glow taken off",
+            [](Frame&, TextField& t) {
+                t.setFilters({GlowFilter {0xFF0000, 1, 8, 8, 3, 1}});
+            },
+            [](Frame&, TextField& t) { t.setFilters({}); }},
+        {"a mask taken off",
+            [](Frame& f, TextField& t) {
+                auto mask = square(30, 30, 30, 0);
+                f.stage->addChild(mask);
+                t.setMask(mask);
+            },
+            [](Frame& f, TextField& t) {
+                // Kept: the mask leaves the stage once it masks nothing.
+                const std::shared_ptr<DisplayObject> mask = t.mask();
+                t.setMask(nullptr);
+                f.stage->removeChild(mask.get());
+            }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        f.stage->setBackgroundColor(0x406080);
+        f.stage->addChild(square(20, 20, 120, 0x808000));
+        auto clock = clockText("剩余 00:09:59");
+        f.stage->addChild(clock);
+        f.draw();
+        if (c.before) {
+            c.before(f, *clock);
+            f.draw();
+        }
+        clock->setText("剩余 00:08:47");
+        c.with(f, *clock);
+        f.draw();
+        EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
+    }
 }
