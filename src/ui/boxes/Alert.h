@@ -4,6 +4,13 @@
 // slate blue on black-labelled buttons. As Canvases they announce
 // themselves to the tutorial, which names "ConfimAndCancelAlert" in its
 // steps, so the class names are fixed.
+//
+// A box shown before the pictures have arrived (a configuration that fails
+// to load, say) draws a plain framed panel of its own, with beds under its
+// buttons, so its text still reads; it takes the pictures at its next
+// showing. Texts too long for the box get smaller until they fit: the title
+// within the box's width, a message of a box without a scroll area above
+// the buttons.
 #pragma once
 
 #include "platform/display/TextField.h"
@@ -28,6 +35,8 @@ public:
     // (message box only) reads in the scroll area.
     static constexpr double kRaiseAbove = 90;
     static constexpr double kScrollAbove = 111;
+    // A text never gets smaller than this to fit.
+    static constexpr double kSmallestText = 14;
 
     std::shared_ptr<Button> btn_ok;
     std::shared_ptr<Button> btn_cancel;
@@ -41,11 +50,22 @@ public:
     // Message first, then (message box) the scroll rule, then the place.
     void setMessage(std::string_view message);
     void setTitle(std::string_view title);
+    // Paints the box's surface: the picture when it is there, else the
+    // plain frame. Runs when made and each time the box is shown.
+    void drawFrame();
 
 protected:
     explicit Alert(std::string_view qualifiedName);
     std::shared_ptr<Button> addButton(
         double x, std::string_view skinKey, std::string_view label, double size);
+
+private:
+    struct ButtonPlace {
+        double x;
+        std::string skinKey;
+    };
+    std::vector<ButtonPlace> m_buttonPlaces;
+    platform::ListenerToken m_onShow;
 };
 
 class messageAlert : public Alert {

@@ -192,5 +192,46 @@ TEST_F(AlertFixture, GatewayErrorBoxShowsAloneAndItsButtonRunsTheNewestCallOnce)
     EXPECT_EQ(popUpCount(), 0);
 }
 
+TEST_F(AlertFixture, TextsTooLongForTheBoxGetSmallerUntilTheyFit)
+{
+    std::string longMessage;
+    for (int i = 0; i < 8; ++i)
+        longMessage += "连接服务器失败，请检查网络后重试。";
+    AlertManager::showCancelAndConfimAlert(longMessage, "一个非常非常长的标题，长得超过了整个对话框的宽度");
+    auto* box = top<ConfimAndCancelAlert>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_LE(box->txt_message->y() + box->txt_message->textHeight(), 220.0) << "ends above the buttons";
+    EXPECT_LT(*box->txt_message->defaultTextFormat().size, 30.0);
+    EXPECT_GE(box->txt_title->x(), 0.0);
+    EXPECT_LE(box->txt_title->x() + box->txt_title->width(), double(Alert::kWidth));
+
+    // The same box with a short text again: back to full size.
+    box->setMessage("提示");
+    box->setTitle("购买");
+    EXPECT_DOUBLE_EQ(*box->txt_message->defaultTextFormat().size, 30.0);
+    EXPECT_DOUBLE_EQ(*box->txt_title->defaultTextFormat().size, 25.0);
+}
+
+TEST_F(AlertFixture, ABoxShownBeforeItsPicturesDrawsItsOwnFrameAndTakesThemWhenShownAgain)
+{
+    testing::PictureBook late; // nothing has arrived yet
+    GatewayErrorBox errorBox;
+    errorBox.show("无法读取游戏配置", {});
+    kit.stepFrames(1);
+    const auto& target = kit.backend().target();
+    const auto inBox = [&](double x, double y) {
+        const auto at = errorBox.box()->localToGlobal({x, y});
+        return target.pixel(int(at.x), int(at.y)) & 0xFFFFFF;
+    };
+    EXPECT_EQ(inBox(20, 150), 0xF3EFE4u) << "the plain frame's pale body";
+    EXPECT_NE(inBox(250, 240), inBox(20, 240)) << "a bed under the button";
+
+    late.add("alert_prompt", 569, 300, 0xFF22AA44);
+    app->popupManager().removePopUp(errorBox.box().get());
+    errorBox.show("无法读取游戏配置", {});
+    kit.stepFrames(1);
+    EXPECT_EQ(inBox(20, 150), 0x22AA44u) << "the picture, once it is there";
+}
+
 } // namespace
 } // namespace ui

@@ -54,6 +54,18 @@ TEST_F(ScreenshotFixture, GatewayErrorBox)
     kit.expectMatchesGolden("testdata/error_box.png");
 }
 
+// A configuration that cannot be read says so before any picture is in.
+TEST_F(ScreenshotFixture, ErrorBoxBeforeThePicturesArrive)
+{
+    testing::PictureBook nothingYet;
+    GatewayErrorBox errorBox;
+    errorBox.show("无法读取游戏配置 GameConfig.xml，请点击确定重试。\ntransport error: Failed to connect to "
+                  "127.0.0.1 port 1 after 0 ms: Couldn't connect to server",
+        {});
+    kit.stepFrames(1);
+    kit.expectMatchesGolden("testdata/error_box_before_pictures.png");
+}
+
 TEST_F(ScreenshotFixture, BusyIndicatorAndFloatingLines)
 {
     auto prompt = std::make_shared<PromptText>(kit.clock());
