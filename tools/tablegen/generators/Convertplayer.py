@@ -1,5 +1,6 @@
-"""Writes the premium-card exchange table, derived from the player table's
-premium versions: python3 Convertplayer.py [OUT.tsv]."""
+"""Writes the premium-card exchange table, derived from the committed player
+table's premium versions: python3 Convertplayer.py [OUT.tsv]. After a change
+of Playernature.tsv run it again."""
 
 import os
 import sys
@@ -11,7 +12,7 @@ import tsvlib  # noqa: E402
 
 def main():
     builder = players_rules.Builder()
-    _, rows = builder.build()
+    rows = builder.read_rows(os.path.join(tsvlib.TABLES_DIR, "Playernature.tsv"))
     fields, out = builder.exchange_rows(rows)
     tsvlib.write_table(tsvlib.output_path("Convertplayer.tsv"), fields, out)
 

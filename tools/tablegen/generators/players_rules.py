@@ -17,6 +17,7 @@ import tsvlib  # noqa: E402
 
 sys.path.insert(0, tsvlib.CONTENT_DIR)
 import content  # noqa: E402
+import players_levels  # noqa: E402
 import players_people  # noqa: E402
 
 SEED = 20261231
@@ -25,12 +26,11 @@ ATTRS = ["hit", "defend", "speed", "skill", "body"]
 SITES = ["STlv", "AMRlv", "AMLlv", "AMClv", "MRlv", "MLlv", "MClv", "DMClv",
          "WBRlv", "WBLlv", "DRlv", "DLlv", "DClv", "GKlv"]
 LINE = {1: [14], 2: [9, 10, 11, 12, 13], 3: [2, 3, 4, 5, 6, 7, 8], 4: [1]}
-# How often each site (ST ... GK) is a top and a secondary site of a player of each line.
-TOP_WEIGHT = {2: [3, 1, 0, 0, 2, 3, 5, 10, 65, 46, 96, 87, 207, 0], 3: [21, 77, 78, 147, 67, 59, 232, 106, 4, 5, 1, 5, 10, 0],
-              4: [288, 22, 22, 22, 1, 1, 3, 0, 0, 0, 0, 0, 1, 0]}
-SEC_WEIGHT = {2: [8, 11, 22, 4, 45, 50, 42, 70, 50, 83, 105, 118, 51, 0], 3: [80, 140, 158, 174, 204, 218, 149, 122, 31, 29, 29, 31, 29, 0],
-              4: [6, 85, 82, 73, 23, 22, 14, 4, 1, 1, 3, 1, 0, 0]}
 MIDFIELD = LINE[3]
+# Rows whose levels the stated exceptions fix, with the rows made with them;
+# the repair pass over the levels leaves their persons as drawn.
+LEVELS_FIXED = {400011, 400020, 400029, 400030, 400044, 400071, 400074, 400088, 400097, 400104,
+                400108, 400109, 202068, 202010, 200887, 200405, 200570, 200579}
 DEFENCE = LINE[2]
 PROFILE = {1: [0.06, 0.40, 0.15, 0.18, 0.21], 2: [0.14, 0.25, 0.21, 0.16, 0.24],
            3: [0.19, 0.14, 0.21, 0.25, 0.21], 4: [0.28, 0.08, 0.23, 0.20, 0.21]}
@@ -39,6 +39,12 @@ PROFILE = {1: [0.06, 0.40, 0.15, 0.18, 0.21], 2: [0.14, 0.25, 0.21, 0.16, 0.24],
 def load_pins():
     with open(PINS, encoding="utf-8") as src:
         return json.load(src)
+
+
+# How often each site (ST ... GK) is a top and a secondary site of a player of each line.
+_SITE_ROLES = load_pins()["site_roles_by_group"]
+TOP_WEIGHT = {t: _SITE_ROLES[str(t)]["top"] for t in (2, 3, 4)}
+SEC_WEIGHT = {t: _SITE_ROLES[str(t)]["secondary"] for t in (2, 3, 4)}
 
 
 def fam(key):
@@ -727,7 +733,79 @@ class Builder:
                 L[k] = [10] * 14
             elif fam(k) == 4:
                 L[k] = self.premium_levels(k, types[k], L[base[k]])
+        self.repair_levels(keys, grade, types, base, low_of, L)
         return L
+
+    def repair_levels(self, keys, grade, types, base, low_of, L):
+        """Brings the drawn levels to the stated counts over the whole table."""
+        P = self.p
+        repair = players_levels.LevelRepair(P, keys, grade, types, base, low_of, LEVELS_FIXED, SEED + 11)
+        pinned = {int(k): {s - 1 for s in v} for k, v in P["family1_tops"].items()}
+        for _, star, site, _, _ in P["creation_stars"]:
+            pinned[star] = {site - 1}
+        pinned[200344] = {s - 1 for s in P["row_200344_tops"]}
+        # The forwards whose base rows are midfielders keep their base rows' top at ST.
+        for k in (400035, 400036):
+            pinned[base[k]] = {i for i, v in enumerate(L[base[k]]) if v == max(L[base[k]])}
+        outside = {}
+        for t, ks in P["top_outside_group"].items():
+            for k in ks:
+                named = P["top_outside_sites"].get(str(k))
+                # Defenders topped in midfield, midfielders at ST or in defence, forwards in midfield.
+                away = {2: MIDFIELD + [1], 3: [1] + DEFENCE, 4: MIDFIELD}[int(t)]
+                outside[k] = {s - 1 for s in (named or away)}
+        repair.pinned_tops = pinned
+        repair.outside = outside
+        # The one 10 under a top of 12 in grades 1 and 3.
+        repair.held = {k: {i: 10 for i, v in enumerate(L[k]) if v == 10} for k in (200753, 200148)}
+        self.fix_named_premiums(base, low_of, L)
+        grouped = set(base) | set(base.values()) | set(low_of) | set(low_of.values()) | LEVELS_FIXED
+        self.widest_rows(grade, types, grouped, pinned, L)
+        self.level_figures = repair.run(L)
+
+    def fix_named_premiums(self, base, low_of, L):
+        """The premium rows whose stated sites the drawing leaves out: 400030 is
+        above base at AMR and MR where its base row (made from its lower
+        version) is at base, and 400108 holds a 20 at a secondary site of its
+        base row."""
+        low = low_of[base[400030]]
+        lv = L[low]
+        lo = min(lv)
+        for s in (2, 5):
+            lv[s - 1] = lo
+        if max(lv) < 10:
+            lv[lv.index(max(lv))] = 10
+        L[base[400030]] = [17 if v > lo else 1 for v in lv]
+        prem = L[400030]
+        for i, v in enumerate(L[base[400030]]):
+            if v == 17 and prem[i] == 3:
+                prem[i] = 17
+            if v == 17 and prem[i] == 20 and i + 1 in (2, 5):
+                prem[i] = 17
+        prem[1] = prem[4] = 17
+        if 20 not in prem:
+            prem[7] = 20
+        b = L[base[400108]]
+        sec = [i for i, v in enumerate(b) if min(b) < v < max(b)]
+        L[400108][sec[0]] = 20
+
+    def widest_rows(self, grade, types, grouped, pinned, L):
+        """Each family and grade has one row above base at as many sites as it
+        states; the drawing rarely reaches the widest, so one free row of each
+        takes that many secondary sites."""
+        for role in self.p["level_roles"]:
+            f, g = role["family"], role["grade"]
+            hi = role["above_base"][1]
+            part = [k for k in sorted(L) if fam(k) == f and grade[k] == g and fam(k) != 3]
+            if not part or max(sum(1 for v in L[k] if v > min(L[k])) for k in part) >= hi or not role["secondary"]:
+                continue
+            k = next(k for k in part if k not in grouped and k not in pinned and types[k] != 1
+                     and str(k) not in self.p["top12_in_low_grades"])
+            lv = L[k]
+            lo = min(lv)
+            for i in range(13):
+                if sum(1 for v in lv if v > lo) < hi and lv[i] == lo:
+                    lv[i] = role["secondary"][i % len(role["secondary"])]
 
     def premium_levels(self, k, t, blv):
         P = self.p
@@ -1039,6 +1117,21 @@ class Builder:
             cols[int(f3)]["name"] = cols[pk]["name"]
         return cols
 
+    def exchange_ends(self, base, A):
+        """Two cards reach the exchange table's lowest defence and strength;
+        the sums stay, so nothing else that the attributes rule moves."""
+        E = self.p["exchange_ends"]
+        second = E["second_series"]
+        k = second["premium"]
+        b = A[base[k]]
+        for a, v in second["base_values"].items():
+            b[ATTRS.index(a)] = v
+        f = self.factor2(k)
+        A[k] = [rhu(v * f) for v in b]
+        first = E["first_series"]
+        for a, v in first["values"].items():
+            A[first["premium"]][ATTRS.index(a)] = v
+
     # ---- the whole table ------------------------------------------------------------------------------
     def build(self):
         P = self.p
@@ -1056,6 +1149,7 @@ class Builder:
         L = self.solve_levels(keys, grade, types, base, gid, low_of)
         level = self.solve_level_column(keys, grade, low_of, A)
         gp, rmb, sp = self.solve_prices(keys, grade, types, A, level)
+        self.exchange_ends(base, A)
         cols = self.person_columns(keys, grade, types, base, gid)
         flagged = set(P["versions"]["createplayer"])
         rows = []
@@ -1074,6 +1168,17 @@ class Builder:
             rows.append(row)
         self.base = base
         return P["fields"], rows
+
+    def read_rows(self, path):
+        """The committed player rows, typed, with each premium row's base row
+        (the family-2 row of grade 4 to 6 with its group and picture)."""
+        text = {"name", "pic", "pic1", "pic2", "nowteam", "birth", "location", "nationalityicon"}
+        fields, cells = tsvlib.read_table(path)
+        rows = [{f: c if f in text else int(c) for f, c in zip(fields, line)} for line in cells]
+        bases = {(r["zuid"], r["pic"]): r["playerid"] for r in rows
+                 if fam(r["playerid"]) == 2 and 4 <= r["worth"] <= 6 and r["zuid"] != -1}
+        self.base = {r["playerid"]: bases[(r["zuid"], r["pic"])] for r in rows if fam(r["playerid"]) == 4}
+        return rows
 
     def exchange_rows(self, rows):
         """One exchange row per premium version, in player-id order."""

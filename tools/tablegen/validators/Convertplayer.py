@@ -116,7 +116,8 @@ def check(tables_dir, rep):
     for a in ATTRS:
         vals = [r[a] for r in rows if isinstance(r[a], int)]
         if vals:
-            rep.stat("%s %d..%d (stated %d..%d)" % (a, min(vals), max(vals), ranges[a][0], ranges[a][1]))
+            rep.count("attribute ranges", "lowest %s" % a, min(vals), ranges[a][0])
+            rep.count("attribute ranges", "highest %s" % a, max(vals), ranges[a][1])
 
 
 if __name__ == "__main__":

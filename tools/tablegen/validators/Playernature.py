@@ -435,26 +435,104 @@ def check_levels(pins, rows, by_key, rep):
         r = by_key.get(star)
         if r and (levels(r)[site - 1] != max(levels(r)) or max(levels(r)) != 12):
             rep.fail("player %d" % star, "creation star site", "team %d shows him at site %d, which holds no top 12" % (team, site))
-    # Statistics.
+    check_level_figures(pins, rows, by_key, rep)
+
+
+def level_kind(lv, site):
+    """top, secondary or base: the role of SITE (0-based) in the levels LV."""
+    v = lv[site]
+    return "top" if v == max(lv) else "base" if v == min(lv) else "secondary"
+
+
+def check_level_figures(pins, rows, by_key, rep):
+    """The counts over the whole table that the position levels meet."""
+    part = [r for r in rows if family(r["playerid"]) != 3]
     cells = {}
     for r in rows:
         for v in levels(r):
             cells[v] = cells.get(v, 0) + 1
-    rep.stat("level cells %s (stated %s)" % (dict(sorted(cells.items())), pins["ladder_cells"]))
+    for v, n in pins["ladder_cells"].items():
+        rep.count("level cells", "cells of level %s" % v, cells.get(int(v), 0), n)
     for role in pins["level_roles"]:
-        part = [r for r in rows if role_of(pins, r) is role]
-        if part:
-            multi = sum(1 for r in part if len(top_sites(r)) > 1)
-            med = statistics.median(len(above_base(r)) for r in part)
-            rep.stat("levels family %d grade %d: %d rows with two or more top sites (stated %d), median sites above base %s (stated %d)" % (
-                role["family"], role["grade"], multi, role["multi_top"], med, role["median_above"]))
+        mine = [r for r in rows if role_of(pins, r) is role]
+        name = "family %d grade %d" % (role["family"], role["grade"])
+        multi = sum(1 for r in mine if len(top_sites(r)) > 1)
+        rep.count("level roles", "%s rows with two or more top sites" % name, multi, role["multi_top"])
+        above = [len(above_base(r)) for r in mine]
+        if role["family"] == 3:
+            above = [0 for _ in mine]
+        rep.count("level roles", "%s fewest sites above base" % name, min(above), role["above_base"][0])
+        rep.count("level roles", "%s most sites above base" % name, max(above), role["above_base"][1])
+        med = statistics.median(above)
+        rep.count("level roles", "%s median sites above base" % name, int(med) if med == int(med) else med,
+                  role["median_above"])
+        secs = {}
+        for r in mine:
+            lv = levels(r)
+            for v in lv:
+                if min(lv) < v < max(lv):
+                    secs[v] = secs.get(v, 0) + 1
+        stated = {int(v): n for v, n in role["secondary_cells"].items()}
+        for v in sorted(set(secs) | set(stated)):
+            rep.count("level roles", "%s secondary cells of %d" % (name, v), secs.get(v, 0), stated.get(v, 0))
+    for t, spec in pins["site_roles_by_group"].items():
+        mine = [r for r in part if r["type"] == int(t)]
+        for site in range(14):
+            kinds = [level_kind(levels(r), site) for r in mine]
+            acr = SITE_FIELDS[site][:-2]
+            rep.count("sites by group", "group %s rows topped at %s" % (t, acr), kinds.count("top"), spec["top"][site])
+            rep.count("sites by group", "group %s rows with a secondary level at %s" % (t, acr),
+                      kinds.count("secondary"), spec["secondary"][site])
     single = {}
-    for r in rows:
-        if family(r["playerid"]) != 3 and len(above_base(r)) == 1:
-            s = next(iter(above_base(r)))
+    for r in part:
+        ab = above_base(r)
+        if len(ab) == 1:
+            s = next(iter(ab))
             single[s] = single.get(s, 0) + 1
-    rep.stat("single-site rows %d by site %s (stated %s)" % (sum(single.values()), dict(sorted(single.items())),
-                                                            pins["single_site_rows"]))
+    stated = pins["single_site_rows"]
+    rep.count("single-site rows", "rows above base at one site only", sum(single.values()), stated["rows"])
+    want = {int(s): n for s, n in stated["sites"].items()}
+    for s in sorted(set(single) | set(want)):
+        rep.count("single-site rows", "of them at %s" % SITE_FIELDS[s - 1][:-2], single.get(s, 0), want.get(s, 0))
+    for pair in pins["left_right"]:
+        right, left = pair["sites"]
+        tally = {"both_base": 0, "equal": 0, "right_higher": 0, "left_higher": 0}
+        for r in part:
+            lv = levels(r)
+            a, c = lv[right - 1], lv[left - 1]
+            tally["both_base" if a == c == min(lv) else "equal" if a == c else "right_higher" if a > c else "left_higher"] += 1
+        for kind, n in tally.items():
+            rep.count("left and right", "%s %s" % (pair["pair"], kind.replace("_", " ")), n, pair[kind])
+    for wb in pins["wing_with_back"]:
+        mine = [r for r in part if wb["wing"] in above_base(r)]
+        both = sum(1 for r in mine if wb["back"] in above_base(r))
+        names = SITE_FIELDS[wb["wing"] - 1][:-2], SITE_FIELDS[wb["back"] - 1][:-2]
+        rep.count("wing-backs", "rows above base at %s" % names[0], len(mine), wb["rows"])
+        rep.count("wing-backs", "of them also at %s" % names[1], both, wb["with_back"])
+    lines = {"in_line": 0, "shared": 0, "outside": 0}
+    for r in part:
+        tops, line = top_sites(r), GROUP_SITES[r["type"]]
+        lines["outside" if not tops & line else "shared" if tops - line else "in_line"] += 1
+    for kind, n in pins["top_line_counts"].items():
+        rep.count("top sites and the group's line", "rows topped %s" % kind.replace("_", " "), lines[kind], n)
+    groups = {}
+    for r in rows:
+        if r["zuid"] != -1:
+            groups.setdefault(r["zuid"], []).append(r)
+    bases = group_bases(groups)
+    tally = {"top": {}, "secondary": {}, "base": {}}
+    for r in rows:
+        if family(r["playerid"]) != 4 or len(bases.get(r["zuid"], [])) != 1:
+            continue
+        blv, plv = levels(bases[r["zuid"]][0]), levels(r)
+        for site, pv in enumerate(plv):
+            kind = level_kind(blv, site)
+            tally[kind][pv] = tally[kind].get(pv, 0) + 1
+    for kind, cells in pins["premium_cells"].items():
+        stated = {int(v): n for v, n in cells.items()}
+        for v in sorted(set(tally[kind]) | set(stated)):
+            rep.count("premium rows from base rows", "the base row's %s sites at %d" % (kind, v),
+                      tally[kind].get(v, 0), stated.get(v, 0))
 
 
 # ---- prices --------------------------------------------------------------------------------------
@@ -1016,38 +1094,13 @@ def check_family3_clubs(rows, by_key, rep):
         rep.fail("player 300013", "family-3 club text", "carries the club text of 200471")
 
 
-def left_right_stats(rows, rep):
-    for right, left, name in ((2, 3, "AMR/AML"), (5, 6, "MR/ML"), (9, 10, "WBR/WBL"), (11, 12, "DR/DL")):
-        tally = [0, 0, 0, 0]
-        for r in rows:
-            if family(r["playerid"]) == 3:
-                continue
-            lv = levels(r)
-            b = min(lv)
-            a, c = lv[right - 1], lv[left - 1]
-            tally[0 if a == c == b else 1 if a == c else 2 if a > c else 3] += 1
-        rep.stat("%s: both at base %d, equal above base %d, right higher %d, left higher %d" % (name, *tally))
-
-
-def extremes_stats(pins, rows, rep):
+def check_attribute_ranges(pins, rows, rep):
+    """The lowest and highest value of each attribute per quality grade (families 1, 2 and 4)."""
     for g, want in pins["attribute_ranges_by_grade"].items():
         part = [r for r in rows if r["worth"] == int(g) and family(r["playerid"]) != 3]
-        if part:
-            got = ["%d..%d" % (min(r[a] for r in part), max(r[a] for r in part)) for a in ATTRS]
-            rep.stat("grade %s attribute ranges %s (stated %s)" % (g, " ".join(got), " ".join("%d..%d" % tuple(w) for w in want)))
-    for role in pins["level_roles"]:
-        cells = {}
-        for r in rows:
-            if role_of(pins, r) is role:
-                lv = levels(r)
-                for v in lv:
-                    if min(lv) < v < max(lv):
-                        cells[v] = cells.get(v, 0) + 1
-        rep.stat("secondary cells family %d grade %d: %s" % (role["family"], role["grade"], dict(sorted(cells.items()))))
-    for wing, back, name in ((9, 11, "WBR with DR"), (10, 12, "WBL with DL")):
-        part = [r for r in rows if family(r["playerid"]) != 3 and levels(r)[wing - 1] > min(levels(r))]
-        both = sum(1 for r in part if levels(r)[back - 1] > min(levels(r)))
-        rep.stat("%s: %d of %d" % (name, both, len(part)))
+        for a, (lo, hi) in zip(ATTRS, want):
+            rep.count("attribute ranges by grade", "grade %s lowest %s" % (g, a), min(r[a] for r in part), lo)
+            rep.count("attribute ranges by grade", "grade %s highest %s" % (g, a), max(r[a] for r in part), hi)
 
 
 def threshold_stats(rows, rep):
@@ -1060,38 +1113,6 @@ def threshold_stats(rows, rep):
                    for cut in range(min(low + high), max(low + high) + 2))
         wrong.append(str(best))
     rep.stat("rows on the wrong side of the best sum threshold, grades 1|2 to 5|6: %s (stated 8, 41, 7, 22, 42)" % ", ".join(wrong))
-
-
-def site_stats(rows, rep):
-    """How often each site is a top or a secondary site, by position group (rows outside family 3)."""
-    for t in (1, 2, 3, 4):
-        part = [r for r in rows if r["type"] == t and family(r["playerid"]) != 3]
-        cells = []
-        for site in range(1, 15):
-            tops = sum(1 for r in part if site in top_sites(r))
-            secs = sum(1 for r in part if min(levels(r)) < levels(r)[site - 1] < max(levels(r)))
-            cells.append("%s %d/%d" % (SITE_FIELDS[site - 1][:-2], tops, secs))
-        rep.stat("group %d top/secondary by site: %s" % (t, ", ".join(cells)))
-
-
-def premium_cell_stats(rows, by_key, rep):
-    """What the base row's top, secondary and base sites become in its premium row."""
-    groups = {}
-    for r in rows:
-        if r["zuid"] != -1:
-            groups.setdefault(r["zuid"], []).append(r)
-    bases = group_bases(groups)
-    tally = {"top": {}, "secondary": {}, "base": {}}
-    for r in rows:
-        if family(r["playerid"]) != 4 or len(bases.get(r["zuid"], [])) != 1:
-            continue
-        b = bases[r["zuid"]][0]
-        blv, plv = levels(b), levels(r)
-        for bv, pv in zip(blv, plv):
-            kind = "top" if bv == max(blv) else "base" if bv == min(blv) else "secondary"
-            tally[kind][pv] = tally[kind].get(pv, 0) + 1
-    rep.stat("premium cells from the base row's sites: %s (stated top 20:181 17:111 10:18 9:1 3:1; "
-             "secondary 10:49 17:25 20:1 33:1; base 3:1273 20:3 17:2)" % {k: dict(sorted(v.items())) for k, v in tally.items()})
 
 
 def check(tables_dir, rep):
@@ -1112,11 +1133,8 @@ def check(tables_dir, rep):
     check_family3_clubs(rows, by_key, rep)
     check_creation_table(pins, tables_dir, rep)
     check_star_items(tables_dir, by_key, rep)
-    left_right_stats(rows, rep)
-    extremes_stats(pins, rows, rep)
-    site_stats(rows, rep)
+    check_attribute_ranges(pins, rows, rep)
     threshold_stats(rows, rep)
-    premium_cell_stats(rows, by_key, rep)
     person_check.check(tables_dir, rows, by_key, rep)
 
 

@@ -42,15 +42,20 @@ def floor_product(value):
 class Report:
     """Broken rules in the order found; statistics on the side."""
 
-    def __init__(self):
+    def __init__(self, open_figures=()):
         self.broken = []
         self.stats = []
+        self.figures = []
+        self.open_figures = set(open_figures)
 
     def fail(self, who, rule, detail):
         self.broken.append("%s: %s: %s" % (who, rule, detail))
 
     def count(self, rule, what, got, want):
-        if got != want:
+        """A figure the rows must meet; every one is listed by --figures."""
+        is_open = rule in self.open_figures
+        self.figures.append((rule, what, want, got, is_open))
+        if got != want and not is_open:
             self.broken.append("table: %s: %s is %s, stated %s" % (rule, what, got, want))
 
     def stat(self, text):
@@ -80,12 +85,12 @@ def levels(row):
 
 
 def main(check, table_name):
-    """Command line of a validator: TABLES_DIR [--report]."""
+    """Command line of a validator: TABLES_DIR [--report] [--figures]."""
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     if len(args) != 1:
-        sys.stderr.write("usage: %s TABLES_DIR [--report]\n" % sys.argv[0])
+        sys.stderr.write("usage: %s TABLES_DIR [--report] [--figures]\n" % sys.argv[0])
         return 2
-    report = Report()
+    report = Report(load_pins().get("open_figures", ()))
     try:
         check(args[0], report)
     except (OSError, ValueError) as err:
@@ -98,4 +103,24 @@ def main(check, table_name):
     if "--report" in sys.argv[1:]:
         for line in report.stats:
             print("stat: " + line)
+    if "--figures" in sys.argv[1:]:
+        print_figures(report.figures)
     return 1 if report.broken else 0
+
+
+def print_figures(figures):
+    """The table of every stated figure against what the rows hold."""
+    rows = [("figure", "stated", "found", "")]
+    for rule, what, want, got, is_open in figures:
+        mark = "equal" if got == want else "open" if is_open else "DIFFERS"
+        rows.append(("%s: %s" % (rule, what), str(want), str(got), mark))
+    width = min(max(len(r[0]) for r in rows), 72)
+    for name, want, got, mark in rows:
+        if len(want) > 12 or len(got) > 12:
+            print("%s | %s\n%s | %s | %s" % (name.ljust(width), want, " " * width, got, mark))
+        else:
+            print("%s | %12s | %12s | %s" % (name.ljust(width), want, got, mark))
+    met = sum(1 for f in figures if f[3] == f[2])
+    print("%d figures, %d equal, %d open, %d differ" % (
+        len(figures), met, sum(1 for f in figures if f[3] != f[2] and f[4]),
+        sum(1 for f in figures if f[3] != f[2] and not f[4])))

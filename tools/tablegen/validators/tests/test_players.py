@@ -73,6 +73,80 @@ class HandBrokenRowsFail(unittest.TestCase):
             self.assertIn("table: row count: rows is 118, stated 119", out)
 
 
+LEVEL_FIELDS = ["STlv", "AMRlv", "AMLlv", "AMClv", "MRlv", "MLlv", "MClv", "DMClv",
+                "WBRlv", "WBLlv", "DRlv", "DLlv", "DClv", "GKlv"]
+
+
+def free_grade1_row(rows, fields, single=None):
+    """A family-2 grade-1 row in no version group with AMR at base, and either
+    a secondary 9 or (SINGLE) its one site above base at that site index."""
+    at = {f: fields.index(f) for f in ["playerid", "worth", "zuid", "createplayer"] + LEVEL_FIELDS}
+    for r in rows:
+        lv = [int(r[at[f]]) for f in LEVEL_FIELDS]
+        if not (r[at["playerid"]].startswith("2") and r[at["worth"]] == "1" and r[at["zuid"]] == "-1"
+                and r[at["createplayer"]] == "0" and max(lv) == 10 and lv[1] == 1):
+            continue
+        above = [i for i, v in enumerate(lv) if v > 1]
+        if (above == [single]) if single is not None else 9 in lv:
+            return r, lv
+    raise AssertionError("no free grade-1 row")
+
+
+class StatedFiguresFail(unittest.TestCase):
+    """Rows that keep every rule of their own but move a count over the whole
+    table: the validator names the figure with what it found and what is stated."""
+
+    def run_changed(self, table, change):
+        with tempfile.TemporaryDirectory() as scratch:
+            copy_tables(scratch)
+            path = os.path.join(scratch, table + ".tsv")
+            fields, rows = tsvlib.read_table(path)
+            change(fields, rows)
+            tsvlib.write_table(path, fields, rows)
+            return run_validator(table, scratch)
+
+    def test_committed_rows_meet_every_figure(self):
+        done = subprocess.run([sys.executable, os.path.join(VALIDATORS, "Playernature.py"), TABLES, "--figures"],
+                              capture_output=True, text=True, timeout=300)
+        last = done.stdout.strip().splitlines()[-1]
+        self.assertRegex(last, r"^\d+ figures, \d+ equal, \d+ open, 0 differ$")
+        self.assertNotIn("DIFFERS", done.stdout)
+
+    def test_a_moved_level_is_named_by_the_counts_it_breaks(self):
+        def lower_a_nine(fields, rows):
+            row, lv = free_grade1_row(rows, fields)
+            site = lv.index(9)
+            row[fields.index(LEVEL_FIELDS[site])] = "7"
+
+        def widen_a_striker(fields, rows):
+            row, _ = free_grade1_row(rows, fields, single=0)
+            row[fields.index("AMRlv")] = "5"
+
+        cases = [
+            (lower_a_nine, ["table: level cells: cells of level 9 is ", "table: level cells: cells of level 7 is ",
+                            "table: level roles: family 2 grade 1 secondary cells of 9 is "]),
+            (widen_a_striker, ["table: single-site rows: rows above base at one site only is 318, stated 319",
+                               "table: single-site rows: of them at ST is 154, stated 155"]),
+        ]
+        for change, lines in cases:
+            with self.subTest(change.__name__):
+                code, out = self.run_changed("Playernature", change)
+                self.assertEqual(code, 1, out)
+                for line in lines:
+                    self.assertIn(line, out)
+                self.assertNotRegex(out, "(?m)^player ", out)
+
+    def test_the_exchange_range_ends_are_figures(self):
+        def raise_lowest_strength(fields, rows):
+            at = fields.index("body")
+            low = min(rows, key=lambda r: int(r[at]))
+            low[at] = str(int(low[at]) + 1)
+
+        code, out = self.run_changed("Convertplayer", raise_lowest_strength)
+        self.assertEqual(code, 1, out)
+        self.assertIn("table: attribute ranges: lowest body is 66, stated 65", out)
+
+
 def attr_sum(row):
     return sum(int(row[a]) for a in ("hit", "defend", "speed", "skill", "body"))
 
