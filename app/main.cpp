@@ -39,6 +39,7 @@ struct ClientOptions {
     std::optional<int64_t> quitAfterMs;
     int windowWidth = 960;
     int windowHeight = 640;
+    platform::window::WindowScale scale = platform::window::WindowScale::Fit;
 };
 
 void usage()
@@ -47,7 +48,8 @@ void usage()
         "usage: tovalo [--sessionKey=K] [--serverId=ID] [--openid=ID] [--cdnpath=URL] [--os=OS]\n"
         "              [--Configpath=URL] [--v=VERSION]\n"
         "              [--presets FILE] [--headless] [--screenshot FILE] [--quit-after-ms N] [--window "
-        "WxH]\n");
+        "WxH]\n"
+        "              [--scale fit|none]\n");
 }
 
 // The client's own options; the rest are launch parameters.
@@ -79,6 +81,11 @@ bool readOptions(
             if (end == text.c_str() || *end != '\0' || ms < 0)
                 return false;
             options.quitAfterMs = ms;
+        } else if (argument == "--scale") {
+            if (!value(text) || (text != "fit" && text != "none"))
+                return false;
+            options.scale
+                = text == "fit" ? platform::window::WindowScale::Fit : platform::window::WindowScale::None;
         } else if (argument == "--window") {
             if (!value(text)
                 || std::sscanf(text.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight) != 2
@@ -133,13 +140,13 @@ int main(int argc, char** argv)
     std::unique_ptr<platform::window::HeadlessBackend> headless;
     if (!options.headless) {
         window = platform::window::SdlWindow::open(
-            *stage, {"Tovalo", options.windowWidth, options.windowHeight});
+            *stage, {"Tovalo", options.windowWidth, options.windowHeight, true, options.scale});
         if (!window)
             platform::log::warn("app", "no window could be opened; running headless");
     }
     if (!window)
         headless = std::make_unique<platform::window::HeadlessBackend>(
-            *stage, options.windowWidth, options.windowHeight);
+            *stage, options.windowWidth, options.windowHeight, 1.0, options.scale);
     // The first frame drawn after the loading module handed over to sign-in
     // is logged once: bench/startup.sh times the client up to that line.
     bool loadingOver = false;
@@ -177,8 +184,8 @@ int main(int argc, char** argv)
 
     int status = 0;
     if (!options.screenshot.empty()) {
-        const bool written = window ? window->target().writePng(options.screenshot)
-                                    : headless->screenshot(options.screenshot);
+        const bool written
+            = window ? window->screenshot(options.screenshot) : headless->screenshot(options.screenshot);
         if (written) {
             platform::log::info("app", "screenshot written to ", options.screenshot);
         } else {

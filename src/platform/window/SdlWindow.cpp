@@ -38,15 +38,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Stage& stage, const WindowOptions& op
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<SdlWindow>(new SdlWindow(stage, window, renderer));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(stage, window, renderer, options.scale));
 }
 
-SdlWindow::SdlWindow(Stage& stage, SDL_Window* window, SDL_Renderer* renderer)
+SdlWindow::SdlWindow(Stage& stage, SDL_Window* window, SDL_Renderer* renderer, WindowScale scale)
     : m_stage(stage)
     , m_window(window)
     , m_renderer(renderer)
     , m_arrow(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW))
     , m_hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND))
+    , m_scale(scale)
 {
     SDL_StopTextInput();
     m_stage.setClipboard(&m_clipboard);
@@ -76,17 +77,19 @@ void SdlWindow::syncSize()
     SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
     if (w <= 0 || h <= 0 || outW <= 0 || outH <= 0)
         return;
-    const double scale = double(outW) / w;
-    if (w == m_stage.windowWidth() && h == m_stage.windowHeight() && scale == m_stage.pixelScale()
-        && m_texture && outW == m_target.width() && outH == m_target.height())
+    const WindowFit fit
+        = WindowFit::compute(m_scale, m_stage.designWidth(), m_stage.designHeight(), {w, h}, {outW, outH});
+    if (m_texture && fit == m_fit && outW == m_device.width && outH == m_device.height)
         return;
-    m_stage.setWindowSize(w, h, scale);
-    m_target.resize(outW, outH);
+    m_fit = fit;
+    m_device = {outW, outH};
+    m_stage.setWindowSize(fit.screenWidth, fit.screenHeight, fit.pixelScale);
+    m_target.resize(fit.width, fit.height);
     if (m_texture)
         SDL_DestroyTexture(m_texture);
     // Cairo's ARGB32 words are SDL's ARGB8888; the frame is opaque.
-    m_texture
-        = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, outW, outH);
+    m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+        m_target.width(), m_target.height());
     SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_NONE);
     m_fullUpload = true;
 }
@@ -121,20 +124,24 @@ void SdlWindow::handle(const SDL_Event& e, int64_t nowMs)
         else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
             m_closed = true;
         break;
-    case SDL_MOUSEMOTION:
-        m_stage.pointerMove(e.motion.x, e.motion.y, nowMs);
+    case SDL_MOUSEMOTION: {
+        const Point at = m_fit.toScreen({double(e.motion.x), double(e.motion.y)});
+        m_stage.pointerMove(at.x, at.y, nowMs);
         break;
+    }
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
             // Keep receiving the pointer outside the window until release.
             SDL_CaptureMouse(SDL_TRUE);
-            m_stage.pointerDown(e.button.x, e.button.y, nowMs);
+            const Point at = m_fit.toScreen({double(e.button.x), double(e.button.y)});
+            m_stage.pointerDown(at.x, at.y, nowMs);
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) {
             SDL_CaptureMouse(SDL_FALSE);
-            m_stage.pointerUp(e.button.x, e.button.y, nowMs);
+            const Point at = m_fit.toScreen({double(e.button.x), double(e.button.y)});
+            m_stage.pointerUp(at.x, at.y, nowMs);
         }
         break;
     case SDL_MOUSEWHEEL: {
@@ -142,7 +149,8 @@ void SdlWindow::handle(const SDL_Event& e, int64_t nowMs)
         SDL_GetMouseState(&x, &y);
         // Flash counts lines, three per notch.
         const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-        m_stage.pointerWheel(x, y, notches * 3, nowMs);
+        const Point at = m_fit.toScreen({double(x), double(y)});
+        m_stage.pointerWheel(at.x, at.y, notches * 3, nowMs);
         break;
     }
     case SDL_KEYDOWN:
@@ -196,8 +204,9 @@ void SdlWindow::syncTextInput()
         caret.y + TextField::kGutter - field->scrollOffset()});
     const Point bottom = field->localToGlobal({caret.x + TextField::kGutter - field->scrollH(),
         caret.y + caret.height + TextField::kGutter - field->scrollOffset()});
-    const Matrix toWindow = m_stage.stageToWindow();
-    const Point from = toWindow.transformPoint(top), to = toWindow.transformPoint(bottom);
+    const Matrix toScreen = m_stage.stageToWindow();
+    const Point from = m_fit.toWindow(toScreen.transformPoint(top));
+    const Point to = m_fit.toWindow(toScreen.transformPoint(bottom));
     // Kept within int range whatever the tree holds.
     auto pixel = [](double v) { return std::clamp(std::floor(v), -1e6, 1e6); };
     const Rectangle place {pixel(from.x), pixel(from.y), 1, std::clamp(std::ceil(to.y - from.y), 1.0, 1e6)};
@@ -236,8 +245,18 @@ void SdlWindow::present()
                 m_texture, &rect, bytes + size_t(rect.y) * size_t(stride) + size_t(rect.x) * 4, stride);
         }
     }
-    SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+    // The bars are black; the stage's image is copied one to one.
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    const SDL_Rect place {m_fit.x, m_fit.y, m_target.width(), m_target.height()};
+    SDL_RenderCopy(m_renderer, m_texture, nullptr, &place);
     SDL_RenderPresent(m_renderer);
+}
+
+bool SdlWindow::screenshot(const std::string& path)
+{
+    present();
+    return writeWindowPng(m_target, m_fit, m_device, 0x000000, path);
 }
 
 std::string SdlWindow::SystemClipboard::text() const

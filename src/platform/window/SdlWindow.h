@@ -1,8 +1,10 @@
-// Shows a stage in a resizable SDL2 window: the stage is letterboxed and
-// scaled into it (as the stage's scale mode says), pointer, wheel, keys and
-// text input (with the input method's composition) reach the stage, the
-// cursor is a hand over button-mode sprites, and each frame uploads only
-// the rectangles that changed.
+// Shows a stage in a resizable SDL2 window: the stage's design area is
+// fitted into it between bars and drawn at the window's scale and pixel
+// density (WindowFit; with WindowScale::None the window is the stage's
+// screen, as the stage's scale mode says), pointer, wheel, keys and text
+// input (with the input method's composition) reach the stage, the cursor is
+// a hand over button-mode sprites, and each frame uploads only the
+// rectangles that changed.
 //
 //   auto window = SdlWindow::open(*stage, {"Tovalo", 960, 640});
 //   while (window && window->pumpEvents(clock.nowMs())) { stage->tickFrame(); window->present(); }
@@ -12,6 +14,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
+#include "platform/window/WindowFit.h"
 
 #include <memory>
 #include <string>
@@ -29,6 +32,7 @@ struct WindowOptions {
     int width = 960;
     int height = 640;
     bool resizable = true;
+    WindowScale scale = WindowScale::Fit;
 };
 
 class SdlWindow {
@@ -46,14 +50,18 @@ public:
     // Draws what changed and uploads only that.
     void present();
     bool closed() const { return m_closed; }
+    // The stage's image (the window less its bars).
     render::RenderTarget& target() { return m_target; }
+    const WindowFit& fit() const { return m_fit; }
+    // The whole window as PNG, bars included; false when it cannot be written.
+    bool screenshot(const std::string& path);
     bool textInputActive() const { return m_textInput; }
     // Where the input method was last told the caret is (window pixels):
     // its candidate list opens next to it.
     const display::Rectangle& textInputRect() const { return m_inputRect; }
 
 private:
-    SdlWindow(display::Stage& stage, SDL_Window* window, SDL_Renderer* renderer);
+    SdlWindow(display::Stage& stage, SDL_Window* window, SDL_Renderer* renderer, WindowScale scale);
     void syncSize();
     void syncTextInput();
     void syncCursor();
@@ -75,6 +83,9 @@ private:
     display::Rectangle m_inputRect;
     bool m_closed = false;
     bool m_fullUpload = true;
+    WindowScale m_scale;
+    WindowFit m_fit;
+    PixelSize m_device;
     render::RenderTarget m_target {1, 1};
     render::Renderer m_painter;
     SystemClipboard m_clipboard;

@@ -6,6 +6,7 @@
 #include "platform/window/SdlWindow.h"
 
 #include <SDL.h>
+#include <cairo.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -41,8 +42,6 @@ SDL_Event button(Uint32 type, int x, int y)
     return e;
 }
 
-} // namespace
-
 TEST(SdlKeys, MapToFlashKeyCodes)
 {
     struct Case {
@@ -60,26 +59,104 @@ TEST(SdlKeys, MapToFlashKeyCodes)
     EXPECT_EQ(flashCharCode(SDLK_LEFT, false), 0u);
 }
 
-TEST_F(SdlWindowTest, LetterboxesTheStageAndRoutesClicks)
+// A red 100 x 100 button at the stage's origin, counting its clicks.
+std::shared_ptr<Sprite> redButton(Stage& stage, int& clicks, ListenerToken& token)
 {
-    EXPECT_EQ(stage->windowWidth(), 1280);
     auto b = std::make_shared<Sprite>();
     b->graphics().beginFill(0xFF0000);
     b->graphics().drawRect(0, 0, 100, 100);
     b->setButtonMode(true);
-    stage->addChild(b);
+    stage.addChild(b);
+    token = b->addEventListener(MouseEvent::CLICK, [&clicks](Event&) { ++clicks; });
+    return b;
+}
+
+void click(SdlWindow& window, int x, int y)
+{
+    window.handle(button(SDL_MOUSEBUTTONDOWN, x, y), 0);
+    window.handle(button(SDL_MOUSEBUTTONUP, x, y), 5);
+}
+
+// 0xAARRGGBB of a pixel of a PNG file; 0 when unreadable or outside.
+uint32_t pngPixel(const std::string& path, int x, int y, int* width = nullptr)
+{
+    cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+    uint32_t value = 0;
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS && x < cairo_image_surface_get_width(image)
+        && y < cairo_image_surface_get_height(image)) {
+        const auto* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+        value = reinterpret_cast<const uint32_t*>(row)[x];
+    }
+    if (width)
+        *width = cairo_image_surface_get_width(image);
+    cairo_surface_destroy(image);
+    return value;
+}
+
+} // namespace
+
+TEST_F(SdlWindowTest, FitsTheStageBetweenBarsAndRoutesClicks)
+{
+    // The stage's screen stays 960 x 640, drawn at 1.125.
+    EXPECT_EQ(stage->windowWidth(), 960);
+    EXPECT_EQ(stage->pixelScale(), 1.125);
     int clicks = 0;
-    auto token = b->addEventListener(MouseEvent::CLICK, [&](Event&) { ++clicks; });
-    // Scale 1.125 and bars of 100 at the sides: stage (50, 50) is window (156, 56).
-    window->handle(button(SDL_MOUSEBUTTONDOWN, 156, 56), 0);
-    window->handle(button(SDL_MOUSEBUTTONUP, 156, 56), 5);
+    ListenerToken token;
+    auto b = redButton(*stage, clicks, token);
+    // Bars of 100 at the sides: stage (50, 50) is window (156, 56).
+    click(*window, 156, 56);
     EXPECT_EQ(clicks, 1);
-    window->handle(button(SDL_MOUSEBUTTONDOWN, 50, 56), 10); // in the bar
-    window->handle(button(SDL_MOUSEBUTTONUP, 50, 56), 15);
+    click(*window, 50, 56); // in the bar
+    EXPECT_EQ(clicks, 1);
+    const std::string shot = ::testing::TempDir() + "window_fit.png";
+    ASSERT_TRUE(window->screenshot(shot));
+    int width = 0;
+    EXPECT_EQ(pngPixel(shot, 156, 56, &width), 0xFFFF0000u);
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(pngPixel(shot, 50, 56), 0xFF000000u);
+    EXPECT_EQ(window->target().width(), 1080);
+
+    // A narrow, tall window: scale 700 / 960, bars above and below.
+    SDL_Window* only = nullptr; // the one window open
+    for (Uint32 id = 1; id < 1000 && !only; ++id)
+        only = SDL_GetWindowFromID(id);
+    ASSERT_TRUE(only);
+    SDL_SetWindowSize(only, 700, 900);
+    SDL_Event resized {};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    window->handle(resized, 20);
+    if (window->fit().width != 700)
+        GTEST_SKIP() << "the dummy video driver did not resize";
+    EXPECT_EQ(stage->windowWidth(), 960);
+    EXPECT_EQ(window->fit().y, (900 - 467) / 2);
+    click(*window, 36, 216 + 36); // stage (49.4, 49.4)
+    EXPECT_EQ(clicks, 2);
+    click(*window, 36, 200); // in the bar above
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(SdlWindowUnscaled, KeepsTheStageUnscaledAtTheTopLeft)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto stage = std::make_shared<Stage>(960, 640);
+    // What the game asks of the stage on the web edition.
+    stage->setScaleMode(ScaleMode::NoScale);
+    stage->setAlign(StageAlign::TopLeft);
+    auto window = SdlWindow::open(*stage, {"test", 1280, 720, true, WindowScale::None});
+    if (!window)
+        GTEST_SKIP() << "SDL has no dummy video driver here";
+    EXPECT_EQ(stage->stageWidth(), 1280);
+    int clicks = 0;
+    ListenerToken token;
+    auto b = redButton(*stage, clicks, token);
+    click(*window, 90, 90);
+    EXPECT_EQ(clicks, 1);
+    click(*window, 110, 90);
     EXPECT_EQ(clicks, 1);
     window->present();
-    EXPECT_EQ(window->target().pixel(156, 56), 0xFFFF0000u);
-    EXPECT_EQ(window->target().pixel(50, 56), 0xFF000000u);
+    EXPECT_EQ(window->target().pixel(90, 90), 0xFFFF0000u);
+    EXPECT_EQ(window->target().pixel(110, 90), 0xFF000000u);
 }
 
 TEST_F(SdlWindowTest, TextInputReachesTheFocusedField)
