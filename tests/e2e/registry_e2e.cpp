@@ -17,8 +17,8 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
+#include <string_view>
 #include <typeinfo>
 
 namespace {
@@ -117,6 +117,51 @@ TEST(Registry, EveryRowIsTheGamesRow)
 
 namespace {
 
+bool wordCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// "pkg.path::Class": a package of dotted words, the first one starting with a
+// lower-case letter, then "::" and a class name that does not start with a digit.
+bool wellFormedName(std::string_view name)
+{
+    const auto colons = name.find("::");
+    if (colons == std::string_view::npos)
+        return false;
+    const std::string_view package = name.substr(0, colons);
+    const std::string_view type = name.substr(colons + 2);
+    if (package.empty() || !(package[0] >= 'a' && package[0] <= 'z'))
+        return false;
+    bool wordStart = true;
+    for (char c : package) {
+        if (c == '.') {
+            if (wordStart)
+                return false;
+            wordStart = true;
+        } else if (wordCharacter(c)) {
+            wordStart = false;
+        } else {
+            return false;
+        }
+    }
+    if (wordStart || type.empty() || (type[0] >= '0' && type[0] <= '9'))
+        return false;
+    for (char c : type)
+        if (!wordCharacter(c))
+            return false;
+    return true;
+}
+
+TEST(RegistryNames, WellFormedQualifiedNames)
+{
+    for (const char* good : {"com.tovalo.login::LoginFrame", "a::B", "pkg.v2_x::_Frame9"})
+        EXPECT_TRUE(wellFormedName(good)) << good;
+    for (const char* bad :
+        {"LoginFrame", "Com.x::A", "a..b::C", "a.::C", "a::", "a::9B", "a::B::C", "a b::C"})
+        EXPECT_FALSE(wellFormedName(bad)) << bad;
+}
+
 class RegistryScreens : public e2e::FamilyTest {
 protected:
     void SetUp() override
@@ -186,11 +231,10 @@ TEST_F(RegistryScreens, EveryFamilysScreensBuildAndFindTheirPictures)
     }
     EXPECT_GE(families, 3);
 
-    const std::regex wellFormed(R"(^[a-z][A-Za-z0-9_]*(\.[A-Za-z0-9_]+)*::[A-Za-z_][A-Za-z0-9_]*$)");
     EXPECT_FALSE(m_frames.empty());
     for (const auto& [name, classes] : m_frames) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(std::regex_match(name, wellFormed)) << "not pkg.path::Class";
+        EXPECT_TRUE(wellFormedName(name)) << "not pkg.path::Class";
         EXPECT_EQ(classes.size(), 1u) << "two frame classes share one qualified name";
     }
     std::map<std::string, std::string> nameOfClass;
@@ -202,7 +246,7 @@ TEST_F(RegistryScreens, EveryFamilysScreensBuildAndFindTheirPictures)
             continue;
         const std::string name
             = announced.ends_with("_Close") ? announced.substr(0, announced.size() - 6) : announced;
-        EXPECT_TRUE(std::regex_match(name, wellFormed)) << announced;
+        EXPECT_TRUE(wellFormedName(name)) << announced;
     }
 
     for (const auto& line : m_debug.lines())
