@@ -1,6 +1,8 @@
 #include "app/Families.h"
 
 #include "modules/account/install.h"
+#include "modules/mainscreen/install.h"
+#include "modules/standin/install.h"
 
 namespace app {
 
@@ -8,6 +10,9 @@ bool installFamilies(ui::ModuleContext& context)
 {
     bool ok = true;
     ok = account::install(context) && ok;
+    ok = mainscreen::install(context) && ok;
+    // Last: a placeholder for every module no family above has installed.
+    ok = standin::install(context) && ok;
     return ok;
 }
 

@@ -75,7 +75,7 @@ void FamilyTest::start(const std::string& scenario, int client, int terrace, std
         << "<Client>" << client << "</Client><terrace>" << terrace << "</terrace><iosOrAnd>2</iosOrAnd>"
         << "<picSrc>" << base << "assets/main.lib</picSrc></Config>";
     wiring = std::make_unique<app::ClientWiring>(
-        app::ClientPlatform {kit.loop(), *loader, *store, page, kit.stage(), nullptr});
+        app::ClientPlatform {kit.loop(), *loader, *store, page, kit.stage(), mixer});
     launch.push_back("--cdnpath=" + base + cdnFolder);
     launch.push_back("--Configpath=" + base);
     wiring->startRoot(shell::LaunchParameters::fromArguments(launch));

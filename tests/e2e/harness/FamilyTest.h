@@ -21,6 +21,7 @@
 #include "devserver/DevServer.h"
 #include "platform/device/PageBridge.h"
 #include "platform/display/TextField.h"
+#include "platform/media/SilentSoundMixer.h"
 #include "platform/net/HttpLoader.h"
 #include "platform/store/LocalStore.h"
 #include "platform/testkit/ScreenKit.h"
@@ -84,6 +85,8 @@ protected:
     platform::testkit::ScreenKit kit;
     std::unique_ptr<platform::net::HttpLoader> loader;
     platform::RecordingPageBridge page;
+    // The client's sound device: what was played, stopped and turned down.
+    std::shared_ptr<platform::RecordingSoundMixer> mixer = std::make_shared<platform::RecordingSoundMixer>();
     std::filesystem::path dir;
     std::unique_ptr<platform::LocalStore> store;
     std::unique_ptr<devserver::DevServer> server;
