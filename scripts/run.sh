@@ -10,6 +10,7 @@
 # so a club made in one run is there in the next; TOVALO_FRESH_WORLD=1 starts
 # from a fresh one. TOVALO_SCENARIO picks another scenario file and
 # TOVALO_CONFIG another configuration (default resources/GameConfig.xml);
+# TOVALO_SERVER_ID the game server id (default 1);
 # TOVALO_QUIT_AFTER_MS how long a headless run lasts (default 3000). The test
 # of this command sets TOVALO_SKIP_BUILD=1 (ctest has built everything),
 # TOVALO_BUILD_DIR and TOVALO_RUN_DIR; TOVALO_JOBS bounds the build's
@@ -65,7 +66,10 @@ sed "s|127\.0\.0\.1:8860|127.0.0.1:$port|g" "${TOVALO_CONFIG:-resources/GameConf
 echo "run: stand-in server at $base (requests recorded in $run/requests.jsonl)"
 echo "run: the demo world is kept in $run/world.json (TOVALO_FRESH_WORLD=1 starts a fresh one)"
 
-client=("$build/app/tovalo" "--cdnpath=$base" "--Configpath=$base")
+# The game server the club is created on (the demo world has one).
+server_id=${TOVALO_SERVER_ID:-1}
+client=("$build/app/tovalo" "--cdnpath=$base" "--Configpath=$base" "--serverId=$server_id")
+echo "run: the client plays on server id $server_id"
 screenshot=""
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     screenshot="$(cd "$run" && pwd)/screenshot.png"

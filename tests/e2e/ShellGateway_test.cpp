@@ -15,6 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using platform::Value;
 using shell::GatewayWatch;
 
@@ -185,28 +190,59 @@ TEST_F(ShellGatewayE2E, EveryGatewayErrorEndsInItsBoxAndAWorkingRestart)
     }
 }
 
-TEST_F(ShellGatewayE2E, ARemoteFaultRunsTheFailureHandlerAndShowsNothing)
+TEST_F(ShellGatewayE2E, ARemoteFaultRunsTheFailureHandlerAndEndsInTheBox)
 {
     server->player().failNext({.kind = devserver::FaultKind::Status, .code = "Server.Busy"});
     Value fault;
     send(nullptr, [&](const Value& f) { fault = f; });
     ASSERT_TRUE(waitFor([&] { return !fault.isUndefined(); }));
     EXPECT_EQ(fault["code"].toString(), "Server.Busy");
-    EXPECT_TRUE(boxes.empty());
+    // The caller heard it, and the player is not left before a silent screen.
+    EXPECT_EQ(boxes, (std::vector<std::string> {std::string(GatewayWatch::kFaultMessage)}));
     EXPECT_EQ(busy, 0);
+    ASSERT_TRUE(boxButton);
+    boxButton();
+    EXPECT_TRUE(shell::FacadeCollection::loadFacade().started());
 }
 
-TEST_F(ShellGatewayE2E, ADroppedConnectionEndsInTheBox)
+TEST_F(ShellGatewayE2E, ADroppedConnectionEndsInTheConnectionBoxNotTheTimeOut)
 {
     server->player().failNext({.kind = devserver::FaultKind::Close});
     send();
     ASSERT_TRUE(waitFor([&] { return !boxes.empty(); }));
-    EXPECT_EQ(boxes[0], GatewayWatch::kTimeoutMessage);
+    EXPECT_EQ(boxes[0], GatewayWatch::kConnectionMessage);
     EXPECT_EQ(busy, 0);
     EXPECT_EQ(watch->pendingTimeouts(), 0u);
     ASSERT_TRUE(boxButton);
     boxButton();
     EXPECT_TRUE(shell::FacadeCollection::loadFacade().started());
+}
+
+TEST_F(ShellGatewayE2E, ARefusedConnectionEndsInTheConnectionBoxAtOnce)
+{
+    // A loopback port that nobody listens on: bound once, then let go.
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(probe, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    ::close(probe);
+    const std::string nowhere = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/gateway";
+    auto refused = std::make_shared<shell::AMFInterface>(
+        std::make_unique<shell::RemotingTransport>(client->loader(), nowhere));
+    watch->watch(*refused);
+    shell::DastroObject envelope;
+    envelope.processCode = shell::AMFCollection::TitleId;
+    refused->call(
+        shell::AMFCollection::MAIN, [this](const Value& reply) { replies.push_back(reply); }, nullptr,
+        envelope);
+    ASSERT_TRUE(waitFor([&] { return !boxes.empty(); }));
+    EXPECT_EQ(boxes, (std::vector<std::string> {std::string(GatewayWatch::kConnectionMessage)}));
+    EXPECT_EQ(busy, 0);
+    watch->unwatch(*refused);
 }
 
 TEST_F(ShellGatewayE2E, AStalledReplyEndsInTheTimeOutBoxInTheLiveSetting)

@@ -27,5 +27,6 @@ grep -q "screenshot of the first screen: $run_dir/screenshot.png" "$run_dir/out.
 grep -q '"path":"/GameConfig.xml","status":200' "$run_dir/requests.jsonl" || fail "the client never fetched GameConfig.xml from the stand-in server"
 grep -q 'http://127.0.0.1:[0-9]*/gateway' "$run_dir/served/GameConfig.xml" || fail "the served configuration does not point at the server"
 if grep -q '127.0.0.1:8860' "$run_dir/served/GameConfig.xml"; then fail "the served configuration kept the default port"; fi
+grep -q "plays on server id 1" "$run_dir/out.txt" || fail "the client was given no server id"
 grep -q "stopping on signal" "$run_dir/devserver.log" || fail "the stand-in server was not stopped when the client exited"
 echo "run command: headless screenshot written, configuration served, server stopped"

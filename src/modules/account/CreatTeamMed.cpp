@@ -29,18 +29,7 @@ int wrap(int index, size_t count)
     return count == 0 ? 0 : int((index % int(count) + int(count)) % int(count));
 }
 
-// The name field's first text: the sign-in record's nickname, else the
-// placeholder; empty without any record.
-std::string firstName()
-{
-    const auto& record = shell::UserConfig::obj;
-    if (record.isUndefined() || record.isNull())
-        return "";
-    const auto& nickname = record["PARAM_NAME_NICENAME"];
-    if (nickname.isString() && !nickname.toString().empty())
-        return nickname.toString();
-    return LanguageRunner::getLanguageText("qiudui_name");
-}
+constexpr size_t kClubNameUnits = 8;
 
 } // namespace
 
@@ -66,9 +55,32 @@ std::string CreatTeamMed::nameRefusal(const std::string& name)
 {
     if (name.empty() || name == CreatTeamFrame::kPlaceholder)
         return "qiudui_name_null";
-    if (platform::utf16Length(name) > 8)
+    if (platform::utf16Length(name) > kClubNameUnits)
         return "qiudui_name_lenght";
     return "";
+}
+
+// The name field's first text: the sign-in record's nickname, else the
+// placeholder; empty without any record. An account name may be longer than
+// a club name can be (12 against 8), so the nickname is cut to what the
+// name rule takes, whole characters only; one the rule refuses even so
+// starts the field empty.
+std::string CreatTeamMed::firstName(const platform::Value& record)
+{
+    if (record.isUndefined() || record.isNull())
+        return "";
+    const auto& nickname = record["PARAM_NAME_NICENAME"];
+    if (!nickname.isString() || nickname.toString().empty())
+        return LanguageRunner::getLanguageText("qiudui_name");
+    const std::string full = nickname.toString();
+    // At most 8 characters fit in 8 UTF-16 units; fewer when some take two.
+    for (size_t count = kClubNameUnits;; --count) {
+        const std::string cut(platform::firstCodePoints(full, count));
+        if (platform::utf16Length(cut) <= kClubNameUnits)
+            return CreatTeamMed::nameRefusal(cut).empty() ? cut : std::string();
+        if (count == 0)
+            return "";
+    }
 }
 
 void CreatTeamMed::onAddedToStage(platform::Event&)
@@ -84,7 +96,7 @@ void CreatTeamMed::onAddedToStage(platform::Event&)
     m_jersey.clear();
     m_slidesRunning = 0;
     const bool iosPhone = shell::GameConfig::client == 1 && shell::GameConfig::iosOrAnd == 1;
-    frame().buildPages(m_rows, firstName(), iosPhone);
+    frame().buildPages(m_rows, firstName(shell::UserConfig::obj), iosPhone);
     frame().btn_forward->setLabel(LanguageRunner::getLanguageText("ji_xu"));
     frame().btn_forward->addEventListener(MouseEvent::CLICK, this, &CreatTeamMed::onForward);
     frame().txt_name->addEventListener(FocusEvent::FOCUS_IN, this, &CreatTeamMed::onNameFocusIn);
@@ -123,13 +135,15 @@ void CreatTeamMed::showStarAt(int index)
     frame().showStar(m_starRows[size_t(wrap(index, m_starRows.size()))]);
 }
 
+// The card shows the star coming into the window: the arrow's event comes
+// before the slide, while the window still holds the star leaving it.
 void CreatTeamMed::onStarPrev(ui::SelectEvent&)
 {
-    showStarAt(frame().starCarousel->selectIndex() + 1);
+    showStarAt(frame().starCarousel->selectIndex() - 1);
 }
 void CreatTeamMed::onStarNext(ui::SelectEvent&)
 {
-    showStarAt(frame().starCarousel->selectIndex() - 1);
+    showStarAt(frame().starCarousel->selectIndex() + 1);
 }
 
 void CreatTeamMed::onForward(MouseEvent&)

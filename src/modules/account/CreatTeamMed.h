@@ -32,6 +32,8 @@ public:
     Page page() const { return m_page; }
     // The name check: the language key of the refusal, or empty when NAME may be sent.
     static std::string nameRefusal(const std::string& name);
+    // The name field's first text for the sign-in record RECORD.
+    static std::string firstName(const platform::Value& record);
 
 private:
     void onAddedToStage(platform::Event& event);

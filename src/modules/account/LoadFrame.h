@@ -27,7 +27,7 @@ public:
     explicit LoadFrame(platform::PageBridge& page);
     void init(int terrace);
 
-    // The bar for FRACTION of the current file: below 0 or not a number is
+    // The bar for FRACTION of the whole load: below 0 or not a number is
     // 0, above 1 is 1.
     void setValue(double fraction);
     void setAll(int current, int total);

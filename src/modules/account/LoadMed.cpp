@@ -18,6 +18,7 @@
 #include "ui/pictures/PicCollection.h"
 #include "ui/pictures/PicData.h"
 
+#include <algorithm>
 #include <random>
 
 namespace account {
@@ -93,6 +94,22 @@ void LoadMed::JiSuanZongShu()
         shell::EventBus::dispatchEvent("LumoraBegin");
     }
     frame().setAll(m_counter, counterTotal(GameConfig::client));
+    showProgress(0);
+}
+
+double LoadMed::overallFraction(int counter, int total, double fileFraction)
+{
+    if (total < 2)
+        return 1;
+    if (!(fileFraction > 0))
+        fileFraction = 0;
+    const double done = double(counter - 2) + std::min(fileFraction, 1.0);
+    return std::clamp(done / double(total - 1), 0.0, 1.0);
+}
+
+void LoadMed::showProgress(double fileFraction)
+{
+    frame().setValue(overallFraction(m_counter, counterTotal(GameConfig::client), fileFraction));
 }
 
 void LoadMed::fetchFile(const std::string& url, std::function<void(std::optional<ui::Bytes>)> done)
@@ -101,7 +118,7 @@ void LoadMed::fetchFile(const std::string& url, std::function<void(std::optional
     if (!source)
         return platform::log::warn(kArea, "no picture source; the loading screen stays");
     source->fetch(url, callbacks().wrap([this](std::uint64_t loaded, std::uint64_t total) {
-        frame().setValue(total ? double(loaded) / double(total) : 0);
+        showProgress(total ? double(loaded) / double(total) : 0);
     }),
         callbacks().wrap(
             [done = std::move(done)](std::optional<ui::Bytes> bytes) { done(std::move(bytes)); }));
@@ -162,7 +179,7 @@ void LoadMed::loadSets()
     auto* pictures = m_context.pictures.collection();
     if (!pictures)
         return gotoLogin();
-    pictures->progressFunction = callbacks().wrap([this](double fraction) { frame().setValue(fraction); });
+    pictures->progressFunction = callbacks().wrap([this](double fraction) { showProgress(fraction); });
     pictures->proComplete = callbacks().wrap([this] { JiSuanZongShu(); });
     pictures->getCanves(callbacks().wrap([this] { gotoLogin(); }), startupSets(GameConfig::client),
         callbacks().wrap([this] { loadFailed("picture sets", &LoadMed::loadSets); }));

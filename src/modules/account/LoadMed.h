@@ -35,6 +35,10 @@ public:
     static int counterTotal(int client);
 
     int counter() const { return m_counter; }
+    // The bar's fraction of the whole load while the counter reads COUNTER
+    // of TOTAL and the file then loading is FILE_FRACTION done: counter 2
+    // is the first of the TOTAL - 1 files, so the bar fills with the count.
+    static double overallFraction(int counter, int total, double fileFraction);
 
     // The counter step.
     void JiSuanZongShu();
@@ -54,6 +58,7 @@ private:
     void stopSetProgress();
     void loadFailed(std::string_view what, void (LoadMed::*retry)());
     void onZellLogin(ZellLoginResult result);
+    void showProgress(double fileFraction);
 
     ui::ModuleContext& m_context;
     int m_counter = 0;

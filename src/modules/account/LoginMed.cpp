@@ -1,6 +1,7 @@
 #include "modules/account/LoginMed.h"
 
 #include "modules/account/SignInHandOff.h"
+#include "platform/display/KeyboardEvent.h"
 #include "shell/framework/ActionCollection.h"
 #include "shell/framework/FacadeCollection.h"
 #include "shell/records/GameConfig.h"
@@ -12,6 +13,7 @@
 namespace account {
 
 using platform::Value;
+using platform::display::KeyboardEvent;
 using platform::display::MouseEvent;
 
 LoginMed::LoginMed(ui::ModuleContext& context, std::shared_ptr<LoginFrame> frame)
@@ -42,10 +44,16 @@ void LoginMed::onAddedToStage(platform::Event&)
     listen(*screen.btn_login, MouseEvent::CLICK, &LoginMed::onLoginClick);
     listen(*screen.btn_register, MouseEvent::MOUSE_UP, &LoginMed::onRegisterUp);
     listen(*screen.btn_changeId, MouseEvent::CLICK, &LoginMed::onDropClick);
+    listen(*screen.txt_password, KeyboardEvent::KEY_DOWN, &LoginMed::onPasswordKey);
     screen.list->setVisible(false);
-    screen.txt_name->setText("");
+    // After a restart the name that was being typed (or signed in) is
+    // offered again; any other showing starts empty.
+    screen.txt_name->setText(m_offeredName);
+    m_offeredName.clear();
     screen.txt_password->setText("");
-    listen(*screen.fillList(shell::UserConfig::NameArray()), LoginEvent::ChangId, &LoginMed::onChosen);
+    // The remembered names are read when the list is first opened, not on
+    // every showing of the screen.
+    m_listFilled = false;
 }
 
 void LoginMed::onRemove()
@@ -53,13 +61,27 @@ void LoginMed::onRemove()
     LoginFrame& screen = frame();
     if (auto* parent = screen.parent())
         parent->removeChild(&screen);
-    if (screen.built())
+    if (screen.built()) {
+        m_offeredName = screen.txt_name->text();
         screen.txt_password->setText(""); // nothing secret stays in a hidden field
+    }
 }
 
 void LoginMed::onDropClick(MouseEvent&)
 {
-    frame().toggleList();
+    LoginFrame& screen = frame();
+    if (!m_listFilled) {
+        m_listFilled = true;
+        listen(*screen.fillList(shell::UserConfig::NameArray()), LoginEvent::ChangId, &LoginMed::onChosen);
+    }
+    screen.toggleList();
+}
+
+void LoginMed::onPasswordKey(KeyboardEvent& event)
+{
+    if (event.keyCode() != platform::display::Keyboard::ENTER)
+        return;
+    signIn();
 }
 
 void LoginMed::onChosen(LoginEvent& event)
@@ -75,6 +97,11 @@ void LoginMed::onRegisterUp(MouseEvent&)
 }
 
 void LoginMed::onLoginClick(MouseEvent&)
+{
+    signIn();
+}
+
+void LoginMed::signIn()
 {
     m_sentName = frame().txt_name->text();
     LoginIn login {m_sentName, frame().txt_password->text(), shell::GameConfig::versionTeam};

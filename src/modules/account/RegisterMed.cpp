@@ -2,6 +2,7 @@
 
 #include "platform/core/Utf8Length.h"
 #include "platform/display/FocusEvent.h"
+#include "platform/display/KeyboardEvent.h"
 #include "shell/framework/ActionCollection.h"
 #include "shell/framework/FacadeCollection.h"
 #include "shell/framework/Navigator.h"
@@ -13,6 +14,7 @@
 namespace account {
 
 using platform::display::FocusEvent;
+using platform::display::KeyboardEvent;
 using platform::display::MouseEvent;
 
 namespace {
@@ -26,6 +28,15 @@ bool lengthFits(std::string_view text)
     return platform::utf16Length(text) >= 6 && platform::utf16Length(text) <= 12;
 }
 
+// The account-name rule the hint states: ASCII letters and digits only.
+bool lettersAndDigits(std::string_view text)
+{
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
+    return true;
+}
+
 void showVerdict(platform::display::TextField& hint, const Verdict& verdict)
 {
     RegisterFrame::setHint(hint, verdict.hint, verdict.ok ? kGreen : kRed);
@@ -37,6 +48,8 @@ Verdict checkAccountName(std::string_view name)
 {
     if (!lengthFits(name))
         return {false, "用户名长度必须为6-12位"};
+    if (!lettersAndDigits(name))
+        return {false, std::string(RegisterFrame::kHint)};
     return {true, "输入正确"};
 }
 
@@ -86,11 +99,10 @@ void RegisterMed::onAddedToStage(platform::Event&)
     listen(*screen.txt_repassword, FocusEvent::FOCUS_OUT, &RegisterMed::onRepeatOut);
     listen(*screen.btn_register, MouseEvent::MOUSE_UP, &RegisterMed::onRegisterUp);
     listen(*screen.btn_back, MouseEvent::MOUSE_UP, &RegisterMed::onBackUp);
+    listen(*screen.txt_repassword, KeyboardEvent::KEY_DOWN, &RegisterMed::onRepeatKey);
     screen.txt_name->setText("");
     clearPasswords();
     RegisterFrame::setHint(*screen.hint_name, RegisterFrame::kHint, kWhite);
-    RegisterFrame::setHint(*screen.hint_password, RegisterFrame::kHint, kWhite);
-    RegisterFrame::setHint(*screen.hint_repassword, "", kWhite);
 }
 
 void RegisterMed::onRemove()
@@ -104,8 +116,11 @@ void RegisterMed::onRemove()
 
 void RegisterMed::clearPasswords()
 {
+    // Emptied fields carry no mark: their hints go back to the rule.
     frame().txt_password->setText("");
     frame().txt_repassword->setText("");
+    RegisterFrame::setHint(*frame().hint_password, RegisterFrame::kHint, kWhite);
+    RegisterFrame::setHint(*frame().hint_repassword, "", kWhite);
 }
 
 bool RegisterMed::showNameCheck()
@@ -125,8 +140,11 @@ bool RegisterMed::showPasswordCheck()
 bool RegisterMed::showRepeatCheck()
 {
     const auto verdict = checkRepeat(frame().txt_password->text(), frame().txt_repassword->text());
-    if (!verdict)
+    if (!verdict) {
+        // Nothing typed in either: no verdict, and no mark left from before.
+        RegisterFrame::setHint(*frame().hint_repassword, "", kWhite);
         return false;
+    }
     showVerdict(*frame().hint_repassword, *verdict);
     return verdict->ok;
 }
@@ -144,7 +162,18 @@ void RegisterMed::onRepeatOut(platform::Event&)
     showRepeatCheck();
 }
 
+void RegisterMed::onRepeatKey(KeyboardEvent& event)
+{
+    if (event.keyCode() == platform::display::Keyboard::ENTER)
+        submit();
+}
+
 void RegisterMed::onRegisterUp(MouseEvent&)
+{
+    submit();
+}
+
+void RegisterMed::submit()
 {
     // The fields as they stand now, not as they were when each lost the focus.
     const bool nameOk = showNameCheck();

@@ -1,11 +1,13 @@
 // Own-account registration: each field is checked when it loses the focus
 // (its hint turns red or green), and all of them again when the register
-// button is released, so nothing that fails a check is ever sent. A
-// registration hands over straight to the club-creation wizard.
+// button is released (or Enter pressed in the repeat), so nothing that fails
+// a check is ever sent. A registration hands over straight to the
+// club-creation wizard.
 #pragma once
 
 #include "modules/account/RegisterFrame.h"
 #include "modules/account/requests.h"
+#include "platform/display/KeyboardEvent.h"
 #include "shell/framework/Mediator.h"
 
 #include <memory>
@@ -49,6 +51,8 @@ private:
     bool showPasswordCheck();
     bool showRepeatCheck();
     void onRegisterUp(platform::display::MouseEvent& event);
+    void onRepeatKey(platform::display::KeyboardEvent& event);
+    void submit();
     void onBackUp(platform::display::MouseEvent& event);
     void onReply(RegisterResult result);
     void clearPasswords();

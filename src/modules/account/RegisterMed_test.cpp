@@ -2,6 +2,7 @@
 
 #include "modules/account/CreatTeamMed.h"
 #include "modules/account/LoadFrame.h"
+#include "modules/account/LoadMed.h"
 #include "modules/account/LoginMed.h"
 
 #include "platform/device/PageBridge.h"
@@ -30,7 +31,15 @@ TEST(RegistrationChecks, FollowTheLengthAndRepeatRules)
         EXPECT_EQ(account::checkAccountName(c.text).hint, c.ok ? "输入正确" : "用户名长度必须为6-12位");
         EXPECT_EQ(account::checkPassword(c.text).hint, c.ok ? "输入正确" : "密码长度必须为6-12位");
     }
+    // Letters and digits only, as the hint says; the length is checked first.
+    for (const char* name : {"张三丰abc123", "abc😀😀12", "abc 12345", "abc_12345", "ａｂｃ123"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(account::checkAccountName(name).ok);
+        EXPECT_EQ(account::checkAccountName(name).hint, "6-12位字符，数字或字母");
+    }
+    EXPECT_EQ(account::checkAccountName("张三").hint, "用户名长度必须为6-12位");
     EXPECT_FALSE(account::checkRepeat("", "").has_value());
+    EXPECT_FALSE(account::checkRepeat("abc123", "")->ok);
     EXPECT_EQ(account::checkRepeat("abc123", "abc124")->hint, "两次输入密码不一致");
     EXPECT_TRUE(account::checkRepeat("abc123", "abc123")->ok);
 }
@@ -53,6 +62,50 @@ TEST(ClubName, EmptyPlaceholderAndLongNamesAreRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(account::CreatTeamMed::nameRefusal(c.name), c.refusal);
+    }
+}
+
+TEST(ClubName, TheFieldStartsWithTheNicknameCutToTheRule)
+{
+    auto record = [](const char* nickname) {
+        platform::Value r = platform::Value::object();
+        r.set("PARAM_NAME_NICENAME", nickname);
+        return r;
+    };
+    struct Case {
+        const char* nickname;
+        std::string field;
+    };
+    const Case cases[] = {
+        {"无名", "无名"}, {"abcdefgh", "abcdefgh"}, {"longname0123", "longname"},
+        {"八个汉字八个汉字九", "八个汉字八个汉字"}, {"😀😀😀😀😀", "😀😀😀😀"}, // two units each
+        {"a😀😀😀😀", "a😀😀😀"}, // the fourth would pass 8
+        {"请输入球队名称", ""}, // the rule reads it as empty
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nickname);
+        const std::string first = account::CreatTeamMed::firstName(record(c.nickname));
+        EXPECT_EQ(first, c.field);
+        EXPECT_TRUE(first.empty() || account::CreatTeamMed::nameRefusal(first).empty());
+    }
+    EXPECT_EQ(account::CreatTeamMed::firstName(platform::Value()), "");
+}
+
+TEST(LoadProgress, TheBarFollowsTheCounterOverTheWholeLoad)
+{
+    struct Case {
+        int counter;
+        double file;
+        double bar;
+    };
+    // 21 on the web: 20 files, the picture list while the counter reads 2.
+    const Case cases[] = {
+        {2, 0, 0}, {2, 1, 0.05}, {3, 1, 0.1}, // "3/21" never draws a full bar
+        {3, NAN, 0.05}, {11, 0.5, 0.475}, {21, 1, 1}, {22, 0, 1}, // the step after the last set
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        EXPECT_DOUBLE_EQ(account::LoadMed::overallFraction(c.counter, 21, c.file), c.bar);
     }
 }
 

@@ -5,9 +5,13 @@
 #include "harness/StandInServer.h"
 
 #include "modules/account/CreatTeamFrame.h"
+#include "modules/account/CreationRows.h"
+#include "modules/account/LoadFrame.h"
 #include "modules/account/LoginFrame.h"
 #include "modules/account/names.h"
+#include "platform/core/Log.h"
 #include "platform/device/PageBridge.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/net/HttpLoader.h"
 #include "platform/store/LocalStore.h"
@@ -76,13 +80,13 @@ protected:
     }
 
     // Badge, jersey and star pages, the name, and the success box's OK.
-    void createClub(std::string_view name, int badgeLefts = 0)
+    void createClub(std::string_view name, int badgeSteps = 0)
     {
         ASSERT_TRUE(waitFor([&] { return inWizard(); }, "the wizard"));
         auto* badges = find<ui::SelectBtn>(account::names::badgeCarousel);
         auto* forward = kit.require(account::names::forwardButton);
-        for (int i = 0; i < badgeLefts; ++i) {
-            kit.click(badges->leftBtn.get());
+        for (int i = 0; i < badgeSteps; ++i) {
+            kit.click(badges->rightBtn.get());
             kit.advanceMs(100);
             // Mid-slide the window holds no item yet: forward is off.
             EXPECT_FALSE(dynamic_cast<ui::Button*>(forward)->enable());
@@ -121,7 +125,7 @@ TEST_F(AccountRoads, WebNewUserGoesThroughTheWizardAndTheDoorToTheMainScreen)
     EXPECT_EQ(lastBodyOf(1050)["sessionKey"].toString(), "K-123");
     const auto club = lastBodyOf(1025);
     EXPECT_EQ(club["teamname"].toString(), "新球队");
-    EXPECT_EQ(club["badge"].toString(), "teamLogo3.png"); // two presses of the left arrow
+    EXPECT_EQ(club["badge"].toString(), "teamLogo3.png"); // two presses of the right arrow
     EXPECT_EQ(club["jersey"].toString(), "jerseyLogo1.png");
     EXPECT_EQ(getsOf("newUser.xml"), 1);
     EXPECT_EQ(getsOf("TaskPoint.xml"), 1);
@@ -344,9 +348,12 @@ TEST_F(AccountRoads, RememberedNamesAreDeduplicatedExactlyAndCaseSensitively)
         names.push_back(entry["names"].toString());
     EXPECT_EQ(names, (std::vector<std::string> {"Player01", "player01"}));
 
-    // The drop list shows them; choosing one fills the name and leaves the password empty.
-    clickButton(account::names::dropButton);
+    // After the restart the name last signed in is offered again.
     auto* login = find<account::LoginFrame>("LoginFrame");
+    EXPECT_EQ(login->txt_name->text(), "Player01");
+    // The drop list shows them; choosing one fills the name and leaves the password empty.
+    login->txt_name->setText("");
+    clickButton(account::names::dropButton);
     ASSERT_TRUE(login->listShown());
     ASSERT_EQ(login->rows->numChildren(), 2);
     // A drag of 10 px or more chooses nothing.
@@ -376,6 +383,310 @@ TEST_F(AccountRoads, GatewayErrorMidRoadEndsInTheBoxAndARestartReplaysTheRoad)
     EXPECT_EQ(Tovalo::sound.get(), sounds); // the sound table of the first run stays
     signIn("haveclub1", "secret1");
     ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
+}
+
+// What a player meets first: the keyboard, the field marks, the messages.
+class AccountKeyboard : public AccountRoads {
+protected:
+    platform::display::TextField* field(std::string_view name)
+    {
+        return find<platform::display::TextField>(name);
+    }
+    std::string focusName()
+    {
+        auto* focused = kit.stage().focus();
+        return focused ? focused->name() : "";
+    }
+    void openRegistration()
+    {
+        ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen"));
+        clickButton(account::names::registerButton);
+        ASSERT_NE(kit.findByName("RegisterFrame"), nullptr);
+    }
+    // A hint's text and colour.
+    std::pair<std::string, uint32_t> mark(std::string_view hint)
+    {
+        auto* shown = field(hint);
+        return {shown->text(), shown->textColor()};
+    }
+};
+
+TEST_F(AccountKeyboard, TabWalksTheSignInFormAndEnterSignsIn)
+{
+    start(kOwnAccounts, 0, 1);
+    ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen"));
+    kit.click(field(account::names::loginName));
+    kit.type("haveclub1");
+    kit.pressKey(platform::display::Keyboard::TAB);
+    EXPECT_EQ(focusName(), account::names::loginPassword);
+    kit.pressKey(platform::display::Keyboard::TAB, 0, /*shift*/ true);
+    EXPECT_EQ(focusName(), account::names::loginName);
+    kit.pressKey(platform::display::Keyboard::TAB);
+    kit.type("secret1");
+    EXPECT_EQ(field(account::names::loginName)->text(), "haveclub1"); // nothing typed was lost
+    kit.pressKey(platform::display::Keyboard::ENTER, 13);
+    ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
+    EXPECT_EQ(lastBodyOf(15)["username"].toString(), "haveclub1");
+    EXPECT_EQ(lastBodyOf(15)["password"].toString(), "secret1");
+}
+
+TEST_F(AccountKeyboard, TabWalksTheRegistrationFormAndEnterRegisters)
+{
+    start(kOwnAccounts, 0, 1);
+    openRegistration();
+    kit.click(field(account::names::regName));
+    kit.type("newbie03");
+    kit.pressKey(platform::display::Keyboard::TAB);
+    kit.type("abc123");
+    kit.pressKey(platform::display::Keyboard::TAB);
+    EXPECT_EQ(focusName(), account::names::regRepeat);
+    EXPECT_EQ(mark(account::names::regPasswordHint).first, "输入正确"); // checked on leaving
+    kit.type("abc123");
+    kit.pressKey(platform::display::Keyboard::ENTER, 13);
+    ASSERT_TRUE(waitFor([&] { return inWizard(); }, "the wizard"));
+    EXPECT_EQ(lastBodyOf(255)["username"].toString(), "newbie03");
+    EXPECT_EQ(lastBodyOf(255)["repassword"].toString(), "abc123");
+}
+
+TEST_F(AccountKeyboard, TheFieldMarksTellTheTruth)
+{
+    start(R"({"requests": {"255": {"reply": {"result": 2, "body": null}}}})", 0, 1);
+    openRegistration();
+    constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00;
+    // Names the rule (letters and digits) refuses, though their length fits.
+    for (const char* name : {"张三丰abc123", "abc😀😀12", "abc 12345"}) {
+        SCOPED_TRACE(name);
+        typeInto(account::names::regName, name);
+        kit.focus(nullptr);
+        EXPECT_EQ(
+            mark(account::names::regNameHint), std::make_pair(std::string("6-12位字符，数字或字母"), kRed));
+    }
+    typeInto(account::names::regName, "张三丰abc123");
+    kit.focus(nullptr);
+    // Nothing is sent for a refused name.
+    typeInto(account::names::regPassword, "abc123");
+    typeInto(account::names::regRepeat, "abc123");
+    clickButton(account::names::regSubmit);
+    kit.advanceMs(200);
+    EXPECT_TRUE(gatewayCodes().empty());
+    {
+        std::filesystem::create_directories(screenshotPath(""));
+        EXPECT_TRUE(kit.screenshot(screenshotPath("account_register_refused_name.png")));
+    }
+
+    // Both passwords marked right, then both emptied: no mark is left on the repeat.
+    typeInto(account::names::regName, "newbie04");
+    typeInto(account::names::regPassword, "abc123");
+    typeInto(account::names::regRepeat, "abc123");
+    kit.focus(nullptr);
+    EXPECT_EQ(mark(account::names::regRepeatHint), std::make_pair(std::string("输入正确"), kGreen));
+    typeInto(account::names::regPassword, "");
+    typeInto(account::names::regRepeat, "");
+    kit.focus(nullptr);
+    EXPECT_EQ(mark(account::names::regRepeatHint).first, "");
+    // A typed password with an empty repeat is not right either.
+    typeInto(account::names::regPassword, "abc123");
+    kit.focus(field(account::names::regRepeat));
+    kit.focus(nullptr);
+    EXPECT_EQ(mark(account::names::regRepeatHint), std::make_pair(std::string("两次输入密码不一致"), kRed));
+
+    // The server refuses: the emptied password fields carry no marks.
+    typeInto(account::names::regRepeat, "abc123");
+    kit.focus(nullptr);
+    clickButton(account::names::regSubmit);
+    ASSERT_TRUE(
+        waitFor([&] { return mark(account::names::regNameHint).first == "用户名重复"; }, "the refusal"));
+    EXPECT_EQ(field(account::names::regPassword)->text(), "");
+    EXPECT_EQ(field(account::names::regRepeat)->text(), "");
+    EXPECT_EQ(mark(account::names::regPasswordHint).first, "6-12位字符，数字或字母");
+    EXPECT_NE(mark(account::names::regPasswordHint).second, kGreen);
+    EXPECT_EQ(mark(account::names::regRepeatHint).first, "");
+}
+
+TEST_F(AccountKeyboard, AnEmojiTheBundledFontLacksDrawsInColourNotAsABox)
+{
+    start(kOwnAccounts, 0, 1);
+    openRegistration();
+    auto* name = field(account::names::regName);
+    // Yellow pixels inside the field: the emoji's face, never a box in the dark text colour.
+    auto yellowPixels = [&] {
+        kit.stepFrames(1);
+        const auto bounds = name->getBounds(&kit.stage());
+        const auto& target = kit.backend().target();
+        int count = 0;
+        for (int y = int(bounds.top()); y < int(bounds.bottom()) && y < target.height(); ++y)
+            for (int x = int(bounds.left()); x < int(bounds.right()) && x < target.width(); ++x) {
+                const uint32_t p = target.pixel(x, y);
+                const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+                count += r > 180 && g > 120 && b < 90;
+            }
+        return count;
+    };
+    typeInto(account::names::regName, "abc");
+    const int before = yellowPixels();
+    typeInto(account::names::regName, "abc😀");
+    EXPECT_GT(yellowPixels(), before + 30);
+}
+
+TEST_F(AccountKeyboard, AResetConnectionIsNotATimeOutAndTheNameComesBack)
+{
+    start(R"({"requests": {"15": {"sequence": [{"fault": "close"}, {"handler": "signIn"}]}},
+              "accounts": [{"username": "haveclub1", "password": "secret1", "club": "老虎队"}],
+              "default": {"reply": {"result": 1, "body": {"receive": false}}}})",
+        0, 1);
+    signIn("haveclub1", "secret1");
+    ASSERT_TRUE(waitFor([&] { return box("网络未连接，请连接后再试") != nullptr; }, "the connection box"));
+    EXPECT_EQ(kit.findByText("游戏超时，请点击确定刷新"), nullptr);
+    std::filesystem::create_directories(screenshotPath(""));
+    EXPECT_TRUE(kit.screenshot(screenshotPath("account_connection_failed_box.png")));
+    kit.click(box("网络未连接，请连接后再试")->btn_ok.get());
+    ASSERT_TRUE(waitFor([&] { return getsOf("picXml.xml") == 2 && onLoginScreen(); }, "the sign-in again"));
+    EXPECT_EQ(field(account::names::loginName)->text(), "haveclub1");
+    EXPECT_EQ(field(account::names::loginPassword)->text(), "");
+    typeInto(account::names::loginPassword, "secret1");
+    clickButton(account::names::loginButton);
+    ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
+}
+
+TEST_F(AccountKeyboard, ARemoteFaultShowsTheBoxAndALogLine)
+{
+    platform::log::DebugTextSink lines;
+    start(R"({"requests": {"15": {"fault": {"kind": "status", "code": "Server.Processing",
+              "description": "sign-in broke"}}}})",
+        0, 1);
+    platform::log::setDebugSink(&lines);
+    signIn("haveclub1", "secret1");
+    const bool shown = waitFor([&] { return box("未知错误,请重新登录游戏") != nullptr; }, "the fault box");
+    platform::log::setDebugSink(nullptr);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(lines.contains("failed at the remote end: Server.Processing"));
+    std::filesystem::create_directories(screenshotPath(""));
+    EXPECT_TRUE(kit.screenshot(screenshotPath("account_remote_fault_box.png")));
+    kit.click(box("未知错误,请重新登录游戏")->btn_ok.get());
+    ASSERT_TRUE(waitFor([&] { return getsOf("picXml.xml") == 2 && onLoginScreen(); }, "the sign-in again"));
+}
+
+TEST_F(AccountKeyboard, TheBarFillsWithTheCounter)
+{
+    start(kOwnAccounts, 0, 1);
+    const int total = 21;
+    int checks = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            auto* frame = find<account::LoadFrame>("LoadFrame");
+            if (!frame || !frame->stage())
+                return onLoginScreen();
+            const std::string counter = field(account::names::loadCounter)->text();
+            const auto slash = counter.find('/');
+            const auto colon = counter.find("：");
+            if (slash == std::string::npos || colon == std::string::npos)
+                return false;
+            const int current = std::stoi(counter.substr(colon + 3, slash - colon - 3));
+            const double shown = frame->shownFraction();
+            // File current - 1 of total - 1 is loading.
+            EXPECT_GE(shown + 1e-9, double(current - 2) / (total - 1)) << counter;
+            EXPECT_LE(shown - 1e-9, double(current - 1) / (total - 1)) << counter;
+            ++checks;
+            return false;
+        },
+        "the sign-in screen"));
+    EXPECT_GT(checks, 0);
+}
+
+TEST_F(AccountKeyboard, APlantedStoreOfNamesShowsOnlyTheNewest)
+{
+    platform::Value planted = platform::Value::array();
+    for (int i = 0; i < 100'000; ++i) {
+        platform::Value entry = platform::Value::object();
+        entry.set("names", "planted" + std::to_string(i));
+        planted.push(entry);
+    }
+    auto orbek = store->getLocal("orbek");
+    orbek->data().set("nameArr", planted);
+    ASSERT_TRUE(orbek->flush());
+    start(kOwnAccounts, 0, 1);
+    ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen"));
+    auto* login = find<account::LoginFrame>("LoginFrame");
+    EXPECT_EQ(login->rows, nullptr); // nothing read until the list opens
+    clickButton(account::names::dropButton);
+    ASSERT_NE(login->rows, nullptr);
+    ASSERT_EQ(login->rows->numChildren(), int(shell::UserConfig::kRememberedNames));
+    EXPECT_NE(kit.findByText("planted99999"), nullptr);
+    EXPECT_EQ(kit.findByText("planted0"), nullptr);
+}
+
+TEST_F(AccountKeyboard, TheClubNameStartsWithinTheRuleAndCarriesTheServerId)
+{
+    start(kOwnAccounts, 0, 1, {"--serverId=7"});
+    openRegistration();
+    typeInto(account::names::regName, "longname0123");
+    typeInto(account::names::regPassword, "abc123");
+    typeInto(account::names::regRepeat, "abc123");
+    clickButton(account::names::regSubmit);
+    ASSERT_TRUE(waitFor([&] { return inWizard(); }, "the wizard"));
+    EXPECT_EQ(field(account::names::clubName)->text(), "longname"); // cut to the rule's 8
+    clickButton(account::names::forwardButton);
+    settle();
+    clickButton(account::names::forwardButton);
+    settle();
+    clickButton(account::names::forwardButton);
+    ASSERT_TRUE(waitFor([&] { return box("创建球队成功") != nullptr; }, "the success box"));
+    EXPECT_EQ(lastBodyOf(1025)["teamname"].toString(), "longname");
+    EXPECT_EQ(lastBodyOf(1025)["serverId"].toString(), "7");
+}
+
+TEST_F(AccountKeyboard, TheCarouselsStepTheWayTheirArrowsPointAndQuickClicksCount)
+{
+    start(R"({"requests": {"1050": {"handler": "signInOpenId"}, "1025": {"handler": "createClub"},
+              "1044": {"reply": {"result": 1, "body": {"receive": false}}}}})",
+        0, 0, {"--openid=web-new-2"});
+    ASSERT_TRUE(waitFor([&] { return inWizard(); }, "the wizard"));
+    const data::Edition web {0, 0};
+    const auto rows = account::readCreationRows(data::ClientData::shared(), web);
+    ASSERT_EQ(rows.size(), 15u);
+    // The left arrow steps back: from the first badge to the last.
+    auto* badges = find<ui::SelectBtn>(account::names::badgeCarousel);
+    kit.click(badges->leftBtn.get());
+    settle();
+    EXPECT_EQ(badges->selectIndex(), 14);
+    // Two clicks 100 ms apart are two steps forward, the second not lost mid-slide.
+    kit.click(badges->rightBtn.get());
+    kit.advanceMs(100);
+    kit.click(badges->rightBtn.get());
+    settle();
+    EXPECT_EQ(badges->selectIndex(), 1);
+    clickButton(account::names::forwardButton);
+    settle();
+    auto* jerseys = find<ui::SelectBtn>(account::names::jerseyCarousel);
+    for (int i = 0; i < 3; ++i) {
+        kit.click(jerseys->rightBtn.get());
+        kit.advanceMs(60);
+    }
+    settle();
+    EXPECT_EQ(jerseys->selectIndex(), 3);
+    clickButton(account::names::forwardButton);
+    settle();
+    // The star card follows the star in the window, both ways.
+    auto* stars = find<ui::SelectBtn>(account::names::starCarousel);
+    auto* starName = field(account::names::starName);
+    EXPECT_EQ(starName->text(), std::string(rows[0].star->name));
+    kit.click(stars->leftBtn.get());
+    EXPECT_EQ(starName->text(), std::string(rows[14].star->name));
+    kit.advanceMs(100);
+    kit.click(stars->leftBtn.get());
+    EXPECT_EQ(starName->text(), std::string(rows[13].star->name));
+    settle();
+    kit.click(stars->rightBtn.get());
+    settle();
+    EXPECT_EQ(stars->selectIndex(), 14);
+    EXPECT_EQ(starName->text(), std::string(rows[14].star->name));
+    typeInto(account::names::clubName, "快步队");
+    clickButton(account::names::forwardButton);
+    ASSERT_TRUE(waitFor([&] { return box("创建球队成功") != nullptr; }, "the success box"));
+    const auto club = lastBodyOf(1025);
+    EXPECT_EQ(club["badge"].toString(), "teamLogo2.png");
+    EXPECT_EQ(club["jersey"].toString(), "jerseyLogo4.png");
+    EXPECT_EQ(club["playerstar"].toNumber(), double(rows[14].star->id));
 }
 
 } // namespace

@@ -24,6 +24,17 @@ Registry& registry()
     return r;
 }
 
+// A new font map over fontconfig's current set; cached layouts are rebuilt.
+void renewFontMap()
+{
+    Registry& r = registry();
+    PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    if (r.map)
+        g_object_unref(r.map);
+    r.map = map;
+    ++r.generation;
+}
+
 } // namespace
 
 namespace {
@@ -49,6 +60,30 @@ constexpr const char* kSyntheticStyles = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
+// The machine's font caches, so its fonts are read from them rather than
+// scanned file by file: its cache folders as a configuration of their own.
+std::string machineCacheDirs(FcConfig* machine)
+{
+    std::string xml = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
+    FcStrList* dirs = FcConfigGetCacheDirs(machine);
+    while (FcChar8* dir = FcStrListNext(dirs)) {
+        std::string escaped;
+        for (const char c : std::string_view(reinterpret_cast<const char*>(dir))) {
+            if (c == '&')
+                escaped += "&amp;";
+            else if (c == '<')
+                escaped += "&lt;";
+            else if (c == '>')
+                escaped += "&gt;";
+            else
+                escaped += c;
+        }
+        xml += "  <cachedir>" + escaped + "</cachedir>\n";
+    }
+    FcStrListDone(dirs);
+    return xml + "</fontconfig>\n";
+}
+
 } // namespace
 
 bool useBundledFonts(const std::vector<std::string>& files)
@@ -56,6 +91,12 @@ bool useBundledFonts(const std::vector<std::string>& files)
     FcConfig* config = FcConfigCreate();
     if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kSyntheticStyles), FcTrue))
         log::warn("fonts", "cannot set up synthetic bold and italic");
+    if (FcConfig* machine = FcInitLoadConfig()) {
+        const std::string caches = machineCacheDirs(machine);
+        FcConfigDestroy(machine);
+        if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(caches.c_str()), FcTrue))
+            log::warn("fonts", "cannot use the machine's font caches");
+    }
     bool any = false;
     for (const std::string& file : files) {
         if (FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str())))
@@ -70,12 +111,64 @@ bool useBundledFonts(const std::vector<std::string>& files)
     FcConfigBuildFonts(config);
     FcConfigSetCurrent(config);
     FcConfigDestroy(config); // the current config holds its own reference
-    Registry& r = registry();
-    PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-    if (r.map)
-        g_object_unref(r.map);
-    r.map = map;
-    ++r.generation;
+    renewFontMap();
+    return true;
+}
+
+bool addFallbackFonts()
+{
+    // The machine's font folders as its own fontconfig set-up names them,
+    // read through fontconfig's caches; none of its rules come along, so
+    // the bundled faces look the same with or without them.
+    FcConfig* current = FcConfigGetCurrent();
+    FcConfig* machine = FcInitLoadConfig();
+    if (!current || !machine) {
+        if (machine)
+            FcConfigDestroy(machine);
+        return false;
+    }
+    bool any = false;
+    FcStrList* dirs = FcConfigGetFontDirs(machine);
+    while (FcChar8* dir = FcStrListNext(dirs))
+        any = FcConfigAppFontAddDir(current, dir) || any;
+    FcStrListDone(dirs);
+    FcConfigDestroy(machine);
+    if (!any) {
+        log::warn("fonts", "no machine fonts to fall back on; missing characters show as boxes");
+        return false;
+    }
+    // Emoji from the colour face first: other faces (DejaVu among them)
+    // carry a few emoji in one flat colour. That face is pictures of one
+    // size, scaled to the text's size by a matrix, as desktops do.
+    const std::string emojiFirst = std::string(R"(<?xml version="1.0"?>
+<fontconfig>
+  <match target="pattern">
+    <edit name="family" mode="append_last"><string>)")
+        + std::string(kEmojiFamily) + R"(</string></edit>
+  </match>
+  <match target="font">
+    <test name="outline"><bool>false</bool></test>
+    <edit name="pixelsizefixupfactor" mode="assign">
+      <divide><name target="pattern">pixelsize</name><name target="font">pixelsize</name></divide>
+    </edit>
+  </match>
+  <match target="font">
+    <test name="outline"><bool>false</bool></test>
+    <test name="pixelsizefixupfactor" compare="not_eq"><double>1.0</double></test>
+    <edit name="matrix" mode="assign">
+      <times><name>matrix</name><matrix>
+        <name>pixelsizefixupfactor</name><double>0</double>
+        <double>0</double><name>pixelsizefixupfactor</name>
+      </matrix></times>
+    </edit>
+    <edit name="size" mode="assign"><divide><name>size</name><name>pixelsizefixupfactor</name></divide></edit>
+  </match>
+</fontconfig>
+)";
+    if (!FcConfigParseAndLoadFromMemory(
+            current, reinterpret_cast<const FcChar8*>(emojiFirst.c_str()), FcTrue))
+        log::warn("fonts", "cannot set up the colour emoji");
+    renewFontMap();
     return true;
 }
 
@@ -86,6 +179,7 @@ bool useDefaultFonts()
         return true;
     if (!useBundledFonts({std::string(kBundledCjkFile)}))
         return false;
+    addFallbackFonts();
     setAlias("Microsoft JhengHei", std::string(kBundledCjkFamily));
     setAlias("STZhongsong", std::string(kBundledCjkFamily));
     done = true;

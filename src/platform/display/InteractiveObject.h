@@ -4,6 +4,7 @@
 
 #include "platform/display/DisplayObject.h"
 
+#include <optional>
 #include <string>
 
 namespace platform::display {
@@ -16,12 +17,14 @@ public:
     void setMouseEnabled(bool enabled) { m_mouseEnabled = enabled; }
     bool doubleClickEnabled() const { return m_doubleClickEnabled; }
     void setDoubleClickEnabled(bool enabled) { m_doubleClickEnabled = enabled; }
-    bool tabEnabled() const { return m_tabEnabled; }
+    // Whether Tab stops here: as set, else the kind's own default (an input
+    // text field is a stop, other objects are not).
+    bool tabEnabled() const { return m_tabEnabled.value_or(tabEnabledByDefault()); }
     void setTabEnabled(bool enabled) { m_tabEnabled = enabled; }
     int tabIndex() const { return m_tabIndex; }
     void setTabIndex(int index) { m_tabIndex = index; }
     // Whether a press gives this object the stage's focus.
-    virtual bool takesFocusOnPress() const { return m_tabEnabled; }
+    virtual bool takesFocusOnPress() const { return tabEnabled(); }
 
     // What the object does by itself once its listeners had their turn (a
     // text field edits, places the caret, follows a link). Key and text
@@ -36,11 +39,12 @@ public:
 
 protected:
     using DisplayObject::DisplayObject;
+    virtual bool tabEnabledByDefault() const { return false; }
 
 private:
     bool m_mouseEnabled = true;
     bool m_doubleClickEnabled = false;
-    bool m_tabEnabled = false;
+    std::optional<bool> m_tabEnabled;
     int m_tabIndex = -1;
 };
 

@@ -15,13 +15,18 @@ namespace platform::display {
 
 namespace {
 
-void collectOnStage(
-    const std::shared_ptr<DisplayObject>& node, std::vector<std::shared_ptr<DisplayObject>>& out)
+// The Tab stops in tree order; a hidden node hides its whole subtree (a
+// page under another, a closed list), so nothing in it takes the focus.
+void collectTabStops(const std::shared_ptr<DisplayObject>& node, std::vector<InteractiveObject*>& out)
 {
-    out.push_back(node);
+    if (!node->visible())
+        return;
+    if (auto* interactive = dynamic_cast<InteractiveObject*>(node.get());
+        interactive && interactive->tabEnabled())
+        out.push_back(interactive);
     if (node->kind() == DisplayObject::Kind::Container)
         for (const auto& child : static_cast<DisplayObjectContainer&>(*node).children())
-            collectOnStage(child, out);
+            collectTabStops(child, out);
 }
 
 bool sane(int v)
@@ -263,15 +268,9 @@ void Stage::textComposition(const std::string& utf8, int cursor)
 
 void Stage::moveFocusByTab(bool backwards)
 {
-    std::vector<std::shared_ptr<DisplayObject>> nodes;
-    for (const auto& child : children())
-        collectOnStage(child, nodes);
     std::vector<InteractiveObject*> order;
-    for (const auto& node : nodes) {
-        auto* interactive = dynamic_cast<InteractiveObject*>(node.get());
-        if (interactive && interactive->tabEnabled() && interactive->visible())
-            order.push_back(interactive);
-    }
+    for (const auto& child : children())
+        collectTabStops(child, order);
     if (order.empty())
         return;
     // Explicit tab indices first, in their order; then the rest in tree order.

@@ -120,6 +120,7 @@ public:
     Rectangle contentBounds(bool withStrokes = true) const override;
     bool hitTestContent(Point local, bool shapeFlag) const override;
     bool takesFocusOnPress() const override { return m_type == TextFieldType::Input; }
+    bool tabEnabledByDefault() const override { return m_type == TextFieldType::Input; }
     void keyDownDefault(const KeyboardEvent& event) override;
     void textInputDefault(const std::string& text) override;
     void compositionChanged(const std::string& text, int cursor) override;

@@ -1,5 +1,6 @@
 #include "platform/display/Fonts.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextEvent.h"
 #include "platform/display/TextField.h"
@@ -387,3 +388,44 @@ TEST_F(TextFieldTest, ChinesePunctuationNeverStartsALine)
     for (size_t i = 1; i < lines.size(); ++i)
         EXPECT_NE(utf8ToU32(t->text())[lines[i].firstChar], U'。');
 }
+
+namespace {
+
+TEST(TextFieldTabStops, TabWalksTheShownInputFieldsInTreeOrderAndShiftTabBack)
+{
+    auto stage = std::make_shared<Stage>();
+    auto form = std::make_shared<Sprite>();
+    stage->addChild(form);
+    auto make = [&](DisplayObjectContainer& parent, std::string name, TextFieldType type) {
+        auto t = std::make_shared<TextField>();
+        t->setName(std::move(name));
+        t->setType(type);
+        parent.addChild(t);
+        return t;
+    };
+    auto name = make(*form, "name", TextFieldType::Input);
+    make(*form, "label", TextFieldType::Dynamic);
+    auto password = make(*form, "password", TextFieldType::Input);
+    auto closed = std::make_shared<Sprite>();
+    closed->setVisible(false);
+    form->addChild(closed);
+    make(*closed, "hidden", TextFieldType::Input);
+    auto optedOut = make(*form, "optedOut", TextFieldType::Input);
+    optedOut->setTabEnabled(false);
+    auto repeat = make(*form, "repeat", TextFieldType::Input);
+
+    stage->setFocus(name.get());
+    std::vector<std::string> forward;
+    for (int i = 0; i < 3; ++i) {
+        stage->keyDown(Keyboard::TAB, 0);
+        forward.push_back(stage->focus() ? stage->focus()->name() : "none");
+    }
+    EXPECT_EQ(forward, (std::vector<std::string> {"password", "repeat", "name"}));
+    stage->keyDown(Keyboard::TAB, 0, /*shift*/ true);
+    EXPECT_EQ(stage->focus(), repeat.get());
+    stage->keyDown(Keyboard::TAB, 0, true);
+    EXPECT_EQ(stage->focus(), password.get());
+    EXPECT_EQ(password->text(), "") << "Tab moves the focus and types nothing";
+}
+
+} // namespace

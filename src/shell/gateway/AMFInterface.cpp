@@ -42,12 +42,26 @@ platform::Value faultValue(const platform::net::RemotingFault& fault)
     return value;
 }
 
+std::string_view failureKind(platform::net::HttpError error)
+{
+    using platform::net::HttpError;
+    switch (error) {
+    case HttpError::Transport:
+        return AMFEvents::kConnectionFailed;
+    case HttpError::TimedOut:
+        return AMFEvents::kTimedOut;
+    default:
+        return AMFEvents::kUnreadable;
+    }
+}
+
 platform::Value failureValue(const platform::net::RemotingFailure& failure)
 {
     platform::Value value = platform::Value::object();
     value.set("level", "error");
     value.set("code", "NetConnection.Call.Failed");
     value.set("description", failure.reason);
+    value.set("kind", std::string(failureKind(failure.httpError)));
     return value;
 }
 
@@ -111,9 +125,15 @@ void AMFInterface::call(std::string_view method, Success success, Wrong wrong, c
         const auto gateway = current();
         if (!gateway)
             return;
+        platform::log::warn(
+            "gateway", "call ", callId, " failed at the remote end: ", fault.code, " ", fault.description);
         gateway->raise(AMFEvents::UnLoading, 1, callId);
         runSettled(settled);
-        runHandler(wrong, faultValue(fault), "fault");
+        const platform::Value value = faultValue(fault);
+        runHandler(wrong, value, "fault");
+        // Nobody else tells the player: without the box the screen would
+        // wait for an answer that has come and gone.
+        gateway->raise(AMFEvents::FAULT, value, callId);
     };
     responder.onFailure = [current, callId, wrong, settled](const platform::net::RemotingFailure& failure) {
         const auto gateway = current();

@@ -23,6 +23,7 @@ void GatewayWatch::watch(AMFInterface& gateway)
     gateway.addEventListener(AMFEvents::UnLoading, this, &GatewayWatch::onUnLoading);
     gateway.addEventListener(AMFEvents::ERROR, this, &GatewayWatch::onError);
     gateway.addEventListener(AMFEvents::FAILED, this, &GatewayWatch::onFailed);
+    gateway.addEventListener(AMFEvents::FAULT, this, &GatewayWatch::onFault);
 }
 
 void GatewayWatch::unwatch(AMFInterface& gateway)
@@ -31,6 +32,7 @@ void GatewayWatch::unwatch(AMFInterface& gateway)
     gateway.removeEventListener(AMFEvents::UnLoading, this, &GatewayWatch::onUnLoading);
     gateway.removeEventListener(AMFEvents::ERROR, this, &GatewayWatch::onError);
     gateway.removeEventListener(AMFEvents::FAILED, this, &GatewayWatch::onFailed);
+    gateway.removeEventListener(AMFEvents::FAULT, this, &GatewayWatch::onFault);
 }
 
 std::string GatewayWatch::messageFor(const platform::Value& reply)
@@ -106,10 +108,26 @@ void GatewayWatch::onError(AMFEvents& event)
     showBox(messageFor(event._obj()));
 }
 
-void GatewayWatch::onFailed(AMFEvents&)
+std::string_view GatewayWatch::failureMessage(const platform::Value& failure)
+{
+    const std::string kind = failure["kind"].toString();
+    if (kind == AMFEvents::kConnectionFailed)
+        return kConnectionMessage;
+    if (kind == AMFEvents::kTimedOut)
+        return kTimeoutMessage;
+    return kUnreadableMessage;
+}
+
+void GatewayWatch::onFailed(AMFEvents& event)
 {
     giveUpCalls();
-    showBox(std::string(kTimeoutMessage));
+    showBox(std::string(failureMessage(event._obj())));
+}
+
+void GatewayWatch::onFault(AMFEvents&)
+{
+    EventBus::dispatchEvent(ActionCollection::new_Clear);
+    showBox(std::string(kFaultMessage));
 }
 
 void GatewayWatch::onTimeout()

@@ -2,7 +2,8 @@
 // out (counted, so the first reply does not uncover a screen with calls
 // still pending), a time-out per request in the live setting (Debug 1), and
 // the error box, whose button runs the restart path, for gateway errors,
-// time-outs and calls that got no answer. A call that timed out, or was
+// time-outs, remote faults and calls that got no answer, each with its own
+// text. A call that timed out, or was
 // lost, is over: the calls still out with it are given up, and replies
 // that come later are dropped rather than applied behind the box.
 #pragma once
@@ -22,6 +23,12 @@ class GatewayWatch {
 public:
     static constexpr int64_t kRequestTimeoutMs = 20'000;
     static constexpr std::string_view kTimeoutMessage = "游戏超时，请点击确定刷新";
+    // A call that never got through (refused, reset): no wait to speak of.
+    static constexpr std::string_view kConnectionMessage = "网络未连接，请连接后再试";
+    // A call whose answer could not be read (an HTTP error, a broken reply).
+    static constexpr std::string_view kUnreadableMessage = "获取数据失败，请刷新页面";
+    // A call the remote end answered with a fault.
+    static constexpr std::string_view kFaultMessage = "未知错误,请重新登录游戏";
 
     struct Hooks {
         std::function<void()> showLoading;
@@ -43,6 +50,8 @@ public:
 
     // The error box's text for a screened-out reply.
     static std::string messageFor(const platform::Value& reply);
+    // The error box's text for a call that got no usable answer.
+    static std::string_view failureMessage(const platform::Value& failure);
 
     void cancelAllTimeouts();
     size_t pendingTimeouts() const { return m_timeouts.size(); }
@@ -56,6 +65,7 @@ private:
     void onUnLoading(AMFEvents& event);
     void onError(AMFEvents& event);
     void onFailed(AMFEvents& event);
+    void onFault(AMFEvents& event);
     void onTimeout();
     void showBox(const std::string& message);
     void giveUpCalls();

@@ -161,16 +161,53 @@ TEST_F(GatewayWatchTest, NoTimeoutOutsideTheLiveSetting)
     EXPECT_EQ(log, (std::vector<std::string> {"show"}));
 }
 
-TEST_F(GatewayWatchTest, ALostCallEndsInTheBoxNotAStuckIndicator)
+TEST_F(GatewayWatchTest, ALostCallEndsInTheBoxThatSaysWhatHappened)
 {
-    send();
-    platform::net::RemotingFailure failure;
-    failure.reason = "connection closed";
-    calls->back().responder.onFailure(failure);
-    EXPECT_EQ(log, (std::vector<std::string> {"show", "close", "box 游戏超时，请点击确定刷新"}));
-    EXPECT_EQ(watch.pendingTimeouts(), 0u);
-    loop.runFor(GatewayWatch::kRequestTimeoutMs * 2);
-    EXPECT_EQ(log.size(), 3u);
+    using platform::net::HttpError;
+    struct Case {
+        HttpError error;
+        const char* box;
+    };
+    // A refused or reset connection claims no wait; only a time-out does.
+    const Case cases[] = {
+        {HttpError::Transport, "box 网络未连接，请连接后再试"},
+        {HttpError::TimedOut, "box 游戏超时，请点击确定刷新"},
+        {HttpError::HttpStatus, "box 获取数据失败，请刷新页面"},
+        {HttpError::None, "box 获取数据失败，请刷新页面"}, // an unreadable reply
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        log.clear();
+        send();
+        platform::net::RemotingFailure failure;
+        failure.httpError = c.error;
+        failure.reason = "connection closed";
+        calls->back().responder.onFailure(failure);
+        EXPECT_EQ(log, (std::vector<std::string> {"show", "close", c.box}));
+        EXPECT_EQ(watch.pendingTimeouts(), 0u);
+        loop.runFor(GatewayWatch::kRequestTimeoutMs * 2);
+        EXPECT_EQ(log.size(), 3u);
+    }
+}
+
+TEST_F(GatewayWatchTest, ARemoteFaultEndsInTheBoxWithTheRestart)
+{
+    std::vector<std::string> faults;
+    shell::DastroObject envelope;
+    gateway->call(
+        shell::AMFCollection::MAIN, [this](const Value&) { log.push_back("handled"); },
+        [&](const Value& fault) { faults.push_back(fault["code"].toString()); }, envelope);
+    platform::net::RemotingFault fault;
+    fault.code = "Server.Processing";
+    fault.description = "no such process";
+    calls->back().responder.onStatus(fault);
+    EXPECT_EQ(
+        faults, (std::vector<std::string> {"Server.Processing"})); // the caller's own handler still runs
+    EXPECT_EQ(log, (std::vector<std::string> {"show", "close", "box 未知错误,请重新登录游戏"}));
+    EXPECT_EQ(newClears, 1);
+    ASSERT_TRUE(boxButton);
+    boxButton();
+    EXPECT_EQ(log.back(), "restart");
 }
 
 TEST_F(GatewayWatchTest, AReplacedGatewayIsWatchedTheSameWay)

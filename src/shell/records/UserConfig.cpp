@@ -3,6 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/store/LocalStore.h"
 
+#include <vector>
+
 namespace shell {
 
 namespace {
@@ -28,10 +30,16 @@ platform::Value UserConfig::NameArray()
         platform::log::info("store", "remembered names are not a list; read as none");
         return names;
     }
-    for (const auto& record : stored.elements()) {
-        if (record["names"].isString())
-            names.push(record);
+    // The newest come last; a long list (damaged, or planted) costs no more
+    // than the few the drop list shows.
+    const auto& records = stored.elements();
+    std::vector<platform::Value> newest;
+    for (auto it = records.rbegin(); it != records.rend() && newest.size() < kRememberedNames; ++it) {
+        if ((*it)["names"].isString())
+            newest.push_back(*it);
     }
+    for (auto it = newest.rbegin(); it != newest.rend(); ++it)
+        names.push(*it);
     return names;
 }
 
@@ -39,8 +47,15 @@ void UserConfig::setNameArray(const platform::Value& list)
 {
     if (!s_store)
         return;
+    platform::Value kept = list;
+    if (list.isArray() && list.elements().size() > kRememberedNames) {
+        kept = platform::Value::array();
+        const auto& records = list.elements();
+        for (size_t i = records.size() - kRememberedNames; i < records.size(); ++i)
+            kept.push(records[i]);
+    }
     auto store = s_store->getLocal(kNamesStore);
-    store->data().set(kNamesKey, list);
+    store->data().set(kNamesKey, kept);
     store->flush();
 }
 

@@ -70,9 +70,11 @@ struct UserConfig {
 #undef TV_FIRST_VISIT_FLAG
 
     // The remembered own-account names: store "orbek", key `nameArr`, a list
-    // of records each holding the account name `names`. Reading creates an
-    // empty list on a fresh device (and flushes); records of the wrong shape
-    // are skipped, and a list that is no list reads as empty.
+    // of records each holding the account name `names`, newest last. Reading
+    // creates an empty list on a fresh device (and flushes); records of the
+    // wrong shape are skipped, and a list that is no list reads as empty.
+    // Only the newest kRememberedNames are read and written back.
+    static constexpr size_t kRememberedNames = 50;
     static platform::Value NameArray();
     static void setNameArray(const platform::Value& list);
     // The store the names live in; set once at start-up.

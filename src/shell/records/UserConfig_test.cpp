@@ -66,6 +66,31 @@ TEST_F(UserConfigTest, NamesSurviveAndBadRecordsAreSkipped)
     EXPECT_EQ(names[1]["names"].toString(), "zhang");
 }
 
+TEST_F(UserConfigTest, OnlyTheNewestNamesAreReadAndWrittenBack)
+{
+    // A planted list far past what anyone signs in with, one bad record among the newest.
+    Value planted = Value::array();
+    for (int i = 0; i < 5000; ++i)
+        planted.push(record("name" + std::to_string(i)));
+    planted.push(record(7));
+    auto orbek = store->getLocal("orbek");
+    orbek->data().set("nameArr", planted);
+    orbek->flush();
+
+    Value names = UserConfig::NameArray();
+    ASSERT_EQ(names.length(), UserConfig::kRememberedNames);
+    EXPECT_EQ(names[0]["names"].toString(), "name" + std::to_string(5000 - UserConfig::kRememberedNames));
+    EXPECT_EQ(names[names.length() - 1]["names"].toString(), "name4999");
+
+    names.push(record("newest"));
+    UserConfig::setNameArray(names);
+    platform::LocalStore reopened(dir / "store.sqlite");
+    const Value stored = reopened.getLocal("orbek")->data()["nameArr"];
+    ASSERT_EQ(stored.length(), UserConfig::kRememberedNames);
+    EXPECT_EQ(stored[stored.length() - 1]["names"].toString(), "newest");
+    EXPECT_EQ(stored[0]["names"].toString(), "name" + std::to_string(5001 - UserConfig::kRememberedNames));
+}
+
 TEST_F(UserConfigTest, AStoredListOfTheWrongShapeReadsAsEmpty)
 {
     auto orbek = store->getLocal("orbek");

@@ -91,8 +91,22 @@ void SelectBtn::addFill()
 
 void SelectBtn::onLeft(MouseEvent&)
 {
+    finishSlide();
     SelectEvent pressed(SelectEvent::PREV_CLICK, 1);
     dispatchEvent(pressed);
+    bringPrevious();
+}
+
+void SelectBtn::onRight(MouseEvent&)
+{
+    finishSlide();
+    SelectEvent pressed(SelectEvent::NEXT_CLICK, 2);
+    dispatchEvent(pressed);
+    bringNext();
+}
+
+void SelectBtn::bringNext()
+{
     std::array<double, 3> target;
     for (size_t i = 0; i < 3; ++i)
         target[i] = m_slots[i].view->x() - m_width;
@@ -109,10 +123,8 @@ void SelectBtn::onLeft(MouseEvent&)
     slideTo(target);
 }
 
-void SelectBtn::onRight(MouseEvent&)
+void SelectBtn::bringPrevious()
 {
-    SelectEvent pressed(SelectEvent::NEXT_CLICK, 2);
-    dispatchEvent(pressed);
     std::array<double, 3> target;
     for (size_t i = 0; i < 3; ++i)
         target[i] = m_slots[i].view->x() + m_width;
@@ -129,20 +141,31 @@ void SelectBtn::onRight(MouseEvent&)
     slideTo(target);
 }
 
+void SelectBtn::finishSlide()
+{
+    if (m_sliding == 0)
+        return;
+    for (size_t i = 0; i < 3; ++i) {
+        if (m_tweens)
+            m_tweens->killTweensOf(m_slots[i].view.get());
+        m_slots[i].view->setX(m_targets[i]);
+    }
+    m_sliding = 0;
+    if (onSliding)
+        onSliding(false);
+}
+
 void SelectBtn::slideTo(const std::array<double, 3>& targets)
 {
     auto* tweens = m_tweens;
-    setArrowsEnabled(false);
-    if (onSliding)
-        onSliding(true);
     if (!tweens) {
         for (size_t i = 0; i < 3; ++i)
             m_slots[i].view->setX(targets[i]);
-        setArrowsEnabled(true);
-        if (onSliding)
-            onSliding(false);
         return;
     }
+    if (onSliding)
+        onSliding(true);
+    m_targets = targets;
     m_sliding = 3;
     std::weak_ptr<DisplayObject> self = weak_from_this();
     for (size_t i = 0; i < 3; ++i) {
@@ -151,17 +174,10 @@ void SelectBtn::slideTo(const std::array<double, 3>& targets)
             .onComplete([this, self] {
                 if (!self.lock())
                     return;
-                setArrowsEnabled(true);
                 if (--m_sliding == 0 && onSliding)
                     onSliding(false);
             });
     }
-}
-
-void SelectBtn::setArrowsEnabled(bool on)
-{
-    leftBtn->setEnable(on);
-    rightBtn->setEnable(on);
 }
 
 } // namespace ui

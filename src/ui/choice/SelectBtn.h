@@ -1,10 +1,11 @@
 // The choice carousel: a wrap-around picture carousel with a one-item
 // window over a strip of three slots, a left and a right arrow, that slides
 // between items (the club-creation wizard picks badge, jersey and star on
-// it). The left arrow brings the next item in from the right, the right
-// arrow the previous one from the left; each press is announced
-// (SelectEvent) before anything moves, and both arrows are off while the
-// slots slide. Not to be confused with the card carousel selectBTN
+// it). The strip steps the way the arrow points: the left arrow brings the
+// previous item in from the left, the right arrow the next one from the
+// right. Each press is announced (SelectEvent) before anything moves; a
+// press while the slots slide ends that slide at once and takes its own
+// step, so quick presses are never lost. Not to be confused with the card carousel selectBTN
 // (ui/carousel), which pages through pressable cards four at a time.
 //
 //   auto carousel = std::make_shared<ui::SelectBtn>(tweens, bitmapLoader);
@@ -74,8 +75,11 @@ private:
     void show(Slot& slot);
     void onLeft(platform::display::MouseEvent& event);
     void onRight(platform::display::MouseEvent& event);
+    void bringNext();
+    void bringPrevious();
+    // Puts a running slide at its end, as if it had run its course.
+    void finishSlide();
     void slideTo(const std::array<double, 3>& targets);
-    void setArrowsEnabled(bool on);
     int wrap(int index) const;
 
     platform::TweenEngine* m_tweens = nullptr;
@@ -86,7 +90,8 @@ private:
     std::shared_ptr<platform::display::Sprite> m_strip;
     std::shared_ptr<platform::display::Shape> m_mask;
     std::array<Slot, 3> m_slots;
-    int m_sliding = 0;
+    std::array<double, 3> m_targets {};
+    int m_sliding = 0; // the slots' slides still running
 };
 
 } // namespace ui

@@ -46,13 +46,16 @@ TEST_F(SelectBtnTest, ArrowsWrapAroundTheItems)
         int rights;
         int shown;
     };
+    // The left arrow steps back, the right one forward.
     const Case cases[] = {
         {3, 3, 0, 0},
-        {3, 0, 1, 2},
-        {15, 1, 0, 1},
-        {15, 0, 1, 14},
-        {15, 2, 1, 1},
-        {4, 5, 0, 1},
+        {3, 1, 0, 2},
+        {3, 0, 1, 1},
+        {15, 0, 1, 1},
+        {15, 1, 0, 14},
+        {15, 1, 2, 1},
+        {4, 0, 5, 1},
+        {4, 5, 0, 3},
         {1, 2, 1, 0},
     };
     for (const auto& c : cases) {
@@ -68,26 +71,36 @@ TEST_F(SelectBtnTest, ArrowsWrapAroundTheItems)
     }
 }
 
-TEST_F(SelectBtnTest, PressAnnouncesTheLeavingItemAndIgnoresPressesWhileSliding)
+TEST_F(SelectBtnTest, PressAnnouncesTheLeavingItemAndAQuickSecondPressIsNotLost)
 {
     auto made = carousel(15);
     std::vector<std::pair<std::string, int>> heard;
-    auto prev = made->addEventListener<ui::SelectEvent>(ui::SelectEvent::PREV_CLICK, [&](ui::SelectEvent& e) {
-        heard.emplace_back(e.type(), made->selectIndex() * 10 + e._obj.toInt32());
-    });
+    auto listen = [&](std::string_view type) {
+        return made->addEventListener<ui::SelectEvent>(type, [&](ui::SelectEvent& e) {
+            heard.emplace_back(e.type(), made->selectIndex() * 10 + e._obj.toInt32());
+        });
+    };
+    auto prev = listen(ui::SelectEvent::PREV_CLICK);
+    auto next = listen(ui::SelectEvent::NEXT_CLICK);
     std::vector<bool> sliding;
     made->onSliding = [&](bool on) { sliding.push_back(on); };
     press(*made->leftBtn, false);
-    EXPECT_FALSE(made->leftBtn->enable());
-    EXPECT_FALSE(made->rightBtn->enable());
-    kit.advanceMs(100);
-    press(*made->leftBtn, false); // mid-slide: the arrow is off
-    kit.advanceMs(SelectBtn::kSlideMs);
-    EXPECT_EQ(
-        heard, (std::vector<std::pair<std::string, int>> {{"PREV_CLICK", 1}})); // item 0 leaving, payload 1
-    EXPECT_EQ(sliding, (std::vector<bool> {true, false}));
-    EXPECT_EQ(made->selectIndex(), 1);
     EXPECT_TRUE(made->leftBtn->enable());
+    kit.advanceMs(100);
+    // Mid-slide: the first slide ends where it was going, then the second runs.
+    press(*made->leftBtn, false);
+    kit.advanceMs(100);
+    press(*made->rightBtn, false);
+    kit.advanceMs(100);
+    press(*made->leftBtn, false);
+    kit.advanceMs(SelectBtn::kSlideMs);
+    // Item 0 leaves (payload 1), then 14, 13 (payload 2) and 14 again.
+    EXPECT_EQ(heard,
+        (std::vector<std::pair<std::string, int>> {
+            {"PREV_CLICK", 1}, {"PREV_CLICK", 141}, {"NEXT_CLICK", 132}, {"PREV_CLICK", 141}}));
+    EXPECT_EQ(sliding, (std::vector<bool> {true, false, true, false, true, false, true, false}));
+    EXPECT_EQ(made->selectIndex(), 13);
+    EXPECT_FALSE(made->sliding());
 }
 
 TEST_F(SelectBtnTest, AddFillShowsTheFirstItemsAgain)
@@ -95,7 +108,7 @@ TEST_F(SelectBtnTest, AddFillShowsTheFirstItemsAgain)
     auto made = carousel(5);
     made->addFill();
     EXPECT_EQ(made->selectIndex(), 0);
-    press(*made->leftBtn);
+    press(*made->rightBtn);
     EXPECT_EQ(made->selectIndex(), 1);
 }
 
