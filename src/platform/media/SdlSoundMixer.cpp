@@ -140,7 +140,13 @@ void SdlSoundMixer::stopAll()
 
 std::shared_ptr<SoundMixer> openSoundMixer()
 {
-    return std::make_shared<OpeningSoundMixer>(&openSoundMixerNow);
+    return std::make_shared<OpeningSoundMixer>([] {
+        auto mixer = openSoundMixerNow();
+        // The opening thread is not one of SDL's, so SDL does not free what it
+        // kept for this thread (its error text) when the thread ends.
+        SDL_TLSCleanup();
+        return mixer;
+    });
 }
 
 std::shared_ptr<SoundMixer> openSoundMixerNow()
