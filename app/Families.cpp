@@ -2,6 +2,7 @@
 
 #include "modules/account/install.h"
 #include "modules/mainscreen/install.h"
+#include "modules/missions/install.h"
 #include "modules/standin/install.h"
 
 namespace app {
@@ -11,6 +12,7 @@ bool installFamilies(ui::ModuleContext& context)
     bool ok = true;
     ok = account::install(context) && ok;
     ok = mainscreen::install(context) && ok;
+    ok = missions::install(context) && ok;
     // Last: a placeholder for every module no family above has installed.
     ok = standin::install(context) && ok;
     return ok;

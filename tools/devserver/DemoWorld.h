@@ -50,6 +50,10 @@ struct Club {
     std::vector<int32_t> friends;
     // The mailbox, one object per letter, newest last.
     std::vector<platform::Value> mail;
+    // The missions on offer: an array of objects in the mission list's shape
+    // ({taskId, taskType, taskStatus, taskCurrentOverNum}), in order;
+    // undefined until the club first asks for its missions.
+    platform::Value missions;
 };
 
 // An own account has a username and a password; a web account an open id.

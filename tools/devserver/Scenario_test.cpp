@@ -183,6 +183,43 @@ TEST(ScenarioPlayer, CreatingAClubNeedsAKnownAccountAndAFreeLegalName)
     EXPECT_EQ(create(first, "上海"), 3) << "the account has its club";
 }
 
+TEST(ScenarioPlayer, AMissionIsClaimedOnceAndTheMainLineMovesOn)
+{
+    auto scenario = Scenario::fromJson(R"({"accounts": [{"openid": "web-demo", "club": "网页队"}],
+        "requests": {"1050": {"handler": "signInOpenId"}, "3070": {"handler": "taskList"},
+                     "3071": {"handler": "taskGet"}}})");
+    ASSERT_TRUE(scenario);
+    ScenarioPlayer player(std::move(*scenario));
+    Value signIn = envelope(1050, bodyOf(R"({"openid": "web-demo"})"));
+    const std::string uuid = player.answer(signIn).reply["uuid"].toString();
+    auto ask = [&](uint32_t code, Value body = nullptr) {
+        Value request = envelope(code, std::move(body));
+        request.set("userUUID", uuid);
+        return player.answer(request).reply;
+    };
+    auto ids = [](const Value& reply) {
+        std::vector<int> out;
+        for (const Value& entry : reply["body"]["taskInfo"].elements())
+            out.push_back(entry["taskId"].toInt32());
+        return out;
+    };
+    const Value offered = ask(3070);
+    EXPECT_EQ(ids(offered), (std::vector<int> {100001, 200001, 200003, 200006}));
+    EXPECT_EQ(offered["body"]["taskNum"].toInt32(), 2); // the daily ones not done yet
+
+    const Value claimed = ask(3071, bodyOf(R"({"taskid": "100001", "tasktype": 1})"));
+    EXPECT_EQ(claimed["result"].toInt32(), 1);
+    EXPECT_EQ(ids(claimed), (std::vector<int> {100002, 200001, 200003, 200006}));
+    EXPECT_EQ(ids(ask(3070)), ids(claimed));
+    EXPECT_EQ(ask(3071, bodyOf(R"({"taskid": "100001", "tasktype": 1})"))["result"].toInt32(), 2)
+        << "claimed";
+    EXPECT_EQ(ask(3071, bodyOf(R"({"taskid": "200001", "tasktype": 2})"))["result"].toInt32(), 2)
+        << "not done";
+    EXPECT_EQ(ask(3071, bodyOf(R"({"taskid": "200003", "tasktype": 2})"))["result"].toInt32(), 1);
+    EXPECT_EQ(ids(ask(3070)), (std::vector<int> {100002, 200001, 200006}));
+    EXPECT_EQ(player.answer(envelope(3070)).reply["result"].toInt32(), 2) << "no such account";
+}
+
 TEST(ScenarioPlayer, ExpectedOrderAndForcedFaultsApplyToTheNextRequests)
 {
     auto scenario = Scenario::fromJson(R"({"expect": [1050], "default": {"reply": {"result": 1}}})");

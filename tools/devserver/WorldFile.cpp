@@ -71,6 +71,7 @@ Value clubDocument(const Club& club)
         friends.push(teamId);
     out.set("friends", friends);
     out.set("mail", rows(club.mail));
+    out.set("missions", club.missions.isArray() ? rows(club.missions.elements()) : Value(nullptr));
     return out;
 }
 
@@ -110,6 +111,19 @@ public:
         return true;
     }
 
+    // A list that a world file of an earlier server lacks: missing or null
+    // leaves OUT undefined.
+    bool laterRowList(const Value& in, const std::string& where, Value& out)
+    {
+        if (in.isNullish())
+            return true;
+        std::vector<Value> list;
+        if (!rowList(in, where, list))
+            return false;
+        out = Value::array(std::move(list));
+        return true;
+    }
+
     bool club(const Value& in, const std::string& where, Club& out)
     {
         if (!in.isObject())
@@ -124,7 +138,8 @@ public:
             || !whole<int32_t>(in["energy"], where + ".energy", INT32_MIN, INT32_MAX, out.energy)
             || !rowList(in["players"], where + ".players", out.players)
             || !rowList(in["items"], where + ".items", out.items)
-            || !rowList(in["mail"], where + ".mail", out.mail))
+            || !rowList(in["mail"], where + ".mail", out.mail)
+            || !laterRowList(in["missions"], where + ".missions", out.missions))
             return false;
         out.lineup = in["lineup"].isNullish() ? Value() : in["lineup"];
         std::vector<Value> friends;

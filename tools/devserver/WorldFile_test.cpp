@@ -221,6 +221,9 @@ TEST(WorldDocument, ReadsBackWhatItWrites)
     club.friends.push_back(10002);
     club.lineup = Value::object();
     club.lineup.set("formationId", 3);
+    Value mission = Value::object();
+    mission.set("taskId", 100002);
+    club.missions = Value::array({mission});
 
     auto read = worldFromDocument(worldDocument(world));
     ASSERT_TRUE(read) << read.error();
@@ -233,11 +236,32 @@ TEST(WorldDocument, ReadsBackWhatItWrites)
     EXPECT_EQ(back.players[0]["playerId"].toInt32(), 20001);
     EXPECT_EQ(back.friends, std::vector<int32_t> {10002});
     EXPECT_EQ(back.lineup["formationId"].toInt32(), 3);
+    ASSERT_EQ(back.missions.length(), 1u);
+    EXPECT_EQ(back.missions[0]["taskId"].toInt32(), 100002);
     EXPECT_TRUE(read->byOpenId("web-demo"));
     EXPECT_FALSE(read->byOpenId("web-demo")->club);
     EXPECT_TRUE(read->byName("demo01")->password.matches("demo01"));
     EXPECT_EQ(read->nextUuid, world.nextUuid);
     EXPECT_EQ(read->nextTeamId, world.nextTeamId);
+}
+
+TEST(WorldDocument, AClubOfAnEarlierFileHasNotBeenOfferedMissionsYet)
+{
+    // Written before the missions were kept: the club has no "missions".
+    auto read
+        = worldFromJson(R"({"format": "tovalo-demo-world", "version": 1, "nextUuid": 2, "nextTeamId": 10002,
+        "accounts": [{"uuid": "u1", "username": "", "openid": "x", "club": {"teamId": 10001, "name": "老队",
+            "badge": "", "jersey": "", "star": 0, "money": 0, "gold": 0, "energy": 0, "players": [], "items": [],
+            "lineup": null, "friends": [], "mail": []}}]})");
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_TRUE(read->byUuid("u1")->club->missions.isUndefined());
+    auto broken
+        = worldFromJson(R"({"format": "tovalo-demo-world", "version": 1, "nextUuid": 2, "nextTeamId": 10002,
+        "accounts": [{"uuid": "u1", "username": "", "openid": "x", "club": {"teamId": 10001, "name": "老队",
+            "badge": "", "jersey": "", "star": 0, "money": 0, "gold": 0, "energy": 0, "players": [], "items": [],
+            "lineup": null, "friends": [], "mail": [], "missions": 3}}]})");
+    ASSERT_FALSE(broken);
+    EXPECT_EQ(broken.error(), "accounts[0].club.missions: a list of at most 100000 rows");
 }
 
 TEST(WorldDocument, FaultsNameWhereTheyAre)

@@ -68,6 +68,16 @@ constexpr const char* kOwnAccounts = R"({
 
 class AccountRoads : public e2e::FamilyTest {
 protected:
+    // The requests of the sign-in roads in order, leaving out what the
+    // screens they lead to ask for (the missions' list, ...).
+    std::vector<uint32_t> signInCodes() const
+    {
+        std::vector<uint32_t> codes;
+        for (uint32_t code : gatewayCodes())
+            if (code == 15 || code == 255 || code == 1025 || code == 1044 || code == 1050)
+                codes.push_back(code);
+        return codes;
+    }
     bool onLoginScreen()
     {
         return kit.findByName("LoginFrame") != nullptr && kit.findByName("LoadFrame") == nullptr;
@@ -120,7 +130,7 @@ TEST_F(AccountRoads, WebNewUserGoesThroughTheWizardAndTheDoorToTheMainScreen)
     createClub("新球队", 2);
     ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen, the missions and the title bar"));
 
-    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {1050, 1025}));
+    EXPECT_EQ(signInCodes(), (std::vector<uint32_t> {1050, 1025}));
     EXPECT_EQ(lastBodyOf(1050)["openid"].toString(), "web-new-1");
     EXPECT_EQ(lastBodyOf(1050)["sessionKey"].toString(), "K-123");
     const auto club = lastBodyOf(1025);
@@ -142,7 +152,7 @@ TEST_F(AccountRoads, ReturningWebUserGoesToTheDoorAndAsksForTheLoginAward)
         0, 2, {"--openid=web-old-1"});
     ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
     ASSERT_TRUE(waitFor([&] { return FacadeCollection::loginAwardFacade().started(); }, "the login award"));
-    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {1050, 1044}));
+    EXPECT_EQ(signInCodes(), (std::vector<uint32_t> {1050, 1044}));
     EXPECT_FALSE(FacadeCollection::loadFacade().started());
     EXPECT_FALSE(shell::UserConfig::taskId().has_value());
 }
@@ -155,7 +165,7 @@ TEST_F(AccountRoads, ReturningWebUserWithTheFirstMatchAheadGetsTheGuideAndNoLogi
         0, 2, {"--openid=web-old-2"});
     ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
     kit.advanceMs(200);
-    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {1050}));
+    EXPECT_EQ(signInCodes(), (std::vector<uint32_t> {1050}));
     EXPECT_EQ(shell::UserConfig::taskId().value_or(""), "#1");
     EXPECT_FALSE(FacadeCollection::loginAwardFacade().started());
 }
@@ -183,7 +193,7 @@ TEST_F(AccountRoads, PhoneTerraceZeroSignsInWithTheOpenId)
 {
     start(R"({"requests": {"1050": {"handler": "signInOpenId"}}})", 1, 0, {"--openid=phone-1"});
     ASSERT_TRUE(waitFor([&] { return inWizard(); }, "the wizard"));
-    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {1050}));
+    EXPECT_EQ(signInCodes(), (std::vector<uint32_t> {1050}));
     EXPECT_FALSE(FacadeCollection::lumora().started());
     EXPECT_TRUE(FacadeCollection::loadFacade().started()); // the web road keeps it until the restart
 }
@@ -193,7 +203,7 @@ TEST_F(AccountRoads, RefusedWebSignInOffersARestartInsteadOfAnEmptyScreen)
     start(R"({"requests": {"1050": {"reply": {"result": 3, "body": null}}}})", 0, 0, {"--openid=x"});
     ASSERT_TRUE(waitFor([&] { return box("登录失败") != nullptr; }, "the refusal box"));
     kit.click(box("登录失败")->btn_ok.get());
-    ASSERT_TRUE(waitFor([&] { return gatewayCodes().size() == 2; }, "the second sign-in"));
+    ASSERT_TRUE(waitFor([&] { return signInCodes().size() == 2; }, "the second sign-in"));
     EXPECT_EQ(getsOf("picXml.xml"), 2);
 }
 
@@ -233,8 +243,8 @@ TEST_F(AccountRoads, OwnAccountWithAClubGoesToTheDoor)
     start(kOwnAccounts, 0, 1);
     signIn("haveclub1", "secret1");
     ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
-    ASSERT_TRUE(waitFor([&] { return gatewayCodes().size() == 2; }, "request 1044"));
-    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {15, 1044}));
+    ASSERT_TRUE(waitFor([&] { return signInCodes().size() == 2; }, "request 1044"));
+    EXPECT_EQ(signInCodes(), (std::vector<uint32_t> {15, 1044}));
     EXPECT_EQ(lastBodyOf(15)["version"].toInt32(), 10002);
     EXPECT_FALSE(FacadeCollection::loadFacade().started());
     EXPECT_EQ(kit.findByName("LoginFrame"), nullptr);
@@ -274,7 +284,7 @@ TEST_F(AccountRoads, RegistrationLeadsStraightToTheWizardAndAClub)
     clickButton(account::names::regSubmit);
     createClub("注册队");
     ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
-    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {255, 1025}));
+    EXPECT_EQ(signInCodes(), (std::vector<uint32_t> {255, 1025}));
     EXPECT_EQ(lastBodyOf(255)["username"].toString(), "newbie01");
 }
 
@@ -313,7 +323,7 @@ TEST_F(AccountRoads, ASecondPressOnRegisterOrCreateSendsNothing)
     EXPECT_EQ(countOf(1025), 1u);
     kit.click(box("创建球队成功")->btn_ok.get());
     ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
-    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {255, 1025}));
+    EXPECT_EQ(signInCodes(), (std::vector<uint32_t> {255, 1025}));
 }
 
 TEST_F(AccountRoads, RegistrationChecksTheFieldsAsTheyStandWhenPressed)
