@@ -53,6 +53,7 @@ constexpr std::string_view kLoginPassword = "txt_password";
 constexpr std::string_view kLoginButton = "btn_login";
 constexpr std::string_view kPlaceholder = "StandInFrame";
 constexpr std::string_view kPlaceholderBack = "btn_standInBack";
+constexpr std::string_view kMissions = "MissionFrame";
 
 std::string demoScenario()
 {
@@ -91,7 +92,7 @@ protected:
         typeInto(kLoginName, "demo01");
         typeInto(kLoginPassword, "demo01");
         clickButton(kLoginButton);
-        ASSERT_TRUE(waitFor([&] { return mainShowing(); }, "the main screen"));
+        ASSERT_TRUE(waitFor([&] { return mainShowing() && idle(); }, "the main screen"));
         kit.stepFrames(1);
     }
 
@@ -145,9 +146,10 @@ TEST_F(MainScreenRoads, Demo01SignsInToTheTilesTheMusicAndTheTitleBar)
     EXPECT_EQ(screen->versionLabel, nullptr); // the web edition shows no version
 
     // The tiles lie below the bar; the registry started the drawer and the missions after them.
-    ASSERT_EQ(mainLayer().numChildren(), 2);
+    ASSERT_EQ(mainLayer().numChildren(), 3);
     EXPECT_EQ(mainLayer().getChildAt(0), screen);
     EXPECT_EQ(mainLayer().getChildAt(1)->name(), mainscreen::names::bar);
+    EXPECT_EQ(mainLayer().getChildAt(2)->name(), kMissions);
     EXPECT_TRUE(FacadeCollection::friendFacade().started());
     EXPECT_TRUE(FacadeCollection::missionFacade().started());
     EXPECT_EQ(FacadeCollection::lastFacade, &FacadeCollection::mainInterFaceFacade());
@@ -157,7 +159,8 @@ TEST_F(MainScreenRoads, Demo01SignsInToTheTilesTheMusicAndTheTitleBar)
     EXPECT_EQ(shell::Tovalo::sound->nowSound(), "main_mp3");
     EXPECT_GE(title.updates, 1);
     EXPECT_EQ(title.captions, (std::vector<std::string> {"主界面"}));
-    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {15, 1044})); // the main screen asks nothing itself
+    // The main screen asks nothing itself; the missions started with it ask for their list.
+    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {15, 1044, 3070}));
 }
 
 TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
@@ -198,13 +201,14 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
         EXPECT_EQ(heardCount("mainClose"), closes);
 
         clickButton(kPlaceholderBack);
-        ASSERT_TRUE(waitFor([&] { return !module->started() && mainShowing(); }, "the main screen again"));
+        ASSERT_TRUE(
+            waitFor([&] { return !module->started() && mainShowing() && idle(); }, "the main screen again"));
         EXPECT_EQ(placeholder(), nullptr);
         EXPECT_EQ(heardCount("mainShow"), 1 + closes);
         for (const auto& button : mainFrame()->btnArray)
             EXPECT_TRUE(button->hitEnabled());
         EXPECT_EQ(foreign->parent(), &mainLayer());
-        EXPECT_EQ(mainLayer().numChildren(), 3); // the foreign view, the tiles and the bar
+        EXPECT_EQ(mainLayer().numChildren(), 4); // the foreign view, the tiles, the bar and the missions
     }
     // The placeholders play no music of their own: it never started again.
     EXPECT_EQ(plays("main_mp3"), 1);
@@ -242,7 +246,7 @@ TEST_F(MainScreenRoads, TheMainMusicStartsAgainOnlyAfterAnotherTrack)
     ASSERT_TRUE(waitFor([&] { return placeholder() != nullptr; }, "the stadium"));
     shell::Tovalo::sound->playOnly("sheshi_music", 9999); // as the stadium plays its own
     clickButton(kPlaceholderBack);
-    ASSERT_TRUE(waitFor([&] { return mainShowing(); }, "the main screen"));
+    ASSERT_TRUE(waitFor([&] { return mainShowing() && idle(); }, "the main screen"));
     EXPECT_EQ(plays("main_mp3"), 2);
     EXPECT_EQ(mixer->calls().back(), "play main_mp3 x9999");
     EXPECT_EQ(shell::Tovalo::sound->nowSound(), "main_mp3");
@@ -260,7 +264,8 @@ TEST_F(MainScreenRoads, ClosingAClosedMainScreenSaysSoAgainAndTakesNothingElse)
     EXPECT_EQ(mainLayer().getChildAt(0), foreign.get());
     // Back once: one copy of each view, each tile heard once.
     FacadeCollection::startFacade(FacadeCollection::mainInterFaceFacade().id());
-    EXPECT_EQ(mainLayer().numChildren(), 3);
+    EXPECT_EQ(mainLayer().numChildren(), 4);
+    ASSERT_TRUE(waitFor([&] { return idle(); }, "the missions' list"));
     kit.click(tile("liansai"));
     kit.advanceMs(50);
     EXPECT_EQ(heardCount("mainClose"), 3);
@@ -318,7 +323,7 @@ TEST_F(MainScreenRoads, UntilTheMatchesComeAFriendsTeamDetailIsTheirPlaceholder)
     EXPECT_NE(FacadeCollection::lastFacade, &FacadeCollection::matchFacade()); // opened directly
     EXPECT_EQ(placeholder()->parent(), &mainLayer()); // in the place of the main screen
     clickButton(kPlaceholderBack);
-    ASSERT_TRUE(waitFor([&] { return mainShowing(); }, "the main screen again"));
+    ASSERT_TRUE(waitFor([&] { return mainShowing() && idle(); }, "the main screen again"));
 }
 
 // The friend drawer's taps count only while the tiles are up.
@@ -347,13 +352,13 @@ TEST_F(MainScreenRoads, TheRestartTakesTheMainScreenAwayAndTheNextSignInBringsOn
     typeInto(kLoginName, "demo01");
     typeInto(kLoginPassword, "demo01");
     clickButton(kLoginButton);
-    ASSERT_TRUE(waitFor([&] { return mainShowing(); }, "the main screen"));
+    ASSERT_TRUE(waitFor([&] { return mainShowing() && idle(); }, "the main screen"));
     EXPECT_EQ(kit.findAll([](const platform::display::DisplayObject& node) {
                      return dynamic_cast<const MainInterfaceFrame*>(&node) != nullptr;
                  })
                   .size(),
         1u);
-    EXPECT_EQ(mainLayer().numChildren(), 2);
+    EXPECT_EQ(mainLayer().numChildren(), 3);
 }
 
 // Pictures of the screens for people to look at (not compared).

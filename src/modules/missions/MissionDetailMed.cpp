@@ -81,8 +81,8 @@ void MissionDetailMed::onGo(MouseEvent&)
         return;
     const auto field = reachableField(target);
     if (!field) {
-        // Closing the main screen for a screen that is not there would leave
-        // the player on an empty one: stay.
+        // Closing the main screen for a module that is not there would leave
+        // the player on an empty screen: stay.
         platform::log::info("missions", "no screen for the mission target ", target, "; staying");
         return;
     }

@@ -28,8 +28,9 @@ public:
     void onRemove() override;
     void handleAction(shell::Action& action) override;
 
-    // The registry's field of a module id that this build has a screen for,
-    // or none (an id no module has, or a module not built yet).
+    // The registry's field of a module id that a family installed (a real
+    // screen, or the placeholder of one not built yet), or none for an id
+    // the registry does not know.
     static std::optional<std::string> reachableField(std::string_view id);
 
     const std::optional<MissionEntry>& shownMission() const { return m_mission; }

@@ -1,5 +1,6 @@
 #include "modules/missions/MissionBoard.h"
 #include "modules/missions/MissionDetailAlert.h"
+#include "modules/missions/MissionDetailMed.h"
 #include "modules/missions/MissionPkgElements.h"
 #include "modules/missions/MissionVO.h"
 
@@ -7,6 +8,7 @@
 #include "shell/framework/ActionCollection.h"
 #include "shell/framework/CallbackScope.h"
 #include "shell/framework/EventBus.h"
+#include "shell/framework/FacadeCollection.h"
 #include "shell/framework/FamilyCalls.h"
 #include "shell/gateway/AMFCollection.h"
 #include "ui/kit/testing/TestContext.h"
@@ -143,6 +145,23 @@ TEST(MissionDetail, ShowsTheFirstSixRewardsItKnowsAndTheButtonsOfTheMissionsStat
     EXPECT_FALSE(alert.btn_go->enable());
     EXPECT_FALSE(alert.arrow->visible());
     EXPECT_EQ(alert.fowardId, "-1");
+}
+
+TEST(MissionGo, OnlyAModuleTheRegistryHasIsATarget)
+{
+    shell::FacadeCollection::clear();
+    struct Probe : shell::Facade {
+        Probe()
+            : Facade("sponsorFacade")
+        {
+        }
+    };
+    shell::FacadeCollection::install("sponsorFacade", [] { return std::make_unique<Probe>(); });
+    EXPECT_EQ(missions::MissionDetailMed::reachableField("sponsorFacade_id").value_or(""), "sponsorFacade");
+    // A field's name is no id, a typo is no module, and a module nobody built is left alone.
+    for (const char* id : {"sponsorFacade", "sponsorfacade_id", "nosuchFacade_id", "stadiumFacade_id"})
+        EXPECT_FALSE(missions::MissionDetailMed::reachableField(id)) << id;
+    shell::FacadeCollection::clear();
 }
 
 Value listReply(std::string_view ids)

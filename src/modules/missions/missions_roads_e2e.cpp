@@ -95,13 +95,11 @@ protected:
         return ids;
     }
     bool stripShows(size_t rows) { return stripIds().size() == rows; }
-    // Whether a call is out: the busy indicator (the toolkit's or the
-    // shell's stand-in) is up.
-    bool busy() { return kit.findByName("picloading") || kit.findByName("loadingIndicator"); }
 
     void openDetail(size_t row)
     {
         ASSERT_LT(row, strip()->shownRows().size());
+        ASSERT_TRUE(waitFor([&] { return idle(); }, "no call out"));
         kit.click(strip()->shownRows()[row]);
         ASSERT_TRUE(waitFor([&] { return detailShown(); }, "the detail pop-up"));
     }
@@ -184,6 +182,7 @@ TEST_F(MissionRoads, AClaimPaysOutReplacesTheStripAndRefreshesTheTitleBar)
     ASSERT_TRUE(waitFor([&] { return stripShows(4); }, "the demo world's missions"));
     EXPECT_EQ(stripIds(), (std::vector<std::string> {"100001", "200001", "200003", "200006"}));
     openDetail(0);
+    const int updates = titleBar.updates;
     clickButton(missions::names::claimButton);
     EXPECT_FALSE(detail()->btn_get->enable()); // off while the claim is out
     ASSERT_TRUE(waitFor([&] { return !detailShown(); }, "the pop-up closing"));
@@ -191,7 +190,7 @@ TEST_F(MissionRoads, AClaimPaysOutReplacesTheStripAndRefreshesTheTitleBar)
     EXPECT_EQ(lastBodyOf(3071)["tasktype"].toInt32(), 1);
     // The main line moves on to the next mission, in the claimed one's place.
     EXPECT_EQ(stripIds(), (std::vector<std::string> {"100002", "200001", "200003", "200006"}));
-    EXPECT_EQ(titleBar.updates, 1);
+    EXPECT_EQ(titleBar.updates, updates + 1);
     EXPECT_TRUE(waitFor([&] { return kit.findByClass("AlertSWF") != nullptr; }, "the celebration"));
     EXPECT_GE(getsOf("donghua/task.lib"), 1);
     EXPECT_EQ(countOf(3071), 1u);
@@ -203,11 +202,12 @@ TEST_F(MissionRoads, ARefusedClaimShowsNothingAndKeepsTheClaimOffUntilReopened)
         + R"(, "3071": {"reply": {"result": 3, "body": null}})");
     ASSERT_TRUE(waitFor([&] { return stripShows(1); }, "the strip"));
     openDetail(0);
+    const int updates = titleBar.updates;
     clickButton(missions::names::claimButton);
-    ASSERT_TRUE(waitFor([&] { return countOf(3071) == 1 && !busy(); }, "the claim's answer"));
+    ASSERT_TRUE(waitFor([&] { return countOf(3071) == 1 && idle(); }, "the claim's answer"));
     EXPECT_TRUE(detailShown());
     EXPECT_FALSE(detail()->btn_get->enable());
-    EXPECT_EQ(titleBar.updates, 0);
+    EXPECT_EQ(titleBar.updates, updates);
     EXPECT_EQ(kit.findByClass("AlertSWF"), nullptr);
     clickButton(missions::names::cancelButton);
     openDetail(0);
@@ -241,30 +241,19 @@ TEST_F(MissionRoads, EachOpeningStartsWithAnEmptyStripUntilTheListComes)
     ASSERT_TRUE(waitFor([&] { return countOf(3070) == 2; }, "the second list"));
 }
 
-TEST_F(MissionRoads, GoLeadsToTheMissionsScreenOnlyWhenThereIsOne)
+TEST_F(MissionRoads, GoLeadsToTheMissionsScreenAndWithoutATargetStays)
 {
-    // A screen of this build under the sponsors' field, so the road has somewhere to go.
-    class ProbeFacade : public shell::Facade {
-    public:
-        ProbeFacade()
-            : Facade("sponsorFacade")
-        {
-        }
-    };
-    FacadeCollection::install("sponsorFacade", [] { return std::make_unique<ProbeFacade>(); });
-    startWith(R"("3070": )"
-        + listReply({entry(200001, 2, 0, 0), entry(100015, 1, 0, 0), entry(100005, 1, 0, 0),
-            entry(100009, 1, 0, 0)}));
-    ASSERT_TRUE(waitFor([&] { return stripShows(4); }, "the strip"));
+    startWith(
+        R"("3070": )" + listReply({entry(100015, 1, 0, 0), entry(100005, 1, 0, 0), entry(100009, 1, 0, 0)}));
+    ASSERT_TRUE(waitFor([&] { return stripShows(3); }, "the strip"));
 
     struct Case {
         size_t row;
         const char* what;
         bool goOn;
     };
-    // Friendly matches are not built yet; 100015 has a label but no target; 100005 neither.
-    for (const Case c : {Case {0, "a screen not built yet", true}, Case {1, "a label without a target", true},
-             Case {2, "no label", false}}) {
+    // 100015 has a label but no target; 100005 neither.
+    for (const Case c : {Case {0, "a label without a target", true}, Case {1, "no label", false}}) {
         SCOPED_TRACE(c.what);
         openDetail(c.row);
         EXPECT_EQ(detail()->btn_go->enable(), c.goOn);
@@ -276,7 +265,7 @@ TEST_F(MissionRoads, GoLeadsToTheMissionsScreenOnlyWhenThereIsOne)
         clickButton(missions::names::cancelButton);
     }
 
-    openDetail(3);
+    openDetail(2);
     EXPECT_EQ(detail()->fowardId, "sponsorFacade_id");
     clickButton(missions::names::goButton);
     ASSERT_TRUE(waitFor([&] { return FacadeCollection::sponsorFacade().started(); }, "the sponsors"));

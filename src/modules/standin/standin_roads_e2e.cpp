@@ -32,7 +32,7 @@ protected:
         typeInto("txt_name", "demo01");
         typeInto("txt_password", "demo01");
         clickButton("btn_login");
-        ASSERT_TRUE(waitFor([&] { return mainShowing(); }, "the main screen"));
+        ASSERT_TRUE(waitFor([&] { return mainShowing() && idle(); }, "the main screen"));
     }
     bool mainShowing()
     {
@@ -67,7 +67,8 @@ TEST_F(StandInRoads, EveryPlaceholderOpensUnderItsIdInThePlaceOfTheMainScreenOrO
         EXPECT_EQ(shown()->form(), StandInFrame::Form::Screen);
         EXPECT_NE(kit.findByText(module->id()), nullptr);
         clickButton(standin::names::back);
-        ASSERT_TRUE(waitFor([&] { return !module->started() && mainShowing(); }, "the main screen"));
+        ASSERT_TRUE(
+            waitFor([&] { return !module->started() && mainShowing() && idle(); }, "the main screen"));
         EXPECT_EQ(shown(), nullptr);
 
         // Over it: the main screen stays.
@@ -79,7 +80,7 @@ TEST_F(StandInRoads, EveryPlaceholderOpensUnderItsIdInThePlaceOfTheMainScreenOrO
         ASSERT_TRUE(waitFor([&] { return !module->started(); }, "the pop-up gone"));
         EXPECT_EQ(shown(), nullptr);
         EXPECT_TRUE(mainShowing());
-        EXPECT_EQ(mainLayer->numChildren(), 2); // the tiles and the bar, nothing left behind
+        EXPECT_EQ(mainLayer->numChildren(), 3); // the tiles, the bar and the missions, nothing left behind
     }
 }
 

@@ -117,6 +117,11 @@ ui::messageAlert* FamilyTest::box(std::string_view text)
     return field ? dynamic_cast<ui::messageAlert*>(field->parent()) : nullptr;
 }
 
+bool FamilyTest::idle() const
+{
+    return !kit.findByName("loadingIndicator") && !kit.findByName("picloading");
+}
+
 std::vector<uint32_t> FamilyTest::gatewayCodes() const
 {
     std::vector<uint32_t> codes;

@@ -69,6 +69,9 @@ protected:
     void clickButton(std::string_view name);
     // The message box showing TEXT, or null.
     ui::messageAlert* box(std::string_view text);
+    // Whether no call to the server is out: the busy indicator (the web
+    // edition's or the phones') is down, so nothing covers the screen.
+    bool idle() const;
 
     // What the server was asked: request codes in order, the last body of
     // request CODE, the number of GETs of a file.
