@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <pango/pangocairo.h>
 
 namespace platform::display {
@@ -82,6 +83,59 @@ PangoContext* sharedContext()
     generation = fonts::generation();
     return context;
 }
+
+bool isDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+
+// A line that wraps after a space shows that space as an empty glyph of no
+// width, the run's last (first, right to left); shaping the run again gives
+// the space back, so that glyph stays as the line made it.
+bool isWrappedFinalSpace(const PangoGlyphString& glyphs, int i, const PangoItem& item)
+{
+    const int last = item.analysis.level % 2 ? 0 : glyphs.num_glyphs - 1;
+    return i == last && glyphs.glyphs[i].glyph == PANGO_GLYPH_EMPTY && glyphs.glyphs[i].geometry.width == 0;
+}
+
+// Whether FRESH puts its glyphs exactly where WAS has them, cluster for
+// cluster: then the line breaks and every width stay as they are.
+bool takesTheSameRoom(const PangoGlyphString& was, const PangoGlyphString& fresh, const PangoItem& item)
+{
+    if (was.num_glyphs != fresh.num_glyphs)
+        return false;
+    for (int i = 0; i < was.num_glyphs; ++i) {
+        const PangoGlyphInfo& a = was.glyphs[i];
+        const PangoGlyphInfo& b = fresh.glyphs[i];
+        if (a.attr.is_cluster_start != b.attr.is_cluster_start
+            || was.log_clusters[i] != fresh.log_clusters[i])
+            return false;
+        if (isWrappedFinalSpace(was, i, item))
+            continue;
+        if (a.geometry.width != b.geometry.width || a.geometry.x_offset != b.geometry.x_offset
+            || a.geometry.y_offset != b.geometry.y_offset)
+            return false;
+    }
+    return true;
+}
+
+struct Swap {
+    PangoGlyphString* into; // in the layout
+    PangoGlyphString* fresh; // shaped anew
+    const PangoItem* item;
+};
+
+struct GlyphStrings {
+    std::vector<Swap> swaps;
+    GlyphStrings() = default;
+    GlyphStrings(const GlyphStrings&) = delete;
+    GlyphStrings& operator=(const GlyphStrings&) = delete;
+    ~GlyphStrings()
+    {
+        for (const Swap& swap : swaps)
+            pango_glyph_string_free(swap.fresh);
+    }
+};
 
 } // namespace
 
@@ -198,9 +252,93 @@ size_t TextLayout::fromLayout(size_t index) const
     return index < m_compositionAt + m_compositionLength ? m_compositionAt : index - m_compositionLength;
 }
 
+bool TextLayout::updateDigits(const Input& in)
+{
+    const Input& was = m_input;
+    if (!m_built || in.compositionLength != 0 || m_compositionLength != 0 || in.wordWrap != was.wordWrap
+        || in.areaWidth != was.areaWidth || in.text.size() != was.text.size() || in.formatOf != was.formatOf
+        || in.formats != was.formats || !(in.emptyFormat == was.emptyFormat))
+        return false;
+    // Letter spacing and justification move glyphs after shaping.
+    for (const ResolvedTextFormat& f : in.formats)
+        if (f.letterSpacing != 0 || f.align == TextAlign::Justify)
+            return false;
+    std::vector<size_t> changed;
+    for (size_t i = 0; i < in.text.size(); ++i) {
+        if (in.text[i] == was.text[i])
+            continue;
+        if (!isDigit(in.text[i]) || !isDigit(was.text[i]))
+            return false;
+        changed.push_back(i);
+    }
+    PangoContext* context = sharedContext();
+    GlyphStrings shaped;
+    std::vector<std::pair<const Paragraph*, std::string>> texts;
+    for (const Paragraph& p : m_paragraphs) {
+        // A layout made before a change of fonts is not kept.
+        if (pango_layout_get_context(p.layout) != context)
+            return false;
+        const auto first = std::lower_bound(changed.begin(), changed.end(), p.firstChar);
+        const auto last = std::lower_bound(first, changed.end(), p.firstChar + p.charCount);
+        if (first == last)
+            continue;
+        // A digit is one byte, so the new text has the old one's byte offsets.
+        std::string utf8 = pango_layout_get_text(p.layout);
+        std::vector<int> bytes;
+        for (auto c = first; c != last; ++c) {
+            bytes.push_back(p.byteOfChar[*c - p.firstChar]);
+            utf8[size_t(bytes.back())] = char(in.text[*c]);
+        }
+        int attrCount = 0;
+        const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(p.layout, &attrCount);
+        const PangoShapeFlags flags = pango_context_get_round_glyph_positions(context)
+            ? PANGO_SHAPE_ROUND_POSITIONS
+            : PANGO_SHAPE_NONE;
+        for (GSList* l = pango_layout_get_lines_readonly(p.layout); l; l = l->next) {
+            for (GSList* r = static_cast<PangoLayoutLine*>(l->data)->runs; r; r = r->next) {
+                auto* run = static_cast<PangoGlyphItem*>(r->data);
+                const PangoItem* item = run->item;
+                const bool holdsOne = std::any_of(bytes.begin(), bytes.end(),
+                    [&](int b) { return b >= item->offset && b < item->offset + item->length; });
+                if (!holdsOne)
+                    continue;
+                // The run's first character, for its share of the break attributes.
+                const auto at = std::lower_bound(p.byteOfChar.begin(), p.byteOfChar.end(), item->offset);
+                const auto charAt = size_t(at - p.byteOfChar.begin());
+                if (charAt >= size_t(attrCount))
+                    return false;
+                PangoGlyphString* fresh = pango_glyph_string_new();
+                shaped.swaps.push_back({run->glyphs, fresh, item});
+                // The layout shapes each run just so (pango's own line building).
+                pango_shape_item(const_cast<PangoItem*>(item), utf8.c_str(), int(utf8.size()),
+                    const_cast<PangoLogAttr*>(attrs + charAt), fresh, flags);
+                if (!takesTheSameRoom(*run->glyphs, *fresh, *item))
+                    return false;
+            }
+        }
+        texts.push_back({&p, std::move(utf8)});
+    }
+    for (const Swap& swap : shaped.swaps)
+        for (int i = 0; i < swap.into->num_glyphs; ++i)
+            if (!isWrappedFinalSpace(*swap.into, i, *swap.item))
+                swap.into->glyphs[i] = swap.fresh->glyphs[i];
+    // The layout's own copy of its text reads the new digits too. Only the
+    // lines' cached ink extents (unused here) keep the old glyphs' ink.
+    for (auto& [p, utf8] : texts)
+        std::memcpy(const_cast<char*>(pango_layout_get_text(p->layout)), utf8.data(), utf8.size());
+    m_input.text = in.text;
+    return true;
+}
+
 void TextLayout::build(const Input& in)
 {
+    if (updateDigits(in)) {
+        ++m_digitUpdates;
+        touch();
+        return;
+    }
     clear();
+    m_digitUpdates = 0;
     PangoContext* context = sharedContext();
     double y = 0;
     size_t start = 0;
@@ -294,6 +432,7 @@ void TextLayout::build(const Input& in)
         m_compositionCursor = std::min(in.compositionCursor, in.compositionLength);
     }
     m_built = true;
+    m_input = in;
     m_cost = m_paragraphs.size() * kCostPerParagraph + n * kCostPerChar;
     LayoutBudget& budget = LayoutBudget::get();
     budget.used += m_cost;

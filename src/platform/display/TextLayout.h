@@ -10,6 +10,11 @@
 // covers the composition, and a point on it gives the composition's place.
 // lines() and paragraphs() count the laid-out characters, composition
 // included.
+//
+// A text built again with only some digits changed (a count-down's tick, a
+// score) keeps its lines when the new digits take exactly the room the old
+// ones took: only the runs holding them are shaped again, which costs a
+// fraction of laying the text out anew.
 #pragma once
 
 #include "platform/display/Rectangle.h"
@@ -68,6 +73,9 @@ public:
     TextLayout& operator=(const TextLayout&) = delete;
 
     void build(const Input& input);
+    // How many builds since the last full one kept the lines and swapped
+    // digits only (for tests and benchmarks).
+    size_t digitUpdates() const { return m_digitUpdates; }
     // False before the first build and once dropped for the budget.
     bool isBuilt() const { return m_built; }
     // Marks it as just used, so it is dropped last.
@@ -89,6 +97,8 @@ private:
     friend struct LayoutBudget;
 
     void clear();
+    // The digits-only rebuild; false (nothing changed) when it does not apply.
+    bool updateDigits(const Input& input);
     const Paragraph* paragraphOf(size_t index) const;
     // Field text -> laid-out text: a caret at the composition goes to its
     // cursor, a selection's start past it.
@@ -111,6 +121,9 @@ private:
     size_t m_compositionAt = 0;
     size_t m_compositionLength = 0;
     size_t m_compositionCursor = 0;
+    // What the layout was built from, for the digits-only rebuild.
+    Input m_input;
+    size_t m_digitUpdates = 0;
 };
 
 } // namespace platform::display

@@ -3,6 +3,7 @@
 #include "platform/display/TextLayout.h"
 
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
 #include <string>
 #include <vector>
@@ -100,4 +101,91 @@ TEST_F(TextLayoutBudget, ManyFieldsStayWithinItAndShowTheSameText)
     // Gone fields give their share back.
     fields.clear();
     EXPECT_EQ(TextLayout::sharedUse(), before);
+}
+
+namespace {
+
+// What a layout shows, glyph for glyph: its text, its lines and each run's
+// glyphs where they stand.
+struct Shown {
+    std::vector<std::string> texts;
+    std::vector<std::vector<int>> glyphs; // per run: id, width, x and y offset, cluster, ...
+    std::vector<double> lines; // per line: top, height, width, first character
+    double width = 0;
+    double height = 0;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shownBy(const TextLayout& layout)
+{
+    Shown s;
+    for (const auto& p : layout.paragraphs()) {
+        s.texts.push_back(pango_layout_get_text(p.layout));
+        for (GSList* l = pango_layout_get_lines_readonly(p.layout); l; l = l->next)
+            for (GSList* r = static_cast<PangoLayoutLine*>(l->data)->runs; r; r = r->next) {
+                const auto* run = static_cast<PangoGlyphItem*>(r->data);
+                std::vector<int> g {run->item->offset, run->item->length};
+                for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+                    const PangoGlyphInfo& info = run->glyphs->glyphs[i];
+                    g.insert(g.end(),
+                        {int(info.glyph), info.geometry.width, info.geometry.x_offset, info.geometry.y_offset,
+                            run->glyphs->log_clusters[i]});
+                }
+                s.glyphs.push_back(std::move(g));
+            }
+    }
+    for (const auto& line : layout.lines())
+        s.lines.insert(s.lines.end(), {line.top, line.height, line.width, double(line.firstChar)});
+    s.width = layout.textWidth();
+    s.height = layout.textHeight();
+    return s;
+}
+
+} // namespace
+
+// A count-down's tick changes digits only: the layout keeps its lines and
+// shapes the changed runs again, and must show exactly what a layout made
+// afresh shows; anything else is laid out anew.
+TEST_F(TextLayoutBudget, ADigitsOnlyChangeKeepsTheLinesAndShowsWhatAFreshLayoutShows)
+{
+    struct Case {
+        const char* what;
+        std::u32string before, after;
+        bool wordWrap = true;
+        TextAlign align = TextAlign::Left;
+        double letterSpacing = 0;
+        bool kept = true;
+    };
+    const Case cases[] = {
+        {"a count-down's tick", U"倒计时 Time left 00:09:59", U"倒计时 Time left 00:09:58"},
+        {"digits on two wrapped lines", U"比分 12:30 第 1 场 Match 7 剩余 99 秒",
+            U"比分 13:31 第 2 场 Match 8 剩余 98 秒"},
+        {"in a second paragraph", U"标题 Title\n剩余 00:10", U"标题 Title\n剩余 00:09"},
+        {"one unwrapped centred line", U"Lv 19 经验 450/900", U"Lv 20 经验 451/900", false,
+            TextAlign::Center},
+        {"the same text again", U"体力 85/100", U"体力 85/100"},
+        {"a digit becomes a letter", U"Level 9 等级", U"Level a 等级", true, TextAlign::Left, 0, false},
+        {"one digit more", U"剩余 9 秒", U"剩余 10 秒", true, TextAlign::Left, 0, false},
+        {"letter spacing", U"剩余 00:09", U"剩余 00:08", true, TextAlign::Left, 2, false},
+        {"justified", U"剩余 00:09 Time left", U"剩余 00:08 Time left", true, TextAlign::Justify, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto in = [&](const std::u32string& text) {
+            TextLayout::Input i = input(text);
+            i.areaWidth = 82;
+            i.wordWrap = c.wordWrap;
+            i.formats[0].font = "Microsoft JhengHei";
+            i.formats[0].size = 14;
+            i.formats[0].align = c.align;
+            i.formats[0].letterSpacing = c.letterSpacing;
+            return i;
+        };
+        TextLayout updated, fresh;
+        updated.build(in(c.before));
+        updated.build(in(c.after));
+        fresh.build(in(c.after));
+        EXPECT_EQ(updated.digitUpdates() > 0, c.kept);
+        EXPECT_TRUE(shownBy(updated) == shownBy(fresh));
+    }
 }
