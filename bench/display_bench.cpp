@@ -8,13 +8,15 @@
 // fresh tree and renderer), its full redraw with warm caches, a frame where
 // only the count-down's text changes, an unchanged frame and one moved
 // panel; and hit testing in a tree of 2,000 objects. The ratios are printed
-// after the runs.
+// after the runs; the machine's other work sways them less with
+//   display_bench --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
 #include "platform/display/Bitmap.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/TextLayout.h"
 #include "platform/render/Renderer.h"
 
 #include <benchmark/benchmark.h>
@@ -322,9 +324,11 @@ void BM_NaiveRedrawWithKeptFontContext(benchmark::State& state)
 }
 BENCHMARK(BM_NaiveRedrawWithKeptFontContext);
 
-// A fresh tree and renderer each time: every text laid out, every raster
-// and layer made, nothing kept from before.
-void BM_ColdFullRedraw(benchmark::State& state)
+// A fresh tree and renderer each time: every raster and layer made,
+// nothing kept from before. The texts were laid out when they were set, as
+// a screen sets them when it is built; the second figure drops those
+// layouts first, so the frame lays every text out again as well.
+void coldRedraws(benchmark::State& state, bool layOutTexts, const char* name)
 {
     double seconds = 0;
     for (auto _ : state) {
@@ -332,6 +336,10 @@ void BM_ColdFullRedraw(benchmark::State& state)
         auto screen = std::make_unique<BusyScreen>();
         auto target = std::make_unique<RenderTarget>(960, 640);
         auto renderer = std::make_unique<Renderer>();
+        if (layOutTexts) {
+            TextLayout::setSharedBudget(0);
+            TextLayout::setSharedBudget(TextLayout::kDefaultSharedBudget);
+        }
         state.ResumeTiming();
         const auto start = Clock::now();
         renderer->render(*screen->stage, *target);
@@ -342,9 +350,18 @@ void BM_ColdFullRedraw(benchmark::State& state)
         screen.reset();
         state.ResumeTiming();
     }
-    record(state, "cold", seconds);
+    record(state, name, seconds);
+}
+void BM_ColdFullRedraw(benchmark::State& state)
+{
+    coldRedraws(state, false, "cold");
 }
 BENCHMARK(BM_ColdFullRedraw);
+void BM_ColdFullRedrawLayingOutTheTexts(benchmark::State& state)
+{
+    coldRedraws(state, true, "coldLayout");
+}
+BENCHMARK(BM_ColdFullRedrawLayingOutTheTexts);
 
 void BM_WarmFullRedraw(benchmark::State& state)
 {
@@ -442,6 +459,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     ratio("cold full redraw / naive redraw", "cold", "naive", 1, "x", "<= 1x");
     ratio("count-down frame / naive redraw", "countdown", "naive", 100, "%", "<= 0.5%");
+    ratio("cold full redraw laying out every text / naive redraw", "coldLayout", "naive", 1, "x", "none");
     ratio("warm full redraw / naive redraw", "full", "naive", 1, "x", "none");
     ratio("unchanged frame / naive redraw", "unchanged", "naive", 100, "%", "none");
     ratio("cold full redraw / naive redraw with a kept font context", "cold", "naiveKept", 1, "x", "none");

@@ -170,6 +170,16 @@ void LayerCache::fitBudget()
     }
 }
 
+bool LayerCache::drawnBefore(const display::DisplayObject& node, const LayerKey& key)
+{
+    auto [it, isNew] = m_drawnOnce.try_emplace(node.id(), Note {node.weak_from_this(), key});
+    if (isNew)
+        return false;
+    const bool same = it->second.key == key;
+    it->second.key = key;
+    return same;
+}
+
 void LayerCache::prune()
 {
     std::vector<uint64_t> gone;
@@ -178,6 +188,7 @@ void LayerCache::prune()
             gone.push_back(id);
     for (uint64_t id : gone)
         evict(id);
+    std::erase_if(m_drawnOnce, [](const auto& note) { return note.second.owner.expired(); });
 }
 
 } // namespace platform::render

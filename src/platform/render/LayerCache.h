@@ -71,7 +71,10 @@ public:
     Layer* latest(const display::DisplayObject& node);
     // Takes ownership of the surface; null when it did not fit the budget.
     Layer* store(const display::DisplayObject& node, const LayerKey& key, Layer layer);
-    // Drops layers of nodes that are gone.
+    // Whether the node was drawn with this key before while nothing was
+    // kept of it; notes that it is drawn now.
+    bool drawnBefore(const display::DisplayObject& node, const LayerKey& key);
+    // Drops layers (and notes) of nodes that are gone.
     void prune();
     size_t bytes() const { return m_bytes; }
     size_t size() const { return m_entries.size(); }
@@ -91,6 +94,11 @@ private:
     size_t m_bytes = 0;
     uint64_t m_clock = 0;
     std::unordered_map<uint64_t, Entry> m_entries;
+    struct Note {
+        std::weak_ptr<const display::DisplayObject> owner;
+        LayerKey key;
+    };
+    std::unordered_map<uint64_t, Note> m_drawnOnce;
 };
 
 } // namespace platform::render

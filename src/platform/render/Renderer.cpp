@@ -360,6 +360,12 @@ bool Renderer::drawCachedContent(cairo_t* cr, DisplayObject& node, const Matrix&
     const LayerKey key = ownDrawingKey(*version, m);
     Layer* layer = m_contents.find(node, key);
     if (!layer) {
+        // Vector art is painted straight when it first shows and kept once
+        // it shows again unchanged. A text is kept at once: its glyphs cost
+        // more to lay down, and a changing text redraws only the pixels
+        // that differ from its kept raster.
+        if (node.kind() != DisplayObject::Kind::Text && !m_contents.drawnBefore(node, key))
+            return false;
         std::optional<Layer> made = rasterizeOwnDrawing(node, m);
         if (!made)
             return false;
