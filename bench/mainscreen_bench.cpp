@@ -1,0 +1,289 @@
+// The main screen's frame budget: the tiles over their backdrop (the real
+// MainInterfaceFrame, its eight tiles with pictures of 140 x 127 whose
+// corners outside the hexagon are transparent) with the shortcut bar's
+// online-reward count-down (bold 14 px) above them.
+//
+// The yardstick is the naive redraw: the same screen drawn straight with
+// cairo and pango every frame, nothing kept. Against it: the retained
+// renderer's frame where only the count-down changes (the typical frame),
+// a frame where a tile turns to its pointer-over picture and back, an
+// unchanged frame, and the renderer's full redraw with warm caches. The
+// ratios are printed after the runs.
+#include "modules/mainscreen/MainInterfaceFrame.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Fonts.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/render/Renderer.h"
+#include "ui/components/testing/PictureBook.h"
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace platform::display;
+using namespace platform::render;
+
+namespace {
+
+constexpr int kTileWidth = 140;
+constexpr int kTileHeight = 127;
+constexpr double kLabelX = 640;
+constexpr double kLabelY = 145;
+constexpr double kLabelSize = 14;
+
+std::string clockText(int secondsLeft)
+{
+    char clock[16];
+    std::snprintf(
+        clock, sizeof clock, "%02d:%02d:%02d", secondsLeft / 3600, secondsLeft / 60 % 60, secondsLeft % 60);
+    return clock;
+}
+
+// A backdrop of soft bands, opaque.
+void paintBackdrop(BitmapData& picture)
+{
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 960; ++x)
+            picture.setPixel32(
+                x, y, 0xFF000000u | uint32_t(40 + y / 8) << 16 | uint32_t(90 + x / 12) << 8 | 0x70u);
+}
+
+// A tile: opaque inside the hexagon, transparent outside it.
+void paintTile(BitmapData& picture, uint32_t rgb)
+{
+    for (int y = 0; y < kTileHeight; ++y)
+        for (int x = 0; x < kTileWidth; ++x) {
+            const double py = y + 0.5, px = x + 0.5;
+            const double half = py < 61 ? (py - 12) / 49 * 25 : (115 - py) / 54 * 25;
+            const bool inside = py >= 12 && py <= 115 && px >= 40 - half && px <= 100 + half;
+            if (inside)
+                picture.setPixel32(x, y, 0xFF000000u | rgb);
+        }
+}
+
+// The tile colour of picture STATE (0 to 2) of tile I.
+uint32_t tileColour(size_t i, int state)
+{
+    return 0x7080A0 + uint32_t(3 * i + state) * 0x0A0604u;
+}
+
+struct MainScreen {
+    ui::testing::PictureBook book;
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
+    std::shared_ptr<mainscreen::MainInterfaceFrame> frame;
+    std::shared_ptr<TextField> countDown;
+    RenderTarget target {960, 640};
+    Renderer renderer;
+
+    MainScreen()
+    {
+        fonts::useDefaultFonts();
+        paintBackdrop(*book.add("mainInterFaceBG", 960, 640, 0));
+        for (size_t i = 0; i < mainscreen::kTiles.size(); ++i)
+            for (int state = 0; state < 3; ++state)
+                paintTile(*book.add(std::string(mainscreen::kTiles[i].key) + "_" + std::to_string(state + 1),
+                              kTileWidth, kTileHeight, 0),
+                    tileColour(i, state));
+        frame = std::make_shared<mainscreen::MainInterfaceFrame>();
+        frame->build(0, 2, "1.0.2");
+        stage->addChild(frame);
+        countDown = std::make_shared<TextField>();
+        TextFormat format;
+        format.font = "Microsoft JhengHei";
+        format.size = kLabelSize;
+        format.bold = true;
+        format.color = 0x000000;
+        countDown->setDefaultTextFormat(format);
+        countDown->setAutoSize(AutoSize::Left);
+        countDown->setText(clockText(3599));
+        countDown->setX(kLabelX);
+        countDown->setY(kLabelY);
+        stage->addChild(countDown);
+        renderer.render(*stage, target);
+    }
+    void draw() { renderer.render(*stage, target); }
+};
+
+cairo_surface_t* surfaceOf(const BitmapData& picture)
+{
+    auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width(), picture.height());
+    cairo_surface_flush(surface);
+    auto* rows = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < picture.height(); ++y)
+        std::copy(picture.data() + y * picture.width(), picture.data() + (y + 1) * picture.width(),
+            reinterpret_cast<uint32_t*>(rows + y * stride));
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+// The same screen drawn straight with cairo and pango each frame.
+class NaiveMainScreen {
+public:
+    NaiveMainScreen()
+    {
+        fonts::useDefaultFonts();
+        auto backdrop = BitmapData::create(960, 640, true, 0);
+        paintBackdrop(*backdrop);
+        m_backdrop = surfaceOf(*backdrop);
+        for (size_t i = 0; i < mainscreen::kTiles.size(); ++i) {
+            auto tile = BitmapData::create(kTileWidth, kTileHeight, true, 0);
+            paintTile(*tile, tileColour(i, 0));
+            m_tiles.push_back(surfaceOf(*tile));
+        }
+        m_family = fonts::resolve("Microsoft JhengHei");
+    }
+    ~NaiveMainScreen()
+    {
+        cairo_surface_destroy(m_backdrop);
+        for (auto* tile : m_tiles)
+            cairo_surface_destroy(tile);
+    }
+    NaiveMainScreen(const NaiveMainScreen&) = delete;
+    NaiveMainScreen& operator=(const NaiveMainScreen&) = delete;
+
+    void draw(cairo_surface_t* surface, int secondsLeft)
+    {
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_surface(cr, m_backdrop, 0, 0);
+        cairo_paint(cr);
+        for (size_t i = 0; i < m_tiles.size(); ++i) {
+            cairo_set_source_surface(cr, m_tiles[i], mainscreen::kTiles[i].x, mainscreen::kTiles[i].y);
+            cairo_paint(cr);
+        }
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family(font, m_family.c_str());
+        pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+        pango_font_description_set_absolute_size(font, kLabelSize * PANGO_SCALE);
+        pango_layout_set_font_description(layout, font);
+        const std::string text = clockText(secondsLeft);
+        pango_layout_set_text(layout, text.c_str(), int(text.size()));
+        cairo_move_to(cr, kLabelX + 2, kLabelY + 2);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        pango_cairo_show_layout(cr, layout);
+        pango_font_description_free(font);
+        g_object_unref(layout);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+    }
+
+private:
+    cairo_surface_t* m_backdrop = nullptr;
+    std::vector<cairo_surface_t*> m_tiles;
+    std::string m_family;
+};
+
+std::map<std::string, std::vector<double>> g_nsPerIteration;
+
+using Clock = std::chrono::steady_clock;
+void record(benchmark::State& state, const std::string& name, Clock::time_point start)
+{
+    if (state.iterations() > 1)
+        g_nsPerIteration[name].push_back(
+            std::chrono::duration<double>(Clock::now() - start).count() * 1e9 / double(state.iterations()));
+}
+
+double median(std::vector<double> runs)
+{
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
+void BM_NaiveRedraw(benchmark::State& state)
+{
+    NaiveMainScreen naive;
+    RenderTarget target(960, 640);
+    int seconds = 3600;
+    const auto start = Clock::now();
+    for (auto _ : state)
+        naive.draw(target.surface(), --seconds < 0 ? seconds = 3600 : seconds);
+    record(state, "naive", start);
+}
+BENCHMARK(BM_NaiveRedraw);
+
+void BM_CountDownFrame(benchmark::State& state)
+{
+    MainScreen screen;
+    int seconds = 3599;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        if (--seconds < 0)
+            seconds = 3599;
+        screen.countDown->setText(clockText(seconds));
+        screen.draw();
+    }
+    record(state, "countdown", start);
+}
+BENCHMARK(BM_CountDownFrame);
+
+// The pointer enters a tile's hexagon and leaves it again, frame by frame.
+void BM_TileHoverFrame(benchmark::State& state)
+{
+    MainScreen screen;
+    auto& hexagon = *screen.frame->btnArray[3]->maskSprite;
+    bool over = false;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        over = !over;
+        MouseEvent event(over ? MouseEvent::MOUSE_OVER : MouseEvent::MOUSE_OUT);
+        hexagon.dispatchEvent(event);
+        screen.draw();
+    }
+    record(state, "hover", start);
+}
+BENCHMARK(BM_TileHoverFrame);
+
+void BM_UnchangedFrame(benchmark::State& state)
+{
+    MainScreen screen;
+    const auto start = Clock::now();
+    for (auto _ : state)
+        screen.draw();
+    record(state, "unchanged", start);
+}
+BENCHMARK(BM_UnchangedFrame);
+
+void BM_WarmFullRedraw(benchmark::State& state)
+{
+    MainScreen screen;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        screen.renderer.invalidateAll();
+        screen.draw();
+    }
+    record(state, "full", start);
+}
+BENCHMARK(BM_WarmFullRedraw);
+
+void ratio(const char* what, const char* of, const char* target)
+{
+    if (g_nsPerIteration.count(of) && g_nsPerIteration.count("naive"))
+        std::printf("%s / naive redraw: %.3f%% (target %s)\n", what,
+            100 * median(g_nsPerIteration[of]) / median(g_nsPerIteration["naive"]), target);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ratio("count-down frame (typical)", "countdown", "< 1%");
+    ratio("tile pointer-over frame", "hover", "none");
+    ratio("unchanged frame", "unchanged", "none");
+    ratio("warm full redraw", "full", "none");
+    return 0;
+}
