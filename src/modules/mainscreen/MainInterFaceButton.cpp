@@ -56,6 +56,12 @@ bool MainInterFaceButton::hitEnabled() const
     return maskSprite->mouseEnabled();
 }
 
+void MainInterFaceButton::rest()
+{
+    m_release.reset();
+    show(Look::Rest);
+}
+
 void MainInterFaceButton::show(Look look)
 {
     m_look = look;

@@ -36,6 +36,8 @@ public:
 
     const std::string& key() const { return m_key; }
     Look look() const { return m_look; }
+    // Back to the rest picture, a press in progress forgotten.
+    void rest();
     // Whether the hexagon takes the pointer.
     void setHitEnabled(bool enabled);
     bool hitEnabled() const;

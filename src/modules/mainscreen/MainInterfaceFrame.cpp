@@ -44,4 +44,10 @@ void MainInterfaceFrame::setTilesEnabled(bool enabled)
         button->setHitEnabled(enabled);
 }
 
+void MainInterfaceFrame::restTiles()
+{
+    for (const auto& button : btnArray)
+        button->rest();
+}
+
 } // namespace mainscreen

@@ -54,6 +54,8 @@ public:
     void build(int client, int iosOrAnd, std::string_view version);
 
     void setTilesEnabled(bool enabled);
+    // Every tile at rest, as a new showing starts.
+    void restTiles();
 
     std::shared_ptr<platform::display::Bitmap> backdrop;
     std::shared_ptr<platform::display::TextField> versionLabel; // phones only

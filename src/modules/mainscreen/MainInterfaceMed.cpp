@@ -35,6 +35,7 @@ void MainInterfaceMed::onRegister()
     m_context.calls.titleBar().update();
     shell::EventBus::dispatchEvent(shell::ActionCollection::Friend_main);
     frame().setTilesEnabled(true);
+    frame().restTiles(); // the pointer over a tile when the screen was left is long gone
     m_context.calls.titleBar().changStatus(shell::LanguageRunner::getLanguageText("ZHU_JIE_MIAN"));
     for (const auto& tile : frame().btnArray)
         listen(*tile, MouseEvent::CLICK, &MainInterfaceMed::onTileClick);

@@ -237,6 +237,13 @@ TEST_F(MainScreenRoads, OnlyAClickInsideTheHexagonOpensATile)
     EXPECT_TRUE(mainShowing());
     EXPECT_FALSE(FacadeCollection::selectMatchFacade().started());
     EXPECT_EQ(heardCount("mainClose"), 0);
+
+    // Left with the pointer over a tile, the screen comes back with it at rest.
+    kit.moveTo(cx, cy);
+    ASSERT_EQ(match->look(), MainInterFaceButton::Look::Over);
+    FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
+    FacadeCollection::startFacade(FacadeCollection::mainInterFaceFacade().id());
+    EXPECT_EQ(match->look(), MainInterFaceButton::Look::Rest);
 }
 
 TEST_F(MainScreenRoads, TheMainMusicStartsAgainOnlyAfterAnotherTrack)
