@@ -163,6 +163,16 @@ TEST_F(MainScreenRoads, Demo01SignsInToTheTilesTheMusicAndTheTitleBar)
     EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {15, 1044, 3070}));
 }
 
+TEST_F(MainScreenRoads, OnPhonesTheVersionStandsInTheCorner)
+{
+    start(demoScenario(), 1, 0, {"--openid=web-demo"});
+    ASSERT_TRUE(waitFor([&] { return mainShowing() && idle(); }, "the main screen"));
+    ASSERT_NE(mainFrame()->versionLabel, nullptr);
+    EXPECT_EQ(mainFrame()->versionLabel->text(), "v1.0.2");
+    EXPECT_EQ(mainFrame()->backdrop->name(), "mainInterFaceBG"); // Android
+    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {1050, 1044, 3070}));
+}
+
 TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
 {
     signInAsDemo();
