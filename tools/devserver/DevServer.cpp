@@ -7,6 +7,7 @@
 #include "platform/net/RemotingPacket.h"
 #include "platform/net/detail/BreakCycles.h"
 
+#include <atomic>
 #include <httplib.h>
 
 #include <condition_variable>
@@ -83,6 +84,7 @@ struct DevServer::Impl {
     AccountService accounts;
     httplib::Server http;
     std::thread thread;
+    std::atomic<bool> listenEnded = false;
     int port = 0;
 
     std::mutex stallMutex;
@@ -324,7 +326,16 @@ bool DevServer::start(std::string& error)
         m_impl->port = 0;
         return false;
     }
-    m_impl->thread = std::thread([impl = m_impl.get()] { impl->http.listen_after_bind(); });
+    m_impl->listenEnded = false;
+    m_impl->thread = std::thread([impl = m_impl.get()] {
+        impl->http.listen_after_bind();
+        impl->listenEnded = true;
+    });
+    // stop() before the server runs would do nothing, leaving its thread in
+    // accept() for good (a test that ends at once, on a loaded machine); so
+    // wait until it runs.
+    while (!m_impl->http.is_running() && !m_impl->listenEnded)
+        std::this_thread::yield();
     return true;
 }
 
