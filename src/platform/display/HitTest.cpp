@@ -15,7 +15,7 @@ Pick resolveToSelf(InteractiveObject* self)
 
 } // namespace
 
-Pick pickAt(DisplayObject& node, Point parentPoint, Point stagePoint)
+Pick pickAt(DisplayObject& node, Point parentPoint, Point stagePoint, PickFor purpose)
 {
     if (!node.visible() || node.isMask())
         return {};
@@ -36,28 +36,28 @@ Pick pickAt(DisplayObject& node, Point parentPoint, Point stagePoint)
     if (!container.mouseEnabled() && !container.mouseChildren())
         return {};
     auto* sprite = dynamic_cast<Sprite*>(&container);
+    const bool inWheelArea = purpose == PickFor::Wheel && sprite && sprite->wheelArea()
+        && sprite->wheelArea()->contains(local.x, local.y);
     // Nothing below can be hit outside the subtree's bounds (a hit area may
     // lie elsewhere).
-    if (!(sprite && sprite->hitArea())) {
+    if (!(sprite && sprite->hitArea()) && !inWheelArea) {
         const Rectangle b = container.localBounds();
         if (!(local.x >= b.left() && local.x <= b.right() && local.y >= b.top() && local.y <= b.bottom()))
             return {};
     }
     const auto& children = container.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        const Pick hit = pickAt(**it, local, stagePoint);
+        const Pick hit = pickAt(**it, local, stagePoint, purpose);
         if (hit.kind == Pick::Kind::Miss)
             continue;
         if (hit.kind == Pick::Kind::Target && container.mouseChildren())
             return hit;
         return resolveToSelf(&container);
     }
-    if (sprite && sprite->hitArea()) {
-        if (sprite->hitArea()->hitTestPoint(stagePoint.x, stagePoint.y, true))
-            return resolveToSelf(&container);
-        return {};
-    }
-    if (container.hitTestContent(local, true))
+    const bool ownHit = sprite && sprite->hitArea()
+        ? sprite->hitArea()->hitTestPoint(stagePoint.x, stagePoint.y, true)
+        : container.hitTestContent(local, true);
+    if (ownHit || inWheelArea)
         return resolveToSelf(&container);
     return {};
 }

@@ -214,3 +214,40 @@ TEST(HitTest, ASkewedObjectIsHitWhereItIsDrawn)
         EXPECT_EQ(slanted->hitTestPoint(c.x, c.y, true), std::string(c.expected) == "slanted");
     }
 }
+
+TEST(HitTest, AWheelAreaTakesTheWheelButNotThePointer)
+{
+    // A scroll window at (400, 0), 200 x 200, clipped, holding two rows with
+    // a gap between them; a pop-up covers its lower part.
+    struct Case {
+        const char* what;
+        double x, y;
+        const char* pointer;
+        const char* wheel;
+    };
+    const Case cases[] = {
+        {"on a row both find the row", 450, 10, "row1", "row1"},
+        {"in the gap the pointer goes beneath", 450, 60, "low", "window"},
+        {"past the last row likewise", 450, 150, "Stage", "window"},
+        {"outside the area the wheel goes beneath too", 650, 60, "Stage", "Stage"},
+        {"a pop-up above the window takes both", 450, 190, "popup", "popup"},
+        {"a row scrolled out of the clip is not found", 550, 230, "Stage", "Stage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        scene.low->setX(400); // lies beneath the window's gap
+        auto window = std::make_shared<Sprite>();
+        window->setName("window");
+        window->setX(400);
+        window->setScrollRect(Rectangle {0, 0, 200, 200});
+        window->setWheelArea(Rectangle {0, 0, 200, 200});
+        window->addChild(box("row1", 0, 0, 200, 40));
+        window->addChild(box("row2", 0, 80, 200, 40));
+        window->addChild(box("row3", 0, 220, 200, 40)); // beyond the clip
+        scene.stage->addChild(window);
+        scene.stage->addChild(box("popup", 400, 180, 100, 100));
+        EXPECT_EQ(nameOf(scene.stage->hitTarget({c.x, c.y})), c.pointer);
+        EXPECT_EQ(nameOf(scene.stage->hitTarget({c.x, c.y}, PickFor::Wheel)), c.wheel);
+    }
+}

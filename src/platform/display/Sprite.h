@@ -23,6 +23,11 @@ public:
     // Another sprite whose shape is this one's pointer area.
     const std::shared_ptr<Sprite>& hitArea() const { return m_hitArea; }
     void setHitArea(std::shared_ptr<Sprite> area) { m_hitArea = std::move(area); }
+    // A rectangle of its own coordinates where the mouse wheel finds this
+    // sprite even over nothing drawn (the gaps of a scroll window); clicks
+    // and roll-overs there still reach whatever lies beneath.
+    const std::optional<Rectangle>& wheelArea() const { return m_wheelArea; }
+    void setWheelArea(std::optional<Rectangle> area) { m_wheelArea = area; }
 
     // Follows the pointer until stopDrag() or the button is released; the
     // position stays within bounds (parent coordinates) when given.
@@ -40,6 +45,7 @@ private:
     bool m_buttonMode = false;
     bool m_useHandCursor = true;
     std::shared_ptr<Sprite> m_hitArea;
+    std::optional<Rectangle> m_wheelArea;
 };
 
 } // namespace platform::display

@@ -290,7 +290,7 @@ void Stage::moveFocusByTab(bool backwards)
     setFocus(order[index]);
 }
 
-InteractiveObject* Stage::hitTarget(Point stagePoint)
+InteractiveObject* Stage::hitTarget(Point stagePoint, PickFor purpose)
 {
     if (!stagePoint.isFinite())
         return this;
@@ -300,7 +300,7 @@ InteractiveObject* Stage::hitTarget(Point stagePoint)
         return this;
     const auto& kids = children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        const Pick hit = pickAt(**it, stagePoint, stagePoint);
+        const Pick hit = pickAt(**it, stagePoint, stagePoint, purpose);
         if (hit.kind == Pick::Kind::Target)
             return hit.target;
         if (hit.kind == Pick::Kind::PassThrough)

@@ -11,6 +11,7 @@
 
 #include "platform/display/Clipboard.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/HitTest.h"
 #include "platform/display/detail/PointerRouter.h"
 
 #include <memory>
@@ -91,8 +92,8 @@ public:
     void textComposition(const std::string& utf8, int cursor);
 
     // The topmost target under a stage point (the stage itself when nothing
-    // else is hit).
-    InteractiveObject* hitTarget(Point stagePoint);
+    // else is hit); for the wheel, wheel areas count too.
+    InteractiveObject* hitTarget(Point stagePoint, PickFor purpose = PickFor::Pointer);
     InteractiveObject* pointerTarget() const { return m_pointer.overTarget(); }
     bool isPointerDown() const { return m_pointer.buttonDown(); }
     Point pointerPosition() const { return m_pointer.position(); }

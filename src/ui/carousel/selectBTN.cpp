@@ -36,6 +36,7 @@ selectBTN::selectBTN()
             .autoSize = AutoSize::Center});
     btn_left->addEventListener(MouseEvent::CLICK, this, &selectBTN::onPrevious);
     btn_right->addEventListener(MouseEvent::CLICK, this, &selectBTN::onNext);
+    addEventListener(MouseEvent::MOUSE_WHEEL, this, &selectBTN::onWheel);
 }
 
 selectBTN::~selectBTN()
@@ -74,6 +75,8 @@ void selectBTN::setValue(const std::vector<std::shared_ptr<KaPianFrame>>& cards,
     m_window->graphics().endFill();
     addChild(m_window);
     sp->setMask(m_window);
+    // The wheel finds the strip between the cards too.
+    setWheelArea(platform::display::Rectangle {kStripStart, 0, maskWidth - 5, maskHeight});
 
     m_gap = gap;
     m_windowWidth = maskWidth;
@@ -150,6 +153,18 @@ void selectBTN::onPrevious(MouseEvent&)
     if (m_page - 1 >= 0)
         --m_page;
     showPage();
+}
+
+void selectBTN::onWheel(MouseEvent& event)
+{
+    Button* arrow = wheelArrow(event, btn_left.get(), btn_right.get());
+    if (!arrow)
+        return;
+    event.stopPropagation();
+    if (arrow == btn_right.get())
+        onNext(event);
+    else
+        onPrevious(event);
 }
 
 void selectBTN::onCardChosen(selectMatchEvent& event)

@@ -1,7 +1,8 @@
 // The card carousel of the menu screens: cards in a clipped strip, paged
 // four at a time by a previous and a next button, with a page counter. A
 // chosen card's id comes out as selectMatchEvent "selectClick" on the
-// carousel. Pages move at once, without animation.
+// carousel. Pages move at once, without animation. The mouse wheel over
+// the carousel pages as the buttons do (towards the player: next).
 //
 //   carousel->setValue(cards, 0, 322, 503, 355, 808, 340);
 //   carousel->addEventListener(selectMatchEvent::SELECT_CLICK, this, &MatchMed::onCard);
@@ -47,6 +48,7 @@ public:
 private:
     void onNext(platform::display::MouseEvent& event);
     void onPrevious(platform::display::MouseEvent& event);
+    void onWheel(platform::display::MouseEvent& event);
     void onCardChosen(selectMatchEvent& event);
     double lowestX() const;
     void showPage();

@@ -89,6 +89,36 @@ TEST_F(CarouselTest, NineCardsGiveThreePagesAndNextStopsAfterTheSecondStep)
     EXPECT_FALSE(previous());
 }
 
+TEST_F(CarouselTest, TheWheelPagesLikeTheButtonsEvenBetweenTheCards)
+{
+    auto nine = cards(9);
+    carousel->setValue(nine, 20, 322, 503, 355, 808, 340); // 20 px between the cards
+    int passedOn = 0;
+    auto heard = app->mainFrame()->addEventListener(
+        platform::display::MouseEvent::MOUSE_WHEEL, [&passedOn](platform::Event&) { ++passedOn; });
+    const double gapX = carousel->localToGlobal({selectBTN::kStripStart + nine[0]->width() + 10, 0}).x;
+    struct Step {
+        const char* what;
+        double x;
+        int delta;
+        const char* text;
+        int passedOn;
+    };
+    const Step steps[] = {
+        {"away from the player on the first page: passed on", gapX, 3, "1/3", 1},
+        {"towards the player between two cards", gapX, -3, "2/3", 1},
+        {"over a card", gapX + 100, -3, "3/3", 1},
+        {"on the last page: passed on", gapX, -3, "3/3", 2},
+        {"back", gapX, 3, "2/3", 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        kit.wheelAt(step.x, 155 + 150, step.delta);
+        EXPECT_EQ(text(), step.text);
+        EXPECT_EQ(passedOn, step.passedOn);
+    }
+}
+
 TEST_F(CarouselTest, SetInitReturnsToTheFirstPage)
 {
     cards(5);

@@ -108,4 +108,10 @@ void Button::onUp(MouseEvent&)
     pointerState(SkinState::mouseUp);
 }
 
+Button* wheelArrow(const platform::display::MouseEvent& wheel, Button* previous, Button* next)
+{
+    Button* arrow = wheel.delta() < 0 ? next : wheel.delta() > 0 ? previous : nullptr;
+    return arrow && arrow->enable() ? arrow : nullptr;
+}
+
 } // namespace ui

@@ -59,4 +59,9 @@ private:
     std::shared_ptr<ISkin> m_skin;
 };
 
+// The arrow a mouse wheel presses on a paged widget: NEXT for a turn towards
+// the player, PREVIOUS for one away; null when that arrow is off or missing,
+// so the wheel goes on to the containers above.
+Button* wheelArrow(const platform::display::MouseEvent& wheel, Button* previous, Button* next);
+
 } // namespace ui

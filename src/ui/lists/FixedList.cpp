@@ -56,6 +56,7 @@ void FixedList::setDataProvider(const platform::Value& items)
         listElementArr[size_t(i)]->setValue(items[size_t(i)]);
         addChild(listElementArr[size_t(i)]);
     }
+    coverRowPlaces();
 }
 
 void FixedList::clear()
@@ -88,6 +89,15 @@ void FixedList::PaiXu(double gap)
         const auto& previous = listElementArr[i - 1];
         listElementArr[i]->setY(previous->y() + previous->height() + gap);
     }
+    coverRowPlaces();
+}
+
+void FixedList::coverRowPlaces()
+{
+    platform::display::Rectangle places;
+    for (const auto& row : listElementArr)
+        places = places.unionWith(row->transformMatrix().transformRect(row->localBounds()));
+    setWheelArea(places.isEmpty() ? std::nullopt : std::optional(places));
 }
 
 void FixedList::onRowClick(platform::display::MouseEvent& event)

@@ -1,6 +1,9 @@
 // The toolkit's list: a grid of rows that are all built with the list and
 // reused for every data set, showing at most as many items as it has rows.
-// A click on a row's own drawing selects it (single selection).
+// A click on a row's own drawing selects it (single selection). The mouse
+// wheel finds the list anywhere over the places of its rows, so a wheel
+// between rows, or over the empty part of a short last page, still reaches
+// whatever scrolls or pages it.
 //
 //   auto list = FixedList::create<MailCell>(1, items.size(), 0, 62);
 //   list->setDataProvider(items);
@@ -61,6 +64,8 @@ public:
 
 private:
     void onRowClick(platform::display::MouseEvent& event);
+    // The wheel area: every built row at its place, shown or not.
+    void coverRowPlaces();
 
     int m_columns;
     int m_rows;

@@ -4,6 +4,7 @@
 #include "shell/records/GameConfig.h"
 #include "ui/components/GDI.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -135,6 +136,20 @@ void ScrollSpriteBar::setHandlerPosition()
     if (overflow > 0)
         y = kTop - (m_target->y() - m_y0) / overflow * (m_bottom - kTop);
     m_handle->setY(m_bottom <= kTop ? kTop : std::min(std::max(y, double(kTop)), double(m_bottom)));
+}
+
+bool ScrollSpriteBar::scrollLines(int lines)
+{
+    const double overflow = m_contentHeight - m_scrollHeight;
+    if (!(overflow > 0) || lines == 0)
+        return false;
+    const double from = m_target->y();
+    const double to = std::clamp(from + lines * kStep, m_y0 - overflow, m_y0);
+    if (to == from)
+        return false;
+    m_target->setY(to);
+    setHandlerPosition();
+    return true;
 }
 
 void ScrollSpriteBar::removeEvents()

@@ -35,6 +35,10 @@ public:
     void setY(double y);
     // Moves the handle to match the content.
     void setHandlerPosition();
+    // The mouse wheel: moves the content LINES x 19 px (positive: towards
+    // its top) within its range, on every edition. False when it could not
+    // move, so a scroller around it may take the wheel instead.
+    bool scrollLines(int lines);
     // The arrows and the handle stop taking input.
     void removeEvents();
     // Starts a handle drag (the handle's press listener).

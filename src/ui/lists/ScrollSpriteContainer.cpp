@@ -19,7 +19,7 @@ ScrollSpriteContainer::ScrollSpriteContainer(
 {
     m_clip->setName("scrollClip");
     m_holder->setName("scrollContent");
-    m_clip->setScrollRect(platform::display::Rectangle {0, 0, windowWidth, windowHeight});
+    setMask(windowWidth, windowHeight);
     addChild(m_clip);
     m_clip->addChild(m_holder);
     scrollSpriteBar = std::make_shared<ScrollSpriteBar>(m_holder.get(), barHeight);
@@ -28,6 +28,7 @@ ScrollSpriteContainer::ScrollSpriteContainer(
     addChild(scrollSpriteBar);
     m_dragsOn = shell::GameConfig::client == 1;
     addEventListener(platform::Event::ADDED_TO_STAGE, this, &ScrollSpriteContainer::onAddedToStage);
+    addEventListener(MouseEvent::MOUSE_WHEEL, this, &ScrollSpriteContainer::onWheel);
 }
 
 ScrollSpriteContainer::~ScrollSpriteContainer()
@@ -82,7 +83,10 @@ void ScrollSpriteContainer::setVisible(bool visible)
 
 void ScrollSpriteContainer::setMask(double width, double height)
 {
-    m_clip->setScrollRect(platform::display::Rectangle {0, 0, width, height});
+    const platform::display::Rectangle window {0, 0, width, height};
+    m_clip->setScrollRect(window);
+    // The wheel finds the window between and below the rows too.
+    setWheelArea(window);
 }
 
 int ScrollSpriteContainer::pointerY() const
@@ -123,6 +127,16 @@ void ScrollSpriteContainer::onRelease(MouseEvent& event)
     event.stopImmediatePropagation();
     endDrag();
     cullRows();
+}
+
+void ScrollSpriteContainer::onWheel(MouseEvent& event)
+{
+    // A drag places the content from the finger on every frame.
+    if (m_dragging || !scrollSpriteBar->scrollLines(event.delta()))
+        return;
+    event.stopPropagation();
+    if (m_dragsOn)
+        cullRows();
 }
 
 void ScrollSpriteContainer::endDrag()

@@ -3,6 +3,8 @@
 // scrolls by the bar; phones drag the content itself (the handle moves by
 // 0.7 x the finger's travel x S / content height), and rows of a list that
 // lie off the screen are detached while dragging and when content is set.
+// On every edition the mouse wheel anywhere over the window (or the bar)
+// scrolls it; a wheel it cannot use goes on to the containers above.
 //
 //   auto scroll = std::make_shared<ScrollSpriteContainer>(700, 415, 705, 0, 415);
 //   scroll->addContainer(list);
@@ -52,6 +54,7 @@ private:
     void onPress(platform::display::MouseEvent& event);
     void onFrame(platform::Event& event);
     void onRelease(platform::display::MouseEvent& event);
+    void onWheel(platform::display::MouseEvent& event);
     void listenForDrags();
     void endDrag();
     int pointerY() const;

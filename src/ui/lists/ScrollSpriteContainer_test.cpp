@@ -143,6 +143,51 @@ TEST_F(ScrollGeometry, AfterSetEventsTheBarIsDeafAndTheContentDrags)
     EXPECT_FALSE(scroll->dragging());
 }
 
+TEST_F(ScrollGeometry, TheWheelScrollsNineteenPixelsALineAnywhereOverTheWindowOrBar)
+{
+    scroll->addContainer(block(830)); // 300 wide in a window 400 wide
+    // One notch is three lines; away from the player (positive) goes up.
+    struct Step {
+        const char* what;
+        double x, y;
+        int delta;
+        double contentY;
+    };
+    const Step steps[] = {
+        {"a notch down over the content", 100, 200, -3, -57},
+        {"over the window beside the content", 350, 400, -3, -114},
+        {"over the bar", 415, 300, -3, -171},
+        {"outside the window and bar nothing moves", 600, 200, -3, -171},
+        {"up again", 100, 200, 3, -114},
+        {"far down stops at the bottom", 100, 200, -60, -415},
+        {"far up stops at the top", 100, 200, 60, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        kit.wheelAt(step.x, step.y, step.delta);
+        EXPECT_DOUBLE_EQ(contentY(), step.contentY);
+        // The handle follows the content.
+        EXPECT_NEAR(bar().getY(), 20 - step.contentY / 415 * (206 - 20), 1e-9);
+    }
+}
+
+TEST_F(ScrollGeometry, AWheelTheWindowCannotUseGoesOnToTheContainersAbove)
+{
+    int heard = 0;
+    auto token = app->mainFrame()->addEventListener(
+        platform::display::MouseEvent::MOUSE_WHEEL, [&heard](platform::Event&) { ++heard; });
+    scroll->addContainer(block(830));
+    kit.wheelAt(100, 200, -3);
+    EXPECT_EQ(heard, 0); // used: it stops here
+    kit.wheelAt(100, 200, 60);
+    kit.wheelAt(100, 200, 3); // already at the top
+    EXPECT_EQ(heard, 1);
+    scroll->addContainer(block(300)); // nothing to scroll
+    kit.wheelAt(350, 200, -3);
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(contentY(), 0);
+}
+
 struct PhoneScroll : testing::PhoneFixture {
     std::shared_ptr<ScrollSpriteContainer> scroll
         = std::make_shared<ScrollSpriteContainer>(400, 415, 405, 100, 415);
@@ -230,6 +275,19 @@ TEST_F(PhoneScroll, ContentNoTallerThanTheBarDoesNotMove)
     kit.releaseAt(100, 100);
     EXPECT_EQ(scroll->contentHolder()->y(), 0);
     EXPECT_FALSE(scroll->scrollSpriteBar->shown());
+}
+
+TEST_F(PhoneScroll, TheWheelScrollsAndBringsTheRowsNowInView)
+{
+    scroll->addContainer(list);
+    EXPECT_FALSE(isAttached(20));
+    kit.wheelAt(100, 300, -15); // five notches: 285 px
+    EXPECT_EQ(scroll->contentHolder()->y(), -285);
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        const double stageY = 100 - 285 + 40 * i;
+        EXPECT_EQ(isAttached(i), stageY >= -70 && stageY <= 640);
+    }
 }
 
 TEST_F(PhoneScroll, ThePhoneBarTakesNoInput)

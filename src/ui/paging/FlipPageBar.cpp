@@ -13,10 +13,12 @@ using platform::display::MouseEvent;
 FlipPageBar::FlipPageBar()
     : Sprite("FlipPageBar")
 {
+    addEventListener(MouseEvent::MOUSE_WHEEL, this, &FlipPageBar::onWheel);
 }
 
 FlipPageBar::~FlipPageBar()
 {
+    stopWheelOverArea();
     if (btn_previousPage)
         btn_previousPage->removeEventListener(MouseEvent::CLICK, this, &FlipPageBar::previousPageHandler);
     if (btn_nextPage)
@@ -75,6 +77,36 @@ void FlipPageBar::nextPageHandler(MouseEvent&)
 {
     setCurrentCount(_currentCount + 1);
     announce();
+}
+
+void FlipPageBar::turnPagesWithWheelOver(const std::shared_ptr<platform::display::DisplayObject>& area)
+{
+    stopWheelOverArea();
+    m_wheelArea = area;
+    if (area && area.get() != this)
+        area->addEventListener(MouseEvent::MOUSE_WHEEL, this, &FlipPageBar::onWheel);
+}
+
+void FlipPageBar::stopWheelOverArea()
+{
+    if (auto area = m_wheelArea.lock(); area && area.get() != this)
+        area->removeEventListener(MouseEvent::MOUSE_WHEEL, this, &FlipPageBar::onWheel);
+    m_wheelArea.reset();
+}
+
+void FlipPageBar::onWheel(MouseEvent& event)
+{
+    // Heard once only, whether the wheel was over the bar or the area.
+    if (event.isPropagationStopped())
+        return;
+    const auto& arrow = event.delta() < 0 ? btn_nextPage : btn_previousPage;
+    if (event.delta() == 0 || !arrow || !arrow->enable())
+        return;
+    event.stopPropagation();
+    if (arrow == btn_nextPage)
+        nextPageHandler(event);
+    else
+        previousPageHandler(event);
 }
 
 void FlipPageBar::announce()

@@ -3,6 +3,7 @@
 #include "ui/paging/FlipPageEvent.h"
 #include "ui/paging/XingXing.h"
 
+#include "ui/lists/FixedList.h"
 #include "ui/lists/testing/WidgetFixture.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,69 @@ TEST_F(PageBarTest, NextAndPreviousAnnounceTheNewPage)
     EXPECT_EQ(pages.size(), 4u);
     kit.click(bar->previousButton().get());
     EXPECT_EQ(pages.back(), 4);
+}
+
+// A 300 x 40 row; rows stand 60 apart.
+class PageRow : public IListElement {
+public:
+    explicit PageRow(FixedList&)
+        : IListElement("PageRow")
+    {
+    }
+    void setValue(const platform::Value&) override
+    {
+        graphics().clear();
+        graphics().beginFill(0x556677);
+        graphics().drawRect(0, 0, 300, 40);
+        graphics().endFill();
+    }
+};
+
+TEST_F(PageBarTest, TheWheelOverTheBarOrItsListTurnsThePage)
+{
+    screen->graphics().beginFill(0x223344); // the screen's backdrop
+    screen->graphics().drawRect(0, 0, 960, 640);
+    auto list = FixedList::create<PageRow>(1, 4, 0, 60);
+    list->setY(100);
+    screen->addChild(list);
+    platform::Value page = platform::Value::array();
+    for (int i = 0; i < 4; ++i)
+        page.push(platform::Value(i));
+    list->setDataProvider(page);
+    bar->setTotalCount(3);
+    bar->setCurrentCount(1);
+    bar->turnPagesWithWheelOver(list);
+    int passedOn = 0;
+    auto heard = app->mainFrame()->addEventListener(
+        platform::display::MouseEvent::MOUSE_WHEEL, [&passedOn](platform::Event&) { ++passedOn; });
+
+    struct Step {
+        const char* what;
+        double x, y;
+        int delta;
+        const char* text;
+        int passedOn;
+    };
+    const Step steps[] = {
+        {"towards the player over a row: the next page", 100, 110, -3, "2 / 3", 0},
+        {"between two rows", 100, 150, -3, "3 / 3", 0},
+        {"on the last page the next arrow is off: passed on", 100, 110, -3, "3 / 3", 1},
+        {"away from the player over the bar", 420, 520, 3, "2 / 3", 1},
+        {"beside the list: not its wheel", 500, 150, 3, "2 / 3", 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        kit.wheelAt(step.x, step.y, step.delta);
+        EXPECT_EQ(text(), step.text);
+        EXPECT_EQ(passedOn, step.passedOn);
+    }
+    EXPECT_EQ(pages, (std::vector<int> {2, 3, 2}));
+
+    // A short last page: the empty places of its rows still page back.
+    bar->setCurrentCount(3);
+    list->setDataProvider(platform::Value::array({platform::Value(0)}));
+    kit.wheelAt(100, 100 + 3 * 60 + 10, 3);
+    EXPECT_EQ(text(), "2 / 3");
 }
 
 struct GaugeTest : testing::WidgetFixture {

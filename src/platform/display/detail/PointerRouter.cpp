@@ -141,9 +141,8 @@ void PointerRouter::up(Point stagePoint, int64_t timeMs)
 void PointerRouter::wheel(Point stagePoint, int delta)
 {
     m_position = stagePoint;
-    InteractiveObject* target = m_stage.hitTarget(stagePoint);
-    updateOver(target);
-    send(target, MouseEvent::MOUSE_WHEEL, nullptr, delta);
+    updateOver(m_stage.hitTarget(stagePoint));
+    send(m_stage.hitTarget(stagePoint, PickFor::Wheel), MouseEvent::MOUSE_WHEEL, nullptr, delta);
 }
 
 void PointerRouter::leave()
