@@ -82,21 +82,28 @@ function(tv_family name)
 endfunction()
 
 # tv_fuzz_target(NAME SOURCE [LIBS lib...] [CORPUS dir])
-# A libFuzzer program, built only with TV_FUZZ. The CI runs each one briefly
-# from its seed corpus; tools/ci/run-fuzzers.sh reads the list this writes.
+# A libFuzzer program with TV_FUZZ: the CI runs each one briefly from its
+# seed corpus; tools/ci/run-fuzzers.sh reads the list this writes. In the
+# other builds with tests, the same target replays its corpus (seeds and
+# kept findings) as the test fuzz_replay.NAME.
 function(tv_fuzz_target name source)
     cmake_parse_arguments(A "" "CORPUS" "LIBS" ${ARGN})
+    set(corpus "${A_CORPUS}")
+    if(corpus AND NOT IS_ABSOLUTE "${corpus}")
+        set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/${corpus})
+    endif()
     if(NOT TV_FUZZ)
+        if(TV_TESTS AND corpus)
+            add_executable(${name} ${source} ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
+            target_link_libraries(${name} PRIVATE ${A_LIBS})
+            add_test(NAME fuzz_replay.${name} COMMAND ${name} ${corpus})
+        endif()
         return()
     endif()
     add_executable(${name} ${source})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${A_LIBS})
-    set(corpus "${A_CORPUS}")
-    if(corpus AND NOT IS_ABSOLUTE "${corpus}")
-        set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/${corpus})
-    endif()
     set_property(GLOBAL APPEND PROPERTY TV_FUZZ_TARGETS "${name}|$<TARGET_FILE:${name}>|${corpus}")
 endfunction()
 

@@ -1,7 +1,7 @@
-// The remoting packet reader on arbitrary bytes: never crashes, and a packet
-// it reads writes back and reads again to the same shape.
+// The remoting packet reader on arbitrary bytes: never crashes, never leaks
+// (nothing it reads may hold a cycle), and a packet it reads writes back and
+// reads again to the same shape.
 #include "platform/net/RemotingPacket.h"
-#include "platform/net/detail/BreakCycles.h"
 
 #include <cstdlib>
 
@@ -23,14 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (size_t i = 0; i < packet.messages.size(); ++i) {
             if (!reread.packet.messages[i].body.deepEquals(packet.messages[i].body))
                 std::abort();
-            platform::net::detail::breakCycles(reread.packet.messages[i].body);
         }
-        for (const RemotingHeader& header : reread.packet.headers)
-            platform::net::detail::breakCycles(header.value);
     }
-    for (const RemotingMessage& message : packet.messages)
-        platform::net::detail::breakCycles(message.body);
-    for (const RemotingHeader& header : packet.headers)
-        platform::net::detail::breakCycles(header.value);
     return 0;
 }

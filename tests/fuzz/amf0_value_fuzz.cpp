@@ -1,8 +1,7 @@
 // The AMF0 value reader on arbitrary bytes: never crashes, never allocates
-// past what the input can hold, and what it reads writes back and reads
-// again to an equal value.
+// past what the input can hold, never leaks (nothing it reads may hold a
+// cycle), and what it reads writes back and reads again to an equal value.
 #include "platform/net/Amf0.h"
-#include "platform/net/detail/BreakCycles.h"
 
 #include <cstdlib>
 
@@ -17,8 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const Amf0Decoded reread = decodeAmf0(*again);
         if (!reread.ok() || !reread.value.deepEquals(decoded.value))
             std::abort();
-        platform::net::detail::breakCycles(reread.value);
     }
-    platform::net::detail::breakCycles(decoded.value);
     return 0;
 }

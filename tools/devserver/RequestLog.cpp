@@ -1,7 +1,5 @@
 #include "devserver/RequestLog.h"
 
-#include "platform/net/detail/BreakCycles.h"
-
 #include <nlohmann/json.hpp>
 
 #include <cctype>
@@ -106,14 +104,6 @@ std::string RecordedRequest::toJsonLine() const
 RequestLog::RequestLog(std::filesystem::path file)
     : m_path(std::move(file))
 {
-}
-
-RequestLog::~RequestLog()
-{
-    for (const auto& record : m_records) {
-        platform::net::detail::breakCycles(record.envelope);
-        platform::net::detail::breakCycles(record.form);
-    }
 }
 
 bool RequestLog::open(std::string& error)

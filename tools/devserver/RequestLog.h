@@ -51,8 +51,6 @@ class RequestLog {
 public:
     // An empty FILE keeps the records in memory only.
     explicit RequestLog(std::filesystem::path file = {});
-    // Empties the recorded envelopes, so cycles a client sent are freed.
-    ~RequestLog();
     RequestLog(const RequestLog&) = delete;
     RequestLog& operator=(const RequestLog&) = delete;
 
