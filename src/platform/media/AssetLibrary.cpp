@@ -1,7 +1,11 @@
 #include "platform/media/AssetLibrary.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 namespace platform {
 
@@ -26,7 +30,100 @@ std::vector<FrameRect> frameRects(const ClipLayout& layout)
     return frames;
 }
 
+constexpr std::size_t kUnpackThreads = 4;
+
 } // namespace
+
+// What the unpacking threads share: each takes the next file until none is
+// left or one has failed. A file once taken is always finished, so the first
+// failure in manifest order is known when all have stopped.
+struct AssetLibrary::Opening {
+    // One file of the library, unpacked (and decoded) on one of the threads.
+    struct Unpacked {
+        Definition definition;
+        std::string error;
+        bool done = false;
+    };
+
+    Opening(const ZipArchive& zip, const AssetManifest& manifest, const AssetLibraryLimits& limits,
+        const Progress& progress, const std::vector<std::size_t>& files)
+        : zip(zip)
+        , manifest(manifest)
+        , limits(limits)
+        , progress(progress)
+        , files(files)
+        , pixelsLeft(std::int64_t(std::min<std::uint64_t>(limits.maxTotalPixels, INT64_MAX)))
+    {
+    }
+
+    const ZipArchive& zip;
+    const AssetManifest& manifest;
+    const AssetLibraryLimits& limits;
+    const Progress& progress;
+    const std::vector<std::size_t>& files;
+    std::atomic<std::size_t> next {0};
+    std::atomic<bool> failed {false};
+    // Signed, so pictures decoded at once may take it below zero and be refused.
+    std::atomic<std::int64_t> pixelsLeft;
+    std::mutex progressMutex;
+    std::size_t reported = 0;
+
+    void work(std::vector<Unpacked>& out)
+    {
+        while (!failed.load()) {
+            const std::size_t at = next.fetch_add(1);
+            if (at >= files.size())
+                return;
+            Unpacked& result = out[files[at]];
+            result.error = unpack(manifest.classes[files[at]], result.definition);
+            if (!result.error.empty()) {
+                failed = true;
+                return;
+            }
+            result.done = true;
+            if (progress) {
+                std::lock_guard lock(progressMutex);
+                progress(double(++reported) / double(files.size()));
+            }
+        }
+    }
+
+    // The error, or "" once DEFINITION holds the file.
+    std::string unpack(const ClassSpec& spec, Definition& definition)
+    {
+        auto data = zip.read(spec.file);
+        if (!data)
+            return data.error();
+        if (spec.kind == AssetKind::Sound) {
+            if (!looksLike(spec.soundFormat, *data))
+                return spec.file + " is not the sound its name says";
+            definition.sound
+                = std::make_shared<const SoundData>(SoundData {spec.soundFormat, std::move(*data)});
+            return {};
+        }
+        const std::int64_t left = std::max<std::int64_t>(pixelsLeft.load(), 0);
+        PictureLimits pictureLimits = limits.picture;
+        pictureLimits.maxPixels = std::min<std::uint64_t>(pictureLimits.maxPixels, std::uint64_t(left));
+        auto picture = decodePicture(*data, pictureLimits);
+        const bool overTotal = pictureLimits.maxPixels < limits.picture.maxPixels;
+        if (!picture)
+            return spec.file + ": " + picture.error()
+                + (overTotal ? " (the library's pictures are over their total size limit)" : "");
+        if (pixelsLeft.fetch_sub(std::int64_t(picture->pixels.size())) < std::int64_t(picture->pixels.size()))
+            return spec.file + ": the library's pictures are over their total size limit";
+        definition.picture = std::make_shared<const DecodedPicture>(std::move(*picture));
+        if (spec.kind == AssetKind::Clip) {
+            const ClipLayout& layout = spec.clip;
+            if (std::uint64_t(layout.columns) * layout.frameWidth > definition.picture->width
+                || std::uint64_t(layout.rows()) * layout.frameHeight > definition.picture->height)
+                return "the frames do not fit in " + spec.file;
+            definition.clip = std::make_shared<const ClipFrames>(
+                ClipFrames {definition.picture, frameRects(layout), layout.frameRate, layout.labels});
+            definition.picture = nullptr;
+        }
+        return {};
+    }
+};
 
 Parsed<std::shared_ptr<const AssetLibrary>> AssetLibrary::fromBytes(
     std::vector<std::uint8_t> bytes, const Progress& progress, const AssetLibraryLimits& limits)
@@ -46,52 +143,33 @@ Parsed<std::shared_ptr<const AssetLibrary>> AssetLibrary::fromBytes(
     std::shared_ptr<AssetLibrary> library(new AssetLibrary());
     library->m_manifest = std::move(*manifest);
 
-    std::size_t files = 0;
-    for (const ClassSpec& spec : library->m_manifest.classes)
-        files += spec.kind != AssetKind::DisplayClass;
-    std::size_t unpacked = 0;
-    std::uint64_t pixelsLeft = limits.maxTotalPixels;
-
-    for (const ClassSpec& spec : library->m_manifest.classes) {
-        Definition definition;
-        definition.spec = &spec;
-        if (spec.kind != AssetKind::DisplayClass) {
-            const std::string where = "asset library: class \"" + spec.name + "\": ";
-            auto data = zip->read(spec.file);
-            if (!data)
-                return Result::failure(where + data.error());
-            if (spec.kind == AssetKind::Sound) {
-                if (!looksLike(spec.soundFormat, *data))
-                    return Result::failure(where + spec.file + " is not the sound its name says");
-                definition.sound
-                    = std::make_shared<const SoundData>(SoundData {spec.soundFormat, std::move(*data)});
-            } else {
-                PictureLimits pictureLimits = limits.picture;
-                pictureLimits.maxPixels = std::min(pictureLimits.maxPixels, pixelsLeft);
-                auto picture = decodePicture(*data, pictureLimits);
-                if (!picture)
-                    return Result::failure(where + spec.file + ": " + picture.error()
-                        + (pixelsLeft < limits.picture.maxPixels
-                                ? " (the library's pictures are over their total size limit)"
-                                : ""));
-                pixelsLeft -= picture->pixels.size();
-                definition.picture = std::make_shared<const DecodedPicture>(std::move(*picture));
-            }
-            if (spec.kind == AssetKind::Clip) {
-                const ClipLayout& layout = spec.clip;
-                if (std::uint64_t(layout.columns) * layout.frameWidth > definition.picture->width
-                    || std::uint64_t(layout.rows()) * layout.frameHeight > definition.picture->height)
-                    return Result::failure(where + "the frames do not fit in " + spec.file);
-                definition.clip = std::make_shared<const ClipFrames>(
-                    ClipFrames {definition.picture, frameRects(layout), layout.frameRate, layout.labels});
-                definition.picture = nullptr;
-            }
-            if (progress)
-                progress(double(++unpacked) / double(files));
-        }
-        library->m_definitions.emplace(spec.name, std::move(definition));
+    // Unpacking and decoding is most of the opening: the files are shared
+    // out among a few threads, and the results taken in manifest order.
+    std::vector<std::size_t> files;
+    for (std::size_t i = 0; i < library->m_manifest.classes.size(); ++i) {
+        if (library->m_manifest.classes[i].kind != AssetKind::DisplayClass)
+            files.push_back(i);
     }
-    if (progress && files == 0)
+    std::vector<Opening::Unpacked> unpacked(library->m_manifest.classes.size());
+    Opening share(*zip, library->m_manifest, limits, progress, files);
+    const std::size_t threads = std::min<std::size_t>(files.size(), kUnpackThreads);
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.emplace_back([&] { share.work(unpacked); });
+    share.work(unpacked);
+    for (std::thread& helper : helpers)
+        helper.join();
+
+    for (std::size_t i = 0; i < library->m_manifest.classes.size(); ++i) {
+        const ClassSpec& spec = library->m_manifest.classes[i];
+        if (!unpacked[i].error.empty())
+            return Result::failure("asset library: class \"" + spec.name + "\": " + unpacked[i].error);
+        if (spec.kind != AssetKind::DisplayClass && !unpacked[i].done)
+            return Result::failure("asset library: class \"" + spec.name + "\": not unpacked");
+        unpacked[i].definition.spec = &spec;
+        library->m_definitions.emplace(spec.name, std::move(unpacked[i].definition));
+    }
+    if (progress && files.empty())
         progress(1);
     return std::shared_ptr<const AssetLibrary>(std::move(library));
 }

@@ -49,6 +49,8 @@ private:
         std::shared_ptr<const ClipFrames> clip;
     };
 
+    struct Opening;
+
     AssetLibrary() = default;
     std::shared_ptr<AssetInstance> instantiate(const Definition& definition) const;
 

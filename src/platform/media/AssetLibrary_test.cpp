@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 namespace platform {
 namespace {
 
@@ -201,6 +204,46 @@ TEST(AssetLibrary, RefusesALibraryWhosePicturesTogetherAreTooLarge)
     auto library = AssetLibrary::fromBytes(libraryWith(manifest), {}, limits);
     ASSERT_FALSE(library);
     EXPECT_NE(library.error().find("total size limit"), std::string::npos) << library.error();
+}
+
+// Enough pictures that several threads share them: each keeps its own
+// pixels, and of two broken files the first in the manifest is the one named.
+TEST(AssetLibrary, ManyPicturesKeepTheirOwnPixelsAndTheFirstBrokenOneIsNamed)
+{
+    constexpr std::uint32_t kCount = 40;
+    auto build = [](std::set<std::uint32_t> broken) {
+        ZipWriter zip;
+        std::string classes;
+        for (std::uint32_t i = 0; i < kCount; ++i) {
+            const std::string file = "p" + std::to_string(i) + ".png";
+            classes += (i ? "," : "") + std::string(R"({"name": "p)") + std::to_string(i)
+                + R"(", "kind": "bitmap", "file": ")" + file + "\"}";
+            if (broken.count(i))
+                zip.add(file, std::string("not a picture"));
+            else
+                zip.add(file, makePng(i + 1, 3, [i](auto, auto) { return 0xFF000000u | i; }));
+        }
+        zip.add("library.json", manifestOf(classes));
+        return *zip.finish();
+    };
+    std::vector<double> progress;
+    auto library = AssetLibrary::fromBytes(build({}), [&](double f) { progress.push_back(f); });
+    ASSERT_TRUE(library) << library.error();
+    for (std::uint32_t i = 0; i < kCount; ++i) {
+        auto picture = (*library)->getDefinition("p" + std::to_string(i));
+        ASSERT_TRUE(picture && picture->picture) << i;
+        EXPECT_EQ(picture->picture->width, i + 1);
+        EXPECT_EQ(picture->picture->at(0, 0), 0xFF000000u | i);
+    }
+    ASSERT_EQ(progress.size(), kCount);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 1.0);
+
+    for (int round = 0; round < 5; ++round) {
+        auto broken = AssetLibrary::fromBytes(build({17, 33}));
+        ASSERT_FALSE(broken);
+        EXPECT_NE(broken.error().find("\"p17\""), std::string::npos) << broken.error();
+    }
 }
 
 // Each level holds two of the one below: 2^20 nodes from 20 short classes.
