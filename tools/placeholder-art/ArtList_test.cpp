@@ -211,7 +211,7 @@ TEST(Generator, WhatTheResourcesNameAndTheListLacksIsMadeWithAWarning)
 
 TEST(Drawing, MakesPngsAndWavesOfTheAskedSize)
 {
-    const Bytes png = panelPng("loginFrameBmp", 960, 640);
+    const Bytes png = picturePng("loginFrameBmp", 960, 640);
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
     auto be32

@@ -1,7 +1,9 @@
-// What a placeholder looks like: a clean panel in a calm colour picked from
-// its name (the same on every build), the name in small text, and the size
-// where there is room. Buttons get lighter and darker states; sounds are
-// short sine tones.
+// Draws the placeholders in one theme (what each shows is decided by
+// Theme.h's rules): night-blue plates with gold rims, pale fields, glossy
+// buttons coloured by where they lead, a floodlit pitch behind full
+// screens, and badges, jerseys, portraits and icons that tell their kind
+// and tell choices apart. Every picture with room carries its name in small
+// print in the bottom-right corner. Sounds are short sine tones.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +12,13 @@
 
 namespace placeholder {
 
-enum class Look { Panel, Up, Over, Down, Selected };
+enum class Look { Picture, ButtonUp, ButtonOver, ButtonDown, TabUp, TabSelected };
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A PNG of WIDTH x HEIGHT showing LABEL.
-Bytes panelPng(std::string_view label, int width, int height, Look look = Look::Panel);
+// A PNG of WIDTH x HEIGHT for the picture at PATH (a class name, or a loose
+// picture's path under the served root), as LOOK for a skin's state.
+Bytes picturePng(std::string_view path, int width, int height, Look look = Look::Picture);
 // A PNG holding FRAMES frames of WIDTH x HEIGHT in COLUMNS columns, row by
 // row, each numbered, so a playing clip shows its progress.
 Bytes clipPng(std::string_view label, int width, int height, int frames, int columns);

@@ -171,22 +171,22 @@ Parsed<Summary> writeArt(const ArtList& list, const fs::path& out)
             bool ok = true;
             switch (e.kind) {
             case EntryKind::Bitmap:
-                ok = add(e.name, "bitmap", "pics/" + e.name + ".png", panelPng(e.name, e.width, e.height));
+                ok = add(e.name, "bitmap", "pics/" + e.name + ".png", picturePng(e.name, e.width, e.height));
                 break;
             case EntryKind::Button:
                 ok = add("btnSkin_" + e.name + "_up", "bitmap", "pics/btnSkin_" + e.name + "_up.png",
-                         panelPng(e.name, e.width, e.height, Look::Up))
+                         picturePng(e.name, e.width, e.height, Look::ButtonUp))
                     && add("btnSkin_" + e.name + "_over", "bitmap", "pics/btnSkin_" + e.name + "_over.png",
-                        panelPng(e.name, e.width, e.height, Look::Over))
+                        picturePng(e.name, e.width, e.height, Look::ButtonOver))
                     && add("btnSkin_" + e.name + "_down", "bitmap", "pics/btnSkin_" + e.name + "_down.png",
-                        panelPng(e.name, e.width, e.height, Look::Down));
+                        picturePng(e.name, e.width, e.height, Look::ButtonDown));
                 break;
             case EntryKind::Tab:
                 ok = add("tabBtn_" + e.name + "_up", "bitmap", "pics/tabBtn_" + e.name + "_up.png",
-                         panelPng(e.name, e.width, e.height, Look::Up))
+                         picturePng(e.name, e.width, e.height, Look::TabUp))
                     && add("tabBtn_" + e.name + "_selected", "bitmap",
                         "pics/tabBtn_" + e.name + "_selected.png",
-                        panelPng(e.name, e.width, e.height, Look::Selected));
+                        picturePng(e.name, e.width, e.height, Look::TabSelected));
                 break;
             case EntryKind::Sound:
                 ok = add(e.name, "sound", "sound/" + e.name + ".wav", toneWav(e.milliseconds, e.hertz));
@@ -224,8 +224,7 @@ Parsed<Summary> writeArt(const ArtList& list, const fs::path& out)
     fs::remove_all(staging, ignored);
 
     for (const Entry& picture : list.pictures) {
-        if (!writeFile(out / picture.name,
-                panelPng(fs::path(picture.name).filename().string(), picture.width, picture.height), error))
+        if (!writeFile(out / picture.name, picturePng(picture.name, picture.width, picture.height), error))
             return Parsed<Summary>::failure(error);
         ++summary.pictures;
     }
