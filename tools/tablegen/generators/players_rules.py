@@ -1132,6 +1132,143 @@ class Builder:
         for a, v in first["values"].items():
             A[first["premium"]][ATTRS.index(a)] = v
 
+    def named_keys(self, keys):
+        """Every player id the pins name anywhere: rows whose values other facts hold."""
+        known = set(keys)
+        found = set()
+
+        def walk(node):
+            if isinstance(node, dict):
+                for k, v in node.items():
+                    walk(k)
+                    walk(v)
+            elif isinstance(node, list):
+                for v in node:
+                    walk(v)
+            elif isinstance(node, (int, str)) and not isinstance(node, bool):
+                text = str(node)
+                if text.isdigit() and int(text) in known:
+                    found.add(int(text))
+
+        walk(self.p)
+        return found
+
+    def stated_ends(self, keys, grade):
+        """Every stated lowest and highest value outside the premium rows, as
+        (rows, attribute index or None for the sum, end value, lowest?)."""
+        P = self.p
+        out = []
+        for g, want in P["attribute_ranges_by_grade"].items():
+            if int(g) == 7:
+                continue
+            part = [k for k in keys if grade[k] == int(g) and fam(k) != 3]
+            for i, (lo, hi) in enumerate(want):
+                out += [(part, i, lo, True), (part, i, hi, False)]
+        f1 = [k for k in keys if fam(k) == 1]
+        for i, (lo, hi) in enumerate(P["attribute_ranges_family1"]):
+            out += [(f1, i, lo, True), (f1, i, hi, False)]
+        f3 = [k for k in keys if fam(k) == 3]
+        for a in ("speed", "skill", "body"):
+            lo, hi = P["family3_attributes"][a]
+            out += [(f3, ATTRS.index(a), lo, True), (f3, ATTRS.index(a), hi, False)]
+        for band in P["sum_bands"]:
+            if band["family"] == 4:
+                continue
+            part = [k for k in keys if grade[k] == band["grade"] and fam(k) == band["family"]
+                    and str(k) not in band["outliers"]]
+            lo, hi = band["band"]
+            out += [(part, None, lo, True), (part, None, hi, False)]
+        return out
+
+    def reach_stated_ends(self, keys, grade, types, gid, A):
+        """Each stated lowest and highest value (of an attribute or the sum, per
+        grade and per family) stands in a row. A free row takes the end value:
+        one in no version group whose values no fact names. For an attribute
+        its other attributes take up the difference, so its sum, and with it
+        every price and level, stays; a sum end is reached by a row of a
+        grade whose prices and levels do not follow its sum."""
+        rng = random.Random(SEED + 23)
+        named = self.named_keys(keys)
+        pinned = set(gid) | self.star_keys | set(self.named_sums) | {k for pair in self.p["same_attributes"] for k in pair}
+        pinned |= {100010, 200697, 200542, 200111, 200200, 200139, 200031}
+        targets = self.stated_ends(keys, grade)
+
+        def value(k, i):
+            return sum(A[k]) if i is None else A[k][i]
+
+        members = [set(part) for part, _, _, _ in targets]
+
+        def held(k):
+            """What of K's stands at a stated end: attribute indexes, None for the sum."""
+            return {i for (_, i, end, _), m in zip(targets, members) if k in m and value(k, i) == end}
+
+        for part, i, end, lowest in targets:
+            values = [value(k, i) for k in part]
+            if (min(values) if lowest else max(values)) == end:
+                continue
+            free = [k for k in part if k not in pinned and (fam(k) != 2 or k not in named)
+                    and not (i is None and grade[k] == 5) and i not in held(k)]
+            free.sort(key=lambda k: (len(held(k)), abs(value(k, i) - end), k))
+            for k in free:
+                vals = self.move_to_end(k, types[k], grade[k], A[k], i, end, rng, keep=held(k))
+                if vals is not None:
+                    A[k] = vals
+                    break
+            else:
+                raise ValueError("no free row reaches the stated end %d of %s" % (end, "the sum" if i is None else ATTRS[i]))
+
+    def move_to_end(self, key, t, g, old, i, end, rng, keep=(), tries=400):
+        """KEY's attributes OLD with attribute I at END and the same sum, or
+        (I None) with the sum END, the attributes in KEEP as they stand; None
+        where no draw keeps the row's rules."""
+        f3 = fam(key) == 3
+        if f3:
+            spec = self.p["family3_attributes"]
+            bounds = [(10, 10), (10, 10)] + [tuple(spec[a]) for a in ("speed", "skill", "body")]
+        else:
+            bounds = [tuple(b) for b in self.attr_ranges(key, t, g)]
+        if i is None:
+            spread, others = end - sum(old), [j for j in range(5) if not (f3 and j < 2) and j not in keep]
+        else:
+            spread, others = old[i] - end, [j for j in range(5) if j != i and not (f3 and j < 2) and j not in keep]
+        if not others:
+            return None
+        for _ in range(tries):
+            vals = list(old)
+            if i is not None:
+                vals[i] = end
+            w = [max(1, old[j]) * rng.lognormvariate(0, 0.5) for j in others]
+            tw = sum(w)
+            moved = 0
+            for j, wj in zip(others, w):
+                d = int(spread * wj / tw)
+                vals[j] += d
+                moved += d
+            vals[others[rng.randrange(len(others))]] += spread - moved
+            # What a range cuts off goes to the attributes with room left.
+            for _ in range(20):
+                left = 0
+                for j in others:
+                    lo, hi = bounds[j]
+                    if vals[j] < lo or vals[j] > hi:
+                        left += vals[j] - min(max(vals[j], lo), hi)
+                        vals[j] = min(max(vals[j], lo), hi)
+                room = [j for j in others if (vals[j] < bounds[j][1] if left > 0 else vals[j] > bounds[j][0])]
+                if not left or not room:
+                    break
+                j = room[rng.randrange(len(room))]
+                vals[j] += left
+            if self.end_ok(key, t, g, vals):
+                return vals
+        return None
+
+    def end_ok(self, key, t, g, vals):
+        if fam(key) != 3:
+            return self.attrs_ok(key, t, g, vals)
+        spec = self.p["family3_attributes"]
+        return (vals[0] == spec["hit"] and vals[1] == spec["defend"] and 78 <= sum(vals) <= 174
+                and all(spec[a][0] <= vals[ATTRS.index(a)] <= spec[a][1] for a in ("speed", "skill", "body")))
+
     # ---- the whole table ------------------------------------------------------------------------------
     def build(self):
         P = self.p
@@ -1150,6 +1287,7 @@ class Builder:
         level = self.solve_level_column(keys, grade, low_of, A)
         gp, rmb, sp = self.solve_prices(keys, grade, types, A, level)
         self.exchange_ends(base, A)
+        self.reach_stated_ends(keys, grade, types, gid, A)
         cols = self.person_columns(keys, grade, types, base, gid)
         flagged = set(P["versions"]["createplayer"])
         rows = []

@@ -1101,6 +1101,36 @@ def check_attribute_ranges(pins, rows, rep):
         for a, (lo, hi) in zip(ATTRS, want):
             rep.count("attribute ranges by grade", "grade %s lowest %s" % (g, a), min(r[a] for r in part), lo)
             rep.count("attribute ranges by grade", "grade %s highest %s" % (g, a), max(r[a] for r in part), hi)
+    for band in pins["sum_bands"]:
+        part = [r for r in rows if r["worth"] == band["grade"] and family(r["playerid"]) == band["family"]]
+        inner = [asum(r) for r in part if str(r["playerid"]) not in band["outliers"]]
+        rule = "premium ranges" if band["family"] == 4 else "attribute sums by grade"
+        who = "grade %d family %d" % (band["grade"], band["family"])
+        rep.count(rule, "%s lowest sum" % who, min(asum(r) for r in part), band["min"])
+        rep.count(rule, "%s highest sum" % who, max(asum(r) for r in part), band["max"])
+        if band["outliers"]:
+            rep.count(rule, "%s lowest sum of the others" % who, min(inner), band["band"][0])
+            rep.count(rule, "%s highest sum of the others" % who, max(inner), band["band"][1])
+    ranges = [("family-1 attributes", "family 1", [r for r in rows if family(r["playerid"]) == 1],
+               dict(zip(ATTRS, pins["attribute_ranges_family1"])))]
+    fam3 = pins["family3_attributes"]
+    ranges.append(("family-3 attributes", "family 3", [r for r in rows if family(r["playerid"]) == 3],
+                   {a: fam3[a] for a in ("speed", "skill", "body")}))
+    premium = [r for r in rows if family(r["playerid"]) == 4]
+    for t, want in pins["attribute_ranges_family4_by_type"].items():
+        ranges.append(("premium ranges", "group %s" % t, [r for r in premium if r["type"] == int(t)], dict(zip(ATTRS, want))))
+    for rule, who, part, want in ranges:
+        for a, (lo, hi) in want.items():
+            rep.count(rule, "%s lowest %s" % (who, a), min(r[a] for r in part), lo)
+            rep.count(rule, "%s highest %s" % (who, a), max(r[a] for r in part), hi)
+    first = pins["versions"]["first_series"]
+    sums = [("group %s" % t, [r for r in premium if r["type"] == int(t)], band)
+            for t, band in pins["sum_ranges_family4_by_type"].items()]
+    sums += [("%s series" % name, [r for r in premium if in_ranges(r["playerid"], first) == (name == "first")], band)
+             for name, band in pins["sum_ranges_family4_by_series"].items()]
+    for who, part, (lo, hi) in sums:
+        rep.count("premium ranges", "%s lowest sum" % who, min(asum(r) for r in part), lo)
+        rep.count("premium ranges", "%s highest sum" % who, max(asum(r) for r in part), hi)
 
 
 def threshold_stats(rows, rep):

@@ -146,6 +146,17 @@ class StatedFiguresFail(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertIn("table: attribute ranges: lowest body is 66, stated 65", out)
 
+    def test_the_range_ends_of_each_grade_are_figures(self):
+        def raise_lowest_grade1_attack(fields, rows):
+            at, grade = fields.index("hit"), fields.index("worth")
+            for r in rows:
+                if r[grade] == "1" and r[at] == "4":
+                    r[at] = "5"
+
+        code, out = self.run_changed("Playernature", raise_lowest_grade1_attack)
+        self.assertEqual(code, 1, out)
+        self.assertRegex(out, r"table: attribute ranges by grade: grade 1 lowest hit is \d+, stated 4")
+
 
 def attr_sum(row):
     return sum(int(row[a]) for a in ("hit", "defend", "speed", "skill", "body"))
