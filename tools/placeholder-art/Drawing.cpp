@@ -233,8 +233,9 @@ void sheet(cairo_t* cr, double w, double h)
     roundedRect(cr, 1, 1, w - 2, h - 2, 16);
     fillDown(cr, 0, h, kPaper, kPaperEdge, true);
     strokeWith(cr, kRim, 3);
+    // A gold title band: the box's dark title reads on it.
     roundedRect(cr, 5, 5, w - 10, band, 12);
-    fillDown(cr, 5, 5 + band, kBandTop, kBandBottom);
+    fillDown(cr, 5, 5 + band, kRimBright, shade(kRim, 0.2));
     cairo_move_to(cr, 12, 5 + band + 0.5);
     cairo_line_to(cr, w - 12, 5 + band + 0.5);
     strokeWith(cr, kRim, 1);
@@ -426,12 +427,14 @@ void badge(cairo_t* cr, double w, double h, int n)
     source(cr, primary);
     cairo_fill_preserve(cr);
     cairo_save(cr);
-    cairo_clip_preserve(cr);
+    cairo_clip(cr);
     pattern(cr, w, h, stripes, secondary);
     cairo_restore(cr);
-    strokeWith(cr, kRim, std::min(w, h) * 0.04);
+    // A gold rim inside a dark outline.
     badgeShape(cr, w, h, shape);
-    strokeWith(cr, hex(0x101010), 1.5);
+    strokeWith(cr, hex(0x101010), std::min(w, h) * 0.06);
+    badgeShape(cr, w, h, shape);
+    strokeWith(cr, kRim, std::min(w, h) * 0.03);
     const double s = std::min(w, h);
     star(cr, w / 2, h / 2 - s * 0.2, s * 0.09, s * 0.04);
     source(cr, kRimBright);
@@ -715,6 +718,16 @@ void icon(cairo_t* cr, double w, double h, const Subject& s, const std::string& 
         cairo_rectangle(cr, w * 0.12, h * 0.26, w * 0.76, h * 0.14);
         source(cr, hex(0xF7C531));
         cairo_fill(cr);
+        return;
+    }
+    case Art::Position: {
+        // A medallion in the line's colour with its sign: 门 后 中 前 全.
+        constexpr std::array<const char*, 5> kSigns = {"门", "后", "中", "前", "全"};
+        const std::array<Rgb, 5> colours
+            = {hex(0xF9A825), hex(0x1565C0), hex(0x2E7D32), hex(0xC62828), hex(0x6A1B9A)};
+        const size_t line = size_t(std::clamp(s.number, 0, 4));
+        medallion(cr, w, h, shade(colours[line], 0.35), shade(colours[line], -0.3), kRim);
+        centredText(cr, kSigns[line], w / 2, h / 2, m * 0.42, hex(0xFFFFFF), m * 0.04, hex(0x101010));
         return;
     }
     case Art::Digit:

@@ -107,8 +107,22 @@ constexpr std::array kIcons = {
 };
 
 // What items and rewards are, by the words in their names.
-Art itemArt(const std::string& name)
+Art itemArt(const std::string& name, int& which)
 {
+    // The packages the item table names by number alone.
+    if (!name.empty()
+        && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return Art::Gift;
+    // Training for one line of the team: keeper, defence, midfield, attack, all.
+    constexpr std::array<std::string_view, 5> kLines
+        = {"menjiang", "houwei", "zhongchang", "qianfeng", "quandui"};
+    for (size_t i = 0; i < kLines.size(); ++i)
+        if (has(name, kLines[i])) {
+            which = int(i);
+            return Art::Position;
+        }
+    if (has(name, "strength"))
+        return Art::Energy;
     if (hasAny(name, {"gold", "yuanbao", "jinbi"}))
         return Art::Coin;
     if (hasAny(name, {"fund", "zijin", "money", "cash"}))
@@ -193,7 +207,9 @@ Subject subjectOf(std::string_view path, int width, int height, bool button, boo
     if (hasAny(folder,
             {"items/", "glimraitems/", "loginaward/", "shopicon/", "buffico/", "teshubuff/", "task/",
                 "liveness/", "sponsor/", "tactics/"})) {
-        s.art = itemArt(name);
+        int which = s.number;
+        s.art = itemArt(name, which);
+        s.number = which;
         return s;
     }
 

@@ -37,6 +37,7 @@ enum class Art {
     Trend, // a player's condition, from best (1) to worst (5)
     Lock,
     Gift, // a package of rewards
+    Position, // training for a line of the team: 0 keeper, 1 defence, 2 midfield, 3 attack, 4 all
     Formation, // the formation's lines of players on a small pitch
     Building,
     Emblem, // any other small icon: a medallion with its initial
@@ -49,7 +50,8 @@ enum class Pointing { Right, Left, Up, Down };
 
 struct Subject {
     Art art = Art::Panel;
-    int number = 0; // Badge, Jersey, Portrait, Digit, Medal, Trend: which; Formation: its lines ("4231")
+    int number
+        = 0; // Badge, Jersey, Portrait, Digit, Medal, Trend, Position: which; Formation: its lines ("4231")
     std::string lines; // Formation: the players per line, goal to attack
     Role role = Role::Plain; // Button
     Pointing pointing = Pointing::Right; // an Arrow button

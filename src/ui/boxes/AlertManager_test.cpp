@@ -212,6 +212,42 @@ TEST_F(AlertFixture, TextsTooLongForTheBoxGetSmallerUntilTheyFit)
     EXPECT_DOUBLE_EQ(*box->txt_title->defaultTextFormat().size, 25.0);
 }
 
+TEST_F(AlertFixture, LongErrorsWrapInsideTheBoxFrame)
+{
+    const std::string failure
+        = "无法读取游戏配置 GameConfig.xml，请点击确定重试。\ntransport error: Failed to connect to "
+          "127.0.0.1 port 8860 after 0 ms: Couldn't connect to server";
+    const std::string address = "http://127.0.0.1:8860/resources/pics/donghua/loadingAnimation.swf?=20261231";
+    struct Case {
+        const char* name;
+        std::string message;
+        bool confirmation;
+    };
+    const Case cases[] = {{"a connection error, message box", failure, false},
+        {"a connection error, confirmation box", failure + "\n" + failure, true},
+        {"one address longer than a line", address + address, true},
+        {"an address in the message box", address + " " + address, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.confirmation)
+            AlertManager::showCancelAndConfimAlert(c.message, "");
+        else
+            AlertManager::showAlertMessage(c.message);
+        auto* box = c.confirmation ? static_cast<Alert*>(top<ConfimAndCancelAlert>()) : top<messageAlert>();
+        ASSERT_NE(box, nullptr);
+        const bool scrolls = box->scroll && box->scroll->visible();
+        const auto& shown = scrolls ? box->txt_mess : box->txt_message;
+        EXPECT_LE(shown->textWidth(), shown->width()) << "every line within its field";
+        if (!scrolls) {
+            EXPECT_GE(box->txt_message->x(), 0.0);
+            EXPECT_LE(box->txt_message->x() + box->txt_message->width(), double(Alert::kWidth));
+            EXPECT_LE(box->txt_message->y() + box->txt_message->textHeight(), 220.0)
+                << "ends above the buttons";
+        }
+        app->popupManager().removeAllPopUp();
+    }
+}
+
 TEST_F(AlertFixture, ABoxShownBeforeItsPicturesDrawsItsOwnFrameAndTakesThemWhenShownAgain)
 {
     testing::PictureBook late; // nothing has arrived yet

@@ -12,8 +12,15 @@ namespace ui {
 class DastroStyle {
 public:
     // Every button label: the user's font, centred, leading 10; the size is
-    // the last one a button maker wrote.
-    static inline platform::display::TextFormat ButtonTextFormat;
+    // the last one a button maker wrote. Centred from the start, so a box
+    // made before start-up set the styles (a configuration that failed to
+    // load) still centres its button's caption.
+    static inline platform::display::TextFormat ButtonTextFormat = [] {
+        platform::display::TextFormat format;
+        format.align = platform::display::TextAlign::Center;
+        format.leading = 10;
+        return format;
+    }();
     // Labels and input fields.
     static inline platform::display::TextFormat TextStyle;
 
