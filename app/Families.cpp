@@ -3,6 +3,7 @@
 #include "modules/account/install.h"
 #include "modules/mainscreen/install.h"
 #include "modules/missions/install.h"
+#include "modules/squad/install.h"
 #include "modules/standin/install.h"
 
 namespace app {
@@ -13,6 +14,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = account::install(context) && ok;
     ok = mainscreen::install(context) && ok;
     ok = missions::install(context) && ok;
+    ok = squad::install(context) && ok;
     // Last: a placeholder for every module no family above has installed.
     ok = standin::install(context) && ok;
     return ok;

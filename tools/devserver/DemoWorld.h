@@ -54,6 +54,9 @@ struct Club {
     // ({taskId, taskType, taskStatus, taskCurrentOverNum}), in order;
     // undefined until the club first asks for its missions.
     platform::Value missions;
+    // The squad's club-wide figures (cap, raise cost, free pep talks and
+    // treatments): an object, undefined until the club first asks for its squad.
+    platform::Value squad;
 };
 
 // An own account has a username and a password; a web account an open id.

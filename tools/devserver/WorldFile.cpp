@@ -72,6 +72,7 @@ Value clubDocument(const Club& club)
     out.set("friends", friends);
     out.set("mail", rows(club.mail));
     out.set("missions", club.missions.isArray() ? rows(club.missions.elements()) : Value(nullptr));
+    out.set("squad", club.squad.isObject() ? club.squad.clone() : Value(nullptr));
     return out;
 }
 
@@ -142,6 +143,10 @@ public:
             || !laterRowList(in["missions"], where + ".missions", out.missions))
             return false;
         out.lineup = in["lineup"].isNullish() ? Value() : in["lineup"];
+        if (in["squad"].isObject())
+            out.squad = in["squad"];
+        else if (!in["squad"].isNullish())
+            return fail(where + ".squad", "an object");
         std::vector<Value> friends;
         if (!rowList(in["friends"], where + ".friends", friends))
             return false;

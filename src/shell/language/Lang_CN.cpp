@@ -79,7 +79,7 @@ const std::pair<const char*, const char*> kEntries[] = {
     {"jieyueshibai", "解约失败"},
     {"bumanshiyiren", "您的球队已经不超过11人，不能解约了"},
     {"zaichenrongshang", "该球员在阵容上或替补里，若想解约，请将该球员换下"},
-    {"tiliyiman", "该球员体力已满"},
+    {"tiliyiman", "您的球员体力已经全满，不需要补充"},
     {"meidaoju_tishengbuliao", "没道具提升不了"},
     {"zhiliaochenggong", "治疗成功"},
     {"shiliaoshibai", "治疗失败"},

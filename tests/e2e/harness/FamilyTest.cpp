@@ -9,6 +9,7 @@
 #include "shell/root/ScreenAdm.h"
 #include "shell/root/Tovalo.h"
 #include "ui/boxes/Alert.h"
+#include "ui/boxes/AlertSWF.h"
 #include "ui/pictures/PicData.h"
 
 #include <chrono>
@@ -60,6 +61,8 @@ void FamilyTest::resetAll()
     shell::Tovalo::dropGateways();
     shell::Tovalo::sound.reset();
     ui::DSData::pics.data.reset();
+    // The animations' clips and their source, made over the last test's loader.
+    ui::AlertSWF::clearCache();
 }
 
 void FamilyTest::start(const std::string& scenario, int client, int terrace, std::vector<std::string> launch,
