@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 
@@ -81,8 +83,10 @@ TEST_F(PictureRegistryE2E, TheShopFetchesItsTwoSetsOnItsFirstStartOnly)
     shell::FacadeCollection::startFacade(shop.id());
     EXPECT_FALSE(shop.started()) << "started before its pictures arrived";
     ASSERT_TRUE(m_client.runUntil([&] { return shop.started(); }));
-    EXPECT_EQ(
-        fileRequests(*m_server), (std::vector<std::string> {"/UI/shop/shopBG.png", "/swf/shopItems.lib"}));
+    // Asked for at once, so the server may see them in either order.
+    std::vector<std::string> asked = fileRequests(*m_server);
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string> {"/UI/shop/shopBG.png", "/swf/shopItems.lib"}));
     EXPECT_TRUE(m_pics.getNameBit("shopBG"));
     EXPECT_TRUE(m_pics.LoadArr("ShopItem"));
     EXPECT_FALSE(m_indicator.up);

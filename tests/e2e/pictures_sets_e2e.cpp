@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace ui;
 using pictures_e2e::Client;
 using pictures_e2e::FileServer;
@@ -96,7 +98,14 @@ protected:
     PicCollection m_pics {m_counting, m_indicator};
 };
 
-TEST_F(PictureSetsE2E, APictureALibraryAndAnArchiveArriveOneAtATimeWithOneCallback)
+// Files asked for at once reach the server in any order.
+std::vector<std::string> sorted(std::vector<std::string> paths)
+{
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+TEST_F(PictureSetsE2E, APictureALibraryAndAnArchiveAreAskedForAtOnceWithOneCallback)
 {
     int callbacks = 0;
     int completes = 0;
@@ -104,12 +113,11 @@ TEST_F(PictureSetsE2E, APictureALibraryAndAnArchiveArriveOneAtATimeWithOneCallba
     m_pics.getCanves([&] { ++callbacks; }, {"5", "9", "12"});
     ASSERT_TRUE(m_client.runUntil([&] { return callbacks > 0; }));
 
-    EXPECT_EQ(m_server.log(),
-        (std::vector<std::string> {"/res/pics/ball.png", "/res/libs/newMain.lib", "/res/zips/cards.zip"}));
-    EXPECT_EQ(m_server.maxInFlight(), 1);
+    EXPECT_EQ(sorted(m_server.log()),
+        (std::vector<std::string> {"/res/libs/newMain.lib", "/res/pics/ball.png", "/res/zips/cards.zip"}));
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(completes, 3);
-    EXPECT_GE(m_indicator.shows, 3) << "each download reports progress";
+    EXPECT_GE(m_indicator.shows, 1) << "the downloads report progress";
     EXPECT_FALSE(m_indicator.up);
     EXPECT_EQ(m_pics.getNameBit("ball")->width(), 256);
     EXPECT_TRUE(m_pics.LoadArr("mainInterFaceBG"));
@@ -124,7 +132,9 @@ TEST_F(PictureSetsE2E, ProgressReachesTheWholeOfEachFile)
     m_pics.getCanves([&] { ++callbacks; }, {"5", "9", "12"});
     ASSERT_TRUE(m_client.runUntil([&] { return callbacks > 0; }));
 
-    EXPECT_EQ(std::count(fractions.begin(), fractions.end(), 1.0), 3) << "one full report per file";
+    // The hook follows the file whose turn it is; files that were in before
+    // their turn have nothing more to report.
+    EXPECT_GE(std::count(fractions.begin(), fractions.end(), 1.0), 1) << "the first file's full report";
     for (double f : fractions)
         EXPECT_TRUE(f >= 0 && f <= 1) << f;
     EXPECT_EQ(m_indicator.shows, 0) << "the hook replaces the indicator";
@@ -139,7 +149,11 @@ TEST_F(PictureSetsE2E, AFileThatBreaksOffTakesDownTheIndicatorWithoutACallback)
     EXPECT_EQ(callbacks, 0);
     EXPECT_GE(m_indicator.shows, 1);
     EXPECT_FALSE(m_indicator.up) << "the modal indicator would block all input";
-    EXPECT_EQ(m_server.log(), (std::vector<std::string> {"/res/pics/ball.png", "/res/pics/broken.png"}));
+    // The archive may have been asked for ahead, but the fetch stopped before its turn.
+    const std::vector<std::string> asked = m_server.log();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "/res/pics/ball.png"), asked.end());
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "/res/pics/broken.png"), asked.end());
+    EXPECT_EQ(m_pics.getNameBit("cards/gold"), nullptr);
 
     m_pics.getCanves([&] { ++callbacks; }, {"12"});
     ASSERT_TRUE(m_client.runUntil([&] { return callbacks == 1; })) << "the next fetch starts afresh";
@@ -155,14 +169,18 @@ TEST_F(PictureSetsE2E, AReplacedFetchNeverCallsBackAndItsLateFileChangesNothing)
     ASSERT_TRUE(m_client.runUntil([&] { return secondCallbacks == 1; }));
 
     m_server.releaseHeld();
-    ASSERT_TRUE(m_client.runUntil([&] { return m_counting.arrived == 2; }));
-    m_client.loop().runTurn(); // Whatever the late file would set off.
+    ASSERT_TRUE(m_client.runUntil([&] { return m_counting.arrived == 3; }));
+    m_client.loop().runTurn(); // Whatever the late files would set off.
 
     EXPECT_EQ(firstCallbacks, 0);
     EXPECT_EQ(secondCallbacks, 1);
     EXPECT_EQ(m_pics.getNameBit("slow"), nullptr);
-    EXPECT_EQ(m_server.log(), (std::vector<std::string> {"/res/pics/slow.png", "/res/pics/ball.png"}))
-        << "the abandoned list went on to its next file";
+    EXPECT_EQ(m_pics.LoadArr("mainInterFaceBG"), nullptr) << "the abandoned list's library was registered";
+    std::vector<std::string> asked = m_server.log();
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked,
+        (std::vector<std::string> {"/res/libs/newMain.lib", "/res/pics/ball.png", "/res/pics/slow.png"}))
+        << "a file was asked for twice, or the abandoned list asked for more";
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 namespace account {
 
@@ -82,8 +83,11 @@ int LoadMed::counterTotal(int client)
 void LoadMed::onAddedToStage(platform::Event&)
 {
     m_counter = 1;
+    m_listIn = false;
     JiSuanZongShu();
+    // The list and the library do not depend on each other: both load at once.
     loadPictureList();
+    loadLibrary();
 }
 
 void LoadMed::JiSuanZongShu()
@@ -112,13 +116,14 @@ void LoadMed::showProgress(double fileFraction)
     frame().setValue(overallFraction(m_counter, counterTotal(GameConfig::client), fileFraction));
 }
 
-void LoadMed::fetchFile(const std::string& url, std::function<void(std::optional<ui::Bytes>)> done)
+void LoadMed::fetchFile(const std::string& url, int step, std::function<void(std::optional<ui::Bytes>)> done)
 {
     auto* source = m_context.pictures.source();
     if (!source)
         return platform::log::warn(kArea, "no picture source; the loading screen stays");
-    source->fetch(url, callbacks().wrap([this](std::uint64_t loaded, std::uint64_t total) {
-        showProgress(total ? double(loaded) / double(total) : 0);
+    source->fetch(url, callbacks().wrap([this, step](std::uint64_t loaded, std::uint64_t total) {
+        if (m_counter == step)
+            showProgress(total ? double(loaded) / double(total) : 0);
     }),
         callbacks().wrap(
             [done = std::move(done)](std::optional<ui::Bytes> bytes) { done(std::move(bytes)); }));
@@ -126,7 +131,7 @@ void LoadMed::fetchFile(const std::string& url, std::function<void(std::optional
 
 void LoadMed::loadPictureList()
 {
-    fetchFile(shell::UserConfig::url.value_or("") + "picXml.xml?=" + std::to_string(cacheBuster()),
+    fetchFile(shell::UserConfig::url.value_or("") + "picXml.xml?=" + std::to_string(cacheBuster()), 2,
         [this](std::optional<ui::Bytes> bytes) { onPictureList(std::move(bytes)); });
 }
 
@@ -141,25 +146,52 @@ void LoadMed::onPictureList(std::optional<ui::Bytes> bytes)
         return loadFailed("picXml.xml", &LoadMed::loadPictureList);
     }
     JiSuanZongShu();
-    if (auto* pictures = m_context.pictures.collection())
+    m_listIn = true;
+    if (auto* pictures = m_context.pictures.collection()) {
         pictures->data(*rows, "id", "name", "src", "isZip");
-    loadLibrary();
+        // The sets' files come while the library opens; they are
+        // registered when their turn comes.
+        pictures->prefetch(startupSets(GameConfig::client));
+    }
+    libraryTurn();
 }
 
 void LoadMed::loadLibrary()
 {
-    fetchFile(GameConfig::picSrc + "?=" + GameConfig::version, [this](std::optional<ui::Bytes> bytes) {
+    m_libraryState = LibraryState::Loading;
+    m_library.reset();
+    fetchFile(GameConfig::picSrc + "?=" + GameConfig::version, 3, [this](std::optional<ui::Bytes> bytes) {
         if (!bytes)
-            return loadFailed("main library", &LoadMed::loadLibrary);
+            return onLibraryOpened(nullptr);
         m_context.pictures.source()->openLibrary(std::move(*bytes),
-            callbacks().wrap([this](ui::LibraryPtr library) { onLibrary(std::move(library)); }));
+            callbacks().wrap([this](ui::LibraryPtr library) { onLibraryOpened(std::move(library)); }));
     });
+}
+
+void LoadMed::onLibraryOpened(ui::LibraryPtr library)
+{
+    m_libraryState = library ? LibraryState::Opened : LibraryState::Failed;
+    m_library = std::move(library);
+    if (m_listIn)
+        libraryTurn();
+}
+
+void LoadMed::libraryTurn()
+{
+    switch (m_libraryState) {
+    case LibraryState::Loading:
+    case LibraryState::Handled:
+        return; // Handled when it is open, or already.
+    case LibraryState::Failed:
+        return loadFailed("main library", &LoadMed::loadLibrary);
+    case LibraryState::Opened:
+        m_libraryState = LibraryState::Handled;
+        return onLibrary(std::exchange(m_library, nullptr));
+    }
 }
 
 void LoadMed::onLibrary(ui::LibraryPtr library)
 {
-    if (!library)
-        return loadFailed("main library", &LoadMed::loadLibrary);
     JiSuanZongShu();
     ui::DSData::pics.data = library;
     if (!shell::Tovalo::sound) {

@@ -47,12 +47,17 @@ public:
 
 private:
     void onAddedToStage(platform::Event& event);
-    // Fetches URL with its progress on the bar; DONE runs only while this
+    // Fetches URL; its progress shows on the bar while the counter reads
+    // STEP (the step the file is handled at). DONE runs only while this
     // registration lasts.
-    void fetchFile(const std::string& url, std::function<void(std::optional<ui::Bytes>)> done);
+    void fetchFile(const std::string& url, int step, std::function<void(std::optional<ui::Bytes>)> done);
     void loadPictureList();
     void onPictureList(std::optional<ui::Bytes> bytes);
+    // The main library loads and opens beside the picture list, and is
+    // handled once the list is in.
     void loadLibrary();
+    void onLibraryOpened(ui::LibraryPtr library);
+    void libraryTurn();
     void onLibrary(ui::LibraryPtr library);
     void loadSets();
     void stopSetProgress();
@@ -62,6 +67,10 @@ private:
 
     ui::ModuleContext& m_context;
     int m_counter = 0;
+    bool m_listIn = false;
+    enum class LibraryState { Loading, Opened, Failed, Handled };
+    LibraryState m_libraryState = LibraryState::Loading;
+    ui::LibraryPtr m_library;
 };
 
 } // namespace account

@@ -218,6 +218,21 @@ TEST_F(AccountRoads, AFailedPictureListOffersARetryThatCarriesOn)
     EXPECT_EQ(getsOf("picXml.xml"), 2);
 }
 
+// The library loads beside the list; its failure is told once the list is
+// in (the counter has passed it), and the retry asks for the library alone.
+TEST_F(AccountRoads, AFailedMainLibraryIsToldAfterTheListAndItsRetryCarriesOn)
+{
+    start(kOwnAccounts, 0, 1, {}, "", "later/main.lib");
+    ASSERT_TRUE(waitFor([&] { return box("资源加载失败") != nullptr; }, "the load failure box"));
+    EXPECT_NE(kit.findByText("当前加载：3/21"), nullptr) << "the list was not handled first";
+    fs::create_directories(dir / "config" / "later");
+    fs::copy_file(placeholderArtDir() / "assets" / "main.lib", dir / "config" / "later" / "main.lib");
+    kit.click(box("资源加载失败")->btn_ok.get());
+    ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen after the retry"));
+    EXPECT_EQ(getsOf("main.lib"), 2);
+    EXPECT_EQ(getsOf("picXml.xml"), 1);
+}
+
 TEST_F(AccountRoads, AFailedPictureSetOffersARetryThatCarriesOn)
 {
     // The list as shipped, but set 4 in a file that is not there yet.
@@ -718,7 +733,7 @@ TEST_F(AccountRoads, ScreenshotsOfTheScreens)
     }
     shell::UserConfig::setNameArray(remembered);
     start(kOwnAccounts, 0, 1);
-    ASSERT_TRUE(waitFor([&] { return kit.findByText("当前加载：4/21") != nullptr; }, "the loading screen"));
+    ASSERT_TRUE(waitFor([&] { return kit.findByText("当前加载：") != nullptr; }, "the loading screen"));
     EXPECT_TRUE(kit.screenshot((out / "account_loading.png").string()));
     ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen"));
     clickButton(account::names::dropButton);

@@ -6,6 +6,7 @@
 #include "platform/media/AssetLibrary.h"
 #include "shell/records/GameConfig.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -22,6 +23,34 @@ std::string textOf(const platform::Value& value)
 
 } // namespace
 
+// One id's file: downloading, or in (decoded or opened, or why it cannot be).
+struct PicCollection::Slot {
+    enum class State { Idle, Loading, Ready };
+    State state = State::Idle;
+    // Which start of this slot a completion belongs to.
+    std::uint64_t ticket = 0;
+    std::string url;
+    Kind kind = Kind::Picture;
+    std::optional<Bytes> archive; // An archive's bytes: it is opened at its turn.
+    BitmapDataPtr picture;
+    LibraryPtr library;
+    std::string failure; // Why the file cannot be registered; empty when it can.
+};
+
+// The files of one id list. Completions hold it weakly: a list that is
+// dropped (done, failed, replaced) hears nothing more.
+struct PicCollection::Slots {
+    std::vector<std::string> ids;
+    std::vector<Slot> slots;
+    std::uint64_t tickets = 0;
+
+    explicit Slots(std::vector<std::string> list)
+        : ids(std::move(list))
+        , slots(ids.size())
+    {
+    }
+};
+
 struct PicCollection::Archive {
     std::shared_ptr<platform::ZipArchive> zip;
     std::string url;
@@ -37,6 +66,24 @@ template <class Body> auto PicCollection::whileCurrent(std::uint64_t fetch, Body
             body(**self, std::move(args)...);
     };
 }
+
+namespace {
+
+// A completion that calls BODY(collection, slots, arguments...) only while
+// both live.
+template <class Collection, class Set, class Body>
+auto whileHeld(const std::shared_ptr<Collection*>& alive, const std::shared_ptr<Set>& slots, Body body)
+{
+    return [alive = std::weak_ptr<Collection*>(alive), held = std::weak_ptr<Set>(slots),
+               body = std::move(body)](auto... args) mutable {
+        auto self = alive.lock();
+        auto set = held.lock();
+        if (self && set)
+            body(**self, set, std::move(args)...);
+    };
+}
+
+} // namespace
 
 PicCollection::PicCollection(PictureSource& source, LoadingIndicator& indicator)
     : m_source(source)
@@ -97,9 +144,23 @@ void PicCollection::getCanves(
     m_callback = std::move(callback);
     m_onFailed = std::move(onFailed);
     m_archive.reset();
+    m_waiting = false;
     m_active = !m_ids.empty();
+    if (m_prefetched && m_prefetched->ids == m_ids)
+        m_slots = std::move(m_prefetched);
+    else
+        m_slots = m_active ? std::make_shared<Slots>(m_ids) : nullptr;
+    m_prefetched.reset();
     if (m_active)
         fetchFromCurrent();
+}
+
+void PicCollection::prefetch(std::vector<std::string> ids)
+{
+    if (m_active && m_slots && m_slots->ids == ids)
+        return; // Running already.
+    m_prefetched = std::make_shared<Slots>(std::move(ids));
+    startAhead(m_prefetched, 0);
 }
 
 std::optional<std::string> PicCollection::getIdName(std::string_view id) const
@@ -189,84 +250,170 @@ bool PicCollection::startCurrent()
         fail("id " + id + " is not in the picture list");
         return false;
     }
+    startAhead(m_slots, m_index);
     const Kind kind = kindOf(*found);
     if (kind == Kind::Picture && getNameBit(found->_name))
         return true;
 
-    const std::uint64_t fetch = m_fetch;
-    // Progress is checked against the fetch here; the arrival in onFetched,
-    // which tells an abandoned file apart.
-    std::weak_ptr<PicCollection*> alive = m_alive;
-    m_source.fetch(getIdSrc(id),
-        whileCurrent(fetch,
-            [](PicCollection& self, std::uint64_t loaded, std::uint64_t total) {
-                self.onProgress(loaded, total);
-            }),
-        [alive, fetch, id, kind](std::optional<Bytes> bytes) {
-            if (auto self = alive.lock())
-                (*self)->onFetched(fetch, id, kind, std::move(bytes));
-        });
+    Slot& slot = m_slots->slots[m_index];
+    // A row registered anew since its file was asked for gets its new file.
+    if (slot.state == Slot::State::Idle || slot.url != getIdSrc(id) || slot.kind != kind)
+        startSlot(m_slots, m_index, *found);
+    if (slot.state == Slot::State::Ready)
+        return handleCurrent(slot);
+    m_waiting = true;
     return false;
 }
 
-void PicCollection::onProgress(std::uint64_t loaded, std::uint64_t total)
+void PicCollection::startAhead(const std::shared_ptr<Slots>& slots, std::size_t from)
 {
+    const std::size_t end = std::min(slots->ids.size(), from + kFilesAhead);
+    for (std::size_t i = from; i < end; ++i) {
+        const picObj* found = entry(slots->ids[i]);
+        if (!found)
+            return; // The fetch stops there.
+        if (slots->slots[i].state != Slot::State::Idle)
+            continue;
+        if (kindOf(*found) == Kind::Picture && getNameBit(found->_name))
+            continue; // Skipped at its turn.
+        startSlot(slots, i, *found);
+    }
+}
+
+void PicCollection::startSlot(const std::shared_ptr<Slots>& slots, std::size_t index, const picObj& entry)
+{
+    Slot& slot = slots->slots[index];
+    slot = Slot {};
+    slot.state = Slot::State::Loading;
+    slot.ticket = ++slots->tickets;
+    slot.url = getIdSrc(entry._id);
+    slot.kind = kindOf(entry);
+    const std::uint64_t ticket = slot.ticket;
+    m_source.fetch(slot.url,
+        whileHeld(m_alive, slots,
+            [index](PicCollection& self, const std::shared_ptr<Slots>& set, std::uint64_t loaded,
+                std::uint64_t total) { self.onProgress(*set, index, loaded, total); }),
+        whileHeld(m_alive, slots,
+            [index, ticket](
+                PicCollection& self, const std::shared_ptr<Slots>& set, std::optional<Bytes> bytes) {
+                if (set->slots[index].ticket == ticket)
+                    self.onSlotFetched(set, index, std::move(bytes));
+            }));
+}
+
+void PicCollection::onProgress(
+    const Slots& slots, std::size_t index, std::uint64_t loaded, std::uint64_t total)
+{
+    if (!m_active || &slots != m_slots.get())
+        return; // Not yet asked for, or abandoned.
     if (progressFunction) {
-        progressFunction(total ? double(loaded) / double(total) : 0.0);
+        // The bar follows the file whose turn it is.
+        if (index == m_index)
+            progressFunction(total ? double(loaded) / double(total) : 0.0);
         return;
     }
     m_indicatorUp = true;
     m_indicator.showLoading();
 }
 
-void PicCollection::onFetched(
-    std::uint64_t fetch, const std::string& id, Kind kind, std::optional<Bytes> bytes)
+void PicCollection::onSlotFetched(
+    const std::shared_ptr<Slots>& slots, std::size_t index, std::optional<Bytes> bytes)
 {
-    if (!current(fetch))
-        return; // Abandoned by a newer getCanves.
-    if (!bytes)
-        return fail("file of id " + id + " did not load");
-
-    switch (kind) {
+    Slot& slot = slots->slots[index];
+    const std::string& id = slots->ids[index];
+    if (!bytes) {
+        slot.failure = "file of id " + id + " did not load";
+        return onSlotReady(*slots, index);
+    }
+    const std::uint64_t ticket = slot.ticket;
+    // Completions for this slot's start only.
+    auto forThisStart = [ticket, index](auto body) {
+        return [ticket, index, body](PicCollection& self, const std::shared_ptr<Slots>& set, auto result) {
+            Slot& held = set->slots[index];
+            if (held.ticket != ticket)
+                return;
+            body(held, std::move(result), set->ids[index]);
+            self.onSlotReady(*set, index);
+        };
+    };
+    switch (slot.kind) {
     case Kind::Picture:
-        m_source.decodePicture(
-            std::move(*bytes), whileCurrent(fetch, [id](PicCollection& self, BitmapDataPtr picture) {
-                if (!picture)
-                    return self.fail("file of id " + id + " is not a picture");
-                self.PicDate(id, std::move(picture));
-                self.idDone(true);
-            }));
+        m_source.decodePicture(std::move(*bytes),
+            whileHeld(
+                m_alive, slots, forThisStart([](Slot& held, BitmapDataPtr picture, const std::string& of) {
+                    if (!picture)
+                        held.failure = "file of id " + of + " is not a picture";
+                    held.picture = std::move(picture);
+                })));
         return;
     case Kind::Library:
-        m_source.openLibrary(
-            std::move(*bytes), whileCurrent(fetch, [id](PicCollection& self, LibraryPtr library) {
+        m_source.openLibrary(std::move(*bytes),
+            whileHeld(m_alive, slots, forThisStart([](Slot& held, LibraryPtr library, const std::string& of) {
                 if (!library)
-                    return self.fail("library of id " + id + " is malformed");
-                // Manifest order, so a name exported twice in one library keeps
-                // the same answer, and the library scanned last wins overall.
-                for (const std::string& name : library->definitionNames())
-                    self.m_loadArr[name] = library;
-                self.idDone(true);
-            }));
+                    held.failure = "library of id " + of + " is malformed";
+                held.library = std::move(library);
+            })));
         return;
+    case Kind::Archive:
+        slot.archive = std::move(bytes);
+        return onSlotReady(*slots, index);
+    }
+}
+
+void PicCollection::onSlotReady(Slots& slots, std::size_t index)
+{
+    Slot& slot = slots.slots[index];
+    slot.state = Slot::State::Ready;
+    if (!m_active || &slots != m_slots.get() || !m_waiting || index != m_index)
+        return; // Its turn has not come yet.
+    m_waiting = false;
+    if (handleCurrent(slot))
+        idDone(true);
+}
+
+bool PicCollection::handleCurrent(Slot& slot)
+{
+    const std::string id = m_ids[m_index];
+    if (!slot.failure.empty()) {
+        fail(slot.failure);
+        return false;
+    }
+    switch (slot.kind) {
+    case Kind::Picture:
+        PicDate(id, std::move(slot.picture));
+        return true;
+    case Kind::Library: {
+        // Manifest order, so a name exported twice in one library keeps the
+        // same answer, and the library scanned last wins overall.
+        const LibraryPtr library = std::move(slot.library);
+        for (const std::string& name : library->definitionNames())
+            m_loadArr[name] = library;
+        return true;
+    }
     case Kind::Archive: {
-        auto zip = platform::ZipArchive::open(std::move(*bytes));
-        if (!zip)
-            return fail("archive of id " + id + " does not open: " + zip.error());
-        if (zip->entries().empty())
-            return fail("archive of id " + id + " holds no entries");
+        auto zip = platform::ZipArchive::open(std::move(*slot.archive));
+        slot.archive.reset();
+        if (!zip) {
+            fail("archive of id " + id + " does not open: " + zip.error());
+            return false;
+        }
+        if (zip->entries().empty()) {
+            fail("archive of id " + id + " holds no entries");
+            return false;
+        }
         m_archive = std::make_unique<Archive>();
         m_archive->zip = std::make_shared<platform::ZipArchive>(std::move(*zip));
         m_archive->url = getIdSrc(id);
         // The archive counts as done for the hook once it is open.
+        const std::uint64_t fetch = m_fetch;
         if (proComplete)
             proComplete();
-        if (!current(fetch))
-            return;
-        decodeNextEntry();
-        return;
+        if (current(fetch))
+            decodeNextEntry();
+        return false;
     }
     }
+    return false;
 }
 
 void PicCollection::decodeNextEntry()
@@ -304,6 +451,7 @@ void PicCollection::idDone(bool callProComplete)
         return;
     }
     m_active = false;
+    m_slots.reset();
     auto callback = std::move(m_callback);
     m_callback = nullptr;
     m_onFailed = nullptr;
@@ -317,6 +465,8 @@ void PicCollection::fail(std::string_view why)
 {
     platform::log::info(kArea, "picture sets stopped: ", why);
     m_active = false;
+    m_waiting = false;
+    m_slots.reset();
     m_callback = nullptr;
     m_archive.reset();
     // Left up, the modal indicator would block all input for good.

@@ -1,10 +1,16 @@
 // The picture list ("picXml.xml": id, name, file, kind) and the picture sets:
-// the files of a list of ids fetched one after another (single pictures,
-// asset libraries, ZIP archives of pictures), registered so that PicData
+// the files of a list of ids (single pictures, asset libraries, ZIP archives
+// of pictures), registered one after another in list order so that PicData
 // finds their pictures and classes by name.
 //
 //   pictures.data(rows, "id", "name", "src", "isZip");
 //   pictures.getCanves([] { shop.startup(); }, {"300", "30001"});
+//
+// The files of the next few ids download (and decode) at once, whatever
+// order they arrive in; each is registered only at its turn, so what the
+// list order decides (the library scanned last, an archive's pictures
+// before a later picture of the same name, the progress hook's count)
+// stays as if they came one by one.
 //
 // A newer getCanves replaces a running one: the older callback never runs
 // and its files are ignored when they arrive. A fetch that fails stops where
@@ -64,6 +70,10 @@ public:
     // A fetch that fails runs ON_FAILED (when given) once it has stopped.
     void getCanves(std::function<void()> callback, std::vector<std::string> ids,
         std::function<void()> onFailed = nullptr);
+    // Starts the downloads of a getCanves of IDS that is to come (the same
+    // ids in the same order), so they run while something else finishes.
+    // Nothing is registered until that getCanves; another list drops them.
+    void prefetch(std::vector<std::string> ids);
     // The module registry's form: numeric ids.
     void getCanves(const std::vector<int>& sets, std::function<void()> onAllArrived,
         std::function<void()> onFailed) override;
@@ -89,22 +99,35 @@ public:
     std::function<void(double fraction)> progressFunction;
     std::function<void()> proComplete;
 
+    // Files of one id list downloading or held at once, ahead of the one
+    // being registered.
+    static constexpr std::size_t kFilesAhead = 6;
+
 private:
     struct Archive;
+    struct Slot;
+    struct Slots;
     enum class Kind { Picture, Library, Archive };
     static Kind kindOf(const picObj& entry);
 
     // Fetches ids from the current position on; ids done at once (pictures
-    // already loaded) are skipped in a loop, not by recursion.
+    // already loaded, files already in) are handled in a loop, not by recursion.
     void fetchFromCurrent();
-    // Starts the current id. True when it was done at once.
+    // Handles the current id when it can. True when it was done at once.
     bool startCurrent();
-    void onFetched(std::uint64_t fetch, const std::string& id, Kind kind, std::optional<Bytes> bytes);
+    // Starts the downloads of the ids of SLOTS from FROM on, up to kFilesAhead.
+    void startAhead(const std::shared_ptr<Slots>& slots, std::size_t from);
+    void startSlot(const std::shared_ptr<Slots>& slots, std::size_t index, const picObj& entry);
+    void onSlotFetched(const std::shared_ptr<Slots>& slots, std::size_t index, std::optional<Bytes> bytes);
+    void onSlotReady(Slots& slots, std::size_t index);
+    // Registers the current id from its slot; false while an archive decodes
+    // or once the fetch has failed.
+    bool handleCurrent(Slot& slot);
     void decodeNextEntry();
     // The current id is done; moves on or finishes.
     void idDone(bool callProComplete);
     void fail(std::string_view why);
-    void onProgress(std::uint64_t loaded, std::uint64_t total);
+    void onProgress(const Slots& slots, std::size_t index, std::uint64_t loaded, std::uint64_t total);
     // A completion that calls BODY(*this, arguments...) only while the
     // collection lives and FETCH is still the running fetch.
     template <class Body> auto whileCurrent(std::uint64_t fetch, Body body);
@@ -122,7 +145,10 @@ private:
     std::function<void()> m_callback;
     std::function<void()> m_onFailed;
     std::uint64_t m_fetch = 0; // Which getCanves the running fetch is.
+    std::shared_ptr<Slots> m_slots; // The running fetch's files.
+    std::shared_ptr<Slots> m_prefetched; // Files for a getCanves to come.
     bool m_active = false;
+    bool m_waiting = false; // The current id waits for its file.
     bool m_startingInLoop = false;
     bool m_indicatorUp = false; // Shown by a fetch and not closed since.
     std::unique_ptr<Archive> m_archive;

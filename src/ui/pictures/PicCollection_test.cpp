@@ -92,21 +92,20 @@ TEST_F(PicCollectionTest, NoIdsMeansNoFetchAndNoCallback)
     EXPECT_EQ(m_indicator.closes, 0);
 }
 
-TEST_F(PicCollectionTest, FetchesOneFileAtATimeAndCallsBackOnceAfterTheLast)
+TEST_F(PicCollectionTest, FetchesAheadAndCallsBackOnceAfterTheLast)
 {
     int completes = 0;
     m_pics.proComplete = [&] { ++completes; };
     m_pics.getCanves(std::vector<int> {5, 9, 12}, counted(), nullptr);
 
-    ASSERT_EQ(m_source.fetched.size(), 1u);
-    while (m_source.fetched.size() < 3 && m_source.runOne())
+    ASSERT_EQ(m_source.fetched.size(), 3u) << "the files were not asked for at once";
+    while (completes < 3 && m_source.runOne())
         EXPECT_EQ(m_callbacks, 0) << "called back before the last file";
     m_source.runAll();
 
     EXPECT_EQ(m_source.fetched,
         (std::vector<std::string> {
             "res/pics/ball.png?=7", "res/libs/newMain.lib?=7", "res/zips/cards.zip?=7"}));
-    EXPECT_EQ(m_source.maxInFlight, 1u);
     EXPECT_EQ(m_callbacks, 1);
     EXPECT_EQ(completes, 3);
     EXPECT_EQ(m_indicator.closes, 1);
@@ -118,6 +117,89 @@ TEST_F(PicCollectionTest, FetchesOneFileAtATimeAndCallsBackOnceAfterTheLast)
     EXPECT_TRUE(m_pics.getNameBit("cards/gold"));
     EXPECT_TRUE(m_pics.getNameBit(""));
     EXPECT_EQ(m_pics.entry("cards/gold.png")->_src, "res/zips/cards/gold.png");
+}
+
+TEST_F(PicCollectionTest, ALongListKeepsOnlyAFewFilesOnTheirWay)
+{
+    std::vector<std::string> ids;
+    Value rows = Value::array();
+    for (int i = 100; i < 120; ++i) {
+        const std::string file = "pics/p" + std::to_string(i) + ".png";
+        rows.push(picRow(std::to_string(i), "p" + std::to_string(i), file));
+        m_source.files["res/" + file] = solidPng(1, 1, 0xFF000000);
+        ids.push_back(std::to_string(i));
+    }
+    m_pics.data(rows, "id", "name", "src", "isZip");
+    m_pics.getCanves(counted(), ids);
+    m_source.runAll();
+
+    EXPECT_EQ(m_callbacks, 1);
+    EXPECT_EQ(m_source.fetched.size(), 20u);
+    EXPECT_EQ(m_source.maxInFlight, PicCollection::kFilesAhead);
+}
+
+// Files that arrive in the reverse order are still registered in list order:
+// the hook counts them in that order and the library scanned last wins.
+TEST_F(PicCollectionTest, FilesArrivingOutOfOrderAreRegisteredInListOrder)
+{
+    m_pics.data(
+        Value::array({picRow("10", "second", "libs/second.lib", "swf")}), "id", "name", "src", "isZip");
+    m_source.files["res/libs/second.lib"] = libraryOf({{"btnSkin_add_up", solidPng(2, 2, 0xFF0000FF)}});
+    const LibraryPtr none;
+    std::vector<std::pair<bool, std::uint32_t>> seen; // At each hook: ball in? the button's colour.
+    auto colour = [&] {
+        const LibraryPtr library = m_pics.LoadArr("btnSkin_add_up");
+        return library ? library->getDefinition("btnSkin_add_up")->picture->at(0, 0) : 0u;
+    };
+    m_pics.proComplete = [&] { seen.emplace_back(m_pics.getNameBit("ball") != nullptr, colour()); };
+    m_pics.getCanves([&] { seen.emplace_back(true, 1u); }, {"9", "10", "5", "12"});
+    m_source.runAllNewestFirst();
+
+    const std::vector<std::pair<bool, std::uint32_t>> expected {
+        {false, 0xFFFF0000}, {false, 0xFF0000FF}, {true, 0xFF0000FF}, {true, 0xFF0000FF}, {true, 1u}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(m_pics.getNameBit("cards/gold"));
+}
+
+TEST_F(PicCollectionTest, AFileThatFailsAheadStopsTheFetchOnlyAtItsTurn)
+{
+    m_source.files.erase("res/zips/cards.zip");
+    int completes = 0;
+    int failures = 0;
+    m_pics.proComplete = [&] { ++completes; };
+    m_pics.getCanves(counted(), {"5", "9", "12", "5"}, [&] { ++failures; });
+    m_source.runAllNewestFirst();
+
+    EXPECT_EQ(completes, 2) << "the ids before the failed file were not all registered";
+    EXPECT_TRUE(m_pics.getNameBit("ball"));
+    EXPECT_TRUE(m_pics.LoadArr("btnSkin_add_up"));
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(m_callbacks, 0);
+    EXPECT_FALSE(m_pics.fetching());
+}
+
+TEST_F(PicCollectionTest, PrefetchedFilesWaitForTheirGetCanves)
+{
+    m_pics.prefetch({"5", "9"});
+    EXPECT_EQ(m_source.fetched.size(), 2u);
+    m_source.runAll();
+    EXPECT_FALSE(m_pics.getNameBit("ball")) << "registered before its getCanves";
+    EXPECT_FALSE(m_pics.LoadArr("btnSkin_add_up"));
+
+    int completes = 0;
+    m_pics.proComplete = [&] { ++completes; };
+    m_pics.getCanves(counted(), {"5", "9"});
+    EXPECT_EQ(m_callbacks, 1) << "the files already in did not complete at once";
+    EXPECT_EQ(completes, 2);
+    EXPECT_EQ(m_source.fetched.size(), 2u);
+    EXPECT_TRUE(m_pics.getNameBit("ball"));
+
+    // Another list drops what was fetched for the first.
+    m_pics.prefetch({"12"});
+    m_pics.getCanves(counted(), {"9"});
+    m_source.runAll();
+    EXPECT_EQ(m_callbacks, 2);
+    EXPECT_FALSE(m_pics.getNameBit("cards/gold"));
 }
 
 TEST_F(PicCollectionTest, AnArchiveCountsAsDoneForTheHookOnceOpen)
@@ -151,8 +233,7 @@ TEST_F(PicCollectionTest, LoadedPicturesCompleteBeforeGetCanvesReturns)
 TEST_F(PicCollectionTest, LibrariesAreFetchedEveryTimeAndTheLastScanWins)
 {
     m_pics.getCanves(counted(), {"9", "9"});
-    m_source.runOne(); // The first library arrives...
-    m_source.runOne(); // ...and is opened.
+    while (!m_pics.LoadArr("btnSkin_add_up") && m_source.runOne()) { } // The first library is in.
     const LibraryPtr first = m_pics.LoadArr("btnSkin_add_up");
     m_source.runAll();
 

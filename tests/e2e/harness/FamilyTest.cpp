@@ -66,7 +66,7 @@ void FamilyTest::resetAll()
 }
 
 void FamilyTest::start(const std::string& scenario, int client, int terrace, std::vector<std::string> launch,
-    const std::string& cdnFolder)
+    const std::string& cdnFolder, const std::string& library)
 {
     server = InProcessServer::fromJson(
         scenario, {.resources = {dir / "config", sourcePath("resources"), placeholderArtDir()}});
@@ -76,7 +76,7 @@ void FamilyTest::start(const std::string& scenario, int client, int terrace, std
         << "<Config><AMF url=\"" << base << "gateway\"/><ResourcePath>" << base << "assets/</ResourcePath>"
         << "<version>1.0.2</version><Debug>0</Debug><versionTeam>10002</versionTeam>"
         << "<Client>" << client << "</Client><terrace>" << terrace << "</terrace><iosOrAnd>2</iosOrAnd>"
-        << "<picSrc>" << base << "assets/main.lib</picSrc></Config>";
+        << "<picSrc>" << base << library << "</picSrc></Config>";
     wiring = std::make_unique<app::ClientWiring>(
         app::ClientPlatform {kit.loop(), *loader, *store, page, kit.stage(), mixer});
     launch.push_back("--cdnpath=" + base + cdnFolder);

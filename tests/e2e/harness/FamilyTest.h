@@ -55,9 +55,10 @@ protected:
     // Starts the stand-in server with SCENARIO and the client against it,
     // with a configuration of edition CLIENT (1 phone, 0 web) and channel
     // TERRACE; LAUNCH adds launch parameters; the resource base is the
-    // server's root followed by CDN_FOLDER.
+    // server's root followed by CDN_FOLDER; the main library is LIBRARY
+    // under the server's root.
     void start(const std::string& scenario, int client, int terrace, std::vector<std::string> launch = {},
-        const std::string& cdnFolder = "");
+        const std::string& cdnFolder = "", const std::string& library = "assets/main.lib");
 
     // Runs the loop until DONE holds; fails (with WHAT) when it never does.
     bool waitFor(const std::function<bool()>& done, const char* what);

@@ -64,23 +64,35 @@ public:
     }
 
     // Runs the oldest waiting completion; false when none waits.
-    bool runOne()
-    {
-        if (m_pending.empty())
-            return false;
-        auto next = std::move(m_pending.front());
-        m_pending.pop_front();
-        next();
-        return true;
-    }
+    bool runOne() { return runFrom(false); }
+    // Runs the newest waiting completion: files then arrive in the reverse
+    // of the order they were asked for.
+    bool runNewest() { return runFrom(true); }
     // Runs completions (and those they cause) until none waits.
     void runAll()
     {
         while (runOne()) { }
     }
+    void runAllNewestFirst()
+    {
+        while (runNewest()) { }
+    }
     std::size_t pending() const { return m_pending.size(); }
 
 private:
+    bool runFrom(bool newest)
+    {
+        if (m_pending.empty())
+            return false;
+        auto next = std::move(newest ? m_pending.back() : m_pending.front());
+        if (newest)
+            m_pending.pop_back();
+        else
+            m_pending.pop_front();
+        next();
+        return true;
+    }
+
     std::deque<std::function<void()>> m_pending;
 };
 
