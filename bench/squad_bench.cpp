@@ -1,0 +1,321 @@
+// The squad list's frame budget: the real PlayersListFrame with sixteen
+// cards (four in sight, their pictures made here: backgrounds, heads,
+// quality backdrops, forms, flags, the position icon, button skins) above
+// the bottom bar with its count and buttons.
+//
+// The yardstick is the naive redraw: the same screen in sight drawn straight
+// with cairo and pango every frame, nothing kept. Against it: the retained
+// renderer's frame where one card's stamina changes (a refill, the typical
+// frame), an unchanged frame, and the renderer's full redraw with warm
+// caches. The ratios are printed after the runs.
+#include "modules/squad/PlayersListElements.h"
+#include "modules/squad/PlayersListFrame.h"
+#include "platform/core/Clock.h"
+#include "platform/core/MainLoop.h"
+#include "platform/display/Fonts.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/net/HttpLoader.h"
+#include "platform/render/Renderer.h"
+#include "shell/root/ObjectPool.h"
+#include "ui/components/testing/PictureBook.h"
+#include "ui/kit/PictureKit.h"
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace platform::display;
+using namespace platform::render;
+using platform::Value;
+
+namespace {
+
+constexpr int kPlayers = 16;
+constexpr int kInSight = 4;
+
+// A picture of soft bands in RGB, opaque.
+void paint(BitmapData& picture, uint32_t rgb)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel32(x, y, 0xFF000000u | (rgb + uint32_t(y / 6) * 0x010101u));
+}
+
+Value squad()
+{
+    Value entries = Value::array();
+    for (int i = 0; i < kPlayers; ++i) {
+        Value entry = Value::object();
+        entry.set("playerid", 200001 + i);
+        entry.set("physical", 30 + i * 4);
+        entry.set("complexscore", 85.25 + i);
+        entry.set("qhlevel", i % 12);
+        entry.set("bestposition", 1 + i % 14);
+        entry.set("injure", i % 5 == 3);
+        entry.set("currentposition", i < 11 ? 1 + i : 0);
+        entry.set("playerStatus", 1 + i % 5);
+        entries.push(entry);
+    }
+    return entries;
+}
+
+// The pictures the screen asks for, by name.
+struct Pictures {
+    ui::testing::PictureBook book;
+    Pictures()
+    {
+        fonts::useDefaultFonts();
+        paint(*book.add("PlayerElementsBmp", 878, 138, 0), 0x305868);
+        paint(*book.add("downBarBG", 912, 76, 0), 0x504870);
+        for (const char* name : {"huiseBg", "jinseBg", "lanseBg", "ziseBg", "lvseBg", "anjinBg", "redBg"})
+            paint(*book.add(name, 86, 96, 0), 0x806040);
+        for (const char* name : {"shenyong", "jijia", "yiban", "dimi", "jicha"})
+            paint(*book.add(name, 32, 32, 0), 0x408040);
+        for (int type = 1; type <= 4; ++type)
+            paint(*book.add("p_Icon_" + std::to_string(type), 48, 48, 0), 0x704050);
+        for (const char* skin : {"btn2", "btn5", "zhenrongUse"})
+            for (const char* state : {"_up", "_over", "_down"})
+                paint(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
+        paint(*book.add("ButtonNengLiang2", 28, 24, 0), 0xA0A040);
+        paint(*book.add("shang", 28, 24, 0), 0xA04040);
+        head = BitmapData::create(84, 96, true, 0);
+        paint(*head, 0x907060);
+        flag = BitmapData::create(32, 24, true, 0);
+        paint(*flag, 0x2050A0);
+    }
+    std::shared_ptr<BitmapData> head;
+    std::shared_ptr<BitmapData> flag;
+};
+
+struct SquadScreen {
+    Pictures pictures;
+    platform::FakeClock clock;
+    platform::MainLoop loop {clock};
+    platform::net::HttpLoader http {loop};
+    shell::ObjectPool pool;
+    ui::PictureKit kit {loop, http, pool};
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
+    std::shared_ptr<squad::PlayersListFrame> frame = std::make_shared<squad::PlayersListFrame>(kit);
+    RenderTarget target {960, 640};
+    Renderer renderer;
+
+    SquadScreen()
+    {
+        frame->creat();
+        frame->txt_count->setText("16/25");
+        frame->showPlayers(squad());
+        // The pictures the loader would bring.
+        for (auto* card : frame->cards()) {
+            card->head->setBitmapData(pictures.head);
+            card->flag->setBitmapData(pictures.flag);
+        }
+        stage->addChild(frame);
+        renderer.render(*stage, target);
+    }
+    TextField& stamina() { return *frame->cards()[1]->values[5]; }
+    void draw() { renderer.render(*stage, target); }
+};
+
+cairo_surface_t* surfaceOf(const BitmapData& picture)
+{
+    auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width(), picture.height());
+    cairo_surface_flush(surface);
+    auto* rows = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < picture.height(); ++y)
+        std::copy(picture.data() + y * picture.width(), picture.data() + (y + 1) * picture.width(),
+            reinterpret_cast<uint32_t*>(rows + y * stride));
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+// The screen in sight drawn straight with cairo and pango each frame: the
+// pictures of the four cards and the bar, and every text as the screen has it.
+class NaiveSquadScreen {
+public:
+    explicit NaiveSquadScreen(SquadScreen& screen)
+    {
+        m_staminaField = &screen.stamina();
+        collect(*screen.stage, 0, 0);
+        m_family = fonts::resolve("Microsoft JhengHei");
+    }
+    ~NaiveSquadScreen()
+    {
+        for (auto& piece : m_pictures)
+            cairo_surface_destroy(piece.surface);
+    }
+    NaiveSquadScreen(const NaiveSquadScreen&) = delete;
+    NaiveSquadScreen& operator=(const NaiveSquadScreen&) = delete;
+
+    void draw(cairo_surface_t* surface, int stamina)
+    {
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 0.3, 0.25, 0.3);
+        cairo_paint(cr);
+        for (const auto& piece : m_pictures) {
+            cairo_save(cr);
+            cairo_translate(cr, piece.x, piece.y);
+            cairo_scale(cr, piece.scaleX, piece.scaleY);
+            cairo_set_source_surface(cr, piece.surface, 0, 0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        for (size_t i = 0; i < m_texts.size(); ++i) {
+            const Text& text = m_texts[i];
+            PangoFontDescription* font = pango_font_description_new();
+            pango_font_description_set_family(font, m_family.c_str());
+            pango_font_description_set_weight(font, text.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+            pango_font_description_set_absolute_size(font, text.size * PANGO_SCALE);
+            pango_layout_set_font_description(layout, font);
+            const std::string shown = i == m_stamina ? std::to_string(stamina) + "%" : text.text;
+            pango_layout_set_text(layout, shown.c_str(), int(shown.size()));
+            cairo_move_to(cr, text.x + 2, text.y + 2);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            pango_cairo_show_layout(cr, layout);
+            pango_font_description_free(font);
+        }
+        g_object_unref(layout);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+    }
+
+private:
+    struct Picture {
+        cairo_surface_t* surface;
+        double x, y, scaleX, scaleY;
+    };
+    struct Text {
+        std::string text;
+        double x, y, size;
+        bool bold;
+    };
+    void collect(const DisplayObject& node, double x, double y)
+    {
+        if (!node.visible())
+            return;
+        x += node.x();
+        y += node.y();
+        if (y > 640)
+            return;
+        if (node.kind() == DisplayObject::Kind::Bitmap) {
+            const auto& bitmap = static_cast<const Bitmap&>(node);
+            if (bitmap.bitmapData())
+                m_pictures.push_back({surfaceOf(*bitmap.bitmapData()), x, y, node.scaleX(), node.scaleY()});
+        } else if (node.kind() == DisplayObject::Kind::Text) {
+            const auto& field = static_cast<const TextField&>(node);
+            if (!field.text().empty()) {
+                if (&field == m_staminaField)
+                    m_stamina = m_texts.size();
+                const auto& format = field.defaultTextFormat();
+                m_texts.push_back(
+                    {field.text(), x, y, format.size.value_or(12), format.bold.value_or(false)});
+            }
+        }
+        if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&node))
+            for (int i = 0; i < container->numChildren(); ++i)
+                collect(*container->getChildAt(i), x, y);
+    }
+
+    const TextField* m_staminaField = nullptr;
+    std::vector<Picture> m_pictures;
+    std::vector<Text> m_texts;
+    size_t m_stamina = size_t(-1);
+    std::string m_family;
+};
+
+std::map<std::string, std::vector<double>> g_nsPerIteration;
+
+using Clock = std::chrono::steady_clock;
+void record(benchmark::State& state, const std::string& name, Clock::time_point start)
+{
+    if (state.iterations() > 1)
+        g_nsPerIteration[name].push_back(
+            std::chrono::duration<double>(Clock::now() - start).count() * 1e9 / double(state.iterations()));
+}
+
+double median(std::vector<double> runs)
+{
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
+void BM_NaiveRedraw(benchmark::State& state)
+{
+    SquadScreen screen;
+    NaiveSquadScreen naive(screen);
+    RenderTarget target(960, 640);
+    int stamina = 30;
+    const auto start = Clock::now();
+    for (auto _ : state)
+        naive.draw(target.surface(), stamina = stamina == 30 ? 80 : 30);
+    record(state, "naive", start);
+}
+BENCHMARK(BM_NaiveRedraw);
+
+// A refill: one card's stamina goes from 30 % to 80 % and back, frame by frame.
+void BM_RefillFrame(benchmark::State& state)
+{
+    SquadScreen screen;
+    bool up = false;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        up = !up;
+        screen.stamina().setText(up ? "80%" : "30%");
+        screen.draw();
+    }
+    record(state, "refill", start);
+}
+BENCHMARK(BM_RefillFrame);
+
+void BM_UnchangedFrame(benchmark::State& state)
+{
+    SquadScreen screen;
+    const auto start = Clock::now();
+    for (auto _ : state)
+        screen.draw();
+    record(state, "unchanged", start);
+}
+BENCHMARK(BM_UnchangedFrame);
+
+void BM_WarmFullRedraw(benchmark::State& state)
+{
+    SquadScreen screen;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        screen.renderer.invalidateAll();
+        screen.draw();
+    }
+    record(state, "full", start);
+}
+BENCHMARK(BM_WarmFullRedraw);
+
+void ratio(const char* what, const char* of, const char* target)
+{
+    if (g_nsPerIteration.count(of) && g_nsPerIteration.count("naive"))
+        std::printf("%s / naive redraw: %.3f%% (target %s)\n", what,
+            100 * median(g_nsPerIteration[of]) / median(g_nsPerIteration["naive"]), target);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ratio("refill frame (typical)", "refill", "< 1%");
+    ratio("unchanged frame", "unchanged", "none");
+    ratio("warm full redraw", "full", "none");
+    return 0;
+}
