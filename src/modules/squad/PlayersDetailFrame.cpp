@@ -68,7 +68,7 @@ std::shared_ptr<ui::Button> button(Sprite& parent, std::string_view name, double
     int height, std::string_view skin, std::string_view text)
 {
     auto made = ui::DastroComponent::createButton(
-        &parent, {.x = x, .y = y, .width = width, .height = height, .skin = skin, .label = text, .size = 20});
+        &parent, {.x = x, .y = y, .width = width, .height = height, .skin = skin, .label = text, .size = height < 30 ? 16.0 : 20.0});
     made->setName(std::string(name));
     return made;
 }
@@ -176,7 +176,7 @@ PlayersDetailFrame::PlayersDetailFrame(ui::PictureKit& pictures)
     btn_teXun = button(*this, names::specialTraining, 180, 570, 140, 46, "zhenrongUse", "球员特训");
     btn_weiZhi = button(*this, names::positionTraining, 330, 570, 140, 46, "zhenrongUse", "位置训练");
     btn_weiZhi->setVisible(false);
-    btn_jieYue = button(*this, names::release, 480, 570, 120, 46, "zhuanjia", "解约");
+    btn_jieYue = button(*this, names::release, 500, 580, 69, 25, "zhuanjia", "解约");
     btn_zhiLiao = button(*this, names::treat, 620, 570, 120, 46, "btn2", "治  疗");
     btn_xunHua = button(*this, names::pepTalk, 770, 570, 120, 46, "btn2", "训  话");
 }
