@@ -21,6 +21,8 @@
 #include "ui/components/testing/PictureBook.h"
 #include "ui/kit/PictureKit.h"
 
+#include "FrameBudget.h"
+
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -34,6 +36,9 @@
 
 using namespace platform::display;
 using namespace platform::render;
+using frame_budget::Clock;
+using frame_budget::record;
+using frame_budget::surfaceOf;
 using platform::Value;
 
 namespace {
@@ -123,19 +128,6 @@ struct SquadScreen {
     TextField& stamina() { return *frame->cards()[1]->values[5]; }
     void draw() { renderer.render(*stage, target); }
 };
-
-cairo_surface_t* surfaceOf(const BitmapData& picture)
-{
-    auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width(), picture.height());
-    cairo_surface_flush(surface);
-    auto* rows = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < picture.height(); ++y)
-        std::copy(picture.data() + y * picture.width(), picture.data() + (y + 1) * picture.width(),
-            reinterpret_cast<uint32_t*>(rows + y * stride));
-    cairo_surface_mark_dirty(surface);
-    return surface;
-}
 
 // The screen in sight drawn straight with cairo and pango each frame: the
 // pictures of the four cards and the bar, and every text as the screen has it.
@@ -232,22 +224,6 @@ private:
     std::string m_family;
 };
 
-std::map<std::string, std::vector<double>> g_nsPerIteration;
-
-using Clock = std::chrono::steady_clock;
-void record(benchmark::State& state, const std::string& name, Clock::time_point start)
-{
-    if (state.iterations() > 1)
-        g_nsPerIteration[name].push_back(
-            std::chrono::duration<double>(Clock::now() - start).count() * 1e9 / double(state.iterations()));
-}
-
-double median(std::vector<double> runs)
-{
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
-}
-
 void BM_NaiveRedraw(benchmark::State& state)
 {
     SquadScreen screen;
@@ -298,13 +274,6 @@ void BM_WarmFullRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_WarmFullRedraw);
 
-void ratio(const char* what, const char* of, const char* target)
-{
-    if (g_nsPerIteration.count(of) && g_nsPerIteration.count("naive"))
-        std::printf("%s / naive redraw: %.3f%% (target %s)\n", what,
-            100 * median(g_nsPerIteration[of]) / median(g_nsPerIteration["naive"]), target);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -314,8 +283,8 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    ratio("refill frame (typical)", "refill", "< 1%");
-    ratio("unchanged frame", "unchanged", "none");
-    ratio("warm full redraw", "full", "none");
+    frame_budget::ratio("refill frame (typical)", "refill", "< 1%");
+    frame_budget::ratio("unchanged frame", "unchanged", "none");
+    frame_budget::ratio("warm full redraw", "full", "none");
     return 0;
 }

@@ -1,0 +1,68 @@
+// What the screen families' frame-budget benchmarks share: a picture as a
+// cairo surface for the naive redraw, the time per iteration of each run by
+// name, and the ratio of a run's median to the naive redraw's, printed after
+// the runs.
+//
+//   record(state, "refill", start);                     // at the end of a benchmark
+//   frame_budget::ratio("refill frame (typical)", "refill", "< 1%");
+#pragma once
+
+#include "platform/display/BitmapData.h"
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace frame_budget {
+
+using Clock = std::chrono::steady_clock;
+
+inline std::map<std::string, std::vector<double>>& runs()
+{
+    static std::map<std::string, std::vector<double>> byName;
+    return byName;
+}
+
+// PICTURE as a new cairo image surface (the caller destroys it).
+inline cairo_surface_t* surfaceOf(const platform::display::BitmapData& picture)
+{
+    auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width(), picture.height());
+    cairo_surface_flush(surface);
+    auto* rows = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < picture.height(); ++y)
+        std::copy(picture.data() + y * picture.width(), picture.data() + (y + 1) * picture.width(),
+            reinterpret_cast<uint32_t*>(rows + y * stride));
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+// Keeps the time per iteration of the run NAME that began at START.
+inline void record(benchmark::State& state, const std::string& name, Clock::time_point start)
+{
+    if (state.iterations() > 1)
+        runs()[name].push_back(
+            std::chrono::duration<double>(Clock::now() - start).count() * 1e9 / double(state.iterations()));
+}
+
+inline double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Prints the median of run OF against the naive redraw's ("naive").
+inline void ratio(const char* what, const char* of, const char* target)
+{
+    if (runs().count(of) && runs().count("naive"))
+        std::printf("%s / naive redraw: %.3f%% (target %s)\n", what,
+            100 * median(runs()[of]) / median(runs()["naive"]), target);
+}
+
+} // namespace frame_budget
