@@ -67,8 +67,14 @@ std::shared_ptr<TextField> panel(Sprite& parent, double x, double y, double widt
 std::shared_ptr<ui::Button> button(Sprite& parent, std::string_view name, double x, double y, int width,
     int height, std::string_view skin, std::string_view text)
 {
-    auto made = ui::DastroComponent::createButton(
-        &parent, {.x = x, .y = y, .width = width, .height = height, .skin = skin, .label = text, .size = height < 30 ? 16.0 : 20.0});
+    auto made = ui::DastroComponent::createButton(&parent,
+        {.x = x,
+            .y = y,
+            .width = width,
+            .height = height,
+            .skin = skin,
+            .label = text,
+            .size = height < 30 ? 16.0 : 20.0});
     made->setName(std::string(name));
     return made;
 }
