@@ -141,7 +141,7 @@ void PlayersListMed::drawCount(int players, int cap)
 
 void PlayersListMed::onLook(platform::Event& event)
 {
-    showPlayerDetail(static_cast<PlayerEvent&>(event)._obj["playerid"]);
+    showPlayerDetail(static_cast<PlayerEvent&>(event)._obj["playerid"], true);
 }
 
 void PlayersListMed::showPlayerDetail(double playerid)
@@ -150,21 +150,22 @@ void PlayersListMed::showPlayerDetail(double playerid)
         showPlayerDetail(Value(playerid));
 }
 
-void PlayersListMed::showPlayerDetail(const Value& playerid)
+void PlayersListMed::showPlayerDetail(const Value& playerid, bool fromCard)
 {
     const std::uint64_t request = ++m_detailRequest;
-    requestPlayersDetail(m_context.gateway, playerid, callbacks().wrap([this, request](PlayerDetail detail) {
-        if (request != m_detailRequest || detail.result != DetailResult::Shown)
-            return; // a newer detail was asked for, or none came: the list stays
-        if (!inCatalogue(detail.body["playerid"])) {
-            platform::log::debug(kArea, "player ", detail.body["playerid"].toString(),
-                " is not in the player table; the list stays");
-            return;
-        }
-        if (auto* parent = frame().parent())
-            parent->removeChild(&frame());
-        dispatchAction(shell::ActionCollection::GOPlayerDetail, detail.body);
-    }));
+    requestPlayersDetail(
+        m_context.gateway, playerid, callbacks().wrap([this, request, fromCard](PlayerDetail detail) {
+            if (request != m_detailRequest || detail.result != DetailResult::Shown)
+                return; // a newer detail was asked for, or none came: the list stays
+            if (!inCatalogue(detail.body["playerid"])) {
+                platform::log::debug(kArea, "player ", detail.body["playerid"].toString(),
+                    " is not in the player table; the list stays");
+                return;
+            }
+            if (auto* parent = frame().parent(); parent && fromCard)
+                parent->removeChild(&frame());
+            dispatchAction(shell::ActionCollection::GOPlayerDetail, detail.body);
+        }));
 }
 
 void PlayersListMed::onRefill(platform::Event& event)

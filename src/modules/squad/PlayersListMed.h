@@ -32,8 +32,9 @@ public:
     void onRemove() override;
     void handleAction(shell::Action& action) override;
 
-    // Sends 1029 for PLAYERID; a found player's detail takes the list's place.
-    void showPlayerDetail(const platform::Value& playerid);
+    // Sends 1029 for PLAYERID; a found player's detail goes in front, and
+    // from a card (FROM_CARD) takes the list's place.
+    void showPlayerDetail(const platform::Value& playerid, bool fromCard = false);
     // The family call: the same, while the squad is running.
     void showPlayerDetail(double playerid) override;
 

@@ -708,6 +708,20 @@ TEST_F(SquadRoads, SpecialTrainingsCloseShowsThePlayerAgain)
     EXPECT_EQ(page().txt_name->text(), "艾舍帕法+7");
 }
 
+TEST_F(SquadRoads, OnPhonesTheCardsTakeThePackagedFlagsAndLineUpMarks)
+{
+    openSquad(R"("1027": )" + listReply({R"({"playerid": 200001, "physical": 50, "bestposition": 3,
+        "currentposition": 3, "playerStatus": 1, "qhlevel": 0, "complexscore": 1})"}),
+        1);
+    PlayersListElements& shown = *card("200001");
+    EXPECT_NE(shown.flag->bitmapData(), nullptr); // "aierweiya" of the main library
+    EXPECT_NE(shown.lineupMark->bitmapData(), nullptr); // "3"
+    EXPECT_TRUE(waitFor([&] { return shown.head->bitmapData() != nullptr; }, "the head"));
+    EXPECT_EQ(getsOf("guoqi/aierweiya.jpg"), 0);
+    EXPECT_EQ(getsOf("onTheTeam/3.png"), 0);
+    EXPECT_GE(getsOf("playerImg/2815934.png"), 1); // Android's picture
+}
+
 TEST_F(SquadRoads, ScreenshotsOfTheScreens)
 {
     const fs::path out = fs::path(screenshotPath(""));
