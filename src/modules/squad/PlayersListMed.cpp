@@ -174,10 +174,12 @@ void PlayersListMed::onRefill(platform::Event& event)
     if (shell::readInt(entry, "physical") == 100)
         return AlertManager::showAlertMessage("体能为满", "2");
     // The answer refills the card of this player in the list it was asked from.
-    const Value playerid = entry["playerid"];
+    // The entry is the refill's control: the answer holds it, so no other
+    // entry takes its place while the refill is out.
     std::weak_ptr<ui::FixedList> list = frame().fix;
-    requestAddBody(m_context.spend, entry.identity(), playerid,
-        callbacks().wrap([this, playerid, list](AddBodyResult result) {
+    requestAddBody(m_context.spend, entry.identity(), entry["playerid"],
+        callbacks().wrap([this, entry, list](AddBodyResult result) {
+            const Value playerid = entry["playerid"];
             switch (result) {
             case AddBodyResult::Refilled:
                 AlertManager::showGifAlert("tineng");
