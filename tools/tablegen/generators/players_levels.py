@@ -7,15 +7,18 @@ sites, tops or a premium row's 20s so that most counts stay, and keeps a move
 by the rule of an annealing walk over the distance from the stated figures.
 It draws from its own seeded generator, so it always ends at the same rows.
 
-Two walks: the first over every figure, the second (with the counts weighing
-a hundred times the site figures) until the counts all hold. The counts:
+Three walks: the first over every figure, the second (with the counts weighing
+a hundred times the site figures) until the counts all hold, the third with
+the same weights over moves that keep the counts (a row swaps its levels at
+two sites, or hands a top site to a row of its family and grade) for the
+site figures. The counts:
 cells per level; per family and grade the secondary cells by value, the rows
 with two or more top sites and the sites above base (range ends and median);
 the rows topped in and out of their group's line; the single-site rows by
 site; what the base row's top, secondary and base sites become in the
-premium row; every exchange card site. The site figures, which the walk
-meets as nearly as it gets: per position group how often each site is a top
-and a secondary site, the left and right pairs, the wing-backs with their
+premium row; every exchange card site. The site figures: per position group
+how often each site is a top and a secondary site, which the walks meet as
+nearly as they get, the left and right pairs, the wing-backs with their
 backs."""
 
 import math
@@ -95,6 +98,8 @@ class LevelRepair:
         self.outside = {}
         self.held = {}
         self.frozen = set(frozen)
+        # Rows the last walk leaves as they are (the team-creation stars).
+        self.kept = set()
         premiums = sorted(k for k in keys if fam(k) == 4)
         self.card_no = {k: n for n, k in enumerate(premiums, start=1)}
         self.card_sites = {int(k): v["site"] - 1 for k, v in pins["exchange_site_exceptions"].items()}
@@ -534,13 +539,14 @@ class LevelRepair:
         return view
 
     # ---- the walk ------------------------------------------------------------------------------------
-    def run(self, L, steps=600000, polish=200000):
+    def run(self, L, steps=600000, polish=200000, swaps=600000):
         """The walk over every figure, then one over the figures that always
         hold (the site figures may stay open) until those are all met."""
         self.walk(L, steps, self.t_start)
         every = self.targets
         self.targets = {key: (lo, hi, w if key[0] in SITE_FIGURES else 100 * w) for key, (lo, hi, w) in every.items()}
         self.walk(L, polish, 0.3, settled=lambda missed: all(key[0] in SITE_FIGURES for key in missed))
+        self.swap_walk(L, swaps)
         self.targets = every
         fig = Figures(self.targets)
         for k in self.keys:
@@ -549,6 +555,169 @@ class LevelRepair:
             if fam(k) == 3:
                 fig.add([("cell", v) for v in L[k]], 1)
         return fig
+
+    def swap_sites(self, key):
+        """The sites of which a swap within a row must move one to change the figure KEY."""
+        if key[0] in ("gtop", "gsec", "single"):
+            return [key[-1]]
+        if key[0] == "pair":
+            for pair in self.p["left_right"]:
+                if pair["pair"] == key[1]:
+                    return [s - 1 for s in pair["sites"]]
+        if key[0] in ("wing", "wing_back"):
+            return [key[1], key[1] + 2]
+        return list(range(13))
+
+    def swap_walk(self, L, steps, temperature=0.3):
+        """The last stretch, for the figures of how sites go together. Two
+        moves that keep every count per level, the secondary cells and the
+        rows with several tops: a row swaps its levels at two sites, or one
+        row hands a top site to another row of its family and grade, taking
+        that row's level at the site it gives up. A move that changes
+        nothing is always taken, so the walk can cross a chain of rows that
+        pass a site on; a premium row keeps its 20s, and so its exchange
+        card. It ends when every figure holds."""
+        rng = self.rng
+        fig = Figures(self.targets)
+        cache, holders = {}, {}
+
+        def feats(k, rows):
+            return self.features(k, rows[k], rows[self.base_of[k]] if fam(k) == 4 else None)
+
+        def hold(k, sign):
+            for key in cache[k]:
+                if sign > 0:
+                    holders.setdefault(key, set()).add(k)
+                else:
+                    holders.get(key, set()).discard(k)
+
+        for k in self.keys:
+            cache[k] = feats(k, L)
+            fig.add(cache[k], 1)
+        for k in L:
+            if fam(k) == 3:
+                fig.add([("cell", v) for v in L[k]], 1)
+        units = [u for u in self.units(L) if not set(u) & self.kept]
+        start = {r: list(L[r]) for u in units for r in u}
+        unit_of = {r: u for u in units for r in u}
+        for r in unit_of:
+            hold(r, 1)
+        by_type, by_cls = {}, {}
+        for u in units:
+            by_type.setdefault(self.types[u[0]], []).append(u)
+            by_cls.setdefault(self.cls[u[0]], []).append(u)
+
+        def one_of(pool):
+            return pool[rng.randrange(len(pool))] if pool else None
+
+        def swap(unit, i):
+            lv = L[unit[0]]
+            j = rng.randrange(13)
+            if i == j or lv[i] == lv[j]:
+                return None
+            new = list(lv)
+            new[i], new[j] = new[j], new[i]
+            return self.derive(unit, new, L)
+
+        def hand_over(giver, taker, i, j):
+            """GIVER's top at site I goes to TAKER's site J, whose level GIVER takes at I."""
+            a, b = list(L[giver[0]]), list(L[taker[0]])
+            top = max(a)
+            if a[i] != top or b[j] == top or max(b) != top or a.count(top) < 2 and b.count(top) > 1:
+                return None
+            a[i], b[j] = b[j], top
+            rows = self.derive(giver, a, L)
+            rows.update(self.derive(taker, b, L))
+            return rows
+
+        missed = {key for key in self.targets if fig.miss(key, fig.count.get(key, 0))}
+        miss = fig.total()
+        best = (miss, dict(L))
+        for _ in range(steps):
+            if not missed:
+                break
+            key = sorted(missed, key=str)[rng.randrange(len(missed))] if rng.random() < 0.8 else None
+            sites = self.swap_sites(key) if key else list(range(13))
+            over = key is not None and fig.count.get(key, 0) > self.targets[key][1]
+            if over and holders.get(key):
+                unit = one_of(sorted(unit_of[r] for r in holders[key] if r in unit_of))
+            elif key is not None and key[0] in ("gtop", "gsec"):
+                unit = one_of(by_type.get(key[1]))
+            else:
+                unit = None
+            unit = unit or units[rng.randrange(len(units))]
+            i = sites[rng.randrange(len(sites))]
+            if rng.random() < 0.3:
+                mate = one_of(by_cls[self.cls[unit[0]]])
+                if mate is None or set(mate) & set(unit):
+                    continue
+                j = rng.randrange(13)
+                if over or key is None or key[0] != "gtop":
+                    rows, moved = hand_over(unit, mate, i, j), unit + mate
+                else:
+                    rows, moved = hand_over(mate, unit, j, i), mate + unit
+            else:
+                rows, moved = swap(unit, i), unit
+            if rows is None:
+                continue
+            if any(fam(r) == 4 and [v == 20 for v in rows[r]] != [v == 20 for v in L[r]] for r in moved):
+                continue
+            view = self.unit_rows(moved, rows, L)
+            if not self.unit_valid(moved, view):
+                continue
+            old = [f for r in moved for f in cache[r]]
+            fresh = {r: feats(r, view) for r in moved}
+            d = fig.delta(old, [f for r in moved for f in fresh[r]])
+            if d > 0 and rng.random() >= math.exp(-d / temperature):
+                continue
+            for r in moved:
+                hold(r, -1)
+                fig.add(cache[r], -1)
+                cache[r] = fresh[r]
+                fig.add(cache[r], 1)
+                hold(r, 1)
+            L.update(rows)
+            miss += d
+            for k in set(old) | {f for r in moved for f in fresh[r]}:
+                if k in self.targets:
+                    if fig.miss(k, fig.count.get(k, 0)):
+                        missed.add(k)
+                    else:
+                        missed.discard(k)
+            if miss < best[0]:
+                best = (miss, dict(L))
+        L.update(best[1])
+        self.take_back(L, units, start, feats)
+
+    def take_back(self, L, units, start, feats):
+        """Rows the walk moved but the figures do not need go back to the levels
+        they had before it, unit by unit, as long as no figure moves away."""
+        fig = Figures(self.targets)
+        cache = {}
+        for k in self.keys:
+            cache[k] = feats(k, L)
+            fig.add(cache[k], 1)
+        for k in L:
+            if fam(k) == 3:
+                fig.add([("cell", v) for v in L[k]], 1)
+        again = True
+        while again:
+            again = False
+            for unit in units:
+                if all(L[r] == start[r] for r in unit):
+                    continue
+                rows = {r: start[r] for r in unit}
+                view = self.unit_rows(unit, rows, L)
+                if not self.unit_valid(unit, view):
+                    continue
+                fresh = {r: feats(r, view) for r in unit}
+                if fig.delta([f for r in unit for f in cache[r]], [f for r in unit for f in fresh[r]]) <= 0:
+                    for r in unit:
+                        fig.add(cache[r], -1)
+                        cache[r] = fresh[r]
+                        fig.add(cache[r], 1)
+                    L.update(rows)
+                    again = True
 
     def walk(self, L, steps, temperature, settled=lambda missed: not missed):
         rng = self.rng

@@ -756,6 +756,7 @@ class Builder:
                 outside[k] = {s - 1 for s in (named or away)}
         repair.pinned_tops = pinned
         repair.outside = outside
+        repair.kept = set(self.star_keys)
         # The one 10 under a top of 12 in grades 1 and 3.
         repair.held = {k: {i: 10 for i, v in enumerate(L[k]) if v == 10} for k in (200753, 200148)}
         self.fix_named_premiums(base, low_of, L)

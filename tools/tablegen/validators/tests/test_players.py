@@ -122,7 +122,15 @@ class StatedFiguresFail(unittest.TestCase):
             row, _ = free_grade1_row(rows, fields, single=0)
             row[fields.index("AMRlv")] = "5"
 
+        def mirror_a_winger(fields, rows):
+            at = {f: fields.index(f) for f in ("playerid", "worth", "zuid", "AMRlv", "AMLlv")}
+            row = next(r for r in rows if r[at["playerid"]].startswith("2") and r[at["worth"]] == "1"
+                       and r[at["zuid"]] == "-1" and r[at["AMRlv"]] in ("5", "7", "9") and r[at["AMLlv"]] == "1")
+            row[at["AMRlv"]], row[at["AMLlv"]] = row[at["AMLlv"]], row[at["AMRlv"]]
+
         cases = [
+            (mirror_a_winger, ["table: left and right: AMR/AML right higher is 124, stated 125",
+                               "table: left and right: AMR/AML left higher is 155, stated 154"]),
             (lower_a_nine, ["table: level cells: cells of level 9 is ", "table: level cells: cells of level 7 is ",
                             "table: level roles: family 2 grade 1 secondary cells of 9 is "]),
             (widen_a_striker, ["table: single-site rows: rows above base at one site only is 318, stated 319",
