@@ -1187,7 +1187,9 @@ class Builder:
         one in no version group whose values no fact names. For an attribute
         its other attributes take up the difference, so its sum, and with it
         every price and level, stays; a sum end is reached by a row of a
-        grade whose prices and levels do not follow its sum."""
+        grade whose prices and levels do not follow its sum. Both passes run
+        before the levels and prices are drawn; they draw from their own
+        seeded generators, so nothing else moves."""
         rng = random.Random(SEED + 23)
         named = self.named_keys(keys)
         pinned = set(gid) | self.star_keys | set(self.named_sums) | {k for pair in self.p["same_attributes"] for k in pair}
@@ -1217,6 +1219,88 @@ class Builder:
                     break
             else:
                 raise ValueError("no free row reaches the stated end %d of %s" % (end, "the sum" if i is None else ATTRS[i]))
+
+    def centre_sums(self, keys, grade, types, gid, base, low_of, A):
+        """Each grade's stated median and mean sum (but the premium rows'):
+        free rows that hold no stated end move their sums, first across the
+        middle, then on either side of it, so the median and the mean both
+        come to the stated figures; grade 5's prices and levels follow from
+        the sums afterwards. The base rows of first-series premium rows are
+        free too, as long as their premium row stays above them as it was."""
+        rng = random.Random(SEED + 29)
+        named = self.named_keys(keys)
+        pinned = set(gid) | self.star_keys | set(self.named_sums) | {k for pair in self.p["same_attributes"] for k in pair}
+        pinned |= {100010, 200697, 200542, 200111, 200200, 200139, 200031}
+        targets = self.stated_ends(keys, grade)
+        members = [set(part) for part, _, _, _ in targets]
+
+        def value(k, i):
+            return sum(A[k]) if i is None else A[k][i]
+
+        def held(k):
+            return {i for (_, i, end, _), m in zip(targets, members) if k in m and value(k, i) == end}
+
+        held_values = self.star_keys | set(self.named_sums) | {100010, 200697, 200542, 200111, 200200, 200139, 200031}
+        premium_of = {b: p for p, b in base.items() if self.is_first(p) and b not in low_of and b not in held_values}
+
+        def move(k, want):
+            for _ in range(5):
+                vals = self.move_to_end(k, types[k], grade[k], A[k], None, want, rng, keep=held(k))
+                if vals is None:
+                    return False
+                p = premium_of.get(k)
+                if p is None or (sum(vals) < sum(A[p]) and all(x > y for x, y in zip(A[p], vals))
+                                 == all(x > y for x, y in zip(A[p], A[k]))):
+                    A[k] = vals
+                    return True
+            return False
+
+        for band in self.p["sum_bands"]:
+            g, f = band["grade"], band["family"]
+            if f == 4:
+                continue
+            part = [k for k in keys if grade[k] == g and fam(k) == f]
+            free = [k for k in part if (k in premium_of or k not in pinned and (f != 2 or k not in named))
+                    and None not in held(k)]
+            n = len(part)
+            lo_mid, hi_mid = (n - 1) // 2, n // 2
+            twice = int(round(2 * band["median"]))
+            want_lo, want_hi = twice // 2, twice - twice // 2
+            for _ in range(200):
+                order = sorted(part, key=lambda k: (sum(A[k]), k))
+                a, b = sum(A[order[lo_mid]]), sum(A[order[hi_mid]])
+                if (a, b) == (want_lo, want_hi):
+                    break
+                # The middle moves one row at a time: the row nearest it on the wrong side.
+                if a + b < 2 * band["median"] or a < want_lo:
+                    goal = want_hi if b < want_hi else want_lo
+                    cands = sorted((k for k in order[:hi_mid + 1] if k in free and sum(A[k]) < goal),
+                                   key=lambda k: -sum(A[k]))
+                else:
+                    goal = want_lo if a > want_lo else want_hi
+                    cands = sorted((k for k in order[lo_mid:] if k in free and sum(A[k]) > goal),
+                                   key=lambda k: sum(A[k]))
+                if not any(move(k, goal) for k in cands[:20]):
+                    raise ValueError("no free row brings the median of grade %d family %d to %s" % (g, f, band["median"]))
+            total = int(round(band["mean"] * n))
+            for _ in range(2000):
+                diff = total - sum(sum(A[k]) for k in part)
+                if diff == 0:
+                    break
+                order = sorted(part, key=lambda k: (sum(A[k]), k))
+                mid = {order[lo_mid], order[hi_mid]}
+                low_end, high_end = sum(A[order[lo_mid]]), sum(A[order[hi_mid]])
+                side = order[hi_mid + 1:] if diff > 0 else order[:lo_mid]
+                cands = [k for k in side if k in free and k not in mid]
+                if not cands:
+                    raise ValueError("no free row brings the mean of grade %d family %d to %s" % (g, f, band["mean"]))
+                k = cands[rng.randrange(len(cands))]
+                step = max(-25, min(25, diff))
+                new = sum(A[k]) + step
+                if (diff > 0 and new >= high_end) or (diff < 0 and new <= low_end):
+                    move(k, new)
+            else:
+                raise ValueError("no free rows bring the mean of grade %d family %d to %s" % (g, f, band["mean"]))
 
     def move_to_end(self, key, t, g, old, i, end, rng, keep=(), tries=400):
         """KEY's attributes OLD with attribute I at END and the same sum, or
@@ -1284,11 +1368,12 @@ class Builder:
         base, gid, low_of, factor = self.groups(grade)
         types = self.assign_types(keys, grade, base, gid, low_of)
         A = self.solve_attributes(keys, grade, types, base, gid, low_of, factor)
+        self.exchange_ends(base, A)
+        self.reach_stated_ends(keys, grade, types, gid, A)
+        self.centre_sums(keys, grade, types, gid, base, low_of, A)
         L = self.solve_levels(keys, grade, types, base, gid, low_of)
         level = self.solve_level_column(keys, grade, low_of, A)
         gp, rmb, sp = self.solve_prices(keys, grade, types, A, level)
-        self.exchange_ends(base, A)
-        self.reach_stated_ends(keys, grade, types, gid, A)
         cols = self.person_columns(keys, grade, types, base, gid)
         flagged = set(P["versions"]["createplayer"])
         rows = []

@@ -1094,6 +1094,11 @@ def check_family3_clubs(rows, by_key, rep):
         rep.fail("player 300013", "family-3 club text", "carries the club text of 200471")
 
 
+def whole(number):
+    """A median as it is written: 461, or 391.5."""
+    return int(number) if number == int(number) else float(number)
+
+
 def check_attribute_ranges(pins, rows, rep):
     """The lowest and highest value of each attribute per quality grade (families 1, 2 and 4)."""
     for g, want in pins["attribute_ranges_by_grade"].items():
@@ -1111,6 +1116,9 @@ def check_attribute_ranges(pins, rows, rep):
         if band["outliers"]:
             rep.count(rule, "%s lowest sum of the others" % who, min(inner), band["band"][0])
             rep.count(rule, "%s highest sum of the others" % who, max(inner), band["band"][1])
+        sums = [asum(r) for r in part]
+        rep.count(rule, "%s mean sum" % who, "%.1f" % statistics.mean(sums), "%.1f" % band["mean"])
+        rep.count(rule, "%s median sum" % who, whole(statistics.median(sums)), whole(band["median"]))
     ranges = [("family-1 attributes", "family 1", [r for r in rows if family(r["playerid"]) == 1],
                dict(zip(ATTRS, pins["attribute_ranges_family1"])))]
     fam3 = pins["family3_attributes"]
