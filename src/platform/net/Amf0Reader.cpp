@@ -10,6 +10,10 @@ namespace platform::net {
 
 namespace {
 
+// Room made at once for a list's elements; a longer one grows as it is read
+// (its count is only a claim until then).
+constexpr size_t kElementsReserved = 4096;
+
 // N (1 to 8) bytes at P as one word, in fixed-size loads (overlapping
 // where N is not a power of two) rather than a call to memcpy.
 [[gnu::always_inline]] inline uint64_t loadWord(const char* p, size_t n) noexcept
@@ -423,16 +427,19 @@ bool Amf0Reader::readValueInto(Value& out, size_t depth)
         // Each element takes at least one byte: a larger count is a lie.
         if (count > remaining())
             return fail(Amf0Error::Truncated);
-        out = Value::array();
+        // The array takes its place in the table now and its cell once
+        // its elements are read: until then nothing may refer to it.
         const size_t index = m_references.size();
-        m_references.push_back(out);
+        m_references.emplace_back();
         m_open.push_back(true);
+        std::vector<Value> elements;
+        elements.reserve(std::min<size_t>(count, kElementsReserved));
         for (uint32_t i = 0; i < count; ++i) {
-            Value element;
-            if (!readValueInto(element, depth + 1))
+            if (!readValueInto(elements.emplace_back(), depth + 1))
                 return false;
-            out.push(std::move(element));
         }
+        out = Value::array(std::move(elements));
+        m_references[index] = out;
         m_open[index] = false;
         return true;
     }
