@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace platform {
@@ -154,8 +155,13 @@ Parsed<std::shared_ptr<const AssetLibrary>> AssetLibrary::fromBytes(
     Opening share(*zip, library->m_manifest, limits, progress, files);
     const std::size_t threads = std::min<std::size_t>(files.size(), kUnpackThreads);
     std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t)
-        helpers.emplace_back([&] { share.work(unpacked); });
+    for (std::size_t t = 1; t < threads; ++t) {
+        try {
+            helpers.emplace_back([&] { share.work(unpacked); });
+        } catch (const std::system_error&) {
+            break; // No thread to be had: fewer share the work.
+        }
+    }
     share.work(unpacked);
     for (std::thread& helper : helpers)
         helper.join();
