@@ -407,12 +407,22 @@ void TextField::applyAutoSize()
 
 void TextField::changed()
 {
+    const uint64_t from = treeVersion();
+    const double width = m_boxWidth, height = m_boxHeight, scrollH = m_scrollH;
+    const int scrollV = m_scrollV;
     m_layoutDirty = true;
     relayout();
     applyAutoSize();
     m_scrollV = std::clamp(m_scrollV, 1, maxScrollV());
     m_scrollH = std::clamp(m_scrollH, 0.0, maxScrollH() + 1);
     invalidate();
+    m_digitChange.reset();
+    const auto& lines = m_layout->changedLines();
+    if (lines && width == m_boxWidth && height == m_boxHeight && scrollV == m_scrollV
+        && scrollH == m_scrollH) {
+        const double top = kGutter - scrollOffset();
+        m_digitChange = DigitChange {from, treeVersion(), top + lines->first, top + lines->second};
+    }
 }
 
 double TextField::textWidth() const

@@ -14,7 +14,9 @@
 #include "platform/display/TextFormat.h"
 #include "platform/display/TextLayout.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -116,6 +118,17 @@ public:
     bool hasFocus() const { return m_focused; }
     // The vertical offset of the shown lines (scrolling).
     double scrollOffset() const;
+    // When the field's last change only put other digits in place of the
+    // old ones, with its lines kept (a count-down's tick): its drawing
+    // changed from version FROM to TO (treeVersion) only between TOP and
+    // BOTTOM (field coordinates, the whole box wide).
+    struct DigitChange {
+        uint64_t from = 0;
+        uint64_t to = 0;
+        double top = 0;
+        double bottom = 0;
+    };
+    const std::optional<DigitChange>& digitChange() const { return m_digitChange; }
 
     Rectangle contentBounds(bool withStrokes = true) const override;
     bool hitTestContent(Point local, bool shapeFlag) const override;
@@ -174,6 +187,7 @@ private:
     mutable std::unique_ptr<TextLayout> m_layout;
     mutable bool m_layoutDirty = true;
     mutable unsigned m_layoutFonts = 0;
+    std::optional<DigitChange> m_digitChange;
 };
 
 } // namespace platform::display

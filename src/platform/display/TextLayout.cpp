@@ -123,6 +123,7 @@ struct Swap {
     PangoGlyphString* into; // in the layout
     PangoGlyphString* fresh; // shaped anew
     const PangoItem* item;
+    size_t line; // in lines()
 };
 
 struct GlyphStrings {
@@ -308,7 +309,7 @@ bool TextLayout::updateDigits(const Input& in)
                 if (charAt >= size_t(attrCount))
                     return false;
                 PangoGlyphString* fresh = pango_glyph_string_new();
-                shaped.swaps.push_back({run->glyphs, fresh, item});
+                shaped.swaps.push_back({run->glyphs, fresh, item, size_t(lineOfChar(p.firstChar + charAt))});
                 // The layout shapes each run just so (pango's own line building).
                 pango_shape_item(const_cast<PangoItem*>(item), utf8.c_str(), int(utf8.size()),
                     const_cast<PangoLogAttr*>(attrs + charAt), fresh, flags);
@@ -327,11 +328,26 @@ bool TextLayout::updateDigits(const Input& in)
     for (auto& [p, utf8] : texts)
         std::memcpy(const_cast<char*>(pango_layout_get_text(p->layout)), utf8.data(), utf8.size());
     m_input.text = in.text;
+    // The lines' ink takes in the new digits' ink, and where either ink
+    // lies is what changed.
+    for (const Swap& swap : shaped.swaps) {
+        Line& line = m_lines[swap.line];
+        PangoRectangle ink;
+        pango_glyph_string_extents(swap.into, swap.item->analysis.font, &ink, nullptr);
+        if (ink.height > 0) {
+            line.inkTop = std::min(line.inkTop, line.baseline + ink.y / kScale);
+            line.inkBottom = std::max(line.inkBottom, line.baseline + (ink.y + ink.height) / kScale);
+        }
+        m_changedLines = m_changedLines ? std::pair {std::min(m_changedLines->first, line.inkTop),
+                             std::max(m_changedLines->second, line.inkBottom)}
+                                        : std::pair {line.inkTop, line.inkBottom};
+    }
     return true;
 }
 
 void TextLayout::build(const Input& in)
 {
+    m_changedLines.reset();
     if (updateDigits(in)) {
         ++m_digitUpdates;
         touch();
@@ -412,6 +428,9 @@ void TextLayout::build(const Input& in)
                 ++charIndex;
             Line l {y + line.y / kScale, line.height / kScale, line.width / kScale, m_paragraphs.size(),
                 start + charIndex};
+            l.baseline = y + pango_layout_iter_get_baseline(it) / kScale;
+            l.inkTop = y + ink.y / kScale;
+            l.inkBottom = y + (ink.y + ink.height) / kScale;
             m_lines.push_back(l);
             m_textWidth = std::max(m_textWidth,
                 line.width / kScale + pf.leftMargin + pf.rightMargin

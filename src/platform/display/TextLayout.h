@@ -20,7 +20,9 @@
 #include "platform/display/Rectangle.h"
 #include "platform/display/TextFormat.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 typedef struct _PangoLayout PangoLayout;
@@ -56,6 +58,10 @@ public:
         double width = 0;
         size_t paragraph = 0;
         size_t firstChar = 0;
+        double baseline = 0;
+        // Where its glyphs' ink lies (it may reach past the line).
+        double inkTop = 0;
+        double inkBottom = 0;
     };
 
     // Every built layout counts against one budget shared by all (an
@@ -76,6 +82,10 @@ public:
     // How many builds since the last full one kept the lines and swapped
     // digits only (for tests and benchmarks).
     size_t digitUpdates() const { return m_digitUpdates; }
+    // After a digits-only rebuild, the top and bottom (layout coordinates) of
+    // the ink of the lines that hold the new digits, old ink and new;
+    // nothing after a full build.
+    const std::optional<std::pair<double, double>>& changedLines() const { return m_changedLines; }
     // False before the first build and once dropped for the budget.
     bool isBuilt() const { return m_built; }
     // Marks it as just used, so it is dropped last.
@@ -124,6 +134,7 @@ private:
     // What the layout was built from, for the digits-only rebuild.
     Input m_input;
     size_t m_digitUpdates = 0;
+    std::optional<std::pair<double, double>> m_changedLines;
 };
 
 } // namespace platform::display

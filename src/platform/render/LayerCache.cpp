@@ -125,10 +125,14 @@ Layer* LayerCache::find(const display::DisplayObject& node, const LayerKey& key)
     return &it->second.layer;
 }
 
-Layer* LayerCache::latest(const display::DisplayObject& node)
+Layer* LayerCache::latest(const display::DisplayObject& node, LayerKey* key)
 {
     auto it = m_entries.find(node.id());
-    return it == m_entries.end() ? nullptr : &it->second.layer;
+    if (it == m_entries.end())
+        return nullptr;
+    if (key)
+        *key = it->second.key;
+    return &it->second.layer;
 }
 
 Layer* LayerCache::store(const display::DisplayObject& node, const LayerKey& key, Layer layer)

@@ -67,8 +67,9 @@ public:
 
     // The cached layer of the node for this key, or null.
     Layer* find(const display::DisplayObject& node, const LayerKey& key);
-    // The node's cached layer whatever its key, or null.
-    Layer* latest(const display::DisplayObject& node);
+    // The node's cached layer whatever its key, or null; KEY, when given,
+    // gets the key it was kept under.
+    Layer* latest(const display::DisplayObject& node, LayerKey* key = nullptr);
     // Takes ownership of the surface; null when it did not fit the budget.
     Layer* store(const display::DisplayObject& node, const LayerKey& key, Layer layer);
     // Whether the node was drawn with this key before while nothing was

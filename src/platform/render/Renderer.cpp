@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace platform::render {
@@ -66,9 +67,10 @@ bool isCachedLeaf(const DisplayObject& node)
 }
 
 // The device pixels where two rasters, each at its place, differ (a pixel
-// outside a raster counts as transparent).
-Rectangle differingPixels(
-    const Layer& before, int beforeX, int beforeY, const Layer& after, int afterX, int afterY)
+// outside a raster counts as transparent), looking only at the device rows
+// from ROWS.first up to ROWS.second when given.
+Rectangle differingPixels(const Layer& before, int beforeX, int beforeY, const Layer& after, int afterX,
+    int afterY, std::optional<std::pair<int, int>> rows = std::nullopt)
 {
     struct Placed {
         const unsigned char* pixels;
@@ -95,10 +97,12 @@ Rectangle differingPixels(
     const int right = std::max(a.x + a.width, b.x + b.width),
               bottom = std::max(a.y + a.height, b.y + b.height);
     int x1 = right, y1 = bottom, x2 = left, y2 = top;
+    const int firstRow = rows ? std::max(top, rows->first) : top;
+    const int endRow = rows ? std::min(bottom, rows->second) : bottom;
     const auto pixel = [](const Placed& p, const uint32_t* row, int x) {
         return row && x >= p.x && x < p.x + p.width ? row[x - p.x] : 0u;
     };
-    for (int y = top; y < bottom; ++y) {
+    for (int y = firstRow; y < endRow; ++y) {
         const uint32_t* ra = a.row(y);
         const uint32_t* rb = b.row(y);
         // The common case: both rasters cover the row at the same columns.
@@ -382,10 +386,67 @@ bool Renderer::drawCachedContent(cairo_t* cr, DisplayObject& node, const Matrix&
     return true;
 }
 
+std::optional<Layer> Renderer::repaintDigits(
+    const Layer& before, const LayerKey& beforeKey, TextField& field, const Matrix& m, PixelBox& redrawn)
+{
+    const auto& change = field.digitChange();
+    const LayerKey key = ownDrawingKey(field.treeVersion(), m);
+    if (!change || change->from != beforeKey.treeVersion || change->to != key.treeVersion)
+        return std::nullopt;
+    // The old raster stands for the new one only at the same transform but
+    // for a whole-pixel move, and at the same size.
+    LayerKey placed = beforeKey;
+    placed.treeVersion = key.treeVersion;
+    const Rectangle area = m.transformRect(ownDrawingBounds(field)).inflated(1, 1).roundedOut();
+    const int width = cairo_image_surface_get_width(before.surface);
+    const int height = cairo_image_surface_get_height(before.surface);
+    if (!(placed == key) || area.width != width || area.height != height
+        || !(area.intersection(m_surfaceRect) == area))
+        return std::nullopt;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_flush(before.surface);
+    cairo_surface_flush(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    if (stride != cairo_image_surface_get_stride(before.surface)) {
+        cairo_surface_destroy(surface);
+        return std::nullopt;
+    }
+    std::memcpy(cairo_image_surface_get_data(surface), cairo_image_surface_get_data(before.surface),
+        size_t(stride) * size_t(height));
+    cairo_surface_mark_dirty(surface);
+    // The band of the changed lines' ink, with a pixel for antialiasing,
+    // cleared and drawn again.
+    const Matrix shifted = m.concat(Matrix::translation(-area.x, -area.y));
+    const double reach = 1 / std::min(1.0, std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
+    const Rectangle band = shifted
+                               .transformRect({-2, change->top - reach, field.boxWidth() + 4,
+                                   change->bottom - change->top + 2 * reach})
+                               .roundedOut()
+                               .intersection({0, 0, double(width), double(height)});
+    cairo_t* lc = cairo_create(surface);
+    cairo_rectangle(lc, band.x, band.y, band.width, band.height);
+    cairo_clip(lc);
+    cairo_set_operator(lc, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(lc);
+    cairo_set_operator(lc, CAIRO_OPERATOR_OVER);
+    {
+        DirectScope intoRaster(m_direct, nullptr);
+        paintOwn(lc, field, shifted, 1);
+    }
+    cairo_destroy(lc);
+    cairo_surface_flush(surface);
+    ++m_stats.digitsRepainted;
+    redrawn = {int(band.x), int(band.y), int(band.width), int(band.height)};
+    Layer made {surface, int(area.x), int(area.y), m.tx, m.ty, {}, {}, {}};
+    measureRaster(made);
+    return made;
+}
+
 void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectangle>& damage)
 {
     DisplayObject& node = *leaf.node;
-    Layer* before = m_contents.latest(node);
+    LayerKey beforeKey;
+    Layer* before = m_contents.latest(node, &beforeKey);
     // Only a raster on show, at the alpha the leaf still has, tells what
     // the screen holds.
     if (!before || !before->shown.onScreen || before->shown.alpha != node.alpha())
@@ -394,11 +455,21 @@ void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectang
     const std::optional<uint64_t> version = ownDrawingVersion(node, empty);
     if (!version || empty)
         return;
-    std::optional<Layer> after = rasterizeOwnDrawing(node, leaf.toDevice);
+    std::optional<Layer> after;
+    PixelBox redrawn;
+    if (node.kind() == DisplayObject::Kind::Text)
+        after = repaintDigits(*before, beforeKey, static_cast<TextField&>(node), leaf.toDevice, redrawn);
+    if (!after)
+        after = rasterizeOwnDrawing(node, leaf.toDevice);
     if (!after)
         return;
-    const Rectangle changed
-        = differingPixels(*before, before->shown.x, before->shown.y, *after, after->originX, after->originY);
+    // A raster redrawn only in a band, where it stands as before, differs
+    // from the old one only there.
+    std::optional<std::pair<int, int>> rows;
+    if (!redrawn.isEmpty() && before->shown.x == after->originX && before->shown.y == after->originY)
+        rows = {after->originY + redrawn.y, after->originY + redrawn.y + redrawn.height};
+    const Rectangle changed = differingPixels(
+        *before, before->shown.x, before->shown.y, *after, after->originX, after->originY, rows);
     // A leaf that moved far differs over both places: its two rectangles
     // are then smaller than the one around both.
     const auto areaOf = [](const Rectangle& r) { return r.isEmpty() ? 0.0 : r.width * r.height; };

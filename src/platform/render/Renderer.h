@@ -54,6 +54,7 @@ public:
         size_t contentsDrawn = 0; // leaves rasterized this frame
         size_t contentsReused = 0; // leaves blitted from their cache
         size_t contentsNarrowed = 0; // changed leaves redrawn only where their pixels differ
+        size_t digitsRepainted = 0; // texts whose new raster redrew only the lines of their new digits
     };
     const Stats& lastStats() const { return m_stats; }
     const LayerCache& layers() const { return m_layers; }
@@ -74,6 +75,12 @@ private:
     // A leaf's own drawing at the transform, as a raster to keep; nothing
     // when it is too big or reaches off the surface.
     std::optional<Layer> rasterizeOwnDrawing(display::DisplayObject& node, const display::Matrix& toDevice);
+    // A changed text's new raster made from BEFORE, the one on show, when
+    // only digits changed since it was made: the band of lines that hold
+    // them drawn again, the rest copied; nothing when that does not apply.
+    // REDRAWN gets the band redrawn, in the raster's pixels.
+    std::optional<Layer> repaintDigits(const Layer& before, const LayerKey& beforeKey,
+        display::TextField& field, const display::Matrix& toDevice, PixelBox& redrawn);
     // Replaces a changed leaf's damage with the pixels where its new raster
     // differs from the one on show (which it then replaces).
     void narrowToChangedPixels(const LeafChange& leaf, std::vector<display::Rectangle>& damage);

@@ -346,6 +346,9 @@ TEST(Renderer, ANarrowedTextFrameMatchesAFreshOne)
                 t.setFilters({GlowFilter {0xFF0000, 1, 8, 8, 3, 1}});
             },
             [](Frame&, TextField& t) { t.setFilters({}); }},
+        {"a border put round it", nullptr, [](Frame&, TextField& t) { t.setBorder(true); }},
+        {"ticked twice", nullptr, [](Frame&, TextField& t) { t.setText("剩余 00:08:46"); }},
+        {"coloured anew", nullptr, [](Frame&, TextField& t) { t.setTextColor(0xFF8000); }},
         {"a mask taken off",
             [](Frame& f, TextField& t) {
                 auto mask = square(30, 30, 30, 0);
@@ -376,4 +379,29 @@ TEST(Renderer, ANarrowedTextFrameMatchesAFreshOne)
         f.draw();
         EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
     }
+}
+
+// A count-down below other lines: its new raster draws again only the line
+// of the new digits, and the frame matches a fresh one.
+TEST(Renderer, ATickingTextDrawsAgainOnlyTheLineOfItsDigits)
+{
+    Frame f;
+    f.stage->setBackgroundColor(0x203040);
+    auto clock = clockText("比赛 Match\n球员 Player\n剩余 Left 00:09:59");
+    clock->setMultiline(true);
+    clock->setHeight(100);
+    f.stage->addChild(clock);
+    f.draw();
+    clock->setText("比赛 Match\n球员 Player\n剩余 Left 00:09:58");
+    const auto damage = f.draw();
+    EXPECT_EQ(f.renderer.lastStats().digitsRepainted, 1u);
+    EXPECT_EQ(f.renderer.lastStats().contentsNarrowed, 1u);
+    EXPECT_LT(area(damage), 20.0 * 30.0) << "only the last digit";
+    EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
+
+    // A change of more than digits draws the whole text again.
+    clock->setText("比赛 Cup\n球员 Player\n剩余 Left 00:09:57");
+    f.draw();
+    EXPECT_EQ(f.renderer.lastStats().digitsRepainted, 0u);
+    EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
 }

@@ -4,6 +4,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform::render {
 
 using namespace display;
@@ -39,9 +42,31 @@ void TextPainter::paint(cairo_t* cr, const TextField& field, const Matrix& toDev
             cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         cairo_fill(cr);
     }
+    // Lines whose ink lies wholly outside the clip (a repaint of a few
+    // lines, a scrolled field) are not drawn.
+    double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+    cairo_clip_extents(cr, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    double pixelX = 1, pixelY = 1;
+    cairo_device_to_user_distance(cr, &pixelX, &pixelY);
+    const double pixel = std::max({1.0, std::abs(pixelX), std::abs(pixelY)});
+    const auto& lines = layout.lines();
+    size_t at = 0;
     for (const TextLayout::Paragraph& p : layout.paragraphs()) {
-        cairo_move_to(cr, p.x, p.y);
-        pango_cairo_show_layout(cr, p.layout);
+        PangoLayoutIter* line = pango_layout_get_iter(p.layout);
+        do {
+            // Antialiasing reaches a pixel past the ink.
+            const bool shows = at >= lines.size()
+                || (lines[at].inkBottom + pixel > clipTop && lines[at].inkTop - pixel < clipBottom);
+            ++at;
+            if (!shows)
+                continue;
+            PangoRectangle logical;
+            pango_layout_iter_get_line_extents(line, nullptr, &logical);
+            cairo_move_to(cr, p.x + logical.x / double(PANGO_SCALE),
+                p.y + pango_layout_iter_get_baseline(line) / double(PANGO_SCALE));
+            pango_cairo_show_layout_line(cr, pango_layout_iter_get_line_readonly(line));
+        } while (pango_layout_iter_next_line(line));
+        pango_layout_iter_free(line);
     }
     if (field.hasFocus() && field.type() == TextFieldType::Input) {
         const Rectangle caret = layout.caretRect(size_t(field.caretIndex()));
