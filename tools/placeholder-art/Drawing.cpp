@@ -256,11 +256,44 @@ void field(cairo_t* cr, double w, double h)
 void band(cairo_t* cr, double w, double h, const Subject& s, const std::string& name)
 {
     if (s.boxPiece) {
-        cairo_rectangle(cr, 0, 0, w, h);
-        if (s.number >= 1 && s.number <= 3)
+        if (s.number >= 1 && s.number <= 3) {
+            // The title band: its left cap (3) and right cap (1) round the
+            // panel's top corners, the middle (2) tiles between them; a gold
+            // rim runs along the top and down the outer sides.
+            const double r = std::min(12.0, h / 3);
+            const bool left = s.number == 3, right = s.number == 1;
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, 0, h);
+            if (left)
+                cairo_arc(cr, r, r, r, M_PI, 3 * M_PI / 2);
+            else
+                cairo_line_to(cr, 0, 0);
+            if (right)
+                cairo_arc(cr, w - r, r, r, -M_PI / 2, 0);
+            else
+                cairo_line_to(cr, w, 0);
+            cairo_line_to(cr, w, h);
+            cairo_close_path(cr);
+            source(cr, kRim);
+            cairo_fill(cr);
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, left ? 2 : 0, h);
+            if (left)
+                cairo_arc(cr, r, r, r - 2, M_PI, 3 * M_PI / 2);
+            else
+                cairo_line_to(cr, 0, 2);
+            if (right)
+                cairo_arc(cr, w - r, r, r - 2, -M_PI / 2, 0);
+            else
+                cairo_line_to(cr, w, 2);
+            cairo_line_to(cr, right ? w - 2 : w, h);
+            cairo_close_path(cr);
             fillDown(cr, 0, h, kBandTop, kBandBottom);
-        else
-            source(cr, s.number == 4 ? kPlateBottom : kRim), cairo_fill(cr);
+            return;
+        }
+        cairo_rectangle(cr, 0, 0, w, h);
+        source(cr, s.number == 4 ? kPlateBottom : kRim);
+        cairo_fill(cr);
         return;
     }
     Rgb a = kBandTop, b = kBandBottom;
