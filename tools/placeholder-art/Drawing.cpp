@@ -753,6 +753,21 @@ void icon(cairo_t* cr, double w, double h, const Subject& s, const std::string& 
         cairo_fill(cr);
         return;
     }
+    case Art::Mission: {
+        // A paper scroll rolled at top and bottom, in the kind's colour.
+        const Rgb roll = club(unsigned(s.number) * 3 + 1);
+        roundedRect(cr, w * 0.22, h * 0.16, w * 0.56, h * 0.68, m * 0.04);
+        fillDown(cr, h * 0.16, h * 0.84, kPaper, kPaperEdge, true);
+        strokeWith(cr, kInk, std::max(1.0, m * 0.03));
+        for (const double y : {h * 0.12, h * 0.8}) {
+            roundedRect(cr, w * 0.16, y, w * 0.68, h * 0.09, h * 0.045);
+            source(cr, roll);
+            cairo_fill_preserve(cr);
+            strokeWith(cr, shade(roll, -0.5), std::max(1.0, m * 0.025));
+        }
+        centredText(cr, std::to_string(s.number), w / 2, h / 2, m * 0.3, kInk);
+        return;
+    }
     case Art::Position: {
         // A medallion in the line's colour with its sign: 门 后 中 前 全.
         constexpr std::array<const char*, 5> kSigns = {"门", "后", "中", "前", "全"};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 
 namespace placeholder {
 
@@ -202,6 +203,12 @@ Subject subjectOf(std::string_view path, int width, int height, bool button, boo
     }
     if (has(folder, "building/")) {
         s.art = Art::Building;
+        return s;
+    }
+    if (has(folder, "task/") && name.rfind("task", 0) == 0) {
+        // "task3" and its variant "task3s" are both kind 3.
+        s.art = Art::Mission;
+        s.number = std::atoi(name.c_str() + 4);
         return s;
     }
     if (hasAny(folder,

@@ -37,6 +37,7 @@ enum class Art {
     Trend, // a player's condition, from best (1) to worst (5)
     Lock,
     Gift, // a package of rewards
+    Mission, // a kind of mission: a scroll with its number
     Position, // training for a line of the team: 0 keeper, 1 defence, 2 midfield, 3 attack, 4 all
     Formation, // the formation's lines of players on a small pitch
     Building,

@@ -23,6 +23,8 @@ TEST(Theme, EachPictureGetsTheArtItsNameFolderAndSizeCallFor)
         {"assets/create/jerseyLogo12.png", 323, 239, false, Art::Jersey, 12},
         {"assets/create/starLogo3.png", 299, 316, false, Art::Portrait, 3},
         {"assets/items/45.png", 60, 60, false, Art::Gift, 45},
+        {"assets/task/task4.png", 40, 40, false, Art::Mission, 4},
+        {"assets/task/task3s.png", 40, 40, false, Art::Mission, 3},
         {"assets/items/EXP3.png", 60, 60, false, Art::Experience, 3},
         {"assets/items/Strength2.png", 60, 60, false, Art::Energy, 2},
         {"assets/items/menjiang3.png", 60, 60, false, Art::Position, 0},
