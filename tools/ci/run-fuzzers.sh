@@ -18,6 +18,10 @@ if [ "$targets" -gt 0 ] && [ $((seconds * targets)) -gt "$budget" ]; then
     seconds=$((budget / targets))
     [ "$seconds" -ge 1 ] || seconds=1
 fi
+# A finding (crash-*, leak-*, timeout-*) is written beside the list, never
+# into the working folder; keep it by moving it into the target's corpus.
+findings=$(dirname "$list")/findings
+mkdir -p "$findings"
 count=0
 # Leak detection is on by default under ASan; say so, so that nothing in
 # the environment turns it off.
@@ -31,8 +35,8 @@ while IFS='|' read -r name program corpus; do
     if [ -n "$corpus" ] && [ -f "$corpus.dict" ]; then extra=(-dict="$corpus.dict"); fi
     status=0
     timeout --kill-after=10 $((seconds + 60)) "$program" -max_total_time="$seconds" -timeout=30 \
-        -rss_limit_mb=2048 -detect_leaks=1 -print_final_stats=1 "${extra[@]}" "$work" "${seeds[@]}" \
-        >"$work.log" 2>&1 || status=$?
+        -rss_limit_mb=2048 -detect_leaks=1 -print_final_stats=1 -artifact_prefix="$findings/$name-" \
+        "${extra[@]}" "$work" "${seeds[@]}" >"$work.log" 2>&1 || status=$?
     if [ "$status" -ne 0 ]; then
         tail -n 60 "$work.log"
         if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
