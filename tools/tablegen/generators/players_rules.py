@@ -7,6 +7,7 @@ person (a version group: lower version, base row, premium version, ...) or a
 single row, so the rows that derive from each other are made together."""
 
 import json
+import math
 import os
 import random
 import sys
@@ -22,6 +23,8 @@ import players_people  # noqa: E402
 
 SEED = 20261231
 PINS = os.path.join(_HERE, "..", "pins", "Playernature_pins.json")
+# Rows in declaration order whose values the stand-in server and its tests use.
+FIXTURE_ROWS = 25
 ATTRS = ["hit", "defend", "speed", "skill", "body"]
 SITES = ["STlv", "AMRlv", "AMLlv", "AMClv", "MRlv", "MLlv", "MClv", "DMClv",
          "WBRlv", "WBLlv", "DRlv", "DLlv", "DClv", "GKlv"]
@@ -1191,9 +1194,7 @@ class Builder:
         before the levels and prices are drawn; they draw from their own
         seeded generators, so nothing else moves."""
         rng = random.Random(SEED + 23)
-        named = self.named_keys(keys)
-        pinned = set(gid) | self.star_keys | set(self.named_sums) | {k for pair in self.p["same_attributes"] for k in pair}
-        pinned |= {100010, 200697, 200542, 200111, 200200, 200139, 200031}
+        free_rows, _, _ = self.freedom(keys, grade, gid, {}, {}, A)
         targets = self.stated_ends(keys, grade)
 
         def value(k, i):
@@ -1209,8 +1210,7 @@ class Builder:
             values = [value(k, i) for k in part]
             if (min(values) if lowest else max(values)) == end:
                 continue
-            free = [k for k in part if k not in pinned and (fam(k) != 2 or k not in named)
-                    and not (i is None and grade[k] == 5) and i not in held(k)]
+            free = [k for k in part if k in free_rows and not (i is None and grade[k] == 5) and i not in held(k)]
             free.sort(key=lambda k: (len(held(k)), abs(value(k, i) - end), k))
             for k in free:
                 vals = self.move_to_end(k, types[k], grade[k], A[k], i, end, rng, keep=held(k))
@@ -1220,37 +1220,50 @@ class Builder:
             else:
                 raise ValueError("no free row reaches the stated end %d of %s" % (end, "the sum" if i is None else ATTRS[i]))
 
+    def freedom(self, keys, grade, gid, base, low_of, A):
+        """Which rows the passes after the drawing may move, and how: (free,
+        held, premium_of). A row is free when it stands in no version group and
+        no fact names its values, or when it is the base row of a first-series
+        premium row (premium_of maps it to that row, which must stay above it
+        as it was); held(k) gives what of K's holds a stated end (attribute
+        indexes, None for the sum), which stays."""
+        named = self.named_keys(keys)
+        held_values = self.star_keys | set(self.named_sums) | {k for pair in self.p["same_attributes"] for k in pair}
+        held_values |= {100010, 200697, 200542, 200111, 200200, 200139, 200031}
+        # The stand-in server's squads start from the first rows, and tests read their values.
+        held_values |= set(self.order()[:FIXTURE_ROWS])
+        pinned = set(gid) | held_values
+        premium_of = {b: p for p, b in base.items() if self.is_first(p) and b not in low_of and b not in held_values}
+        targets = self.stated_ends(keys, grade)
+        members = [set(part) for part, _, _, _ in targets]
+
+        def held(k):
+            return {i for (_, i, end, _), m in zip(targets, members)
+                    if k in m and (sum(A[k]) if i is None else A[k][i]) == end}
+
+        free = {k for k in keys if k in premium_of or (k not in pinned and (fam(k) != 2 or k not in named))}
+        return free, held, premium_of
+
+    def premium_stays_above(self, premium_of, k, old, vals, A):
+        p = premium_of.get(k)
+        return p is None or (sum(vals) < sum(A[p]) and
+                             all(x > y for x, y in zip(A[p], vals)) == all(x > y for x, y in zip(A[p], old)))
+
     def centre_sums(self, keys, grade, types, gid, base, low_of, A):
         """Each grade's stated median and mean sum (but the premium rows'):
         free rows that hold no stated end move their sums, first across the
         middle, then on either side of it, so the median and the mean both
         come to the stated figures; grade 5's prices and levels follow from
-        the sums afterwards. The base rows of first-series premium rows are
-        free too, as long as their premium row stays above them as it was."""
+        the sums afterwards."""
         rng = random.Random(SEED + 29)
-        named = self.named_keys(keys)
-        pinned = set(gid) | self.star_keys | set(self.named_sums) | {k for pair in self.p["same_attributes"] for k in pair}
-        pinned |= {100010, 200697, 200542, 200111, 200200, 200139, 200031}
-        targets = self.stated_ends(keys, grade)
-        members = [set(part) for part, _, _, _ in targets]
-
-        def value(k, i):
-            return sum(A[k]) if i is None else A[k][i]
-
-        def held(k):
-            return {i for (_, i, end, _), m in zip(targets, members) if k in m and value(k, i) == end}
-
-        held_values = self.star_keys | set(self.named_sums) | {100010, 200697, 200542, 200111, 200200, 200139, 200031}
-        premium_of = {b: p for p, b in base.items() if self.is_first(p) and b not in low_of and b not in held_values}
+        free_rows, held, premium_of = self.freedom(keys, grade, gid, base, low_of, A)
 
         def move(k, want):
             for _ in range(5):
                 vals = self.move_to_end(k, types[k], grade[k], A[k], None, want, rng, keep=held(k))
                 if vals is None:
                     return False
-                p = premium_of.get(k)
-                if p is None or (sum(vals) < sum(A[p]) and all(x > y for x, y in zip(A[p], vals))
-                                 == all(x > y for x, y in zip(A[p], A[k]))):
+                if self.premium_stays_above(premium_of, k, A[k], vals, A):
                     A[k] = vals
                     return True
             return False
@@ -1260,8 +1273,7 @@ class Builder:
             if f == 4:
                 continue
             part = [k for k in keys if grade[k] == g and fam(k) == f]
-            free = [k for k in part if (k in premium_of or k not in pinned and (f != 2 or k not in named))
-                    and None not in held(k)]
+            free = [k for k in part if k in free_rows and None not in held(k)]
             n = len(part)
             lo_mid, hi_mid = (n - 1) // 2, n // 2
             twice = int(round(2 * band["median"]))
@@ -1301,6 +1313,51 @@ class Builder:
                     move(k, new)
             else:
                 raise ValueError("no free rows bring the mean of grade %d family %d to %s" % (g, f, band["mean"]))
+
+    def centre_means(self, keys, grade, types, gid, base, low_of, A):
+        """Each grade's stated mean of every attribute (grades 1 to 6): free
+        rows hand points from an attribute above its mean to one below it,
+        each row keeping its sum, its rules and the values that hold a stated
+        end. A grade whose rows cannot get there is left nearest."""
+        rng = random.Random(SEED + 31)
+        free_rows, held, premium_of = self.freedom(keys, grade, gid, base, low_of, A)
+        for g, want in self.p["attribute_means_by_grade"].items():
+            g = int(g)
+            if g == 7:
+                continue
+            part = [k for k in keys if grade[k] == g and fam(k) != 3]
+            free = [k for k in part if k in free_rows]
+            n = len(part)
+            # The totals that print as the stated means, to one decimal.
+            bands = [(math.ceil((m - 0.05) * n - 1e-9), math.floor((m + 0.05) * n - 1e-9)) for m in want]
+            for _ in range(20000):
+                totals = [sum(A[k][i] for k in part) for i in range(5)]
+                need = [lo - t if t < lo else hi - t if t > hi else 0 for t, (lo, hi) in zip(totals, bands)]
+                if not any(need):
+                    break
+                up = [i for i in range(5) if need[i] > 0 or (need[i] == 0 and totals[i] < bands[i][1])]
+                down = [i for i in range(5) if need[i] < 0 or (need[i] == 0 and totals[i] > bands[i][0])]
+                ups = [i for i in up if need[i] > 0] or up
+                downs = [i for i in down if need[i] < 0] or down
+                if not ups or not downs:
+                    break
+                a, b = ups[rng.randrange(len(ups))], downs[rng.randrange(len(downs))]
+                if a == b:
+                    continue
+                k = free[rng.randrange(len(free))]
+                keep = held(k)
+                if a in keep or b in keep:
+                    continue
+                step = rng.randint(1, max(1, min(8, abs(need[a]) or 1, abs(need[b]) or 8)))
+                vals = list(A[k])
+                vals[a] += step
+                vals[b] -= step
+                if self.end_ok(k, types[k], g, vals) and held(k) == keep and \
+                        self.premium_stays_above(premium_of, k, A[k], vals, A):
+                    old = A[k]
+                    A[k] = vals
+                    if held(k) != keep:
+                        A[k] = old
 
     def move_to_end(self, key, t, g, old, i, end, rng, keep=(), tries=400):
         """KEY's attributes OLD with attribute I at END and the same sum, or
@@ -1371,6 +1428,7 @@ class Builder:
         self.exchange_ends(base, A)
         self.reach_stated_ends(keys, grade, types, gid, A)
         self.centre_sums(keys, grade, types, gid, base, low_of, A)
+        self.centre_means(keys, grade, types, gid, base, low_of, A)
         L = self.solve_levels(keys, grade, types, base, gid, low_of)
         level = self.solve_level_column(keys, grade, low_of, A)
         gp, rmb, sp = self.solve_prices(keys, grade, types, A, level)

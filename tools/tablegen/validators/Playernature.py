@@ -313,15 +313,14 @@ def check_ratings(pins, rows, by_key, rep):
             rep.fail("player %s" % k, "tied leading attribute", "%s = %s = %d should lead" % (a1, a2, v))
     for t, stat in pins["profile_stats"].items():
         part = [r for r in rows if r["type"] == int(t) and family(r["playerid"]) != 3]
-        if part:
-            means = [statistics.mean(r[a] for r in part) for a in ATTRS]
-            rep.stat("group %s: %d rows, means %s (stated %s)" % (t, len(part), " / ".join("%.1f" % m for m in means),
-                                                                   " / ".join(str(m) for m in stat["means"])))
+        for a, want in zip(ATTRS, stat["means"]):
+            rep.count("attribute means by group", "group %s mean %s" % (t, a),
+                      "%.1f" % statistics.mean(r[a] for r in part), "%.1f" % want)
     for g, want in pins["attribute_means_by_grade"].items():
         part = [r for r in rows if r["worth"] == int(g) and family(r["playerid"]) != 3]
-        if part:
-            rep.stat("grade %s attribute means %s (stated %s)" % (
-                g, " / ".join("%.1f" % statistics.mean(r[a] for r in part) for a in ATTRS), " / ".join(map(str, want))))
+        for a, mean in zip(ATTRS, want):
+            rep.count("attribute means by grade", "grade %s mean %s" % (g, a),
+                      "%.1f" % statistics.mean(r[a] for r in part), "%.1f" % mean)
 
 
 # ---- position levels ----------------------------------------------------------------------------
@@ -1143,14 +1142,13 @@ def check_attribute_ranges(pins, rows, rep):
 
 def threshold_stats(rows, rep):
     """Rows left on the wrong side of the best single sum threshold between neighbouring grades."""
-    wrong = []
-    for g in range(1, 6):
+    for g, stated in zip(range(1, 6), (8, 41, 7, 22, 42)):
         low = sorted(asum(r) for r in rows if r["worth"] == g and family(r["playerid"]) != 3)
         high = sorted(asum(r) for r in rows if r["worth"] == g + 1 and family(r["playerid"]) != 3)
         best = min(sum(1 for x in low if x >= cut) + sum(1 for x in high if x < cut)
                    for cut in range(min(low + high), max(low + high) + 2))
-        wrong.append(str(best))
-    rep.stat("rows on the wrong side of the best sum threshold, grades 1|2 to 5|6: %s (stated 8, 41, 7, 22, 42)" % ", ".join(wrong))
+        rep.count("sum thresholds", "rows on the wrong side of the best sum between grades %d and %d" % (g, g + 1),
+                  best, stated)
 
 
 def check(tables_dir, rep):
