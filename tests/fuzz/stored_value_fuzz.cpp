@@ -1,5 +1,5 @@
-// A stored record's bytes, as read back from disk, and the way back.
-#include "platform/net/detail/BreakCycles.h"
+// A stored record's bytes, as read back from disk, and the way back; nothing
+// read may hold a cycle, so any leak is the leak checker's to see.
 #include "platform/store/StoredValue.h"
 
 #include <cstdint>
@@ -11,7 +11,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!value)
         return 0;
     (void)platform::encodeStoredValue(*value);
-    // AMF0 references can make a value hold itself; Value frees a cycle only once it is broken.
-    platform::net::detail::breakCycles(*value);
     return 0;
 }

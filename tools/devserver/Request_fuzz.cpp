@@ -1,12 +1,12 @@
 // What the stand-in server does with the bytes of a request it did not make:
 // the gateway's packet through the demo world's rules and handlers, and the
-// path of a file request through the resources folder's guard.
+// path of a file request through the resources folder's guard. Nothing it
+// reads may hold a cycle, so what it leaves behind the leak checker sees.
 #include "devserver/Scenario.h"
 #include "devserver/ScenarioPlayer.h"
 #include "devserver/StaticFiles.h"
 
 #include "platform/net/RemotingPacket.h"
-#include "platform/net/detail/BreakCycles.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,11 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const platform::Value envelope = call.body.isArray() ? platform::Value(call.body[0]) : call.body;
             (void)player.answer(envelope);
         }
-        // A packet may hold cycles, which reference counting never frees.
-        for (const auto& call : decoded.packet.messages)
-            platform::net::detail::breakCycles(call.body);
-        for (const auto& header : decoded.packet.headers)
-            platform::net::detail::breakCycles(header.value);
     }
     (void)files.resolve(bytes);
     return 0;
