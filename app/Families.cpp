@@ -2,6 +2,7 @@
 
 #include "modules/account/install.h"
 #include "modules/mainscreen/install.h"
+#include "modules/manage/install.h"
 #include "modules/missions/install.h"
 #include "modules/squad/install.h"
 #include "modules/standin/install.h"
@@ -15,6 +16,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = mainscreen::install(context) && ok;
     ok = missions::install(context) && ok;
     ok = squad::install(context) && ok;
+    ok = manage::install(context) && ok;
     // Last: a placeholder for every module no family above has installed.
     ok = standin::install(context) && ok;
     return ok;

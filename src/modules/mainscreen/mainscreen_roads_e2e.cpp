@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -180,6 +181,9 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
     auto foreign = std::make_shared<platform::display::Sprite>();
     foreign->setName("foreignView");
     mainLayer().addChildAt(foreign, 0);
+    // The tiles whose module has its own screen by now, with its own caption.
+    const std::array<std::string_view, 1> kBuilt = {"guanli"};
+    int ownCaptions = 0;
     int closes = 0;
     for (const auto& what : mainscreen::kTiles) {
         SCOPED_TRACE(what.key);
@@ -190,17 +194,27 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
             for (const auto& button : mainFrame()->btnArray)
                 EXPECT_FALSE(button->hitEnabled());
         }
-        ASSERT_TRUE(waitFor([&] { return module->started() && placeholder() && placeholder()->stage(); },
-            "the module's placeholder"));
+        // A module built by now shows its own screen instead of a placeholder.
+        const bool ownScreen = std::find(kBuilt.begin(), kBuilt.end(), what.key) != kBuilt.end();
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return module->started() && (ownScreen || (placeholder() && placeholder()->stage()))
+                    && idle();
+            },
+            "the module's screen"));
         EXPECT_EQ(FacadeCollection::lastFacade, module);
-        EXPECT_NE(kit.findByText(module->id()), nullptr);
+        if (!ownScreen) {
+            EXPECT_NE(kit.findByText(module->id()), nullptr);
+        }
         if (what.closesMainScreen) {
             ++closes;
             EXPECT_FALSE(FacadeCollection::mainInterFaceFacade().started());
             EXPECT_FALSE(FacadeCollection::missionFacade().started());
             EXPECT_FALSE(FacadeCollection::friendFacade().started());
             EXPECT_EQ(mainFrame(), nullptr);
-            EXPECT_EQ(placeholder()->parent(), &mainLayer());
+            if (!ownScreen) {
+                EXPECT_EQ(placeholder()->parent(), &mainLayer());
+            }
         } else {
             // The mailbox opens over the main screen, which stays with its companions.
             EXPECT_TRUE(mainShowing());
@@ -210,7 +224,13 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
         }
         EXPECT_EQ(heardCount("mainClose"), closes);
 
-        clickButton(kPlaceholderBack);
+        if (ownScreen) {
+            ++ownCaptions;
+            FacadeCollection::closerFacade(module->id());
+            FacadeCollection::startFacade(FacadeCollection::mainInterFaceFacade().id());
+        } else {
+            clickButton(kPlaceholderBack);
+        }
         ASSERT_TRUE(
             waitFor([&] { return !module->started() && mainShowing() && idle(); }, "the main screen again"));
         EXPECT_EQ(placeholder(), nullptr);
@@ -222,7 +242,7 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
     }
     // The placeholders play no music of their own: it never started again.
     EXPECT_EQ(plays("main_mp3"), 1);
-    EXPECT_EQ(title.captions.size(), size_t(1 + closes));
+    EXPECT_EQ(title.captions.size(), size_t(1 + closes + ownCaptions));
 }
 
 TEST_F(MainScreenRoads, OnlyAClickInsideTheHexagonOpensATile)
