@@ -1,7 +1,8 @@
 // The main screen's frame budget: the tiles over their backdrop (the real
 // MainInterfaceFrame, its eight tiles with pictures of 140 x 127 whose
-// corners outside the hexagon are transparent) with the shortcut bar's
-// online-reward count-down (bold 14 px) above them.
+// corners outside the hexagon are transparent) with the real shortcut bar
+// above them: its thirteen buttons (76 x 69) and the online reward's
+// count-down (bold 14 px).
 //
 // The yardstick is the naive redraw: the same screen drawn straight with
 // cairo and pango every frame, nothing kept. Against it: the retained
@@ -10,6 +11,7 @@
 // unchanged frame, and the renderer's full redraw with warm caches. The
 // ratios are printed after the runs.
 #include "modules/mainscreen/MainInterfaceFrame.h"
+#include "modules/mainscreen/MainKuoZhanFrame.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/MouseEvent.h"
@@ -41,8 +43,9 @@ namespace {
 
 constexpr int kTileWidth = 140;
 constexpr int kTileHeight = 127;
-constexpr double kLabelX = 640;
-constexpr double kLabelY = 145;
+constexpr double kLabelY = mainscreen::MainKuoZhanFrame::kLabelY;
+constexpr int kButtonWidth = mainscreen::MainKuoZhanFrame::kButtonWidth;
+constexpr int kButtonHeight = mainscreen::MainKuoZhanFrame::kButtonHeight;
 constexpr double kLabelSize = 14;
 
 std::string clockText(int secondsLeft)
@@ -81,11 +84,44 @@ uint32_t tileColour(size_t i, int state)
     return 0x7080A0 + uint32_t(3 * i + state) * 0x0A0604u;
 }
 
+// A bar button's picture: an opaque rounded plate.
+void paintButton(BitmapData& picture, uint32_t rgb)
+{
+    for (int y = 0; y < kButtonHeight; ++y)
+        for (int x = 0; x < kButtonWidth; ++x) {
+            const int dx = std::min(x, kButtonWidth - 1 - x), dy = std::min(y, kButtonHeight - 1 - y);
+            if (dx + dy >= 4)
+                picture.setPixel32(x, y, 0xFF000000u | rgb);
+        }
+}
+
+// The bar's buttons of the web edition on channel 0 with VIP shown, and where each stands.
+struct BarPlace {
+    std::string skin;
+    double x, y;
+};
+std::vector<BarPlace> barPlaces()
+{
+    std::vector<BarPlace> places;
+    const auto list = mainscreen::barButtonsFor(0, true);
+    for (size_t i = 0; i < list.size(); ++i)
+        places.push_back({std::string(list[i].skin),
+            i < 10 ? 830.0 - double(i) * (kButtonWidth + 5) : places[i - 10].x, i < 10 ? 80.0 : 165.0});
+    places.push_back({std::string(mainscreen::kActivitiesButton.skin), 15, 80});
+    places.push_back({std::string(mainscreen::kSettingsButton.skin), 20, 574});
+    return places;
+}
+
+uint32_t buttonColour(size_t i)
+{
+    return 0x406080 + uint32_t(i) * 0x080A04u;
+}
+
 struct MainScreen {
     ui::testing::PictureBook book;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
     std::shared_ptr<mainscreen::MainInterfaceFrame> frame;
-    std::shared_ptr<TextField> countDown;
+    std::shared_ptr<mainscreen::MainKuoZhanFrame> bar;
     RenderTarget target {960, 640};
     Renderer renderer;
 
@@ -101,18 +137,14 @@ struct MainScreen {
         frame = std::make_shared<mainscreen::MainInterfaceFrame>();
         frame->build(0, 2, "1.0.2");
         stage->addChild(frame);
-        countDown = std::make_shared<TextField>();
-        TextFormat format;
-        format.font = "Microsoft JhengHei";
-        format.size = kLabelSize;
-        format.bold = true;
-        format.color = 0x000000;
-        countDown->setDefaultTextFormat(format);
-        countDown->setAutoSize(AutoSize::Left);
-        countDown->setText(clockText(3599));
-        countDown->setX(kLabelX);
-        countDown->setY(kLabelY);
-        stage->addChild(countDown);
+        const auto places = barPlaces();
+        for (size_t i = 0; i < places.size(); ++i)
+            for (const char* state : {"_up", "_over", "_down"})
+                paintButton(*book.add("btnSkin_" + places[i].skin + state, kButtonWidth, kButtonHeight, 0),
+                    buttonColour(i));
+        bar = std::make_shared<mainscreen::MainKuoZhanFrame>(0, true);
+        stage->addChild(bar);
+        bar->setOnlineTime(3599 * 1000.0);
         renderer.render(*stage, target);
     }
     void draw() { renderer.render(*stage, target); }
@@ -132,6 +164,13 @@ public:
             paintTile(*tile, tileColour(i, 0));
             m_tiles.push_back(surfaceOf(*tile));
         }
+        m_places = barPlaces();
+        for (size_t i = 0; i < m_places.size(); ++i) {
+            auto button = BitmapData::create(kButtonWidth, kButtonHeight, true, 0);
+            paintButton(*button, buttonColour(i));
+            m_buttons.push_back(surfaceOf(*button));
+        }
+        m_labelX = m_places[9].x + 5; // the online button's
         m_family = fonts::resolve("Microsoft JhengHei");
     }
     ~NaiveMainScreen()
@@ -139,6 +178,8 @@ public:
         cairo_surface_destroy(m_backdrop);
         for (auto* tile : m_tiles)
             cairo_surface_destroy(tile);
+        for (auto* button : m_buttons)
+            cairo_surface_destroy(button);
     }
     NaiveMainScreen(const NaiveMainScreen&) = delete;
     NaiveMainScreen& operator=(const NaiveMainScreen&) = delete;
@@ -152,6 +193,10 @@ public:
             cairo_set_source_surface(cr, m_tiles[i], mainscreen::kTiles[i].x, mainscreen::kTiles[i].y);
             cairo_paint(cr);
         }
+        for (size_t i = 0; i < m_buttons.size(); ++i) {
+            cairo_set_source_surface(cr, m_buttons[i], m_places[i].x, m_places[i].y);
+            cairo_paint(cr);
+        }
         PangoLayout* layout = pango_cairo_create_layout(cr);
         PangoFontDescription* font = pango_font_description_new();
         pango_font_description_set_family(font, m_family.c_str());
@@ -160,7 +205,7 @@ public:
         pango_layout_set_font_description(layout, font);
         const std::string text = clockText(secondsLeft);
         pango_layout_set_text(layout, text.c_str(), int(text.size()));
-        cairo_move_to(cr, kLabelX + 2, kLabelY + 2);
+        cairo_move_to(cr, m_labelX + 2, kLabelY + 2);
         cairo_set_source_rgb(cr, 0, 0, 0);
         pango_cairo_show_layout(cr, layout);
         pango_font_description_free(font);
@@ -172,6 +217,9 @@ public:
 private:
     cairo_surface_t* m_backdrop = nullptr;
     std::vector<cairo_surface_t*> m_tiles;
+    std::vector<BarPlace> m_places;
+    std::vector<cairo_surface_t*> m_buttons;
+    double m_labelX = 0;
     std::string m_family;
 };
 
@@ -195,7 +243,7 @@ void BM_CountDownFrame(benchmark::State& state)
     for (auto _ : state) {
         if (--seconds < 0)
             seconds = 3599;
-        screen.countDown->setText(clockText(seconds));
+        screen.bar->setOnlineTime(seconds * 1000.0);
         screen.draw();
     }
     record(state, "countdown", start);

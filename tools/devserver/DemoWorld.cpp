@@ -69,4 +69,20 @@ void DemoWorld::seed(const Value& seeds)
     }
 }
 
+void addItem(Club& club, int32_t baseId, int32_t count)
+{
+    for (const platform::Value& held : club.items) {
+        if (held["baseId"].toInt32() == baseId) {
+            held.set("itemNumber", held["itemNumber"].toInt32() + count);
+            return;
+        }
+    }
+    platform::Value item = platform::Value::object();
+    item.set("baseId", baseId);
+    item.set("itemUUid", "item-" + std::to_string(club.teamId) + "-" + std::to_string(baseId));
+    item.set("itemNumber", count);
+    item.set("reachTime", "0");
+    club.items.push_back(item);
+}
+
 } // namespace devserver

@@ -57,7 +57,16 @@ struct Club {
     // The squad's club-wide figures (cap, raise cost, free pep talks and
     // treatments): an object, undefined until the club first asks for its squad.
     platform::Value squad;
+    // The online reward: how many of the series were claimed, and when the
+    // next one may be claimed (milliseconds since 1970; 0 before the club
+    // first asks).
+    int32_t onlineClaimed = 0;
+    int64_t onlineReadyAt = 0;
 };
+
+// Puts COUNT of item BASE_ID into the club's warehouse: onto the kind it
+// holds, or as a new kind.
+void addItem(Club& club, int32_t baseId, int32_t count);
 
 // An own account has a username and a password; a web account an open id.
 struct Account {

@@ -183,6 +183,91 @@ TEST(ScenarioPlayer, CreatingAClubNeedsAKnownAccountAndAFreeLegalName)
     EXPECT_EQ(create(first, "上海"), 3) << "the account has its club";
 }
 
+// A web club of a player of SCENARIO, signed in; ask(code) sends a request as it.
+struct SignedInClub {
+    explicit SignedInClub(Scenario scenario)
+        : player(std::move(scenario))
+        , uuid(player.answer(envelope(1050, bodyOf(R"({"openid": "web-demo"})"))).reply["uuid"].toString())
+    {
+    }
+    Value ask(uint32_t code)
+    {
+        Value request = envelope(code);
+        request.set("userUUID", uuid);
+        return player.answer(request).reply;
+    }
+    ScenarioPlayer player;
+    std::string uuid;
+};
+
+TEST(ScenarioPlayer, TheOnlineGiftsAreClaimedInTurnUntilNoneIsLeft)
+{
+    // The second gift a long wait off, the others at once.
+    auto scenario = Scenario::fromJson(R"({"accounts": [{"openid": "web-demo", "club": "网页队"}],
+        "requests": {"1050": {"handler": "signInOpenId"}, "30": {"handler": "mainButtons"},
+            "3073": {"handler": "onlineState", "params": {"waits": [0, 3600000, 0]}},
+            "3076": {"handler": "onlineList", "params": {"waits": [0, 3600000, 0]}},
+            "3074": {"handler": "onlineClaim", "params": {"waits": [0, 3600000, 0]}}}})");
+    ASSERT_TRUE(scenario);
+    SignedInClub club(std::move(*scenario));
+    auto ask = [&](uint32_t code) { return club.ask(code); };
+    auto names = [](const Value& list) {
+        std::vector<std::string> out;
+        for (const Value& entry : list.elements())
+            out.push_back(entry["name"].toString() + "x" + entry["num"].toString());
+        return out;
+    };
+    EXPECT_TRUE(ask(30)["body"]["showRoadIcon"].toBoolean());
+    const Value state = ask(3073);
+    EXPECT_EQ(state["body"]["nextGetRewardTime"].toNumber(), 0);
+    EXPECT_EQ(state["body"]["onlineRewardDesc1"].toString(), "小型体力药剂×2");
+    EXPECT_EQ(state["body"]["onlineRewardDesc3"].toString(), "");
+    const Value list = ask(3076);
+    EXPECT_EQ(names(list["body"]["onlineRewardList"]),
+        (std::vector<std::string> {"小型体力药剂x2", "2倍经验卡x1"}));
+    EXPECT_EQ(names(list["body"]["nextOnlineRewardList"]),
+        (std::vector<std::string> {"250W资金包x1", "200能量包x1"}));
+    EXPECT_EQ(list["body"]["onlineRewardList"][0]["icon"].toString(), "Strength1.png");
+
+    const Value first = ask(3074);
+    EXPECT_EQ(first["result"].toInt32(), 1);
+    EXPECT_EQ(first["body"]["onlineRewardDesc2"].toString(), "2倍经验卡×1");
+    EXPECT_EQ(first["body"]["nextRewardDesc1"].toString(), "250W资金包×1");
+    const double wait = first["body"]["nextGetRewardTime"].toNumber();
+    EXPECT_GT(wait, 3590000);
+    EXPECT_LE(wait, 3600000);
+    const Value early = ask(3074);
+    EXPECT_EQ(early["result"].toInt32(), 2) << "too early";
+    EXPECT_GT(early["body"]["nextGetRewardTime"].toNumber(), 0);
+    EXPECT_EQ(ask(3076)["body"]["nextOnlineRewardList"].length(), 2u);
+    EXPECT_EQ(club.player.answer(envelope(3073)).reply["result"].toInt32(), 2) << "no such account";
+}
+
+TEST(ScenarioPlayer, TheLastOnlineGiftEndsTheSeries)
+{
+    auto scenario = Scenario::fromJson(R"({"accounts": [{"openid": "web-demo", "club": "网页队"}],
+        "requests": {"1050": {"handler": "signInOpenId"},
+            "3073": {"handler": "onlineState", "params": {"waits": [0, 0, 0]}},
+            "3076": {"handler": "onlineList", "params": {"waits": [0, 0, 0]}},
+            "3074": {"handler": "onlineClaim", "params": {"waits": [0, 0, 0]}}}})");
+    ASSERT_TRUE(scenario);
+    SignedInClub club(std::move(*scenario));
+    auto ask = [&](uint32_t code) { return club.ask(code); };
+    EXPECT_EQ(ask(3074)["result"].toInt32(), 1);
+    EXPECT_EQ(ask(3074)["result"].toInt32(), 1);
+    const Value last = ask(3076);
+    EXPECT_EQ(last["body"]["nextOnlineRewardList"].length(), 0u) << "nothing after the last";
+    const Value third = ask(3074);
+    EXPECT_EQ(third["result"].toInt32(), 1);
+    EXPECT_EQ(third["body"]["nextGetRewardTime"].toNumber(), -1);
+    EXPECT_EQ(third["body"]["nextRewardDesc1"].toString(), "");
+    EXPECT_EQ(ask(3073)["body"]["nextGetRewardTime"].toNumber(), -1);
+    EXPECT_EQ(ask(3076)["result"].toInt32(), 3);
+    const Value after = ask(3074);
+    EXPECT_EQ(after["result"].toInt32(), 3);
+    EXPECT_EQ(after["body"]["nextGetRewardTime"].toNumber(), -1);
+}
+
 TEST(ScenarioPlayer, AMissionIsClaimedOnceAndTheMainLineMovesOn)
 {
     auto scenario = Scenario::fromJson(R"({"accounts": [{"openid": "web-demo", "club": "网页队"}],

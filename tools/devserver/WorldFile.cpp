@@ -73,6 +73,8 @@ Value clubDocument(const Club& club)
     out.set("mail", rows(club.mail));
     out.set("missions", club.missions.isArray() ? rows(club.missions.elements()) : Value(nullptr));
     out.set("squad", club.squad.isObject() ? club.squad.clone() : Value(nullptr));
+    out.set("onlineClaimed", club.onlineClaimed);
+    out.set("onlineReadyAt", double(club.onlineReadyAt));
     return out;
 }
 
@@ -112,6 +114,14 @@ public:
         return true;
     }
 
+    // A number that a world file of an earlier server lacks: missing or
+    // null leaves OUT as it is.
+    template <class Int>
+    bool laterWhole(const Value& in, const std::string& where, Int low, Int high, Int& out)
+    {
+        return in.isNullish() || whole<Int>(in, where, low, high, out);
+    }
+
     // A list that a world file of an earlier server lacks: missing or null
     // leaves OUT undefined.
     bool laterRowList(const Value& in, const std::string& where, Value& out)
@@ -140,7 +150,11 @@ public:
             || !rowList(in["players"], where + ".players", out.players)
             || !rowList(in["items"], where + ".items", out.items)
             || !rowList(in["mail"], where + ".mail", out.mail)
-            || !laterRowList(in["missions"], where + ".missions", out.missions))
+            || !laterRowList(in["missions"], where + ".missions", out.missions)
+            || !laterWhole<int32_t>(
+                in["onlineClaimed"], where + ".onlineClaimed", 0, INT32_MAX, out.onlineClaimed)
+            || !laterWhole<int64_t>(
+                in["onlineReadyAt"], where + ".onlineReadyAt", 0, int64_t(kMaxWhole), out.onlineReadyAt))
             return false;
         out.lineup = in["lineup"].isNullish() ? Value() : in["lineup"];
         if (in["squad"].isObject())

@@ -224,6 +224,8 @@ TEST(WorldDocument, ReadsBackWhatItWrites)
     Value mission = Value::object();
     mission.set("taskId", 100002);
     club.missions = Value::array({mission});
+    club.onlineClaimed = 2;
+    club.onlineReadyAt = 1798700000123;
 
     auto read = worldFromDocument(worldDocument(world));
     ASSERT_TRUE(read) << read.error();
@@ -238,6 +240,8 @@ TEST(WorldDocument, ReadsBackWhatItWrites)
     EXPECT_EQ(back.lineup["formationId"].toInt32(), 3);
     ASSERT_EQ(back.missions.length(), 1u);
     EXPECT_EQ(back.missions[0]["taskId"].toInt32(), 100002);
+    EXPECT_EQ(back.onlineClaimed, 2);
+    EXPECT_EQ(back.onlineReadyAt, 1798700000123);
     EXPECT_TRUE(read->byOpenId("web-demo"));
     EXPECT_FALSE(read->byOpenId("web-demo")->club);
     EXPECT_TRUE(read->byName("demo01")->password.matches("demo01"));
@@ -255,6 +259,8 @@ TEST(WorldDocument, AClubOfAnEarlierFileHasNotBeenOfferedMissionsYet)
             "lineup": null, "friends": [], "mail": []}}]})");
     ASSERT_TRUE(read) << read.error();
     EXPECT_TRUE(read->byUuid("u1")->club->missions.isUndefined());
+    EXPECT_EQ(read->byUuid("u1")->club->onlineClaimed, 0); // nor its online gifts
+    EXPECT_EQ(read->byUuid("u1")->club->onlineReadyAt, 0);
     auto broken
         = worldFromJson(R"({"format": "tovalo-demo-world", "version": 1, "nextUuid": 2, "nextTeamId": 10002,
         "accounts": [{"uuid": "u1", "username": "", "openid": "x", "club": {"teamId": 10001, "name": "老队",

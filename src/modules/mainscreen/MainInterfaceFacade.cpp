@@ -5,6 +5,7 @@
 #include "modules/mainscreen/names.h"
 #include "shell/framework/EventBus.h"
 #include "shell/records/GameConfig.h"
+#include "shell/records/UserConfig.h"
 #include "ui/kit/ModuleContext.h"
 
 namespace mainscreen {
@@ -26,7 +27,7 @@ void MainInterfaceFacade::onInit()
     using shell::GameConfig;
     m_frame = std::make_shared<MainInterfaceFrame>();
     m_frame->build(GameConfig::client, GameConfig::iosOrAnd, GameConfig::version);
-    m_bar = std::make_shared<MainKuoZhanFrame>();
+    m_bar = std::make_shared<MainKuoZhanFrame>(GameConfig::terrace, shell::UserConfig::ShowVip);
     m_med = std::make_shared<MainInterfaceMed>(m_context, m_frame);
     m_barMed = std::make_shared<MainKuoZhanMed>(m_context, m_bar);
 }

@@ -161,7 +161,7 @@ TEST_F(MainScreenRoads, Demo01SignsInToTheTilesTheMusicAndTheTitleBar)
     EXPECT_GE(title.updates, 1);
     EXPECT_EQ(title.captions, (std::vector<std::string> {"主界面"}));
     // The main screen asks nothing itself; the missions started with it ask for their list.
-    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {15, 1044, 3070}));
+    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {15, 1044, 30, 3073, 3070}));
 }
 
 TEST_F(MainScreenRoads, OnPhonesTheVersionStandsInTheCorner)
@@ -171,7 +171,7 @@ TEST_F(MainScreenRoads, OnPhonesTheVersionStandsInTheCorner)
     ASSERT_NE(mainFrame()->versionLabel, nullptr);
     EXPECT_EQ(mainFrame()->versionLabel->text(), "v1.0.2");
     EXPECT_EQ(mainFrame()->backdrop->name(), "mainInterFaceBG"); // Android
-    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {1050, 1044, 3070}));
+    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {1050, 1044, 30, 3073, 3070}));
 }
 
 TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)

@@ -27,6 +27,7 @@ using shell::FacadeCollection;
 constexpr const char* kScenario = R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
     "1050": {"handler": "signInOpenId"},
     "1044": {"reply": {"result": 1, "body": {"receive": false}}},
+    "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
     "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
     "1027": {"handler": "squadList"}}})";
 

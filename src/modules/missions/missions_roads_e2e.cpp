@@ -39,6 +39,7 @@ std::string scenario(const std::string& missionRules)
     return R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
         "1050": {"handler": "signInOpenId"},
         "1044": {"reply": {"result": 1, "body": {"receive": false}}},
+        "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
         )"
         + missionRules + "}}";
 }

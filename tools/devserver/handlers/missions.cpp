@@ -59,22 +59,6 @@ Value listBody(const Value& missions)
     return body;
 }
 
-void addItem(Club& club, int itemId, int count)
-{
-    for (const Value& held : club.items) {
-        if (held["baseId"].toInt32() == itemId) {
-            held.set("itemNumber", held["itemNumber"].toInt32() + count);
-            return;
-        }
-    }
-    Value item = Value::object();
-    item.set("baseId", itemId);
-    item.set("itemUUid", "item-" + std::to_string(club.teamId) + "-" + std::to_string(itemId));
-    item.set("itemNumber", count);
-    item.set("reachTime", "0");
-    club.items.push_back(item);
-}
-
 // Rewards 1 to 4 are amounts (gold, money, prestige, energy), the rest items.
 void pay(Club& club, const data::Taskinfo& row)
 {
