@@ -363,8 +363,11 @@ TEST_F(SquadRoads, RaisingTheCapAsksFirstAndShowsTheNewCapAndCost)
     EXPECT_EQ(countOf(1028), 1u);
     EXPECT_EQ(list().txt_count->text(), "20/30");
     EXPECT_EQ(title.updates, updates + 1);
+    // The animation shows once its clip has been fetched and opened, and
+    // covers the button until it ends.
     EXPECT_TRUE(waitFor([&] { return getsOf("donghua/kuozhan.lib") >= 1; }, "the raise animation"));
-    waitFor([&] { return kit.findByClass("AlertSWF") == nullptr; }, "the animation's end");
+    EXPECT_TRUE(waitFor([&] { return kit.findByClass("AlertSWF") != nullptr; }, "the animation's start"));
+    EXPECT_TRUE(waitFor([&] { return kit.findByClass("AlertSWF") == nullptr; }, "the animation's end"));
     clickButton(squad::names::raiseCap);
     EXPECT_NE(anyBox("扩展球员上限需花费60金币"), nullptr);
 }
