@@ -6,6 +6,7 @@
 #include "modules/missions/install.h"
 #include "modules/squad/install.h"
 #include "modules/standin/install.h"
+#include "modules/title/install.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = missions::install(context) && ok;
     ok = squad::install(context) && ok;
     ok = manage::install(context) && ok;
+    ok = title::install(context) && ok;
     // Last: a placeholder for every module no family above has installed.
     ok = standin::install(context) && ok;
     return ok;

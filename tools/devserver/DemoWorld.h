@@ -37,9 +37,17 @@ struct Club {
     std::string jersey;
     // The first star player chosen in the creation wizard.
     int32_t star = 0;
-    int64_t money = 0;
-    int64_t gold = 0;
-    int32_t energy = 0;
+    // The club summary's figures: a new club starts at level 1 with some
+    // funds, gold and energy.
+    int32_t level = 1;
+    int64_t exp = 0;
+    int64_t money = 20000;
+    int64_t gold = 50;
+    int64_t bindGold = 0;
+    int32_t energy = 1000;
+    int32_t vip = 0;
+    // When the energy was last topped up (seconds since the epoch); 0 never.
+    int64_t energyAt = 0;
     // The squad, one object per player.
     std::vector<platform::Value> players;
     // The warehouse, one object per kind of item held.

@@ -59,4 +59,8 @@ const Handler* findHandler(std::string_view name);
 // A reply: {result: RESULT, body: BODY}.
 platform::Value reply(int result, platform::Value body = nullptr);
 
+// The per-screen help entries the sign-in record carries as `help`, each
+// {chengxuid, title, body} (handlers/title.cpp).
+platform::Value helpEntries();
+
 } // namespace devserver

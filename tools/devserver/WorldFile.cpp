@@ -63,6 +63,11 @@ Value clubDocument(const Club& club)
     out.set("money", double(club.money));
     out.set("gold", double(club.gold));
     out.set("energy", club.energy);
+    out.set("level", club.level);
+    out.set("exp", double(club.exp));
+    out.set("bindGold", double(club.bindGold));
+    out.set("vip", club.vip);
+    out.set("energyAt", double(club.energyAt));
     out.set("players", rows(club.players));
     out.set("items", rows(club.items));
     out.set("lineup", club.lineup.isUndefined() ? Value(nullptr) : club.lineup.clone());
@@ -106,6 +111,13 @@ public:
         return true;
     }
 
+    // A field older files lack: missing keeps the default OUT holds.
+    template <class Int>
+    bool optionalWhole(const Value& in, const std::string& where, Int low, Int high, Int& out)
+    {
+        return in.isUndefined() || whole<Int>(in, where, low, high, out);
+    }
+
     bool rowList(const Value& in, const std::string& where, std::vector<Value>& out)
     {
         if (!in.isArray() || in.length() > kMaxRows)
@@ -147,6 +159,13 @@ public:
                 in["money"], where + ".money", -int64_t(kMaxWhole), int64_t(kMaxWhole), out.money)
             || !whole<int64_t>(in["gold"], where + ".gold", -int64_t(kMaxWhole), int64_t(kMaxWhole), out.gold)
             || !whole<int32_t>(in["energy"], where + ".energy", INT32_MIN, INT32_MAX, out.energy)
+            || !optionalWhole<int32_t>(in["level"], where + ".level", 1, INT32_MAX, out.level)
+            || !optionalWhole<int64_t>(in["exp"], where + ".exp", 0, int64_t(kMaxWhole), out.exp)
+            || !optionalWhole<int64_t>(
+                in["bindGold"], where + ".bindGold", -int64_t(kMaxWhole), int64_t(kMaxWhole), out.bindGold)
+            || !optionalWhole<int32_t>(in["vip"], where + ".vip", 0, INT32_MAX, out.vip)
+            || !optionalWhole<int64_t>(
+                in["energyAt"], where + ".energyAt", 0, int64_t(kMaxWhole), out.energyAt)
             || !rowList(in["players"], where + ".players", out.players)
             || !rowList(in["items"], where + ".items", out.items)
             || !rowList(in["mail"], where + ".mail", out.mail)

@@ -214,6 +214,10 @@ TEST(WorldDocument, ReadsBackWhatItWrites)
     club.money = 123456789012;
     club.gold = 88;
     club.energy = 30;
+    club.level = 12;
+    club.exp = 345;
+    club.bindGold = 6;
+    club.vip = 2;
     Value player = Value::object();
     player.set("id", 7);
     player.set("playerId", 20001);
@@ -234,6 +238,10 @@ TEST(WorldDocument, ReadsBackWhatItWrites)
     EXPECT_EQ(back.money, 123456789012);
     EXPECT_EQ(back.gold, 88);
     EXPECT_EQ(back.energy, 30);
+    EXPECT_EQ(back.level, 12);
+    EXPECT_EQ(back.exp, 345);
+    EXPECT_EQ(back.bindGold, 6);
+    EXPECT_EQ(back.vip, 2);
     ASSERT_EQ(back.players.size(), 1u);
     EXPECT_EQ(back.players[0]["playerId"].toInt32(), 20001);
     EXPECT_EQ(back.friends, std::vector<int32_t> {10002});
@@ -268,6 +276,30 @@ TEST(WorldDocument, AClubOfAnEarlierFileHasNotBeenOfferedMissionsYet)
             "lineup": null, "friends": [], "mail": [], "missions": 3}}]})");
     ASSERT_FALSE(broken);
     EXPECT_EQ(broken.error(), "accounts[0].club.missions: a list of at most 100000 rows");
+}
+
+TEST(WorldDocument, AClubOfAnOlderFileTakesTheSummaryFiguresItLacksAtTheirDefaults)
+{
+    auto world
+        = worldFromJson(R"({"format": "tovalo-demo-world", "version": 1, "nextUuid": 2, "nextTeamId": 10002,
+        "accounts": [{"uuid": "u0001", "username": "old01", "openid": "",
+            "club": {"teamId": 10001, "name": "老队", "badge": "teamLogo1.png", "jersey": "jerseyLogo1.png",
+                     "star": 0, "money": 7, "gold": 8, "energy": 9, "players": [], "items": [], "lineup": null,
+                     "friends": [], "mail": []}}]})");
+    ASSERT_TRUE(world) << world.error();
+    const Club& club = *world->byName("old01")->club;
+    EXPECT_EQ(club.money, 7);
+    EXPECT_EQ(club.level, 1);
+    EXPECT_EQ(club.exp, 0);
+    EXPECT_EQ(club.bindGold, 0);
+    EXPECT_EQ(club.vip, 0);
+    auto wrong
+        = worldFromJson(R"({"format": "tovalo-demo-world", "version": 1, "nextUuid": 2, "nextTeamId": 10002,
+        "accounts": [{"uuid": "u0001", "username": "old01", "openid": "",
+            "club": {"teamId": 10001, "name": "老队", "badge": "", "jersey": "", "star": 0, "money": 7, "gold": 8,
+                     "energy": 9, "level": 0, "players": [], "items": [], "lineup": null, "friends": [], "mail": []}}]})");
+    ASSERT_FALSE(wrong);
+    EXPECT_EQ(wrong.error(), "accounts[0].club.level: a whole number from 1 to 2147483647");
 }
 
 TEST(WorldDocument, FaultsNameWhereTheyAre)

@@ -12,6 +12,7 @@
 //   tab tab1                         tabBtn_tab1_up, tabBtn_tab1_selected
 //   sound mouseclick 120 880         a tone: milliseconds, then hertz
 //   clip sign 1000 600 35            a frame strip: design size, frame count
+//   strip lv{0..9} 14 28 19          a picture of frames side by side: frame size, frame count
 //   picture assets/create/teamLogo{1..15}.png 277 310   loose pictures
 //
 // "{a..b}" in a name stands for one entry per number from a to b.
@@ -26,7 +27,7 @@
 
 namespace placeholder {
 
-enum class EntryKind { Bitmap, Button, Tab, Sound, Clip, Picture };
+enum class EntryKind { Bitmap, Button, Tab, Sound, Clip, Picture, Strip };
 
 struct Entry {
     EntryKind kind = EntryKind::Bitmap;
@@ -35,7 +36,7 @@ struct Entry {
     int height = 0;
     int milliseconds = 0; // Sound
     int hertz = 0; // Sound
-    int frames = 0; // Clip
+    int frames = 0; // Clip, Strip (whose width and height are a frame's)
     int line = 0;
     std::string list {}; // the list file it comes from; empty for parse()
 };

@@ -34,6 +34,7 @@ TEST(ArtList, ReadsLibrariesSizesAndEntries)
         bitmap lv{0..1}
         sound mouseclick 60 1200
         clip sign 1000 600 35
+        strip zonghe 98 41 12
         picture assets/create/dastro.png 299 316
     )");
     ASSERT_TRUE(list) << list.error();
@@ -42,11 +43,14 @@ TEST(ArtList, ReadsLibrariesSizesAndEntries)
     EXPECT_EQ(main.path, "assets/main.lib");
     EXPECT_EQ(ArtList::classNames(main),
         (std::vector<std::string> {"btnSkin_Login_up", "btnSkin_Login_over", "btnSkin_Login_down",
-            "tabBtn_tab1_up", "tabBtn_tab1_selected", "lv0", "lv1", "mouseclick", "sign"}));
+            "tabBtn_tab1_up", "tabBtn_tab1_selected", "lv0", "lv1", "mouseclick", "sign", "zonghe"}));
     EXPECT_EQ(main.entries[0].width, 120);
     EXPECT_EQ(main.entries[1].width, 110);
     EXPECT_EQ(main.entries[4].hertz, 1200);
     EXPECT_EQ(main.entries[5].frames, 35);
+    EXPECT_EQ(main.entries[6].kind, EntryKind::Strip);
+    EXPECT_EQ(main.entries[6].width, 98);
+    EXPECT_EQ(main.entries[6].frames, 12);
     ASSERT_EQ(list->pictures.size(), 1u);
     EXPECT_EQ(list->pictures[0].height, 316);
 }
@@ -68,6 +72,10 @@ TEST(ArtList, MistakesNameTheirLine)
         {"library a.lib\nsound s 5",
             "line 2: sound takes a name, then milliseconds (10-10000) and hertz (20-8000)"},
         {"library a.lib\nclip c 100 100", "line 2: clip takes a name, a size and a frame count (1-200)"},
+        {"library a.lib\nstrip s 14 28",
+            "line 2: strip takes a name, a frame size and a frame count (1-200), 8192 wide at most"},
+        {"library a.lib\nstrip s 100 28 100",
+            "line 2: strip takes a name, a frame size and a frame count (1-200), 8192 wide at most"},
         {"frame x", "line 1: unknown directive \"frame\""},
     };
     for (const auto& c : cases) {
@@ -218,6 +226,14 @@ TEST(Drawing, MakesPngsAndWavesOfTheAskedSize)
         = [&](size_t at) { return (png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3]; };
     EXPECT_EQ(be32(16), 960);
     EXPECT_EQ(be32(20), 640);
+
+    const Bytes strip = stripPng("3", 14, 28, 19);
+    ASSERT_GT(strip.size(), 24u);
+    auto be32s = [&](size_t at) {
+        return (strip[at] << 24) | (strip[at + 1] << 16) | (strip[at + 2] << 8) | strip[at + 3];
+    };
+    EXPECT_EQ(be32s(16), 14 * 19);
+    EXPECT_EQ(be32s(20), 28);
 
     const Bytes wav = toneWav(100, 440);
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");

@@ -22,6 +22,9 @@ Bytes picturePng(std::string_view path, int width, int height, Look look = Look:
 // A PNG holding FRAMES frames of WIDTH x HEIGHT in COLUMNS columns, row by
 // row, each numbered, so a playing clip shows its progress.
 Bytes clipPng(std::string_view label, int width, int height, int frames, int columns);
+// A PNG of FRAMES frames of WIDTH x HEIGHT side by side, each showing LABEL
+// large, a little lighter frame by frame, for pictures cut into frames.
+Bytes stripPng(std::string_view label, int width, int height, int frames);
 // A 16-bit mono WAV at 22,050 Hz: a sine tone with soft ends.
 Bytes toneWav(int milliseconds, int hertz);
 

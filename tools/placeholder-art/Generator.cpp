@@ -24,6 +24,16 @@ namespace {
 constexpr int kClipScale = 4;
 constexpr int kClipColumns = 8;
 
+// What each frame of a strip shows: the digits a name ends in ("lv3": "3"),
+// else the whole name.
+std::string stripLabel(const std::string& name)
+{
+    size_t digits = name.size();
+    while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9')
+        --digits;
+    return digits < name.size() ? name.substr(digits) : name;
+}
+
 std::optional<XmlDocument> readXml(const fs::path& file, std::vector<std::string>& warnings)
 {
     std::ifstream in(file, std::ios::binary);
@@ -200,6 +210,10 @@ Parsed<Summary> writeArt(const ArtList& list, const fs::path& out)
                     {"frameHeight", h}, {"frameCount", e.frames}, {"columns", columns}, {"frameRate", 30}});
                 break;
             }
+            case EntryKind::Strip:
+                ok = add(e.name, "bitmap", "pics/" + e.name + ".png",
+                    stripPng(stripLabel(e.name), e.width, e.height, e.frames));
+                break;
             case EntryKind::Picture:
                 break;
             }

@@ -63,6 +63,7 @@ void GameConfig::parseConfigXML(const platform::XmlElement& root)
     f = textOf(root, "tuiGuangF");
     iosOrAnd = intOf(root, "iosOrAnd");
     id = textOf(root, "id");
+    buyDialogToken = platform::Secret(textOf(root, "BuyDialogToken"));
 }
 
 void GameConfig::reset()
@@ -84,6 +85,7 @@ void GameConfig::reset()
     f.clear();
     iosOrAnd = 0;
     id.clear();
+    buyDialogToken.clear();
     swfXml = platform::Value();
     serverId.reset();
     wifi = false;

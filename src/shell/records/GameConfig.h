@@ -3,6 +3,7 @@
 // Every field reads 0 or "" until then.
 #pragma once
 
+#include "platform/core/Secret.h"
 #include "platform/core/Value.h"
 
 namespace platform {
@@ -33,6 +34,8 @@ struct GameConfig {
     static inline std::string f; // promotion code (element tuiGuangF)
     static inline int iosOrAnd = 0; // 1 iOS, 2 Android
     static inline std::string id; // application id: picks entries in the server list
+    // The web edition's token that the page's buy dialog expects (element BuyDialogToken).
+    static inline platform::Secret buyDialogToken;
 
     // Not from the file.
     static inline platform::Value swfXml; // the animation list, once "AlertSwf.xml" arrives

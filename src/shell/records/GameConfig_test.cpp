@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 using shell::GameConfig;
 
 namespace {
@@ -29,6 +31,7 @@ const char* const kShipped = R"(<?xml version="1.0" encoding="utf-8"?>
   <tuiGuangF>100200300400</tuiGuangF>
   <iosOrAnd>2</iosOrAnd>
   <id>example.publisher.game.jexa</id>
+  <BuyDialogToken>Tq7Wz2Rk</BuyDialogToken>
   <Language>zh_CN</Language>
 </Config>)";
 
@@ -81,6 +84,11 @@ TEST_F(GameConfigTest, ReadsTheShippedFile)
     EXPECT_EQ(GameConfig::f, "100200300400");
     EXPECT_EQ(GameConfig::iosOrAnd, 2);
     EXPECT_EQ(GameConfig::id, "example.publisher.game.jexa");
+    // The page's buy-dialog token is a setting, kept out of logs.
+    EXPECT_EQ(GameConfig::buyDialogToken.reveal(), "Tq7Wz2Rk");
+    std::ostringstream logged;
+    logged << GameConfig::buyDialogToken;
+    EXPECT_EQ(logged.str(), "***");
 }
 
 TEST_F(GameConfigTest, AbsentEmptyAndOddValues)

@@ -30,7 +30,7 @@ Value signInRecord(const Account& account)
     record.set("level", 1);
     record.set("gameName", "");
     record.set("nextGameTime", "");
-    record.set("help", Value::array());
+    record.set("help", helpEntries());
     record.set("PARAM_NAME_NICENAME", account.username);
     record.set("badge", club.badge);
     record.set("jersey", club.jersey);
