@@ -160,8 +160,10 @@ TEST_F(MainScreenRoads, Demo01SignsInToTheTilesTheMusicAndTheTitleBar)
     EXPECT_EQ(shell::Tovalo::sound->nowSound(), "main_mp3");
     EXPECT_GE(title.updates, 1);
     EXPECT_EQ(title.captions, (std::vector<std::string> {"主界面"}));
-    // The main screen asks nothing itself; the missions started with it ask for their list.
-    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {15, 1044, 30, 3073, 3070}));
+    // The main screen asks nothing itself; the shortcut bar and the missions
+    // started with it ask for theirs, the title bar started after them for the
+    // summary and the top-up.
+    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {15, 1044, 30, 3073, 3070, 2002, 3113}));
 }
 
 TEST_F(MainScreenRoads, OnPhonesTheVersionStandsInTheCorner)
@@ -171,7 +173,7 @@ TEST_F(MainScreenRoads, OnPhonesTheVersionStandsInTheCorner)
     ASSERT_NE(mainFrame()->versionLabel, nullptr);
     EXPECT_EQ(mainFrame()->versionLabel->text(), "v1.0.2");
     EXPECT_EQ(mainFrame()->backdrop->name(), "mainInterFaceBG"); // Android
-    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {1050, 1044, 30, 3073, 3070}));
+    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {1050, 1044, 30, 3073, 3070, 2002, 3113}));
 }
 
 TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)

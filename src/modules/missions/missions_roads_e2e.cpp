@@ -33,13 +33,14 @@ using missions::MissionElements;
 using missions::MissionFrame;
 using shell::FacadeCollection;
 
-// A returning web club; WORLD_RULES answers the missions' requests.
+// A returning web club under its title bar; WORLD_RULES answers the missions' requests.
 std::string scenario(const std::string& missionRules)
 {
     return R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
         "1050": {"handler": "signInOpenId"},
         "1044": {"reply": {"result": 1, "body": {"receive": false}}},
         "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
+        "2002": {"handler": "clubSummary"}, "3113": {"handler": "energyTopUp"},
         )"
         + missionRules + "}}";
 }

@@ -51,26 +51,39 @@ protected:
     }
 };
 
-// The callers' variants: the title bar and the shop's button (yes, yes), the
-// shop's and the signing market's shortages (yes, no), the squad cap (no,
-// no), the first-charge and VIP pop-ups (no, yes).
-struct Caller {
-    const char* name;
-    AdmitIos admitIos;
-    FullNotice fullNotice;
+// The switches a caller's variant hands the gate.
+struct Variant {
+    AdmitIos admitIos = AdmitIos::No;
+    FullNotice fullNotice = FullNotice::No;
 };
-constexpr Caller kTitleBar {"title bar", AdmitIos::Yes, FullNotice::Yes};
-constexpr Caller kShortage {"shop or signing shortage", AdmitIos::Yes, FullNotice::No};
-constexpr Caller kSquadCap {"squad cap", AdmitIos::No, FullNotice::No};
-constexpr Caller kVip {"first charge or VIP", AdmitIos::No, FullNotice::Yes};
-constexpr Caller kCallers[] = {kTitleBar, kShortage, kSquadCap, kVip};
+Variant variantOf(shell::calls::RechargeCaller caller)
+{
+    struct Recorder : shell::calls::RechargeGate {
+        Variant last;
+        void open(AdmitIos admitIos, FullNotice fullNotice) override { last = {admitIos, fullNotice}; }
+    } recorder;
+    recorder.openFor(caller);
+    return recorder.last;
+}
 
 TEST_F(RechargeGateTest, EveryEditionAccountAndCaller)
 {
+    using enum shell::calls::RechargeCaller;
+    struct Caller {
+        const char* name;
+        shell::calls::RechargeCaller caller;
+        int column; // in the outcomes below
+    };
+    // The callers fall in four kinds: the title bar and the shop's button;
+    // the shop's and the signing market's shortages; the squad cap; the
+    // first-charge and VIP pop-ups.
+    const Caller callers[] = {{"title bar", TitleBar, 0}, {"shop button", ShopButton, 0},
+        {"shop shortage", ShopShortage, 1}, {"signing shortage", SigningShortage, 1},
+        {"squad cap", SquadCap, 2}, {"first charge", FirstCharge, 3}, {"VIP", Vip, 3}};
     struct Case {
         const char* what;
         Edition edition;
-        // By caller: title bar, shortage, squad cap, first charge / VIP.
+        // By kind of caller: title bar, shortage, squad cap, first charge / VIP.
         Outcome outcomes[4];
     };
     const auto page = Outcome::PageBuyDialog;
@@ -95,10 +108,11 @@ TEST_F(RechargeGateTest, EveryEditionAccountAndCaller)
     };
     for (const Case& c : cases) {
         use(c.edition);
-        for (size_t i = 0; i < std::size(kCallers); ++i) {
-            SCOPED_TRACE(std::string(c.what) + " / " + kCallers[i].name);
+        for (const Caller& caller : callers) {
+            SCOPED_TRACE(std::string(c.what) + " / " + caller.name);
+            const Variant variant = variantOf(caller.caller);
             EXPECT_EQ(
-                title::RechargeGate::decide(kCallers[i].admitIos, kCallers[i].fullNotice), c.outcomes[i]);
+                title::RechargeGate::decide(variant.admitIos, variant.fullNotice), c.outcomes[caller.column]);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/PageBridge.h"
 #include "shell/gateway/Reply.h"
+#include "shell/records/GameConfig.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +23,30 @@ SharePrompt::SharePrompt(platform::PageBridge& page, data::ClientData& tables)
     : m_page(page)
     , m_tables(tables)
 {
+}
+
+bool SharePrompt::passes(shell::calls::ShareCaller caller, const Value& body)
+{
+    using enum shell::calls::ShareCaller;
+    if (!body.isObject() || !body["openPanlResult"].isObject() || shell::GameConfig::client != 0)
+        return false;
+    switch (caller) {
+    case TitleBar:
+    case LoginAward:
+        return true;
+    case Signing:
+        return shell::readInt(body["openPanlResult"], "causeId") > 0;
+    case LeagueSignUp:
+    case MatchResult:
+        return shell::GameConfig::terrace != 1;
+    }
+    return false;
+}
+
+void SharePrompt::offer(shell::calls::ShareCaller caller, const Value& body)
+{
+    if (passes(caller, body))
+        show(body["openPanlResult"]);
 }
 
 void SharePrompt::show(const Value& openPanlResult)

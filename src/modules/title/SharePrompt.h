@@ -3,7 +3,8 @@
 // friends, to publish a boast or to post a story. Each caller guards it
 // (the web edition, sometimes more); it keeps no record of prompts made.
 //
-//   context.calls.sharePrompt().show(body["openPanlResult"]);
+//   context.calls.sharePrompt().offer(ShareCaller::LoginAward, reply.body);   // guarded
+//   context.calls.sharePrompt().show(body["openPanlResult"]);                 // as it stands
 //
 // An id the table lacks prompts nothing: a debug line, and the caller goes on.
 #pragma once
@@ -25,6 +26,11 @@ public:
 
     // OPENPANLRESULT: { causeId, userUUid, eneUUid }.
     void show(const platform::Value& openPanlResult) override;
+    // BODY's `openPanlResult`, where CALLER's guard lets it through.
+    void offer(shell::calls::ShareCaller caller, const platform::Value& body) override;
+
+    // Whether CALLER's guard lets BODY's prompt through in this edition.
+    static bool passes(shell::calls::ShareCaller caller, const platform::Value& body);
 
 private:
     platform::PageBridge& m_page;

@@ -2,6 +2,7 @@
 
 #include "data/ClientData.h"
 #include "platform/device/PageBridge.h"
+#include "shell/records/GameConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,60 @@ TEST(SharePrompt, EveryPromptIsMadeAgainAndAnythingButAnObjectIsIgnored)
     page.isAvailable = false;
     share.show(prompt(1002));
     EXPECT_EQ(page.calls().size(), 3u);
+}
+
+TEST(SharePrompt, EachCallerHasItsGuard)
+{
+    using enum shell::calls::ShareCaller;
+    using shell::GameConfig;
+    struct Case {
+        const char* what;
+        int client;
+        int terrace;
+        Value causeId;
+        // By caller: title bar, login award, signing, league sign-up, match result.
+        bool passes[5];
+    };
+    const Case cases[] = {
+        {"web", 0, 0, 1001, {true, true, true, true, true}},
+        {"own-account web", 0, 1, 1001, {true, true, true, false, false}},
+        {"web, causeId 0", 0, 0, 0, {true, true, false, true, true}},
+        {"web, causeId -3 as text", 0, 0, "-3", {true, true, false, true, true}},
+        {"phone", 1, 0, 1001, {false, false, false, false, false}},
+        {"phone own-account", 1, 1, 1001, {false, false, false, false, false}},
+    };
+    const shell::calls::ShareCaller callers[] = {TitleBar, LoginAward, Signing, LeagueSignUp, MatchResult};
+    for (const Case& c : cases) {
+        GameConfig::client = c.client;
+        GameConfig::terrace = c.terrace;
+        Value body = Value::object();
+        body.set("openPanlResult", prompt(c.causeId));
+        for (size_t i = 0; i < std::size(callers); ++i) {
+            SCOPED_TRACE(std::string(c.what) + " / caller " + std::to_string(i));
+            EXPECT_EQ(title::SharePrompt::passes(callers[i], body), c.passes[i]);
+        }
+    }
+    // A body without a prompt, or no object, passes nowhere.
+    GameConfig::client = 0;
+    GameConfig::terrace = 0;
+    for (const Value& body : {Value::object(), Value(7), Value::array()})
+        EXPECT_FALSE(title::SharePrompt::passes(TitleBar, body));
+    GameConfig::reset();
+}
+
+TEST(SharePrompt, AnOfferThatPassesShowsThePrompt)
+{
+    data::ClientData tables(data::TableSources().use<data::Openpanl>(kRows));
+    platform::RecordingPageBridge page;
+    title::SharePrompt share(page, tables);
+    Value body = Value::object();
+    body.set("openPanlResult", prompt(1001));
+    shell::GameConfig::client = 0;
+    shell::GameConfig::terrace = 1;
+    share.offer(shell::calls::ShareCaller::LeagueSignUp, body); // not on the own-account edition
+    share.offer(shell::calls::ShareCaller::Signing, body);
+    shell::GameConfig::reset();
+    EXPECT_EQ(page.calls(), (std::vector<std::string> {R"(invite("u0001"))"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "data/ClientData.h"
 #include "shell/framework/ActionCollection.h"
+#include "shell/framework/FamilyCalls.h"
 #include "ui/kit/ModuleContext.h"
 
 namespace title {
@@ -35,16 +36,29 @@ TitleFacade::TitleFacade(ui::ModuleContext& context)
     , m_rechargeGate(context.page, context.navigator, context.calls)
     , m_sharePrompt(context.page, data::ClientData::shared())
 {
-    context.calls.provide<shell::calls::TitleBar>(&m_calls);
-    context.calls.provide<shell::calls::RechargeGate>(&m_rechargeGate);
-    context.calls.provide<shell::calls::SharePrompt>(&m_sharePrompt);
+    offer<shell::calls::TitleBar>(m_calls);
+    offer<shell::calls::RechargeGate>(m_rechargeGate);
+    offer<shell::calls::SharePrompt>(m_sharePrompt);
 }
 
 TitleFacade::~TitleFacade()
 {
-    m_context.calls.provide<shell::calls::TitleBar>(nullptr);
-    m_context.calls.provide<shell::calls::RechargeGate>(nullptr);
-    m_context.calls.provide<shell::calls::SharePrompt>(nullptr);
+    withdraw<shell::calls::TitleBar>(m_calls);
+    withdraw<shell::calls::RechargeGate>(m_rechargeGate);
+    withdraw<shell::calls::SharePrompt>(m_sharePrompt);
+}
+
+template <class Call> void TitleFacade::offer(Call& ours)
+{
+    // What was provided before the modules were made (a test's double) stays.
+    if (!m_context.calls.provided<Call>())
+        m_context.calls.provide<Call>(&ours);
+}
+
+template <class Call> void TitleFacade::withdraw(Call& ours)
+{
+    if (&m_context.calls.get<Call>() == &ours)
+        m_context.calls.provide<Call>(nullptr);
 }
 
 void TitleFacade::onInit()

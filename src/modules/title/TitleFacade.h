@@ -58,6 +58,11 @@ protected:
     void onStart() override;
 
 private:
+    // Provides OURS for CALL unless something else was provided first.
+    template <class Call> void offer(Call& ours);
+    // Takes OURS back where it is still the one provided.
+    template <class Call> void withdraw(Call& ours);
+
     ui::ModuleContext& m_context;
     TitleCalls m_calls;
     RechargeGate m_rechargeGate;

@@ -133,8 +133,7 @@ void TitleMed::onSummary(uint64_t sent, const std::optional<TitleSummary>& summa
     }
     m_drawn = sent;
     // The share prompt comes first; an id it does not know changes nothing here.
-    if (summary->openPanlResult.isObject() && shell::GameConfig::client == 0)
-        m_context.calls.sharePrompt().show(summary->openPanlResult);
+    m_context.calls.sharePrompt().offer(shell::calls::ShareCaller::TitleBar, summary->body);
 
     TitleFrame& bar = frame();
     const Rises rises = bar.setValue(*summary);
@@ -219,7 +218,7 @@ void TitleMed::onRollOut(MouseEvent&)
 
 void TitleMed::onRecharge(MouseEvent&)
 {
-    m_context.calls.rechargeGate().open(shell::calls::AdmitIos::Yes, shell::calls::FullNotice::Yes);
+    m_context.calls.rechargeGate().openFor(shell::calls::RechargeCaller::TitleBar);
 }
 
 void TitleMed::onEnergyItems(MouseEvent&)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,15 @@ private:
 };
 
 struct RecordingShare : shell::calls::SharePrompt {
-    std::vector<Value> shown;
-    void show(const Value& openPanlResult) override { shown.push_back(openPanlResult); }
+    std::vector<Value> offered;
+    std::vector<std::string> fundsShownThen; // what the bar showed when it was offered
+    std::function<std::string()> funds;
+    void offer(shell::calls::ShareCaller caller, const Value& body) override
+    {
+        EXPECT_EQ(caller, shell::calls::ShareCaller::TitleBar);
+        offered.push_back(body["openPanlResult"]);
+        fundsShownThen.push_back(funds());
+    }
 };
 
 struct RecordingGate : shell::calls::RechargeGate {
@@ -403,30 +411,33 @@ TEST_F(TitleBarAlone, ANewSessionCarriesNothingOver)
     EXPECT_TRUE(bar().marquee->running());
 }
 
-TEST_F(TitleBarAlone, OnlyTheWebEditionHandsTheShareOnAndAnUnknownIdStopsNothing)
+TEST_F(TitleBarAlone, EverySummaryOffersItsShareBeforeTheBarIsDrawnAndAnUnknownIdStopsNothing)
 {
     RecordingShare share;
+    share.funds = [this] { return bar().txt_fund->text(); };
     test.calls.provide<shell::calls::SharePrompt>(&share);
     Value body = summary(1, 500, 20, 300);
     Value prompt = Value::object();
     prompt.set("causeId", 424242);
     body.set("openPanlResult", prompt);
-    for (int client : {1, 0}) {
-        shell::GameConfig::client = client;
-        startBar();
-        answerSummary(body);
-        facade.dispose();
-    }
-    ASSERT_EQ(share.shown.size(), 1u);
-    EXPECT_EQ(share.shown[0]["causeId"].toInt32(), 424242);
+    startBar();
+    answerSummary(body);
+    body.set("coin2", "600");
+    test.calls.titleBar().update();
+    answerSummary(body);
+    ASSERT_EQ(share.offered.size(), 2u);
+    EXPECT_EQ(share.offered[1]["causeId"].toInt32(), 424242);
+    EXPECT_EQ(share.fundsShownThen, (std::vector<std::string> {"", "500"}));
 
     // The real prompt with an id the table lacks: the bar is drawn all the same.
+    facade.dispose();
     test.calls.provide<shell::calls::SharePrompt>(nullptr);
-    title::TitleFacade other(test.context); // provides its own again
+    title::TitleFacade other(test.context); // provides its own now that none is
+    EXPECT_NE(dynamic_cast<title::SharePrompt*>(&test.calls.sharePrompt()), nullptr);
     shell::GameConfig::client = 0;
     startBar();
     answerSummary(body);
-    EXPECT_EQ(bar().txt_fund->text(), "500");
+    EXPECT_EQ(bar().txt_fund->text(), "600");
 }
 
 } // namespace

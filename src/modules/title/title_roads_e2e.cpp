@@ -2,6 +2,7 @@
 // on a headless stage with a fake clock, against the stand-in server's
 // handlers, signing in on the web road (open id) so the bar comes up by itself.
 #include "harness/FamilyTest.h"
+#include "harness/StandInServer.h"
 
 #include "modules/title/TitleFrame.h"
 #include "modules/title/names.h"
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -32,13 +35,14 @@ namespace fs = std::filesystem;
 using shell::FacadeCollection;
 using shell::GameConfig;
 
-// The demo world's handlers, the starting club "网页队" of open id web-demo,
-// and an announcement with every summary.
+// The demo world's handlers, the starting club "网页队" of open id web-demo
+// (its missions strip beside the bar), and an announcement with every summary.
 constexpr const char* kWorld = R"({
   "accounts": [{"openid": "web-demo", "club": "网页队"}, {"openid": "web-two", "club": "第二队"}],
   "requests": {
     "1050": {"handler": "signInOpenId"},
     "1044": {"reply": {"result": 1, "body": {"receive": false}}},
+    "3070": {"handler": "taskList"},
     "2002": {"handler": "clubSummary", "params": {
       "messageInfo": {"content": "今晚八点服务器维护", "lastTime": 20000, "boradNum": 1, "color": 16768614,
                       "spacingTime": 5}}},
@@ -64,7 +68,7 @@ std::string withSummaries(const std::vector<std::string>& steps)
         sequence += (sequence.empty() ? "" : ", ") + std::string(R"({"reply": )") + step + "}";
     return R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
         "1050": {"handler": "signInOpenId"}, "1044": {"reply": {"result": 1, "body": {"receive": false}}},
-        "3113": {"reply": {"result": 2, "body": null}},
+        "3113": {"reply": {"result": 2, "body": null}}, "3070": {"handler": "taskList"},
         "2002": {"sequence": [)"
         + sequence + "]}}}";
 }
@@ -114,6 +118,14 @@ protected:
         waitFor([&] { return countOf(2002) > before && !busy(); }, "the summary drawn");
     }
     void press(std::string_view name) { kit.click(kit.require(name)); }
+    // The signing market's tile on the main screen, to its placeholder.
+    void openSigning()
+    {
+        press("qianyue");
+        ASSERT_TRUE(
+            waitFor([&] { return FacadeCollection::signFacade().started() && !busy(); }, "the signing"));
+        kit.advanceMs(100);
+    }
     // The help button, once its picture has come.
     void pressHelp()
     {
@@ -158,6 +170,49 @@ TEST_F(TitleRoads, TheClubLandsUnderItsSummaryAndTheEnergyPeriodTopsItUp)
     // The caption follows the screen in front.
     wiring->context().calls.titleBar().changStatus("体育场");
     EXPECT_EQ(text(title::names::caption), "体育场");
+}
+
+// The README's road: demo01 through the sign-in screen of the own-account
+// edition to the main screen, under the bar and its summary.
+TEST_F(TitleRoads, Demo01LandsOnTheMainScreenUnderTheBar)
+{
+    std::ifstream file(e2e::demoScenarioPath());
+    start(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()), 0, 1);
+    ASSERT_TRUE(waitFor(
+        [&] { return kit.findByName("LoginFrame") && !kit.findByName("LoadFrame"); }, "the sign-in screen"));
+    typeInto("txt_name", "demo01");
+    typeInto("txt_password", "demo01");
+    clickButton("btn_login");
+    ASSERT_TRUE(waitFor([&] { return drawn() && kit.findByName("MainInterfaceFrame") && idle(); },
+        "the main screen under the bar"));
+    kit.stepFrames(2);
+
+    // The bar on the title layer, above the main screen's layer, with this club's figures.
+    const auto& root = *shell::Application::interese();
+    EXPECT_EQ(bar()->parent(), root.titleFrame().get());
+    EXPECT_GT(root.getChildIndex(root.titleFrame().get()), root.getChildIndex(root.mainFrame().get()));
+    EXPECT_EQ(text(title::names::teamName), "示范队");
+    // The main screen set its caption before the bar was started, so the bar
+    // shows its first caption until the main screen is shown again.
+    EXPECT_EQ(text(title::names::caption), "主页");
+    // The summary kept for the other families, and the level they read.
+    ASSERT_TRUE(shell::UserConfig::userDate.has_value());
+    EXPECT_GT(shell::UserConfig::userDate->level, 0);
+    EXPECT_EQ(wiring->context().calls.titleBar().level(), shell::UserConfig::userDate->level);
+    const auto codes = gatewayCodes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 2002u), 1);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 3113u), 1);
+
+    openSigning();
+    press("btn_standInBack");
+    ASSERT_TRUE(waitFor([&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); },
+        "the main screen again"));
+    EXPECT_EQ(text(title::names::caption), "主界面");
+
+    waitFor([&] { return bar()->badge->bitmapData() != nullptr; }, "the badge");
+    kit.advanceMs(3000);
+    kit.stepFrames(2);
+    EXPECT_TRUE(kit.screenshot(screenshotPath("title_main.png")));
 }
 
 TEST_F(TitleRoads, TheRechargeButtonOnTheWeb)
@@ -226,8 +281,7 @@ TEST_F(TitleRoads, TheHelpOfTheScreenInFrontPagesWithItsLineBreaks)
     signIn(kWorld, 0);
     ASSERT_NE(bar(), nullptr);
     EXPECT_FALSE(bar()->btn_bangzhu->visible()); // the main screen came before the bar
-    FacadeCollection::startFacade("signFacade_id");
-    kit.advanceMs(100);
+    openSigning();
     ASSERT_TRUE(bar()->btn_bangzhu->visible());
     pressHelp();
     kit.stepFrames(2);
@@ -243,8 +297,11 @@ TEST_F(TitleRoads, TheHelpOfTheScreenInFrontPagesWithItsLineBreaks)
     press(title::names::helpClose);
     EXPECT_EQ(help->parent(), nullptr);
 
-    FacadeCollection::startFacade("newsFacade_id"); // no help of its own
-    kit.advanceMs(100);
+    // Back on the main screen the help goes: the friend drawer and the
+    // missions, started after it, have none.
+    press("btn_standInBack");
+    ASSERT_TRUE(
+        waitFor([&] { return FacadeCollection::mainInterFaceFacade().started(); }, "the main screen"));
     EXPECT_FALSE(bar()->btn_bangzhu->visible());
 }
 
@@ -348,8 +405,7 @@ TEST_F(TitleRoads, ScreenshotsOfTheBar)
     EXPECT_TRUE(kit.screenshot((out / "title_bar_tip.png").string()));
     kit.moveTo(480, 400);
 
-    FacadeCollection::startFacade("signFacade_id");
-    kit.advanceMs(100);
+    openSigning();
     pressHelp();
     kit.stepFrames(2);
     EXPECT_TRUE(kit.screenshot((out / "title_help.png").string()));

@@ -4,7 +4,8 @@
 // as a family that has shown nothing yet would).
 //
 //   context.calls.titleBar().update();                  // the title bar's summary again
-//   context.calls.rechargeGate().open(AdmitIos::Yes, FullNotice::No);
+//   context.calls.rechargeGate().openFor(RechargeCaller::SquadCap);
+//   context.calls.sharePrompt().offer(ShareCaller::Signing, reply.body);
 //
 //   // in the title bar's install:
 //   context.calls.provide<calls::TitleBar>(&facade->titleCalls());
@@ -63,12 +64,46 @@ public:
 enum class AdmitIos { No, Yes };
 enum class FullNotice { No, Yes };
 
+// Where a recharge is asked for; each place has its variant of the gate.
+enum class RechargeCaller {
+    TitleBar, // the recharge button of the title bar
+    ShopButton, // the shop's bottom bar
+    ShopShortage, // the offer after a gold purchase the gold does not cover
+    SigningShortage, // the offer after a refresh or signing refused for gold
+    SquadCap, // the offer after raising the squad cap was refused for gold
+    FirstCharge, // the first-charge pop-up's button
+    Vip, // the VIP pop-up's recharge button
+};
+
 // The recharge gate (`RechargeGate.open`): the recharge screen, the page's
 // buy dialog or the notice of the edition and account.
 class RechargeGate {
 public:
     virtual ~RechargeGate() = default;
     virtual void open(AdmitIos admitIos, FullNotice fullNotice) { (void)admitIos, (void)fullNotice; }
+    // The gate with CALLER's variant: whether a bound iOS account is let
+    // through, and whether the own-account edition is, with the guest
+    // notice that offers binding.
+    void openFor(RechargeCaller caller)
+    {
+        using enum RechargeCaller;
+        const bool ios = caller == TitleBar || caller == ShopButton || caller == ShopShortage
+            || caller == SigningShortage;
+        const bool full
+            = caller == TitleBar || caller == ShopButton || caller == FirstCharge || caller == Vip;
+        open(ios ? AdmitIos::Yes : AdmitIos::No, full ? FullNotice::Yes : FullNotice::No);
+    }
+};
+
+// The replies that may carry a share prompt; each has its own guard. The
+// caller offers it where its handling of the reply says (first, or last,
+// and only for the results named here).
+enum class ShareCaller {
+    TitleBar, // 2002, any result
+    LoginAward, // 1044, result 1
+    Signing, // 3021, result 1; a causeId above 0 only
+    LeagueSignUp, // 1051, result 1; not the own-account edition
+    MatchResult, // the match body the result screen shows; not the own-account edition
 };
 
 // The share prompt (`SharePrompt.show`) of a reply's `openPanlResult`.
@@ -76,6 +111,9 @@ class SharePrompt {
 public:
     virtual ~SharePrompt() = default;
     virtual void show(const platform::Value& openPanlResult) { (void)openPanlResult; }
+    // Shows BODY's `openPanlResult`, when it has one and CALLER's guard
+    // (the web edition, and the caller's own condition) lets it through.
+    virtual void offer(ShareCaller caller, const platform::Value& body) { (void)caller, (void)body; }
 };
 
 // The tutorial (`NewUserMed.HelpNewUser`): the step cue of request 1055.
@@ -108,6 +146,8 @@ public:
     template <class Call> Call& get() { return slot<Call>().get(); }
     // Provides CALL (null: back to the default); the provider outlives its use.
     template <class Call> void provide(Call* call) { slot<Call>().given = call; }
+    // Whether something was provided for CALL (else the default answers).
+    template <class Call> bool provided() { return slot<Call>().given != nullptr; }
 
     calls::TitleBar& titleBar() { return get<calls::TitleBar>(); }
     calls::MatchRoad& matchRoad() { return get<calls::MatchRoad>(); }

@@ -105,11 +105,6 @@ Value helpEntries()
     };
     // Pages are separated by "#"; "\n" (a backslash and n) breaks a line.
     static const Entry kEntries[] = {
-        {"mainInterfaceFacade_id", "主页帮助",
-            "主页是球队的大本营。\\n点击八个区域可以进入阵容、战术、比赛、签约、商城、体育场、赞助商和排行榜"
-            "。"
-            "#顶部的标题栏显示球队的资金、金币、绑定金币和能量点。\\n能量点每5分钟恢复50点。"
-            "#遇到问题可以随时点击右上角的帮助按钮。"},
         {"signFacade_id", "签约帮助",
             "在签约市场可以用资金或金币签下球员。\\n刷新列表需要消耗金币。#签下的球员会进入你的阵容。"},
         {"stadiumFacade_id", "体育场帮助",
