@@ -76,7 +76,13 @@ protected:
     {
         start(scenario(missionRules), client, 2, {"--openid=web-demo"});
         wiring->context().calls.provide<shell::calls::TitleBar>(&titleBar);
-        ASSERT_TRUE(waitFor([&] { return FacadeCollection::missionFacade().started(); }, "the missions"));
+        // The title bar started after the missions: its calls' busy veil is down.
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return FacadeCollection::missionFacade().started()
+                    && FacadeCollection::titleFacade().started() && idle();
+            },
+            "the missions under the title bar"));
     }
 
     // The module's frames, shown or not.
