@@ -962,36 +962,23 @@ Bytes stripPng(std::string_view name, int width, int height, int frames)
     Surface surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * frames, height), cairo_surface_destroy);
     Context cr(cairo_create(surface.get()), cairo_destroy);
-    const Rgb base = colourFor(name);
     const std::string text(name);
     for (int frame = 0; frame < frames; ++frame) {
-        const double x = double(frame) * width;
-        const Rgb c = shade(base, 0.4 * frame / std::max(1, frames - 1));
-        roundedRect(cr.get(), x + 0.5, 0.5, width - 1, height - 1, std::min(width, height) < 24 ? 2 : 6);
-        cairo_set_source_rgb(cr.get(), c.r, c.g, c.b);
-        cairo_fill(cr.get());
-        // A digit as large as the frame allows, centred; a name small, at the
-        // bottom right as on the panels, clear of what the game writes over it.
-        if (text.size() > 2) {
-            label(cr.get(), text, x, 0, width, height);
-            continue;
-        }
-        PangoLayout* layout = pango_cairo_create_layout(cr.get());
-        PangoFontDescription* font = pango_font_description_from_string("Sans Bold");
-        pango_font_description_set_absolute_size(font, std::max(6.0, height * 0.6) * PANGO_SCALE);
-        pango_layout_set_font_description(layout, font);
-        pango_font_description_free(font);
-        pango_layout_set_text(layout, text.c_str(), int(text.size()));
-        int tw = 0, th = 0;
-        pango_layout_get_pixel_size(layout, &tw, &th);
+        // A plate that brightens frame by frame, so a playing strip flickers;
+        // a digit as large as the frame allows, a longer name in small print
+        // at the bottom right, clear of the figure the game writes over it.
+        const double glow = 0.5 * frame / std::max(1, frames - 1);
         cairo_save(cr.get());
-        cairo_rectangle(cr.get(), x, 0, width, height);
-        cairo_clip(cr.get());
-        cairo_move_to(cr.get(), x + (width - tw) / 2.0, (height - th) / 2.0);
-        cairo_set_source_rgb(cr.get(), 0.98, 0.98, 0.96);
-        pango_cairo_show_layout(cr.get(), layout);
+        cairo_translate(cr.get(), double(frame) * width, 0);
+        roundedRect(cr.get(), 0.5, 0.5, width - 1, height - 1, std::min(width, height) < 24 ? 2 : 6);
+        fillDown(cr.get(), 0, height, shade(kPlateTop, glow), shade(kPlateBottom, glow), true);
+        strokeWith(cr.get(), kRim, 1);
+        if (text.size() > 2)
+            smallPrint(cr.get(), text, width, height, kRimBright, 0.6);
+        else
+            centredText(cr.get(), text, width / 2.0, height / 2.0, std::max(6.0, height * 0.6),
+                shade(kRimBright, glow), 0);
         cairo_restore(cr.get());
-        g_object_unref(layout);
     }
     return pngOf(surface.get());
 }
