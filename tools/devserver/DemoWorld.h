@@ -38,11 +38,11 @@ struct Club {
     // The first star player chosen in the creation wizard.
     int32_t star = 0;
     // The club summary's figures: a new club starts at level 1 with some
-    // funds, gold and energy.
+    // funds, gold (too little for the squad's first cap raise) and energy.
     int32_t level = 1;
     int64_t exp = 0;
     int64_t money = 20000;
-    int64_t gold = 50;
+    int64_t gold = 30;
     int64_t bindGold = 0;
     int32_t energy = 1000;
     int32_t vip = 0;

@@ -37,12 +37,13 @@ using squad::PlayersDetailFrame;
 using squad::PlayersListElements;
 using squad::PlayersListFrame;
 
-// A returning web club; RULES answers the squad's requests.
+// A returning web club under its title bar; RULES answers the squad's requests.
 std::string scenario(const std::string& rules)
 {
     return R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
         "1050": {"handler": "signInOpenId"},
         "1044": {"reply": {"result": 1, "body": {"receive": false}}},
+        "2002": {"handler": "clubSummary"}, "3113": {"handler": "energyTopUp"},
         "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
         "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"})"
         + (rules.empty() ? "" : ",\n" + rules) + "}}";

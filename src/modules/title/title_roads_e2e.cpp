@@ -142,7 +142,7 @@ TEST_F(TitleRoads, TheClubLandsUnderItsSummaryAndTheEnergyPeriodTopsItUp)
     signIn(kWorld, 0);
     EXPECT_EQ(text(title::names::teamName), "网页队");
     EXPECT_EQ(text(title::names::fund), "20,000");
-    EXPECT_EQ(text(title::names::gold), "50");
+    EXPECT_EQ(text(title::names::gold), "30");
     EXPECT_EQ(text(title::names::bindGold), "0");
     EXPECT_EQ(text(title::names::exp), "0/200");
     EXPECT_EQ(text(title::names::caption), "主页");
