@@ -28,6 +28,7 @@ constexpr const char* kScenario = R"({"accounts": [{"openid": "web-demo", "club"
     "1050": {"handler": "signInOpenId"},
     "1044": {"reply": {"result": 1, "body": {"receive": false}}},
     "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
+    "2002": {"handler": "clubSummary"}, "3113": {"handler": "energyTopUp"},
     "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
     "1027": {"handler": "squadList"}}})";
 

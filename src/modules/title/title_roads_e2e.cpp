@@ -43,6 +43,7 @@ constexpr const char* kWorld = R"({
     "1050": {"handler": "signInOpenId"},
     "1044": {"reply": {"result": 1, "body": {"receive": false}}},
     "3070": {"handler": "taskList"},
+    "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
     "2002": {"handler": "clubSummary", "params": {
       "messageInfo": {"content": "今晚八点服务器维护", "lastTime": 20000, "boradNum": 1, "color": 16768614,
                       "spacingTime": 5}}},
@@ -69,6 +70,7 @@ std::string withSummaries(const std::vector<std::string>& steps)
     return R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
         "1050": {"handler": "signInOpenId"}, "1044": {"reply": {"result": 1, "body": {"receive": false}}},
         "3113": {"reply": {"result": 2, "body": null}}, "3070": {"handler": "taskList"},
+        "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
         "2002": {"sequence": [)"
         + sequence + "]}}}";
 }
