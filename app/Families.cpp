@@ -7,6 +7,7 @@
 #include "modules/squad/install.h"
 #include "modules/standin/install.h"
 #include "modules/title/install.h"
+#include "modules/training/install.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = squad::install(context) && ok;
     ok = manage::install(context) && ok;
     ok = title::install(context) && ok;
+    ok = training::install(context) && ok;
     // Last: a placeholder for every module no family above has installed.
     ok = standin::install(context) && ok;
     return ok;
