@@ -1,11 +1,21 @@
 #include "devserver/AccountService.h"
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+
+#include <array>
 #include <cstdio>
-#include <random>
+#include <cstdlib>
 
 namespace devserver {
 
 namespace {
+
+constexpr size_t kKeyBytes = 16;
+// Derived passwords: this many hex digits of the HMAC.
+constexpr size_t kPasswordDigits = 12;
 
 // The service's failure codes: 1 a parameter empty or malformed, 2 the
 // name taken (or the channel registration failed), 9999 a system error.
@@ -22,35 +32,93 @@ std::string field(const AccountService::Form& form, std::string_view name)
     return {};
 }
 
-bool isAccountName(std::string_view name)
-{
-    if (name.size() < 6 || name.size() > 12)
-        return false;
-    for (char c : name)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'))
-            return false;
-    return true;
-}
-
 // A field never holds ":", the reply's separator.
 bool fitsReply(std::string_view text)
 {
-    return !text.empty() && text.find(':') == std::string_view::npos;
+    return !text.empty() && text.size() <= 256 && text.find(':') == std::string_view::npos;
 }
 
-std::string freshPassword()
+std::string hex(const unsigned char* bytes, size_t size)
 {
-    static thread_local std::mt19937 random {std::random_device {}()};
-    char text[16];
-    std::snprintf(text, sizeof text, "%08x", unsigned(random()));
-    return text;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < size; ++i) {
+        out += kHex[bytes[i] >> 4];
+        out += kHex[bytes[i] & 0xF];
+    }
+    return out;
+}
+
+const std::string& serviceKey(DemoWorld& world)
+{
+    if (world.serviceKey.size() != 2 * kKeyBytes) {
+        std::array<unsigned char, kKeyBytes> key {};
+        if (RAND_bytes(key.data(), int(key.size())) != 1)
+            std::abort(); // no randomness: nothing here could be trusted
+        world.serviceKey = hex(key.data(), key.size());
+    }
+    return world.serviceKey;
+}
+
+// The password of a guest ("guest|" + device) or a bound account ("bound|" + channel).
+std::string derivedPassword(DemoWorld& world, const std::string& seed)
+{
+    const std::string& key = serviceKey(world);
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest {};
+    unsigned int size = 0;
+    HMAC(EVP_sha256(), key.data(), int(key.size()), reinterpret_cast<const unsigned char*>(seed.data()),
+        seed.size(), digest.data(), &size);
+    return hex(digest.data(), size).substr(0, kPasswordDigits);
+}
+
+std::string passwordOf(DemoWorld& world, const PublisherAccount& account)
+{
+    if (!account.device.empty())
+        return derivedPassword(world, "guest|" + account.device);
+    if (!account.channel.empty())
+        return derivedPassword(world, "bound|" + account.channel);
+    return {};
+}
+
+// "guest0001", "third0001", ...: the first free name of that kind.
+std::string freshName(DemoWorld& world, const char* kind)
+{
+    char name[24];
+    do
+        std::snprintf(name, sizeof name, "%s%04d", kind, int(world.nextGuest++));
+    while (world.publisher.count(name));
+    return name;
 }
 
 } // namespace
 
-std::optional<std::string> AccountService::answer(std::string_view operation, const Form& form)
+bool AccountService::isAccountName(std::string_view name)
 {
-    std::lock_guard lock(m_mutex);
+    if (name.size() < 6 || name.size() > 20)
+        return false;
+    for (char c : name)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '_' || c == '@' || c == '.'
+                || c == '-'))
+            return false;
+    return true;
+}
+
+bool AccountService::signsIn(DemoWorld& world, std::string_view name, std::string_view password)
+{
+    auto found = world.publisher.find(std::string(name));
+    if (found == world.publisher.end() || password.empty())
+        return false;
+    const PublisherAccount& account = found->second;
+    if (!account.password.empty())
+        return account.password.matches(password);
+    const std::string derived = passwordOf(world, account);
+    return derived.size() == password.size()
+        && CRYPTO_memcmp(derived.data(), password.data(), derived.size()) == 0;
+}
+
+std::optional<std::string> AccountService::answer(
+    DemoWorld& world, std::string_view operation, const Form& form)
+{
     if (operation == "client.starts.php" || operation == "client.loading.php")
         return std::string("ok");
 
@@ -58,23 +126,22 @@ std::optional<std::string> AccountService::answer(std::string_view operation, co
         const std::string device = field(form, "deviceudid");
         if (!fitsReply(device))
             return failure(1);
-        auto found = m_guests.find(device);
-        if (found == m_guests.end()) {
-            char name[16];
-            std::snprintf(name, sizeof name, "guest%04d", m_nextGuest++);
-            Login guest {name, freshPassword()};
-            m_passwords[guest.name] = guest.password;
-            found = m_guests.emplace(device, std::move(guest)).first;
+        PublisherAccount* guest = world.publisherByDevice(device);
+        if (!guest) {
+            PublisherAccount fresh;
+            fresh.name = freshName(world, "guest");
+            fresh.device = device;
+            guest = &(world.publisher[fresh.name] = std::move(fresh));
         }
         // Field 1 "1": the device's guest account, with its password.
-        return "ok:1:guest:" + found->second.name + ":" + found->second.password;
+        return "ok:1:guest:" + guest->name + ":" + passwordOf(world, *guest);
     }
 
     if (operation == "client.userverify.php") {
         const std::string name = field(form, "username");
         if (!isAccountName(name))
             return failure(1);
-        if (m_passwords.count(name))
+        if (world.publisher.count(name))
             return failure(2);
         return std::string("ok");
     }
@@ -84,27 +151,29 @@ std::optional<std::string> AccountService::answer(std::string_view operation, co
         const std::string password = field(form, "password");
         if (!isAccountName(name) || !fitsReply(password))
             return failure(1);
-        if (m_passwords.count(name))
+        if (world.publisher.count(name))
             return failure(2);
-        m_passwords[name] = password;
+        PublisherAccount account;
+        account.name = name;
+        account.password = PasswordHash::of(password);
+        world.publisher[name] = std::move(account);
         return "ok:" + name;
     }
 
     if (operation == "client.thirdreg.php") {
         const std::string platform = field(form, "backinfo");
-        const std::string account = field(form, "thirdaccount");
-        if (!fitsReply(platform) || !fitsReply(account))
+        const std::string channelAccount = field(form, "thirdaccount");
+        if (!fitsReply(platform) || !fitsReply(channelAccount) || platform.find('|') != std::string::npos)
             return failure(1);
-        auto key = std::make_pair(platform, account);
-        auto found = m_bound.find(key);
-        if (found == m_bound.end()) {
-            char name[16];
-            std::snprintf(name, sizeof name, "third%04zu", m_bound.size() + 1);
-            Login bound {name, freshPassword()};
-            m_passwords[bound.name] = bound.password;
-            found = m_bound.emplace(std::move(key), std::move(bound)).first;
+        const std::string channel = platform + "|" + channelAccount;
+        PublisherAccount* bound = world.publisherByChannel(channel);
+        if (!bound) {
+            PublisherAccount fresh;
+            fresh.name = freshName(world, "third");
+            fresh.channel = channel;
+            bound = &(world.publisher[fresh.name] = std::move(fresh));
         }
-        return "ok:bound:" + found->second.name + ":" + found->second.password;
+        return "ok:bound:" + bound->name + ":" + passwordOf(world, *bound);
     }
     return std::nullopt;
 }

@@ -1,14 +1,19 @@
 // A stand-in for the publisher's account web service: form posts to
 // "client.<operation>.php", answered with ":"-joined text ("ok:1:guest:name:pass",
-// "error:2"). It keeps guests by device, accounts by name and channel
-// accounts by (platform, id), for as long as the server runs.
+// "error:2"). Its accounts live in the demo world (DemoWorld::publisher),
+// so they are kept with it between runs and the game server's phone
+// sign-in (2004, handlers/phonelogin.cpp) can check them.
 //
-//   AccountService service;
-//   std::string reply = service.answer("client.userverify.php", {{"username", "player01"}});
+//   std::string reply = AccountService::answer(world, "client.userverify.php", {{"username", "player01"}});
+//
+// A guest's password, and a bound channel account's, is not kept: it is
+// derived from the world's service key and the device or channel account,
+// so the service can tell it again to the device that asks, as the real one
+// does, while the world file holds no password.
 #pragma once
 
-#include <map>
-#include <mutex>
+#include "devserver/DemoWorld.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,19 +29,14 @@ public:
     static constexpr std::string_view kPathPrefix = "/account/";
 
     // The reply to OPERATION ("client.reg.php"); none for an unknown operation.
-    std::optional<std::string> answer(std::string_view operation, const Form& form);
+    // Runs under the server's lock; may add accounts to WORLD.
+    static std::optional<std::string> answer(DemoWorld& world, std::string_view operation, const Form& form);
 
-private:
-    struct Login {
-        std::string name;
-        std::string password;
-    };
+    // Whether PASSWORD signs in as the publisher account NAME.
+    static bool signsIn(DemoWorld& world, std::string_view name, std::string_view password);
 
-    std::mutex m_mutex;
-    std::map<std::string, std::string> m_passwords; // account name -> password
-    std::map<std::string, Login> m_guests; // deviceudid -> guest account
-    std::map<std::pair<std::string, std::string>, Login> m_bound; // (backinfo, thirdaccount) -> account
-    int m_nextGuest = 1;
+    // The name rule of the service: 6 to 20 of a-z, 0-9, "_", "@", "." and "-".
+    static bool isAccountName(std::string_view name);
 };
 
 } // namespace devserver

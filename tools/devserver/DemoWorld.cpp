@@ -32,6 +32,36 @@ Account* DemoWorld::byUuid(std::string_view uuid)
     return found == accounts.end() ? nullptr : &found->second;
 }
 
+Account* DemoWorld::byPublisher(std::string_view name)
+{
+    if (name.empty())
+        return nullptr;
+    for (auto& [uuid, account] : accounts)
+        if (account.publisher == name)
+            return &account;
+    return nullptr;
+}
+
+PublisherAccount* DemoWorld::publisherByDevice(std::string_view device)
+{
+    if (device.empty())
+        return nullptr;
+    for (auto& [name, account] : publisher)
+        if (account.device == device)
+            return &account;
+    return nullptr;
+}
+
+PublisherAccount* DemoWorld::publisherByChannel(std::string_view channel)
+{
+    if (channel.empty())
+        return nullptr;
+    for (auto& [name, account] : publisher)
+        if (account.channel == channel)
+            return &account;
+    return nullptr;
+}
+
 bool DemoWorld::clubNameTaken(std::string_view name) const
 {
     for (const auto& [uuid, account] : accounts)

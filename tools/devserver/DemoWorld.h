@@ -76,14 +76,27 @@ struct Club {
 // holds, or as a new kind.
 void addItem(Club& club, int32_t baseId, int32_t count);
 
-// An own account has a username and a password; a web account an open id.
+// An own account has a username and a password; a web account an open id;
+// a phone account the name of its publisher account.
 struct Account {
     std::string uuid;
     std::string username;
     PasswordHash password;
     std::string openid;
+    std::string publisher;
     // None until the club-creation wizard has made it.
     std::optional<Club> club;
+};
+
+// An account of the publisher's account service, with which the phone
+// editions sign in: a registered name with its password, a device's guest
+// account, or the account bound to a channel's account. Guests and bound
+// accounts keep no password: the service derives it (AccountService).
+struct PublisherAccount {
+    std::string name;
+    PasswordHash password; // registered accounts only
+    std::string device; // a guest's device id (deviceudid)
+    std::string channel; // a bound account's channel and channel account, "Jexa平台|88"
 };
 
 struct DemoWorld {
@@ -91,10 +104,19 @@ struct DemoWorld {
     std::map<std::string, Account> accounts;
     int32_t nextUuid = 1;
     int32_t nextTeamId = 10001;
+    // The account service's accounts, keyed by name.
+    std::map<std::string, PublisherAccount> publisher;
+    // Lower-case hex; the derived passwords come from it. Made when first needed.
+    std::string serviceKey;
+    int32_t nextGuest = 1;
 
     Account* byName(std::string_view username);
     Account* byOpenId(std::string_view openid);
     Account* byUuid(std::string_view uuid);
+    // The game account of a publisher account; none before its first sign-in.
+    Account* byPublisher(std::string_view name);
+    PublisherAccount* publisherByDevice(std::string_view device);
+    PublisherAccount* publisherByChannel(std::string_view channel);
     bool clubNameTaken(std::string_view name) const;
     // Gives the account the next uuid and keeps it.
     Account& add(Account account);

@@ -81,7 +81,6 @@ struct DevServer::Impl {
     ScenarioPlayer player;
     RequestLog log;
     StaticFiles files;
-    AccountService accounts;
     httplib::Server http;
     std::thread thread;
     std::atomic<bool> listenEnded = false;
@@ -126,7 +125,9 @@ struct DevServer::Impl {
         // The client fetches its start-up files over a few kept-alive
         // connections; the library's default closes one after 5 requests.
         http.set_keep_alive_max_count(kKeepAliveRequests);
-        http.Post(player.gatewayPath(),
+        // The gateway path, and any one name below it ("/gateway/2"): one
+        // server stands in for all the game servers of a server list.
+        http.Post(player.gatewayPath() + "(/[0-9A-Za-z_.-]+)?",
             [this](const httplib::Request& req, httplib::Response& res) { serveGateway(req, res); });
         http.Post(std::string(AccountService::kPathPrefix) + "(.*)",
             [this](const httplib::Request& req, httplib::Response& res) { serveAccount(req, res); });
@@ -258,22 +259,46 @@ struct DevServer::Impl {
 
     void serveAccount(const httplib::Request& req, httplib::Response& res)
     {
-        AccountService::Form form;
-        Value recorded = Value::object();
-        for (const auto& [key, value] : req.params) {
-            form.emplace_back(key, value);
-            recorded.set(key, value);
-        }
+        Value form = Value::object();
+        for (const auto& [key, value] : req.params)
+            form.set(key, value);
         const std::string operation = req.matches.size() > 1 ? std::string(req.matches[1]) : std::string();
-        std::optional<std::string> answer = accounts.answer(operation, form);
-        RecordedRequest record {
-            .method = "POST", .path = req.path, .form = recorded, .status = answer ? 200 : 404};
-        log.add(std::move(record));
-        if (!answer) {
+        AccountAnswer answer = player.answerAccount(operation, form);
+        const bool known = answer.text || answer.fault.any();
+        log.add(
+            RecordedRequest {.method = "POST", .path = req.path, .form = form, .status = known ? 200 : 404});
+        switch (answer.fault.kind) {
+        case FaultKind::Delay:
+            hold(answer.fault.ms);
+            break;
+        case FaultKind::Stall:
+            if (hold(answer.fault.ms) || !answer.text)
+                return closeConnection(res);
+            break;
+        case FaultKind::Close:
+            return closeConnection(res);
+        case FaultKind::Http500:
+            res.status = 500;
+            res.set_content("fault played by the scenario", "text/plain");
+            return;
+        default:
+            break;
+        }
+        if (!answer.text) {
             res.status = 404;
             return;
         }
-        res.set_content(*answer, "text/plain; charset=utf-8");
+        res.set_content(*answer.text, "text/plain; charset=utf-8");
+    }
+
+    std::string withOwnPort(std::string text) const
+    {
+        static constexpr std::string_view kConfigured = "127.0.0.1:8860";
+        const std::string own = "127.0.0.1:" + std::to_string(port);
+        for (size_t at = text.find(kConfigured); at != std::string::npos;
+             at = text.find(kConfigured, at + own.size()))
+            text.replace(at, kConfigured.size(), own);
+        return text;
     }
 
     void serveFile(const httplib::Request& req, httplib::Response& res)
@@ -289,6 +314,10 @@ struct DevServer::Impl {
             else
                 file.reset();
         }
+        // The server list names the game servers' gateways as this server
+        // on the run configuration's port; they are this server's own.
+        if (file && req.path.ends_with("/serverList.txt"))
+            bytes = withOwnPort(std::move(bytes));
         res.status = file ? 200 : 404;
         log.add(RecordedRequest {.method = req.method, .path = req.path, .status = res.status});
         if (file)

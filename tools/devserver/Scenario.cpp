@@ -66,6 +66,10 @@ public:
         return true;
     }
 
+    // Account-service steps reply with text and play only the faults of a
+    // whole HTTP exchange.
+    bool textReplies = false;
+
     bool readStep(const Value& in, const std::string& where, Step& out)
     {
         if (!in.isObject())
@@ -77,11 +81,18 @@ public:
             return fail(where, "give one of \"reply\" and \"handler\", not both");
         if (!hasReply && !hasHandler && !hasFault)
             return fail(where, "give \"reply\", \"handler\" or a \"fault\" that needs no reply");
-        if (hasReply) {
+        if (hasReply && textReplies) {
+            if (!in["reply"].isString())
+                return fail(
+                    where + ".reply", "an account-service reply is a text (\"ok:1:guest:name:pass\")");
+            out.reply = in["reply"];
+        } else if (hasReply) {
             if (!in["reply"].isObject())
                 return fail(where + ".reply", "a reply is an object (with \"result\" and \"body\")");
             out.reply = in["reply"];
         }
+        if (hasHandler && textReplies)
+            return fail(where + ".handler", "the account service has no handlers");
         if (hasHandler) {
             if (!in["handler"].isString() || in["handler"].asString().empty())
                 return fail(where + ".handler", "a handler is named by a text");
@@ -90,6 +101,10 @@ public:
         }
         if (hasFault && !readFault(in["fault"], where + ".fault", out.fault))
             return false;
+        if (textReplies && out.fault.any() && out.fault.kind != FaultKind::Delay
+            && out.fault.kind != FaultKind::Stall && out.fault.kind != FaultKind::Close
+            && out.fault.kind != FaultKind::Http500)
+            return fail(where + ".fault", "the account service plays delay, stall, close and http500 only");
         if (!hasReply && !hasHandler && faultNeedsReply(out.fault.kind))
             return fail(where,
                 "a " + std::string(faultKindName(out.fault.kind))
@@ -227,6 +242,18 @@ Parsed<Scenario> Scenario::fromValue(const Value& document)
         if (!reader.readRules(rules, "requests." + key, scenario.requests[*code]))
             return Parsed<Scenario>::failure(reader.error());
     }
+    const Value& account = document["account"];
+    if (!account.isUndefined() && !account.isObject())
+        return Parsed<Scenario>::failure("account: an object keyed by operation (\"client.quickreg.php\")");
+    reader.textReplies = true;
+    for (const auto& [operation, rules] : account.members()) {
+        if (!operation.starts_with("client.") || !operation.ends_with(".php"))
+            return Parsed<Scenario>::failure(
+                "account." + operation + ": not an operation (\"client.NAME.php\")");
+        if (!reader.readRules(rules, "account." + operation, scenario.account[operation]))
+            return Parsed<Scenario>::failure(reader.error());
+    }
+    reader.textReplies = false;
     if (document.has("default")) {
         Rule rule;
         if (!reader.readRule(document["default"], "default", rule))

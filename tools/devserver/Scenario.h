@@ -48,7 +48,8 @@ struct Fault {
 
 // One answer: a reply object, or the name of a C++ handler that makes it.
 struct Step {
-    // The whole reply as it travels: `result`, `body` and any top-level members.
+    // The whole reply as it travels: `result`, `body` and any top-level members;
+    // for the account service, the reply's text.
     platform::Value reply;
     // A handler of Handlers.h in place of `reply`; `params` is handed to it.
     std::string handler;
@@ -71,6 +72,11 @@ struct Scenario {
     std::map<uint32_t, std::vector<Rule>> requests;
     // For a code no rule answers; none: an onStatus fault.
     std::optional<Rule> fallback;
+    // The account service's scripted answers, per operation ("client.quickreg.php"):
+    // `when` matches the form's fields, a step's reply is the reply's text,
+    // its fault one of delay, stall, close and http500. Operations without
+    // rules get the service's own answers.
+    std::map<std::string, std::vector<Rule>, std::less<>> account;
     // The process codes the client must send, in this order.
     std::vector<uint32_t> expect;
     // Accounts the handlers' world starts with: objects with `username`,

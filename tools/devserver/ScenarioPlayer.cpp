@@ -1,5 +1,6 @@
 #include "devserver/ScenarioPlayer.h"
 
+#include "devserver/AccountService.h"
 #include "devserver/Handlers.h"
 
 #include <cstdint>
@@ -94,6 +95,33 @@ Answer ScenarioPlayer::play(const Rule& rule, size_t& turns, const Value& envelo
         // A copy, so a client-side change can never reach the scenario.
         answer.reply = step.reply.clone();
     }
+    return answer;
+}
+
+AccountAnswer ScenarioPlayer::answerAccount(const std::string& operation, const Value& form)
+{
+    std::lock_guard lock(m_mutex);
+    AccountAnswer answer;
+    if (auto rules = m_scenario.account.find(operation); rules != m_scenario.account.end()) {
+        for (size_t i = 0; i < rules->second.size(); ++i) {
+            const Rule& rule = rules->second[i];
+            if (rule.when.isObject() && !bodyMatches(rule.when, form))
+                continue;
+            size_t& turns = m_accountTurns[{operation, i}];
+            const Step& step = rule.steps[std::min(turns, rule.steps.size() - 1)];
+            ++turns;
+            answer.fault = step.fault;
+            if (step.reply.isString())
+                answer.text = step.reply.asString();
+            return answer;
+        }
+    }
+    AccountService::Form fields;
+    for (const auto& [key, value] : form.members())
+        fields.emplace_back(key, value.toString());
+    answer.text = AccountService::answer(m_world, operation, fields);
+    if (m_worldFile)
+        m_worldFile->keep(m_world);
     return answer;
 }
 

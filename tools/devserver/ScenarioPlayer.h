@@ -34,6 +34,13 @@ struct Answer {
     std::string unexpected;
 };
 
+// The account service's answer to one post.
+struct AccountAnswer {
+    // The reply's text; none for an operation the service does not know.
+    std::optional<std::string> text;
+    Fault fault;
+};
+
 // Where the handlers' world lives between runs.
 struct WorldKeeping {
     // Empty: in memory only, a fresh world from the scenario's accounts each run.
@@ -47,6 +54,10 @@ public:
     explicit ScenarioPlayer(Scenario scenario, WorldKeeping keeping = {});
 
     Answer answer(const platform::Value& envelope);
+    // The account service's answer to OPERATION ("client.quickreg.php") with
+    // FORM (an object of the posted fields): the scenario's rule for it when
+    // one matches, else the service's own (AccountService), over the world.
+    AccountAnswer answerAccount(const std::string& operation, const platform::Value& form);
 
     // Adds CODE at the end of the expected order.
     void expectNext(uint32_t code);
@@ -69,6 +80,7 @@ private:
     DemoWorld m_world;
     // How often each rule has answered: (code, index in its list); the fallback is (code 0, SIZE_MAX).
     std::map<std::pair<uint32_t, size_t>, size_t> m_turns;
+    std::map<std::pair<std::string, size_t>, size_t> m_accountTurns;
     std::deque<uint32_t> m_expected;
     std::vector<std::string> m_violations;
     std::deque<Fault> m_forced;

@@ -199,22 +199,13 @@ public:
             return fail(where, "an object");
         if (!text(in["uuid"], where + ".uuid", out.uuid)
             || !text(in["username"], where + ".username", out.username)
-            || !text(in["openid"], where + ".openid", out.openid))
+            || !text(in["openid"], where + ".openid", out.openid)
+            || !optionalText(in["publisher"], where + ".publisher", out.publisher))
             return false;
         if (out.uuid.empty())
             return fail(where + ".uuid", "an empty uuid");
-        const Value& hash = in["passwordHash"];
-        if (!hash.isNullish()) {
-            if (!hash.isObject())
-                return fail(where + ".passwordHash", "an object with salt, digest and iterations");
-            if (!text(hash["salt"], where + ".passwordHash.salt", out.password.salt)
-                || !text(hash["digest"], where + ".passwordHash.digest", out.password.digest)
-                || !whole<int>(hash["iterations"], where + ".passwordHash.iterations", 1,
-                    PasswordHash::kMaxIterations, out.password.iterations))
-                return false;
-            if (!out.password.wellFormed())
-                return fail(where + ".passwordHash", "not a hash this server makes");
-        }
+        if (!passwordHash(in["passwordHash"], where + ".passwordHash", out.password))
+            return false;
         if (!in["club"].isNullish()) {
             Club club;
             if (!this->club(in["club"], where + ".club", club))
@@ -224,9 +215,59 @@ public:
         return true;
     }
 
+    // A member older files lack: absent reads as the empty text.
+    bool optionalText(const Value& in, const std::string& where, std::string& out)
+    {
+        if (in.isUndefined())
+            return true;
+        return text(in, where, out);
+    }
+
+    bool passwordHash(const Value& hash, const std::string& where, PasswordHash& out)
+    {
+        if (hash.isNullish())
+            return true;
+        if (!hash.isObject())
+            return fail(where, "an object with salt, digest and iterations");
+        if (!text(hash["salt"], where + ".salt", out.salt)
+            || !text(hash["digest"], where + ".digest", out.digest)
+            || !whole<int>(
+                hash["iterations"], where + ".iterations", 1, PasswordHash::kMaxIterations, out.iterations))
+            return false;
+        if (!out.wellFormed())
+            return fail(where, "not a hash this server makes");
+        return true;
+    }
+
+    bool publisherAccount(const Value& in, const std::string& where, PublisherAccount& out)
+    {
+        if (!in.isObject())
+            return fail(where, "an object");
+        if (!text(in["name"], where + ".name", out.name)
+            || !optionalText(in["device"], where + ".device", out.device)
+            || !optionalText(in["channel"], where + ".channel", out.channel)
+            || !passwordHash(in["passwordHash"], where + ".passwordHash", out.password))
+            return false;
+        if (out.name.empty())
+            return fail(where + ".name", "an empty name");
+        if (out.password.empty() == (out.device.empty() && out.channel.empty()))
+            return fail(where, "either a password hash, or a device or channel the password is derived from");
+        return true;
+    }
+
 private:
     static std::string number(double n) { return std::to_string(int64_t(n)); }
 };
+
+bool isServiceKey(std::string_view key)
+{
+    if (key.size() != 32)
+        return false;
+    for (char c : key)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
+}
 
 // "u0012" -> 12; 0 for uuids of another form.
 int64_t uuidNumber(const std::string& uuid)
@@ -257,11 +298,30 @@ Value worldDocument(const DemoWorld& world)
         out.set("uuid", account.uuid);
         out.set("username", account.username);
         out.set("openid", account.openid);
+        if (!account.publisher.empty())
+            out.set("publisher", account.publisher);
         out.set("passwordHash", account.password.empty() ? Value(nullptr) : hashDocument(account.password));
         out.set("club", account.club ? clubDocument(*account.club) : Value(nullptr));
         accounts.push(out);
     }
     document.set("accounts", accounts);
+    if (!world.publisher.empty() || !world.serviceKey.empty()) {
+        Value publisher = Value::array();
+        for (const auto& [name, account] : world.publisher) {
+            Value out = Value::object();
+            out.set("name", account.name);
+            if (!account.device.empty())
+                out.set("device", account.device);
+            if (!account.channel.empty())
+                out.set("channel", account.channel);
+            if (!account.password.empty())
+                out.set("passwordHash", hashDocument(account.password));
+            publisher.push(out);
+        }
+        document.set("publisher", publisher);
+        document.set("serviceKey", world.serviceKey);
+        document.set("nextGuest", world.nextGuest);
+    }
     return document;
 }
 
@@ -299,6 +359,31 @@ Parsed<DemoWorld> worldFromDocument(const Value& document)
         if (!world.accounts.emplace(uuid, std::move(account)).second)
             return Parsed<DemoWorld>::failure(where + ".uuid: another account has this uuid");
     }
+    // The account service's part, which files of older servers lack.
+    const Value& publisher = document["publisher"];
+    if (!publisher.isUndefined()) {
+        if (!publisher.isArray() || publisher.length() > kMaxAccounts)
+            return Parsed<DemoWorld>::failure(
+                "publisher: a list of at most " + std::to_string(kMaxAccounts) + " accounts");
+        for (size_t i = 0; i < publisher.length(); ++i) {
+            const std::string where = "publisher[" + std::to_string(i) + "]";
+            PublisherAccount account;
+            if (!reader.publisherAccount(publisher[i], where, account))
+                return Parsed<DemoWorld>::failure(reader.error());
+            const std::string name = account.name;
+            if (!world.publisher.emplace(name, std::move(account)).second)
+                return Parsed<DemoWorld>::failure(where + ".name: another account has this name");
+        }
+    }
+    if (!document["serviceKey"].isUndefined()) {
+        if (!reader.text(document["serviceKey"], "serviceKey", world.serviceKey))
+            return Parsed<DemoWorld>::failure(reader.error());
+        if (!world.serviceKey.empty() && !isServiceKey(world.serviceKey))
+            return Parsed<DemoWorld>::failure("serviceKey: 32 lower-case hex digits");
+    }
+    if (!document["nextGuest"].isUndefined()
+        && !reader.whole<int32_t>(document["nextGuest"], "nextGuest", 1, 99'999'999, world.nextGuest))
+        return Parsed<DemoWorld>::failure(reader.error());
     return world;
 }
 

@@ -1,5 +1,7 @@
 // The account family's requests: registration (255), own-account sign-in
-// (15), open-id sign-in (1050) and club creation (1025).
+// (15), open-id sign-in (1050), the phones' publisher-account sign-in (2004)
+// and club creation (1025).
+#include "devserver/AccountService.h"
 #include "devserver/Handlers.h"
 
 #include "platform/core/Utf8Length.h"
@@ -31,7 +33,7 @@ Value signInRecord(const Account& account)
     record.set("gameName", "");
     record.set("nextGameTime", "");
     record.set("help", helpEntries());
-    record.set("PARAM_NAME_NICENAME", account.username);
+    record.set("PARAM_NAME_NICENAME", account.username.empty() ? account.publisher : account.username);
     record.set("badge", club.badge);
     record.set("jersey", club.jersey);
     record.set("battleResult", false);
@@ -94,6 +96,27 @@ Value signIn(HandlerCall& call)
     return recordReply(account->club ? 1 : 2, *account);
 }
 
+// 2004: a publisher account of the account service (a guest, a registered
+// name or a channel's bound account) signs in; its game account is made at
+// its first sign-in.
+Value signInPublisher(HandlerCall& call)
+{
+    const std::string name = call.body["username"].toString();
+    const std::string password = call.body["password"].toString();
+    if (name.empty() || password.empty() || name.size() > 64 || hasIllegalMark(name))
+        return reply(4); // input the server does not take
+    if (!AccountService::signsIn(call.world, name, password))
+        return reply(kRefused);
+    Account* account = call.world.byPublisher(name);
+    if (!account) {
+        Account fresh;
+        fresh.publisher = name;
+        account = &call.world.add(std::move(fresh));
+    }
+    // 1: the account has a club; 2: it has none yet.
+    return recordReply(account->club ? 1 : 2, *account);
+}
+
 Value registerAccount(HandlerCall& call)
 {
     const std::string username = call.body["username"].toString();
@@ -142,6 +165,7 @@ void addHandlers(HandlerTable& table)
 {
     table.add("signInOpenId", signInOpenId);
     table.add("signIn", signIn);
+    table.add("signInPublisher", signInPublisher);
     table.add("registerAccount", registerAccount);
     table.add("createClub", createClub);
 }
