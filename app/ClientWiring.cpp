@@ -23,7 +23,7 @@ ClientWiring::ClientWiring(ClientPlatform platform)
     , m_navigator(m_platform.loop)
     , m_pictures(m_platform.loop, m_platform.loader, Tovalo::objPool)
     , m_context {m_platform.loop, m_platform.loader, m_gateway, m_spend, m_navigator, m_calls, m_pictures,
-          m_tweens, m_platform.page, m_platform.store, m_platform.stage, m_platform.mixer}
+          m_tweens, m_platform.page, m_platform.store, m_platform.stage, m_platform.mixer, m_platform.device}
 {
     // 1. The registry hears of the title bar's help through the families'
     //    calls, which stand at their defaults until a family provides them.

@@ -23,8 +23,9 @@
 #include <memory>
 
 namespace platform {
+class Device;
 class SoundMixer;
-}
+} // namespace platform
 
 namespace shell {
 class Tovalo;
@@ -40,6 +41,8 @@ struct ClientPlatform {
     platform::PageBridge& page;
     platform::display::Stage& stage;
     std::shared_ptr<platform::SoundMixer> mixer;
+    // The machine: the browser for outside links, leaving (none: links stay shut).
+    platform::Device* device = nullptr;
 };
 
 class ClientWiring {

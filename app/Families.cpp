@@ -4,6 +4,7 @@
 #include "modules/mainscreen/install.h"
 #include "modules/manage/install.h"
 #include "modules/missions/install.h"
+#include "modules/phone/install.h"
 #include "modules/squad/install.h"
 #include "modules/standin/install.h"
 #include "modules/title/install.h"
@@ -17,6 +18,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = account::install(context) && ok;
     ok = mainscreen::install(context) && ok;
     ok = missions::install(context) && ok;
+    ok = phone::install(context) && ok;
     ok = squad::install(context) && ok;
     ok = manage::install(context) && ok;
     ok = title::install(context) && ok;

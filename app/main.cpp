@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
+#include "platform/device/DesktopDevice.h"
 #include "platform/device/PageBridge.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
@@ -173,7 +174,8 @@ int main(int argc, char** argv)
     // The sound device opens on a worker thread, after the window (SDL starts
     // its parts one at a time).
     const std::shared_ptr<platform::SoundMixer> mixer = platform::openSoundMixer();
-    app::ClientWiring wiring({loop, loader, store, page, *stage, mixer});
+    platform::DesktopDevice device([&loop](int) { loop.quit(); });
+    app::ClientWiring wiring({loop, loader, store, page, *stage, mixer, &device});
     wiring.startRoot(shell::LaunchParameters::fromArguments(launchArguments));
 
     if (options.quitAfterMs)

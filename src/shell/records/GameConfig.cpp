@@ -64,6 +64,11 @@ void GameConfig::parseConfigXML(const platform::XmlElement& root)
     iosOrAnd = intOf(root, "iosOrAnd");
     id = textOf(root, "id");
     buyDialogToken = platform::Secret(textOf(root, "BuyDialogToken"));
+    serverListHost = trimmed(root.child("ServerList").attribute("url"));
+    accountHost = trimmed(root.child("AccountService").attribute("url"));
+    gameId = textOf(root, "gameid");
+    loadingText = textOf(root, "lp");
+    testerId = textOf(root, "testerId");
 }
 
 void GameConfig::reset()
@@ -86,6 +91,11 @@ void GameConfig::reset()
     iosOrAnd = 0;
     id.clear();
     buyDialogToken.clear();
+    serverListHost.clear();
+    accountHost.clear();
+    gameId.clear();
+    loadingText.clear();
+    testerId.clear();
     swfXml = platform::Value();
     serverId.reset();
     wifi = false;

@@ -36,6 +36,17 @@ struct GameConfig {
     static inline std::string id; // application id: picks entries in the server list
     // The web edition's token that the page's buy dialog expects (element BuyDialogToken).
     static inline platform::Secret buyDialogToken;
+    // The phone editions' outside services, settings of the file too:
+    // <ServerList url="https://host/"/> (the list is "ztmobile/serverList.txt"
+    // under it), <AccountService url="https://host/"/> (the publisher's
+    // account service, its operations under it), <gameid> (its four-digit
+    // game id), <lp> (the loading ping's fixed text) and <testerId> (the
+    // account that also sees hidden servers).
+    static inline std::string serverListHost;
+    static inline std::string accountHost;
+    static inline std::string gameId;
+    static inline std::string loadingText;
+    static inline std::string testerId;
 
     // Not from the file.
     static inline platform::Value swfXml; // the animation list, once "AlertSwf.xml" arrives

@@ -79,6 +79,10 @@ public:
     // Replaces the gateway, watched as the first one was.
     static void upDateAMF(const std::string& url);
 
+    // URL followed by "?=" and a fresh random number between 0 and 1, so
+    // that no cache answers.
+    static std::string withRandom(const std::string& url);
+
     // What the toolkit registers: the error box (the plain message box).
     static void setErrorBox(ErrorBox* box);
     // The registered error box, else the root's plain stand-in.
@@ -119,7 +123,6 @@ private:
     void onStageResize(platform::Event& event);
     void onLoadingOver(BaseEvent& event);
     void showFlash();
-    std::string withRandom(const std::string& url);
 
     Services m_services;
     LaunchParameters m_parameters;

@@ -18,6 +18,7 @@
 #include <memory>
 
 namespace platform {
+class Device;
 class LocalStore;
 class MainLoop;
 class PageBridge;
@@ -54,6 +55,7 @@ struct ModuleContext {
     platform::display::Stage& stage;
     std::shared_ptr<platform::SoundMixer>
         mixer; // the sound player's device (the loading module makes the player)
+    platform::Device* device = nullptr; // the browser for outside links, leaving; none in some tests
 };
 
 } // namespace ui

@@ -76,9 +76,11 @@ void FamilyTest::start(const std::string& scenario, int client, int terrace, std
         << "<Config><AMF url=\"" << base << "gateway\"/><ResourcePath>" << base << "assets/</ResourcePath>"
         << "<version>1.0.2</version><Debug>0</Debug><versionTeam>10002</versionTeam>"
         << "<Client>" << client << "</Client><terrace>" << terrace << "</terrace><iosOrAnd>2</iosOrAnd>"
-        << "<picSrc>" << base << library << "</picSrc></Config>";
+        << "<picSrc>" << base << library << "</picSrc><id>local.tovalo.phone</id>"
+        << "<ServerList url=\"" << base << "\"/><AccountService url=\"" << base << "account/\"/>"
+        << "<gameid>1001</gameid><lp>tovalo</lp><testerId>100000001</testerId></Config>";
     wiring = std::make_unique<app::ClientWiring>(
-        app::ClientPlatform {kit.loop(), *loader, *store, page, kit.stage(), mixer});
+        app::ClientPlatform {kit.loop(), *loader, *store, page, kit.stage(), mixer, &device});
     launch.push_back("--cdnpath=" + base + cdnFolder);
     launch.push_back("--Configpath=" + base);
     wiring->startRoot(shell::LaunchParameters::fromArguments(launch));

@@ -19,6 +19,7 @@
 
 #include "app/ClientWiring.h"
 #include "devserver/DevServer.h"
+#include "platform/device/Device.h"
 #include "platform/device/PageBridge.h"
 #include "platform/display/TextField.h"
 #include "platform/media/SilentSoundMixer.h"
@@ -89,6 +90,8 @@ protected:
     platform::testkit::ScreenKit kit;
     std::unique_ptr<platform::net::HttpLoader> loader;
     platform::RecordingPageBridge page;
+    // The machine: links opened, leaving.
+    platform::RecordingDevice device;
     // The client's sound device: what was played, stopped and turned down.
     std::shared_ptr<platform::RecordingSoundMixer> mixer = std::make_shared<platform::RecordingSoundMixer>();
     std::filesystem::path dir;
