@@ -7,7 +7,7 @@ namespace phone::form {
 
 namespace {
 
-constexpr double kLabelX = 300;
+constexpr double kLabelX = 280;
 constexpr double kFieldX = 390;
 constexpr double kFieldWidth = 270;
 

@@ -17,8 +17,8 @@ namespace {
 constexpr double kPanelX = 130;
 constexpr double kPanelY = 110;
 constexpr double kListX = 185;
-constexpr double kRecentY = 172;
-constexpr double kGridY = 262;
+constexpr double kRecentY = 164;
+constexpr double kGridY = 250;
 constexpr double kColumnStep = 300;
 constexpr double kRowStep = 52;
 

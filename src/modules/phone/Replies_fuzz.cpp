@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto list = phone::readServerList(text);
         if (!list)
             return 0;
-        const auto grid = phone::gridEntries(*list, "local.tovalo.phone", true);
-        (void)phone::defaultServer(*list, "local.tovalo.phone");
-        (void)phone::newerClients(*list, "local.tovalo.phone", "1.0.2");
+        const auto grid = phone::gridEntries(*list, "local.tovalo.desktop", true);
+        (void)phone::defaultServer(*list, "local.tovalo.desktop");
+        (void)phone::newerClients(*list, "local.tovalo.desktop", "1.0.2");
         platform::Value stored = platform::Value::array();
         for (size_t i = 0; i < grid.size() && i < 64; ++i)
             stored = phone::rememberChoice(stored, grid[i], grid);

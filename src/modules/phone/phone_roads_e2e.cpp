@@ -448,8 +448,8 @@ TEST_F(PhoneRoads, ASignInWithAClubGoesToTheTutorialDoorAndOneWithoutAnswerTimes
 TEST_F(PhoneRoads, ANewerClientAsksForTheUpdate)
 {
     const std::string list = R"({"list": [], "tuiJianlist": [], "client": [
-        {"id": "local.tovalo.phone", "version": "1.0.13", "update": true, "url": "https://example.com/get"},
-        {"id": "local.tovalo.phone", "version": "1.0.1", "update": true, "url": "https://example.com/old"}]})";
+        {"id": "local.tovalo.desktop", "version": "1.0.13", "update": true, "url": "https://example.com/get"},
+        {"id": "local.tovalo.desktop", "version": "1.0.1", "update": true, "url": "https://example.com/old"}]})";
     writeList(list);
     start(demoScenario(), 1, 3);
     ASSERT_TRUE(boxShows("客户端需要更新"));
@@ -526,6 +526,16 @@ TEST_F(PhoneRoads, AndroidPhonesShowTheSideBars)
     ASSERT_TRUE(
         waitFor([&] { return getsOf("UI/guanggao/89.jpg") == 1 && getsOf("UI/guanggao/89-1.jpg") == 1; },
             "the pictures"));
+    // The window is the phone's screen: a wide one shows a band each side.
+    auto* left = kit.findByName(names::leftBar);
+    ASSERT_NE(left, nullptr);
+    EXPECT_FALSE(left->visible()); // 960 x 640: no bands
+    kit.stage().setWindowSize(960, 540);
+    EXPECT_TRUE(left->visible());
+    EXPECT_NEAR(left->x(), -88.89, 0.01);
+    EXPECT_NEAR(kit.findByName(names::rightBar)->x(), 960, 0.01);
+    ASSERT_TRUE(
+        waitFor([&] { return getsOf("UI/guanggao/91.jpg") == 1; }, "the pictures of a 540 high screen"));
     // Not a module the restart path or a close takes away.
     FacadeCollection::closerFacade(FacadeCollection::guanggao().id());
     EXPECT_NE(kit.findByName(names::sideBars), nullptr);

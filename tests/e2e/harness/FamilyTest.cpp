@@ -76,7 +76,7 @@ void FamilyTest::start(const std::string& scenario, int client, int terrace, std
         << "<Config><AMF url=\"" << base << "gateway\"/><ResourcePath>" << base << "assets/</ResourcePath>"
         << "<version>1.0.2</version><Debug>0</Debug><versionTeam>10002</versionTeam>"
         << "<Client>" << client << "</Client><terrace>" << terrace << "</terrace><iosOrAnd>2</iosOrAnd>"
-        << "<picSrc>" << base << library << "</picSrc><id>local.tovalo.phone</id>"
+        << "<picSrc>" << base << library << "</picSrc><id>local.tovalo.desktop</id>"
         << "<ServerList url=\"" << base << "\"/><AccountService url=\"" << base << "account/\"/>"
         << "<gameid>1001</gameid><lp>tovalo</lp><testerId>100000001</testerId></Config>";
     wiring = std::make_unique<app::ClientWiring>(
