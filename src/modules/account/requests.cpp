@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "shell/gateway/AMFCollection.h"
 #include "shell/gateway/Reply.h"
+#include "shell/records/SignInRecord.h"
 #include "shell/records/UserConfig.h"
 
 namespace account {
@@ -12,19 +13,6 @@ using shell::DastroObject;
 using shell::Reply;
 
 namespace {
-
-constexpr const char* kArea = "account";
-
-// What every later request's envelope is made from: without it the client
-// would sign the player in as nobody.
-bool hasIdentity(const Value& record, bool withClub)
-{
-    const bool ok = !shell::readText(record, "uuid").empty() && !shell::readText(record, "servercode").empty()
-        && (!withClub || shell::readInt(record, "teamId", 0) != 0);
-    if (!ok)
-        platform::log::warn(kArea, "a sign-in reply without uuid, servercode or teamId; not signed in");
-    return ok;
-}
 
 Value bodyOf(std::initializer_list<std::pair<const char*, Value>> fields)
 {
@@ -48,9 +36,11 @@ void requestZellLogin(shell::Gateway& gateway, const std::string& openid, const 
         shell::UserConfig::obj = raw; // whatever its result
         ZellLoginResult result = ZellLoginResult::Refused;
         if (reply.result == 1)
-            result = hasIdentity(raw, false) ? ZellLoginResult::NoClub : ZellLoginResult::Incomplete;
+            result = shell::hasSignInIdentity(raw, false) ? ZellLoginResult::NoClub
+                                                          : ZellLoginResult::Incomplete;
         else if (reply.result == 2)
-            result = hasIdentity(raw, true) ? ZellLoginResult::ClubExists : ZellLoginResult::Incomplete;
+            result = shell::hasSignInIdentity(raw, true) ? ZellLoginResult::ClubExists
+                                                         : ZellLoginResult::Incomplete;
         if (onReply)
             onReply(result);
     });
@@ -78,7 +68,7 @@ void requestLoginIn(shell::Gateway& gateway, const LoginIn& login, std::function
         LoginInResult result = LoginInResult::Refused;
         if (reply.result == 1 || reply.result == 2) {
             const bool withClub = reply.result == 1;
-            if (hasIdentity(raw, withClub)) {
+            if (shell::hasSignInIdentity(raw, withClub)) {
                 shell::UserConfig::obj = raw;
                 result = withClub ? LoginInResult::ClubExists : LoginInResult::NoClub;
             } else {
@@ -103,7 +93,7 @@ bool requestRegister(shell::SpendGuard& spend, shell::SpendGuard::Control contro
         const Reply reply = Reply::from(raw);
         RegisterResult result = RegisterResult::Refused;
         if (reply.result == 1) {
-            if (hasIdentity(reply.body, false)) {
+            if (shell::hasSignInIdentity(reply.body, false)) {
                 shell::UserConfig::obj = reply.body;
                 result = RegisterResult::Registered;
             } else {
@@ -133,7 +123,7 @@ bool requestCreatTeam(shell::SpendGuard& spend, shell::SpendGuard::Control contr
         const Reply reply = Reply::from(raw);
         CreatTeamResult result = CreatTeamResult::Refused;
         if (reply.result == 1) {
-            if (hasIdentity(raw, true)) {
+            if (shell::hasSignInIdentity(raw, true)) {
                 shell::UserConfig::obj = raw;
                 result = CreatTeamResult::Created;
             } else {

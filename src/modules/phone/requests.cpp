@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "shell/gateway/Reply.h"
+#include "shell/records/SignInRecord.h"
 #include "shell/records/UserConfig.h"
 
 namespace phone {
@@ -11,15 +12,6 @@ using platform::Value;
 namespace {
 
 constexpr const char* kArea = "phone";
-
-bool hasIdentity(const Value& record, bool withClub)
-{
-    const bool ok = !shell::readText(record, "uuid").empty() && !shell::readText(record, "servercode").empty()
-        && (!withClub || shell::readInt(record, "teamId", 0) != 0);
-    if (!ok)
-        platform::log::warn(kArea, "a sign-in reply without uuid, servercode or teamId; not signed in");
-    return ok;
-}
 
 } // namespace
 
@@ -79,12 +71,12 @@ void requestPublisherSignIn(shell::Gateway& gateway, const PublisherSignIn& sign
             PublisherSignInResult result = PublisherSignInResult::Other;
             switch (reply.result) {
             case 1:
-                result = hasIdentity(raw, true) ? PublisherSignInResult::ClubExists
-                                                : PublisherSignInResult::Incomplete;
+                result = shell::hasSignInIdentity(raw, true) ? PublisherSignInResult::ClubExists
+                                                             : PublisherSignInResult::Incomplete;
                 break;
             case 2:
-                result = hasIdentity(raw, false) ? PublisherSignInResult::NoClub
-                                                 : PublisherSignInResult::Incomplete;
+                result = shell::hasSignInIdentity(raw, false) ? PublisherSignInResult::NoClub
+                                                              : PublisherSignInResult::Incomplete;
                 break;
             case 3:
                 result = PublisherSignInResult::Refused;
