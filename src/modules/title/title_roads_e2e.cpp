@@ -25,7 +25,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -167,8 +166,12 @@ TEST_F(TitleRoads, TheClubLandsUnderItsSummaryAndTheEnergyPeriodTopsItUp)
     ASSERT_TRUE(waitFor([&] { return text(title::names::energy) == "1,100"; }, "the next top-up"));
     EXPECT_EQ(countOf(3113), 2u);
     EXPECT_EQ(countOf(2002), 3u);
-    EXPECT_TRUE(std::regex_match(text(title::names::countDown), std::regex(R"(0[45]:\d\d/\+50)")))
-        << text(title::names::countDown);
+    // "04:59/+50" or so: the next top-up's wait, then what it brings.
+    const std::string wait = text(title::names::countDown);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    EXPECT_TRUE(wait.size() == 9 && wait[0] == '0' && (wait[1] == '4' || wait[1] == '5') && wait[2] == ':'
+        && digit(wait[3]) && digit(wait[4]) && wait.substr(5) == "/+50")
+        << wait;
     // The caption follows the screen in front.
     wiring->context().calls.titleBar().changStatus("体育场");
     EXPECT_EQ(text(title::names::caption), "体育场");
