@@ -162,8 +162,12 @@ TEST_F(MainScreenRoads, Demo01SignsInToTheTilesTheMusicAndTheTitleBar)
     EXPECT_EQ(title.captions, (std::vector<std::string> {"主界面"}));
     // The main screen asks nothing itself; the shortcut bar and the missions
     // started with it ask for theirs, the title bar started after them for the
-    // summary and the top-up.
-    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {15, 1044, 30, 3073, 3070, 2002, 3113}));
+    // summary and the top-up. Those go out together, on connections of their
+    // own, so they may reach the server in any order.
+    std::vector<uint32_t> codes = gatewayCodes();
+    if (codes.size() > 2)
+        std::sort(codes.begin() + 2, codes.end());
+    EXPECT_EQ(codes, (std::vector<uint32_t> {15, 1044, 30, 2002, 3070, 3073, 3113}));
 }
 
 TEST_F(MainScreenRoads, OnPhonesTheVersionStandsInTheCorner)
