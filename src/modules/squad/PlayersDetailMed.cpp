@@ -22,8 +22,7 @@ namespace {
 
 void prompt(std::string_view text)
 {
-    if (auto* line = ui::PromptText::shared())
-        line->setValue(text);
+    ui::PromptText::show(text);
 }
 
 std::weak_ptr<ui::Button> weakOf(const std::shared_ptr<ui::Button>& button)

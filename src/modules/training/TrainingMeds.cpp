@@ -23,8 +23,7 @@ void prompt(std::string_view text)
 {
     if (text.empty())
         return;
-    if (auto* line = ui::PromptText::shared())
-        line->setValue(text);
+    ui::PromptText::show(text);
 }
 
 } // namespace

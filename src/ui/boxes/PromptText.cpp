@@ -60,6 +60,12 @@ PromptText* PromptText::shared()
     return sharedLine().lock().get();
 }
 
+void PromptText::show(std::string_view text)
+{
+    if (auto* line = shared())
+        line->setValue(text);
+}
+
 void PromptText::setShared(const std::shared_ptr<PromptText>& line)
 {
     sharedLine() = line;

@@ -44,6 +44,8 @@ public:
     // start-up); the root's text layer owns it.
     static PromptText* shared();
     static void setShared(const std::shared_ptr<PromptText>& line);
+    // Puts TEXT on the root's line, if there is one yet.
+    static void show(std::string_view text);
 
     void setValue(std::string_view text);
     // The lines on show, oldest first.
