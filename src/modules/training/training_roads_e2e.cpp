@@ -247,7 +247,7 @@ TEST_F(TrainingRoads, InheritancePassesTrainingToThePartnerOnShow)
 
     // A new selection holds no partner from the last: the first candidate again.
     kit.click(module().frame()->trainingTab->button.get());
-    settle();
+    ASSERT_TRUE(waitFor([&] { return countOf(1065) == 2 && idle(); }, "the training page"));
     kit.click(module().frame()->inheritanceTab->button.get());
     ASSERT_TRUE(waitFor([&] { return countOf(1067) == 2 && idle(); }, "the panel again"));
     ASSERT_TRUE(waitFor([&] { return prompted("该球员不能传承，请重新选择！"); }, "the refusal"));

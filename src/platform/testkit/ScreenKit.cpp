@@ -29,6 +29,23 @@ std::shared_ptr<Stage> makeStage()
     return std::make_shared<Stage>(960, 640);
 }
 
+// The object a press on `object` reaches when nothing lies over it: the
+// outermost ancestor that keeps its children from the pointer, else the
+// object itself or its nearest ancestor that takes the pointer.
+InteractiveObject* receiverOf(DisplayObject& object)
+{
+    InteractiveObject* receiver = nullptr;
+    for (DisplayObject* node = &object; node; node = node->parent()) {
+        auto* interactive = dynamic_cast<InteractiveObject*>(node);
+        if (!receiver && interactive && interactive->mouseEnabled())
+            receiver = interactive;
+        if (node != &object && node->kind() == DisplayObject::Kind::Container
+            && !static_cast<DisplayObjectContainer*>(node)->mouseChildren())
+            receiver = interactive;
+    }
+    return receiver;
+}
+
 } // namespace
 
 ScreenKit::ScreenKit(int windowWidth, int windowHeight, double pixelScale)
@@ -112,10 +129,12 @@ bool ScreenKit::click(DisplayObject* object)
     }
     const Point c = centreOf(*object);
     InteractiveObject* target = m_stage->hitTarget(c);
+    // A veil or a pop-up over the object takes the press: an ancestor that
+    // is hit counts only when it is the one the object's presses go to.
     const bool reached = target == object
         || (target && (object->kind() == DisplayObject::Kind::Container)
             && static_cast<DisplayObjectContainer*>(object)->contains(target))
-        || (target && target->isAncestorOf(object));
+        || (target && target == receiverOf(*object));
     if (!reached)
         ADD_FAILURE() << "the centre of \"" << object->name() << "\" hits \""
                       << (target ? target->name() + "\" (" + target->className() + ")" : "nothing\"");
