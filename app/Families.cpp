@@ -1,6 +1,7 @@
 #include "app/Families.h"
 
 #include "modules/account/install.h"
+#include "modules/items/install.h"
 #include "modules/mainscreen/install.h"
 #include "modules/manage/install.h"
 #include "modules/missions/install.h"
@@ -16,6 +17,7 @@ bool installFamilies(ui::ModuleContext& context)
 {
     bool ok = true;
     ok = account::install(context) && ok;
+    ok = items::install(context) && ok;
     ok = mainscreen::install(context) && ok;
     ok = missions::install(context) && ok;
     ok = phone::install(context) && ok;

@@ -194,6 +194,8 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
     for (const auto& what : mainscreen::kTiles) {
         SCOPED_TRACE(what.key);
         auto* module = FacadeCollection::byField(what.field);
+        if (what.field == std::string_view("storageFacade"))
+            continue; // the warehouse is built: its own roads open it from this tile
         ASSERT_FALSE(module->started());
         ASSERT_TRUE(kit.click(tile(what.key)));
         if (what.disablesTiles) { // dead at once, before the screens change hands
