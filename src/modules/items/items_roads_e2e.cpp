@@ -39,7 +39,8 @@ std::string scenario(const std::string& rules)
         "1044": {"reply": {"result": 1, "body": {"receive": false}}},
         "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
         "1027": {"handler": "squadList"}, "30": {"handler": "mainButtons"},
-        "3073": {"handler": "onlineState"})"
+        "3073": {"handler": "onlineState"}, "2002": {"handler": "clubSummary"},
+        "3113": {"handler": "energyTopUp"})"
         + (rules.empty() ? "" : ",\n" + rules) + "}}";
 }
 
