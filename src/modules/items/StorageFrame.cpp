@@ -15,27 +15,27 @@ StorageFrame::StorageFrame(ui::PictureKit& pictures, const platform::Clock& cloc
     : TabContainer(kQualifiedName)
 {
     setName(std::string(names::storagePage));
-    ui::addPicture(*this, "downBarBG", 26, 520);
+    ui::addPicture(*this, "downBarBG", kBarX, kBarY);
     fix = std::make_shared<ui::FixedList>(2, 2, kColumnStep, kRowStep);
     fix->build([&pictures, &clock](ui::FixedList& owner) {
         return std::make_shared<StorageElements>(owner, pictures, clock);
     });
-    fix->setX(30);
-    fix->setY(36);
+    fix->setX(kCardsX);
+    fix->setY(kCardsY);
     addChild(fix);
-    txt_page = ui::addLabel(*this, "1/1", 454, 544, 20, 0xFFFFFF, names::page);
+    txt_page = ui::addLabel(*this, "1/1", kPageTextX, kButtonY + 12, 20, 0xFFFFFF, names::page);
     btn_prev = ui::DastroComponent::createButton(
-        this, {.x = 360, .y = 532, .width = 72, .height = 46, .skin = "prev", .label = ""});
+        this, {.x = kPrevX, .y = kButtonY, .width = 72, .height = 46, .skin = "prev", .label = ""});
     btn_prev->setName(std::string(names::prev));
     btn_next = ui::DastroComponent::createButton(
-        this, {.x = 520, .y = 532, .width = 72, .height = 46, .skin = "next", .label = ""});
+        this, {.x = kNextX, .y = kButtonY, .width = 72, .height = 46, .skin = "next", .label = ""});
     btn_next->setName(std::string(names::next));
     btn_back = ui::DastroComponent::createButton(
-        this, {.x = 12, .y = 522, .width = 72, .height = 72, .skin = "btn5", .label = ""});
+        this, {.x = kBarX + 12, .y = kBarY + 2, .width = 72, .height = 72, .skin = "btn5", .label = ""});
     btn_back->setName(std::string(names::back));
     btn_shop = ui::DastroComponent::createButton(this,
-        {.x = 760,
-            .y = 532,
+        {.x = kShopX,
+            .y = kButtonY,
             .width = 140,
             .height = 46,
             .skin = "zhenrongUse",
@@ -45,8 +45,8 @@ StorageFrame::StorageFrame(ui::PictureKit& pictures, const platform::Clock& cloc
     m_news = std::make_shared<Bitmap>();
     m_news->setName(std::string(names::notice));
     m_news->setBitmapData(ui::Toolkit::picture(names::notice));
-    m_news->setX(300);
-    m_news->setY(200);
+    m_news->setX(kNoticeX);
+    m_news->setY(kNoticeY);
 }
 
 void StorageFrame::setValue(int current, int total)
@@ -78,15 +78,15 @@ std::vector<StorageElements*> StorageFrame::cards() const
 CangKuFrame::CangKuFrame(ui::PictureKit& pictures, const platform::Clock& clock)
 {
     setName(std::string(names::storageScreen));
-    ui::addPicture(*this, "tab_Line", 0, 70);
-    navigator = std::make_shared<ui::TabNavigator>(0, 40);
-    navigator->setX(20);
-    navigator->setY(36);
+    ui::addPicture(*this, "tab_Line", kTabLineX, kTabsY + kTabHeight);
+    navigator = std::make_shared<ui::TabNavigator>(StorageFrame::kX - kTabsX, StorageFrame::kY - kTabsY);
+    navigator->setX(kTabsX);
+    navigator->setY(kTabsY);
     addChild(navigator);
     page = std::make_shared<StorageFrame>(pictures, clock);
     for (size_t i = 0; i < m_tabs.size(); ++i) {
         m_tabs[i] = std::make_shared<ui::Tab>(
-            std::string(kTabTitles[i]), page, 132, 36, "tab1", 0x009900, 0xFFFFFF);
+            std::string(kTabTitles[i]), page, kTabWidth, kTabHeight, "tab1", 0x009900, 0xFFFFFF);
         navigator->addTab(m_tabs[i], 0);
     }
 }

@@ -30,6 +30,22 @@ public:
     static constexpr std::string_view kQualifiedName = "com.dastro.storage::StorageFrame";
     static constexpr double kColumnStep = 455;
     static constexpr double kRowStep = 172;
+    // Where the page stands on the screen: below the title bar, its
+    // announcement window and the tab row.
+    static constexpr double kX = 0;
+    static constexpr double kY = 168;
+    // On the page.
+    static constexpr double kCardsX = 30;
+    static constexpr double kCardsY = 4;
+    static constexpr double kBarX = 26;
+    static constexpr double kBarY = 386;
+    static constexpr double kButtonY = 402;
+    static constexpr double kPrevX = 360;
+    static constexpr double kNextX = 520;
+    static constexpr double kPageTextX = 454;
+    static constexpr double kShopX = 770;
+    static constexpr double kNoticeX = 300;
+    static constexpr double kNoticeY = 112;
 
     StorageFrame(ui::PictureKit& pictures, const platform::Clock& clock);
 
@@ -54,6 +70,12 @@ private:
 class CangKuFrame : public platform::display::Sprite {
 public:
     static constexpr std::array<std::string_view, 3> kTabTitles = {"我的仓库", "消耗用品", "球队用品"};
+    // The tab row stands below the title bar and its announcement window.
+    static constexpr double kTabsX = 20;
+    static constexpr double kTabsY = 128;
+    static constexpr double kTabWidth = 132;
+    static constexpr double kTabHeight = 36;
+    static constexpr double kTabLineX = 0;
 
     CangKuFrame(ui::PictureKit& pictures, const platform::Clock& clock);
 

@@ -71,16 +71,18 @@ struct TitleBarRecord : shell::calls::TitleBar {
 
 class ItemsRoads : public e2e::FamilyTest {
 protected:
-    void signIn(const std::string& rules)
+    // RECORD puts the title-bar record in the real bar's place.
+    void signIn(const std::string& rules, bool record = true)
     {
         start(scenario(rules), 0, 2, {"--openid=web-demo"});
-        wiring->context().calls.provide<shell::calls::TitleBar>(&title);
+        if (record)
+            wiring->context().calls.provide<shell::calls::TitleBar>(&title);
         ASSERT_TRUE(waitFor(
             [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
     }
-    void openWarehouse(const std::string& rules)
+    void openWarehouse(const std::string& rules, bool record = true)
     {
-        signIn(rules);
+        signIn(rules, record);
         FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
         FacadeCollection::startFacade(FacadeCollection::storageFacade().id());
         ASSERT_TRUE(waitFor([&] { return screen().stage() && idle(); }, "the warehouse"));
@@ -445,11 +447,20 @@ TEST_F(ItemsRoads, ScreenshotsOfTheScreens)
 {
     const fs::path out = fs::path(screenshotPath(""));
     fs::create_directories(out);
-    openWarehouse(kWorld);
+    // As a player sees them: the real title bar, the item pictures arrived.
+    openWarehouse(kWorld, false);
+    const auto pictured = [&] {
+        for (auto* card : cards())
+            if (!card->icon->bitmapData())
+                return false;
+        return idle();
+    };
+    ASSERT_TRUE(waitFor(pictured, "the item pictures"));
     energyPoints(9900);
     kit.stepFrames(2);
     EXPECT_TRUE(kit.screenshot((out / "items_warehouse.png").string()));
     tab(2);
+    ASSERT_TRUE(waitFor(pictured, "the item pictures"));
     kit.stepFrames(2);
     EXPECT_TRUE(kit.screenshot((out / "items_warehouse_consumables.png").string()));
     tab(1);
@@ -458,6 +469,14 @@ TEST_F(ItemsRoads, ScreenshotsOfTheScreens)
     EXPECT_TRUE(kit.screenshot((out / "items_overflow.png").string()));
     press("使用后当前能量点将会超出上限，确定使用吗？", "btn_cancel");
     openEnergy();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (auto* cell : energy().popup()->cells())
+                if (!cell->filler() && !cell->icon->bitmapData())
+                    return false;
+            return idle();
+        },
+        "the pop-up's pictures"));
     kit.stepFrames(2);
     EXPECT_TRUE(kit.screenshot((out / "items_energy.png").string()));
 }
