@@ -25,6 +25,8 @@ SEED = 20261231
 PINS = os.path.join(_HERE, "..", "pins", "Playernature_pins.json")
 # Rows in declaration order whose values the stand-in server and its tests use.
 FIXTURE_ROWS = 25
+# Moves the last pass over the attributes tries at most.
+BALANCE_ROUNDS = 200000
 ATTRS = ["hit", "defend", "speed", "skill", "body"]
 SITES = ["STlv", "AMRlv", "AMLlv", "AMClv", "MRlv", "MLlv", "MClv", "DMClv",
          "WBRlv", "WBLlv", "DRlv", "DLlv", "DClv", "GKlv"]
@@ -1429,6 +1431,12 @@ class Builder:
         self.reach_stated_ends(keys, grade, types, gid, A)
         self.centre_sums(keys, grade, types, gid, base, low_of, A)
         self.centre_means(keys, grade, types, gid, base, low_of, A)
+        import players_balance  # it builds on this module's helpers
+
+        balance = players_balance.Balance(self, keys, grade, types, base, gid, low_of, factor, A, SEED + 37,
+                                          order[:FIXTURE_ROWS])
+        balance.reach_premium_ends()
+        balance.centre(BALANCE_ROUNDS)
         L = self.solve_levels(keys, grade, types, base, gid, low_of)
         level = self.solve_level_column(keys, grade, low_of, A)
         gp, rmb, sp = self.solve_prices(keys, grade, types, A, level)

@@ -165,6 +165,41 @@ class StatedFiguresFail(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertRegex(out, r"table: attribute ranges by grade: grade 1 lowest hit is \d+, stated 4")
 
+    def test_premium_ends_and_attribute_means_are_figures(self):
+        def premium_goalkeepers_strength(fields, rows):
+            # Strength handed to speed in the premium goalkeepers: the sums stay, the strength end goes.
+            at, to, kind = fields.index("body"), fields.index("speed"), fields.index("type")
+            for r in rows:
+                if r[1].startswith("4") and r[kind] == "1":
+                    r[at], r[to] = str(int(r[at]) - 1), str(int(r[to]) + 1)
+
+        def forwards_attack(fields, rows):
+            at, kind = fields.index("hit"), fields.index("type")
+            for r in rows:
+                if r[kind] == "4" and r[at] != "10":
+                    r[at] = str(int(r[at]) + 1)
+
+        def grade6_defence(fields, rows):
+            at, grade = fields.index("defend"), fields.index("worth")
+            for r in rows:
+                if r[grade] == "6":
+                    r[at] = str(int(r[at]) + 1)
+
+        cases = [
+            (premium_goalkeepers_strength, [r"table: premium ranges: group 1 highest body is 159, stated 160",
+                                            r"table: premium ranges: group 1 lowest body is 69, stated 70",
+                                            r"table: attribute means by grade: grade 7 mean speed is \S+, stated 119.4"]),
+            (forwards_attack, [r"table: attribute means by group: group 4 mean hit is \S+, stated 107.2"]),
+            (grade6_defence, [r"table: attribute means by grade: grade 6 mean defend is \S+, stated 93.2",
+                              r"table: attribute means by group: group 2 mean defend is \S+, stated 98.4"]),
+        ]
+        for change, lines in cases:
+            with self.subTest(change.__name__):
+                code, out = self.run_changed("Playernature", change)
+                self.assertEqual(code, 1, out)
+                for line in lines:
+                    self.assertRegex(out, line)
+
 
 def attr_sum(row):
     return sum(int(row[a]) for a in ("hit", "defend", "speed", "skill", "body"))
