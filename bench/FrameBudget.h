@@ -1,10 +1,10 @@
 // What the screen families' frame-budget benchmarks share: a picture as a
 // cairo surface for the naive redraw, the time per iteration of each run by
-// name, and the ratio of a run's median to the naive redraw's, printed after
-// the runs.
+// name, the unchanged and warm full-redraw frames, and the ratio of a run's
+// median to the naive redraw's, printed after the runs.
 //
 //   record(state, "refill", start);                     // at the end of a benchmark
-//   frame_budget::ratio("refill frame (typical)", "refill", "< 1%");
+//   return frame_budget::runAndPrint(argc, argv, {{"refill frame (typical)", "refill", "< 1%"}});
 #pragma once
 
 #include "platform/display/BitmapData.h"
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,6 +64,47 @@ inline void ratio(const char* what, const char* of, const char* target)
     if (runs().count(of) && runs().count("naive"))
         std::printf("%s / naive redraw: %.3f%% (target %s)\n", what,
             100 * median(runs()[of]) / median(runs()["naive"]), target);
+}
+
+// The frames every screen's benchmark measures beside its own, on SCREEN
+// (with a `renderer` and draw()): an unchanged frame ("unchanged") and the
+// renderer's full redraw with warm caches ("full").
+template <class Screen> void unchangedFrames(benchmark::State& state, Screen& screen)
+{
+    const auto start = Clock::now();
+    for (auto _ : state)
+        screen.draw();
+    record(state, "unchanged", start);
+}
+
+template <class Screen> void warmFullRedraws(benchmark::State& state, Screen& screen)
+{
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        screen.renderer.invalidateAll();
+        screen.draw();
+    }
+    record(state, "full", start);
+}
+
+struct Ratio {
+    const char* what;
+    const char* of;
+    const char* target;
+};
+
+// A benchmark program's main: runs the benchmarks the command line picks,
+// then prints RATIOS.
+inline int runAndPrint(int argc, char** argv, std::initializer_list<Ratio> ratios)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const Ratio& r : ratios)
+        ratio(r.what, r.of, r.target);
+    return 0;
 }
 
 } // namespace frame_budget

@@ -270,22 +270,14 @@ BENCHMARK(BM_TileHoverFrame);
 void BM_UnchangedFrame(benchmark::State& state)
 {
     MainScreen screen;
-    const auto start = Clock::now();
-    for (auto _ : state)
-        screen.draw();
-    record(state, "unchanged", start);
+    frame_budget::unchangedFrames(state, screen);
 }
 BENCHMARK(BM_UnchangedFrame);
 
 void BM_WarmFullRedraw(benchmark::State& state)
 {
     MainScreen screen;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        screen.renderer.invalidateAll();
-        screen.draw();
-    }
-    record(state, "full", start);
+    frame_budget::warmFullRedraws(state, screen);
 }
 BENCHMARK(BM_WarmFullRedraw);
 
@@ -293,14 +285,7 @@ BENCHMARK(BM_WarmFullRedraw);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    frame_budget::ratio("count-down frame (typical)", "countdown", "< 1%");
-    frame_budget::ratio("tile pointer-over frame", "hover", "none");
-    frame_budget::ratio("unchanged frame", "unchanged", "none");
-    frame_budget::ratio("warm full redraw", "full", "none");
-    return 0;
+    return frame_budget::runAndPrint(argc, argv,
+        {{"count-down frame (typical)", "countdown", "< 1%"}, {"tile pointer-over frame", "hover", "none"},
+            {"unchanged frame", "unchanged", "none"}, {"warm full redraw", "full", "none"}});
 }

@@ -22,6 +22,7 @@
 #include "ui/kit/PictureKit.h"
 
 #include "FrameBudget.h"
+#include "NaiveRedraw.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -129,110 +130,15 @@ struct SquadScreen {
     void draw() { renderer.render(*stage, target); }
 };
 
-// The screen in sight drawn straight with cairo and pango each frame: the
-// pictures of the four cards and the bar, and every text as the screen has it.
-class NaiveSquadScreen {
-public:
-    explicit NaiveSquadScreen(SquadScreen& screen)
-    {
-        m_staminaField = &screen.stamina();
-        collect(*screen.stage, 0, 0);
-        m_family = fonts::resolve("Microsoft JhengHei");
-    }
-    ~NaiveSquadScreen()
-    {
-        for (auto& piece : m_pictures)
-            cairo_surface_destroy(piece.surface);
-    }
-    NaiveSquadScreen(const NaiveSquadScreen&) = delete;
-    NaiveSquadScreen& operator=(const NaiveSquadScreen&) = delete;
-
-    void draw(cairo_surface_t* surface, int stamina)
-    {
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 0.3, 0.25, 0.3);
-        cairo_paint(cr);
-        for (const auto& piece : m_pictures) {
-            cairo_save(cr);
-            cairo_translate(cr, piece.x, piece.y);
-            cairo_scale(cr, piece.scaleX, piece.scaleY);
-            cairo_set_source_surface(cr, piece.surface, 0, 0);
-            cairo_paint(cr);
-            cairo_restore(cr);
-        }
-        PangoLayout* layout = pango_cairo_create_layout(cr);
-        for (size_t i = 0; i < m_texts.size(); ++i) {
-            const Text& text = m_texts[i];
-            PangoFontDescription* font = pango_font_description_new();
-            pango_font_description_set_family(font, m_family.c_str());
-            pango_font_description_set_weight(font, text.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-            pango_font_description_set_absolute_size(font, text.size * PANGO_SCALE);
-            pango_layout_set_font_description(layout, font);
-            const std::string shown = i == m_stamina ? std::to_string(stamina) + "%" : text.text;
-            pango_layout_set_text(layout, shown.c_str(), int(shown.size()));
-            cairo_move_to(cr, text.x + 2, text.y + 2);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            pango_cairo_show_layout(cr, layout);
-            pango_font_description_free(font);
-        }
-        g_object_unref(layout);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
-    }
-
-private:
-    struct Picture {
-        cairo_surface_t* surface;
-        double x, y, scaleX, scaleY;
-    };
-    struct Text {
-        std::string text;
-        double x, y, size;
-        bool bold;
-    };
-    void collect(const DisplayObject& node, double x, double y)
-    {
-        if (!node.visible())
-            return;
-        x += node.x();
-        y += node.y();
-        if (y > 640)
-            return;
-        if (node.kind() == DisplayObject::Kind::Bitmap) {
-            const auto& bitmap = static_cast<const Bitmap&>(node);
-            if (bitmap.bitmapData())
-                m_pictures.push_back({surfaceOf(*bitmap.bitmapData()), x, y, node.scaleX(), node.scaleY()});
-        } else if (node.kind() == DisplayObject::Kind::Text) {
-            const auto& field = static_cast<const TextField&>(node);
-            if (!field.text().empty()) {
-                if (&field == m_staminaField)
-                    m_stamina = m_texts.size();
-                const auto& format = field.defaultTextFormat();
-                m_texts.push_back(
-                    {field.text(), x, y, format.size.value_or(12), format.bold.value_or(false)});
-            }
-        }
-        if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&node))
-            for (int i = 0; i < container->numChildren(); ++i)
-                collect(*container->getChildAt(i), x, y);
-    }
-
-    const TextField* m_staminaField = nullptr;
-    std::vector<Picture> m_pictures;
-    std::vector<Text> m_texts;
-    size_t m_stamina = size_t(-1);
-    std::string m_family;
-};
-
 void BM_NaiveRedraw(benchmark::State& state)
 {
     SquadScreen screen;
-    NaiveSquadScreen naive(screen);
+    frame_budget::NaiveScreen naive(*screen.stage, &screen.stamina());
     RenderTarget target(960, 640);
-    int stamina = 30;
+    bool up = false;
     const auto start = Clock::now();
     for (auto _ : state)
-        naive.draw(target.surface(), stamina = stamina == 30 ? 80 : 30);
+        naive.draw(target.surface(), (up = !up) ? "80%" : "30%");
     record(state, "naive", start);
 }
 BENCHMARK(BM_NaiveRedraw);
