@@ -12,11 +12,25 @@ factor) are worked out again after each move. A move is kept only when every
 row it touches keeps its rules, every value that holds a stated end stays,
 and the distance of the whole table from its stated figures does not grow."""
 
+import bisect
 import math
 import random
 import statistics
 
 from players_rules import ATTRS, fam, rdown, rhu
+
+
+# Rows on the wrong side of the best sum threshold between grades 1 and 2, ..., 5 and 6.
+THRESHOLD_ROWS = (8, 41, 7, 22, 42)
+# A row on the wrong side of a threshold weighs as much as this many points of a mean's total.
+THRESHOLD_WEIGHT = 25
+
+
+def wrong_side(low, high):
+    """Rows left on the wrong side of the best single threshold between the sums LOW and HIGH."""
+    low, high = sorted(low), sorted(high)
+    cuts = {v + 1 for v in low} | {v + 1 for v in high} | {min(low[0], high[0])}
+    return min(len(low) - bisect.bisect_left(low, c) + bisect.bisect_left(high, c) for c in cuts)
 
 
 def mean_band(mean, n):
@@ -101,24 +115,29 @@ class Balance:
             part = [k for k in rows if types[k] == int(t)]
             for i, m in enumerate(stat["means"]):
                 self.mean_groups.append((set(part), i, mean_band(m, len(part))))
-        self.medians = []
+        # Figures over the rows' sums: each grade's median, the rows on the wrong side of each threshold.
+        self.sum_figures = []
         for band in P["sum_bands"]:
             part = [k for k in keys if grade[k] == band["grade"] and fam(k) == band["family"]]
             self.mean_groups.append((set(part), None, mean_band(band["mean"], len(part))))
-            self.medians.append((part, band["median"]))
+            self.sum_figures.append((part, self.median_figure(part, band["median"])))
+        for g, stated in zip(range(1, 6), THRESHOLD_ROWS):
+            low = [k for k in rows if grade[k] == g]
+            high = [k for k in rows if grade[k] == g + 1]
+            self.sum_figures.append((low + high, self.threshold_figure(low, high, stated)))
         self.of_row = {}
         for n, (members, _, _) in enumerate(self.mean_groups):
             for k in members:
                 self.of_row.setdefault(k, []).append(n)
         self.totals = [self.total(n) for n in range(len(self.mean_groups))]
-        self.median_cost = [self.median_off(n) for n in range(len(self.medians))]
+        self.sum_cost = [off() for _, off in self.sum_figures]
         # Every stated end: those of grades 1 to 6 and the families beside them, and the premium rows'.
         self.ends = self.b.stated_ends(keys, grade) + self.premium_ends()
         self.end_members = [set(part) for part, _, _, _ in self.ends]
-        self.median_of = {}
-        for n, (part, _) in enumerate(self.medians):
+        self.sum_figures_of = {}
+        for n, (part, _) in enumerate(self.sum_figures):
             for k in part:
-                self.median_of[k] = n
+                self.sum_figures_of.setdefault(k, []).append(n)
 
     def premium_ends(self):
         P = self.p
@@ -139,16 +158,31 @@ class Balance:
         members, i, _ = self.mean_groups[n]
         return sum(sum(self.A[k]) if i is None else self.A[k][i] for k in members)
 
-    def cost_of(self, totals, medians=None):
-        c = sum(self.median_cost if medians is None else medians)
+    def cost_of(self, totals, sum_cost=None):
+        c = sum(self.sum_cost if sum_cost is None else sum_cost)
         for t, (_, _, (lo, hi)) in zip(totals, self.mean_groups):
             c += lo - t if t < lo else t - hi if t > hi else 0
         return c
 
-    def median_off(self, n):
-        """How far median N stands from its stated figure, weighed like a mean's whole rows."""
-        part, want = self.medians[n]
-        return abs(statistics.median(sum(self.A[k]) for k in part) - want) * len(part)
+    def median_figure(self, part, want):
+        """How far the median sum of PART stands from WANT, weighed like a mean's whole rows."""
+        return lambda: abs(statistics.median(sum(self.A[k]) for k in part) - want) * len(part)
+
+    def threshold_figure(self, low, high, want):
+        def off():
+            got = wrong_side([sum(self.A[k]) for k in low], [sum(self.A[k]) for k in high])
+            return abs(got - want) * THRESHOLD_WEIGHT
+        return off
+
+    def ends_held(self, k):
+        """The stated ends (indexes into self.ends) that row K's values stand at."""
+        vals = self.A[k]
+        return {n for n, ((_, i, end, _), m) in enumerate(zip(self.ends, self.end_members))
+                if k in m and (sum(vals) if i is None else vals[i]) == end}
+
+    def end_stands(self, n):
+        part, i, end, _ = self.ends[n]
+        return any((sum(self.A[k]) if i is None else self.A[k][i]) == end for k in part)
 
     def held(self, k, vals=None):
         vals = vals or self.A[k]
@@ -173,9 +207,6 @@ class Balance:
         for i in self.pinned.get(k, ()):
             if vals[i] != old[i]:
                 return False
-        keep = self.held(k)
-        if keep and not all((sum(vals) == sum(old)) if i is None else vals[i] == old[i] for i in keep):
-            return False
         if not b.end_ok(k, t, g, vals):
             return False
         if k in self.low_of:
@@ -221,16 +252,21 @@ class Balance:
                 i = self.mean_groups[n][1]
                 totals[n] += (sum(vals) - sum(old)) if i is None else vals[i] - old[i]
         saved = {k: self.A[k] for k in changed}
+        before = set().union(*(self.ends_held(k) for k in changed))
         self.A.update(changed)
-        medians = list(self.median_cost)
-        for n in {self.median_of[k] for k in changed if k in self.median_of and sum(changed[k]) != sum(saved[k])}:
-            medians[n] = self.median_off(n)
-        new = self.cost_of(totals, medians)
+        # A value may leave a stated end only while another row still stands at it.
+        if not all(self.end_stands(n) for n in before - set().union(*(self.ends_held(k) for k in changed))):
+            self.A.update(saved)
+            return None
+        sum_cost = list(self.sum_cost)
+        for n in {n for k in changed if sum(changed[k]) != sum(saved[k]) for n in self.sum_figures_of.get(k, ())}:
+            sum_cost[n] = self.sum_figures[n][1]()
+        new = self.cost_of(totals, sum_cost)
         if new > cost or (strict and new == cost):
             self.A.update(saved)
             return None
         self.totals = totals
-        self.median_cost = medians
+        self.sum_cost = sum_cost
         return new
 
     # ---- the premium ends ----------------------------------------------------------------------------
@@ -330,7 +366,7 @@ class Balance:
                     vx[c] -= d
                     vy[c] += d
                 changed = {x: vx, y: vy}
-            new = self.try_move(changed, cost)
+            new = self.try_move(changed, cost, strict=False)
             if new is not None:
                 cost = new
         return cost
