@@ -5,6 +5,7 @@
 #include "modules/mainscreen/install.h"
 #include "modules/manage/install.h"
 #include "modules/missions/install.h"
+#include "modules/myteam/install.h"
 #include "modules/phone/install.h"
 #include "modules/squad/install.h"
 #include "modules/standin/install.h"
@@ -20,6 +21,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = items::install(context) && ok;
     ok = mainscreen::install(context) && ok;
     ok = missions::install(context) && ok;
+    ok = myteam::install(context) && ok;
     ok = phone::install(context) && ok;
     ok = squad::install(context) && ok;
     ok = manage::install(context) && ok;

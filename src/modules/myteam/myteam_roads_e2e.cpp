@@ -1,0 +1,353 @@
+// The my-team roads end to end on the family test kit: the real client
+// signed in on the web road, the module opened as the hub's card opens it,
+// its four tabs driven by clicks against the stand-in server.
+#include "harness/FamilyTest.h"
+
+#include "modules/myteam/TabMeds.h"
+#include "modules/myteam/UserFrameFacade.h"
+#include "platform/display/Sprite.h"
+#include "shell/framework/FacadeCollection.h"
+#include "shell/framework/FamilyCalls.h"
+#include "shell/records/UserConfig.h"
+#include "shell/root/Application.h"
+#include "ui/boxes/PromptText.h"
+#include "ui/clubshows/BuffElements.h"
+#include "ui/clubshows/LineupShowElements.h"
+#include "ui/kit/ModuleContext.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using clubshows::LineupShowElements;
+using shell::FacadeCollection;
+
+std::string scenario(const std::string& rules)
+{
+    return R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
+        "1050": {"handler": "signInOpenId"},
+        "1044": {"reply": {"result": 1, "body": {"receive": false}}},
+        "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
+        "1027": {"handler": "squadList"})"
+        + (rules.empty() ? "" : ",\n" + rules) + "}}";
+}
+
+const std::string kWorld = R"("1032": {"handler": "clubDetail"}, "1069": {"handler": "setDeclaration"},
+    "3017": {"handler": "buffList"}, "3080": {"handler": "tacticsStudy"})";
+
+// A 1032 reply whose sheet holds INFO and whose formations are FORMATIONS.
+std::string detailReply(const std::string& info, const std::string& formations = "[]")
+{
+    return R"("1032": {"reply": {"result": 1, "body": {"userid": "u", "teamid": 1, "gameListResult": [],
+        "gameInfoResult": {)"
+        + info + R"(}, "formationStrengList": )" + formations + "}}}";
+}
+
+struct TitleBarRecord : shell::calls::TitleBar {
+    std::vector<std::string> captions;
+    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
+};
+
+class MyTeamRoads : public e2e::FamilyTest {
+protected:
+    void openMyTeam(const std::string& rules)
+    {
+        start(scenario(rules), 0, 2, {"--openid=web-demo"});
+        wiring->context().calls.provide<shell::calls::TitleBar>(&title);
+        ASSERT_TRUE(waitFor(
+            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
+        FacadeCollection::startFacade(FacadeCollection::userFrame().id());
+        ASSERT_TRUE(waitFor([&] { return shown() && idle(); }, "the my-team screen"));
+    }
+    myteam::UserFrameFacade& module()
+    {
+        return dynamic_cast<myteam::UserFrameFacade&>(FacadeCollection::userFrame());
+    }
+    myteam::UserFrame& screen() { return *module().userFrame(); }
+    bool shown() { return module().userFrame() && screen().stage(); }
+    void select(const std::shared_ptr<ui::Tab>& tab)
+    {
+        kit.click(tab->button.get());
+        ASSERT_TRUE(waitFor([&] { return idle(); }, "the tab's reply"));
+    }
+    std::vector<LineupShowElements*> formationRows()
+    {
+        std::vector<LineupShowElements*> out;
+        auto& fix = screen().lineupPage->fix;
+        if (!fix)
+            return out;
+        for (int i = 0; i < fix->length(); ++i)
+            out.push_back(static_cast<LineupShowElements*>(fix->listElementArr[size_t(i)].get()));
+        return out;
+    }
+    bool prompted(std::string_view text)
+    {
+        auto* line = ui::PromptText::shared();
+        if (!line)
+            return false;
+        for (const auto& shown : line->lines())
+            if (shown->label->text() == std::string(text) + " ")
+                return true;
+        return false;
+    }
+    TitleBarRecord title;
+};
+
+TEST_F(MyTeamRoads, TheInformationTabShowsTheOwnClubWithPowersAndBuffs)
+{
+    openMyTeam(kWorld);
+    EXPECT_EQ(screen().teamNavegite->selectedTab(), screen().detailTab.get());
+    EXPECT_EQ(screen().parent(), shell::Application::interese()->mainFrame().get());
+    ASSERT_EQ(countOf(1032), 1u);
+    const platform::Value sent = lastBodyOf(1032);
+    EXPECT_EQ(sent["see_userid"].toString(), shell::UserConfig::obj["uuid"].toString());
+    EXPECT_EQ(sent["see_teamid"].toString(), shell::UserConfig::obj["teamId"].toString());
+    auto& page = *screen().detailPage;
+    EXPECT_EQ(page.texts[14]->text(), "网页队");
+    EXPECT_EQ(
+        page.powers[1]->text().substr(page.powers[1]->text().size() - 2), "+0"); // a buff of 0 still shows
+    EXPECT_FALSE(page.btn_TiaoZhan->visible());
+    EXPECT_TRUE(page.btn_xiugai->enable());
+    EXPECT_EQ(title.captions.back(), "球队信息");
+}
+
+TEST_F(MyTeamRoads, PowerBarsAreClampedAndAZeroMaximumDrawsNothing)
+{
+    EXPECT_EQ(myteam::powerBar(1200, 150, 1350), 134);
+    EXPECT_EQ(myteam::powerBar(1300, 150, 1350), 134);
+    EXPECT_EQ(myteam::powerBar(600, 0, 1200), 67);
+    EXPECT_EQ(myteam::powerBar(600, 0, 0), 0);
+    EXPECT_EQ(myteam::powerBar(-600, 0, 100), 0);
+    openMyTeam(detailReply(R"("attack_power": 1300, "attack_power_buff": 150, "max_attack_power": 1350,
+        "defend_power": 500, "max_defend_power": 0, "attack_level": "A.png", "attack_status": 3,
+        "teamname": "一个名字很长的俱乐部队", "leaguename": "")"));
+    auto& page = *screen().detailPage;
+    EXPECT_EQ(page.powers[0]->text(), "1300+150");
+    EXPECT_LE(page.bars[0]->width(), 134);
+    EXPECT_EQ(page.bars[1]->width(), 0);
+    EXPECT_EQ(page.texts[14]->text(), "一个名字很长的俱...");
+    EXPECT_EQ(page.texts[17]->text(), "--");
+    EXPECT_TRUE(page.grades[0]->mark->visible());
+}
+
+TEST_F(MyTeamRoads, TheDeclarationIsRewrittenOnlyWhenTheServerTakesIt)
+{
+    openMyTeam(kWorld);
+    auto& page = *screen().detailPage;
+    EXPECT_EQ(page.txt_message->text(), "");
+    kit.click(page.btn_xiugai.get());
+    auto box = module().detailMed()->declarationBox();
+    ASSERT_TRUE(box && box->stage());
+    EXPECT_EQ(box->txt_message->maxChars(), 40);
+    // The close button sends nothing.
+    kit.click(box->btn_clear.get());
+    EXPECT_FALSE(box->stage());
+    EXPECT_EQ(countOf(1069), 0u);
+
+    kit.click(page.btn_xiugai.get());
+    box = module().detailMed()->declarationBox();
+    box->txt_message->setText("永不言败");
+    kit.click(box->btn_ok.get());
+    ASSERT_TRUE(waitFor([&] { return idle(); }, "the declaration"));
+    EXPECT_EQ(lastBodyOf(1069)["declaration"].toString(), "永不言败");
+    EXPECT_TRUE(prompted("设置成功"));
+    EXPECT_EQ(page.txt_message->text(), "永不言败");
+    EXPECT_EQ(countOf(1032), 1u); // no new sheet asked for
+
+    // Markup is refused by the world: the text stays.
+    kit.click(page.btn_xiugai.get());
+    box = module().detailMed()->declarationBox();
+    box->txt_message->setText("<b>");
+    kit.click(box->btn_ok.get());
+    ASSERT_TRUE(waitFor([&] { return idle(); }, "the refusal"));
+    EXPECT_TRUE(prompted("球队宣言不能含有非法字符"));
+    EXPECT_EQ(page.txt_message->text(), "永不言败");
+}
+
+TEST_F(MyTeamRoads, DeclarationRefusalsShowTheirMessages)
+{
+    const std::pair<int, const char*> cases[]
+        = {{1, "设置失败"}, {2, "设置失败"}, {3, "球队宣言不能含有非法字符"}};
+    for (const auto& [code, message] : cases) {
+        resetAll();
+        openMyTeam(
+            R"("1032": {"handler": "clubDetail"}, "1069": {"reply": {"result": 2, "body": {"errcode": )"
+            + std::to_string(code) + "}}}");
+        auto& page = *screen().detailPage;
+        kit.click(page.btn_xiugai.get());
+        auto box = module().detailMed()->declarationBox();
+        ASSERT_TRUE(box);
+        box->txt_message->setText("新宣言");
+        kit.click(box->btn_ok.get());
+        ASSERT_TRUE(waitFor([&] { return idle(); }, "the refusal"));
+        EXPECT_TRUE(prompted(message)) << code;
+        EXPECT_EQ(page.txt_message->text(), "") << code;
+    }
+}
+
+TEST_F(MyTeamRoads, ARefusedSheetShowsItsBox)
+{
+    const std::pair<int, const char*> cases[] = {{1, "暂时无法查看好友信息"}, {7, "用户信息请求失败"}};
+    for (const auto& [code, message] : cases) {
+        resetAll();
+        openMyTeam(R"("1032": {"reply": {"result": 2, "body": {"errcode": )" + std::to_string(code) + "}}}");
+        EXPECT_NE(box(message), nullptr) << code;
+        EXPECT_FALSE(screen().detailPage->btn_xiugai->enable());
+    }
+}
+
+TEST_F(MyTeamRoads, TheBuffTabListsTheBuffsOrShowsItsEmptyState)
+{
+    openMyTeam(kWorld);
+    select(screen().buffTab);
+    auto& page = *screen().buffPage;
+    EXPECT_EQ(lastBodyOf(3017)["selectuuid"].toString(), shell::UserConfig::obj["uuid"].toString());
+    ASSERT_TRUE(page.fix);
+    ASSERT_EQ(page.fix->length(), 5);
+    auto* potion = static_cast<clubshows::BuffElements*>(page.fix->listElementArr[2].get());
+    EXPECT_EQ(potion->txt_name->text(), "超级体力药剂(小)     3/1100");
+    EXPECT_EQ(page.fix->listElementArr[1]->y() - page.fix->listElementArr[0]->y(), 154);
+    EXPECT_FALSE(page.showingEmpty());
+    // Leaving drops the rows; coming back asks again and builds them anew.
+    select(screen().lineupTab);
+    EXPECT_FALSE(page.fix);
+    select(screen().buffTab);
+    EXPECT_EQ(countOf(3017), 2u);
+    EXPECT_EQ(page.fix->length(), 5);
+    EXPECT_EQ(title.captions.back(), "球队状态");
+}
+
+TEST_F(MyTeamRoads, ARefusedOrEmptyBuffListDrawsNoRows)
+{
+    openMyTeam(R"("1032": {"handler": "clubDetail"}, "3017": {"reply": {"result": 2}})");
+    select(screen().buffTab);
+    EXPECT_TRUE(screen().buffPage->showingEmpty());
+    EXPECT_FALSE(screen().buffPage->fix);
+    resetAll();
+    openMyTeam(R"("1032": {"handler": "clubDetail"}, "3017": {"reply": {"result": 1, "body": []}})");
+    select(screen().buffTab);
+    EXPECT_FALSE(screen().buffPage->showingEmpty());
+    ASSERT_TRUE(screen().buffPage->fix);
+    EXPECT_EQ(screen().buffPage->fix->length(), 0);
+}
+
+TEST_F(MyTeamRoads, TheFormationShownIsTheRowLitAndTapsMoveBoth)
+{
+    openMyTeam(kWorld);
+    select(screen().lineupTab);
+    EXPECT_EQ(countOf(1032), 2u);
+    auto rows = formationRows();
+    ASSERT_EQ(rows.size(), 4u);
+    auto& page = *screen().lineupPage;
+    // The world lists formation 2 first: it is shown and it is lit, formation 1 is not.
+    EXPECT_EQ(page.txt_level->text(), "12");
+    EXPECT_TRUE(rows[0]->lit());
+    EXPECT_FALSE(rows[1]->lit());
+    EXPECT_EQ(module().lineupMed()->lineupItem, rows[0]);
+    EXPECT_EQ(rows[1]->y() - rows[0]->y(), 87);
+    // A first tap on another row moves the light and redraws.
+    kit.click(rows[2]);
+    EXPECT_TRUE(rows[2]->lit());
+    EXPECT_FALSE(rows[0]->lit());
+    EXPECT_EQ(page.txt_level->text(), "55");
+    EXPECT_EQ(page.barTexts[5]->text(), "275/500");
+    // The lit row again does nothing.
+    kit.click(rows[2]);
+    EXPECT_TRUE(rows[2]->lit());
+    EXPECT_EQ(page.txt_level->text(), "55");
+    EXPECT_EQ(title.captions.back(), "阵型展示");
+}
+
+TEST_F(MyTeamRoads, AnEmptyFormationListDrawsAnEmptyPage)
+{
+    openMyTeam(detailReply(R"("teamname": "空")", "[]"));
+    select(screen().lineupTab);
+    EXPECT_TRUE(formationRows().empty());
+    EXPECT_EQ(screen().lineupPage->txt_level->text(), "");
+    EXPECT_EQ(screen().lineupPage->barTexts[0]->text(), "");
+}
+
+TEST_F(MyTeamRoads, TheTacticsTabShowsNineTacticsAndTheTrophy)
+{
+    openMyTeam(kWorld);
+    select(screen().tacticsTab);
+    auto& page = *screen().tacticsPage;
+    EXPECT_EQ(page.rowTexts[0]->text(), "全线压上  Lv:12");
+    EXPECT_EQ(page.MAXsum, 540);
+    EXPECT_EQ(page.sum, 12 + 5 + 27 + 33 + 41 + 0 + 9 + 20 + 60);
+    EXPECT_TRUE(page.pointer->visible());
+    EXPECT_EQ(lastBodyOf(3080)["seeuserid"].toString(), shell::UserConfig::obj["uuid"].toString());
+    EXPECT_EQ(title.captions.back(), "战术展示");
+}
+
+TEST_F(MyTeamRoads, LongOrEmptyTacticsListsNeverOverrunOrDivideByZero)
+{
+    std::string many;
+    for (int i = 0; i < 12; ++i)
+        many += std::string(many.empty() ? "" : ",") + R"({"tacticsCurrentId": 160, "tacticsMaxId": 160})";
+    openMyTeam(R"("1032": {"handler": "clubDetail"}, "3080": {"reply": {"result": 1, "body": {"tacticsPower":
+        {"hitadd": 3000}, "tacticsList": [)"
+        + many + "]}}}");
+    select(screen().tacticsTab);
+    auto& page = *screen().tacticsPage;
+    EXPECT_EQ(page.MAXsum, 9 * 60);
+    EXPECT_EQ(page.sum, 9 * 60);
+    EXPECT_FALSE(page.pointer->visible());
+    EXPECT_EQ(page.bars[0]->label()->text(), "3000/6000");
+    resetAll();
+    openMyTeam(
+        R"("1032": {"handler": "clubDetail"}, "3080": {"reply": {"result": 1, "body": {"tacticsPower": {},
+        "tacticsList": []}}})");
+    select(screen().tacticsTab);
+    EXPECT_EQ(screen().tacticsPage->MAXsum, 0);
+    EXPECT_FALSE(screen().tacticsPage->shareNumber->visible());
+    EXPECT_EQ(screen().tacticsPage->rowTexts[0]->text(), "");
+}
+
+TEST_F(MyTeamRoads, BackClosesOnlyTheOwnScreenAndOpensTheHub)
+{
+    openMyTeam(kWorld);
+    auto other = std::make_shared<platform::display::Sprite>();
+    shell::Application::interese()->mainFrame()->addChild(other);
+    select(screen().buffTab);
+    kit.click(screen().buffPage->btn_back.get());
+    ASSERT_TRUE(waitFor([&] { return !shown() && idle(); }, "the module closed"));
+    EXPECT_EQ(other->parent(), shell::Application::interese()->mainFrame().get());
+    EXPECT_TRUE(FacadeCollection::manageFacade().started());
+    // Started again it opens on the information tab with the buff page cleaned up.
+    FacadeCollection::startFacade(FacadeCollection::userFrame().id());
+    ASSERT_TRUE(waitFor([&] { return shown() && idle(); }, "the my-team screen again"));
+    EXPECT_EQ(screen().teamNavegite->selectedTab(), screen().detailTab.get());
+    EXPECT_FALSE(screen().buffPage->fix);
+}
+
+TEST_F(MyTeamRoads, ScreenshotsOfTheTabs)
+{
+    const fs::path out = fs::path(screenshotPath(""));
+    fs::create_directories(out);
+    openMyTeam(kWorld);
+    kit.stepFrames(2);
+    EXPECT_TRUE(kit.screenshot((out / "myteam_info.png").string()));
+    kit.click(screen().detailPage->btn_xiugai.get());
+    kit.stepFrames(2);
+    EXPECT_TRUE(kit.screenshot((out / "myteam_declaration.png").string()));
+    kit.click(module().detailMed()->declarationBox()->btn_clear.get());
+    select(screen().buffTab);
+    kit.stepFrames(2);
+    EXPECT_TRUE(kit.screenshot((out / "myteam_buffs.png").string()));
+    select(screen().lineupTab);
+    waitFor([&] { return screen().lineupPage->markers[0]->bitmapData() != nullptr; }, "the markers");
+    kit.stepFrames(2);
+    EXPECT_TRUE(kit.screenshot((out / "myteam_formations.png").string()));
+    select(screen().tacticsTab);
+    kit.stepFrames(2);
+    EXPECT_TRUE(kit.screenshot((out / "myteam_tactics.png").string()));
+}
+
+} // namespace
