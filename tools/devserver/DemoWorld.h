@@ -70,6 +70,8 @@ struct Club {
     // first asks).
     int32_t onlineClaimed = 0;
     int64_t onlineReadyAt = 0;
+    // The club's declaration, as the my-team screen last set it.
+    std::string declaration;
 };
 
 // Puts COUNT of item BASE_ID into the club's warehouse: onto the kind it

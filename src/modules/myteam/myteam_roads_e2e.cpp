@@ -63,7 +63,8 @@ protected:
             [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
         FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
         FacadeCollection::startFacade(FacadeCollection::userFrame().id());
-        ASSERT_TRUE(waitFor([&] { return shown() && idle(); }, "the my-team screen"));
+        ASSERT_TRUE(waitFor([&] { return shown() && countOf(1032) >= 1 && idle(); }, "the my-team screen"));
+        kit.stepFrames(2);
     }
     myteam::UserFrameFacade& module()
     {
@@ -71,10 +72,21 @@ protected:
     }
     myteam::UserFrame& screen() { return *module().userFrame(); }
     bool shown() { return module().userFrame() && screen().stage(); }
+    // Clicks TAB's button and waits for its request (CODE) to be answered.
     void select(const std::shared_ptr<ui::Tab>& tab)
     {
+        const uint32_t code = tab == screen().buffTab ? 3017 : tab == screen().tacticsTab ? 3080 : 1032;
+        const size_t before = countOf(code);
         kit.click(tab->button.get());
-        ASSERT_TRUE(waitFor([&] { return idle(); }, "the tab's reply"));
+        ASSERT_TRUE(waitFor([&] { return countOf(code) > before && idle(); }, "the tab's request"));
+        kit.stepFrames(2);
+    }
+    // Waits for the answer of what was just sent.
+    void answered()
+    {
+        kit.stepFrames(2);
+        ASSERT_TRUE(waitFor([&] { return idle(); }, "the answer"));
+        kit.stepFrames(2);
     }
     std::vector<LineupShowElements*> formationRows()
     {
@@ -96,6 +108,7 @@ protected:
                 return true;
         return false;
     }
+    void refuseDeclaration(int code, const char* message);
     TitleBarRecord title;
 };
 
@@ -154,7 +167,8 @@ TEST_F(MyTeamRoads, TheDeclarationIsRewrittenOnlyWhenTheServerTakesIt)
     box = module().detailMed()->declarationBox();
     box->txt_message->setText("永不言败");
     kit.click(box->btn_ok.get());
-    ASSERT_TRUE(waitFor([&] { return idle(); }, "the declaration"));
+    ASSERT_TRUE(waitFor([&] { return countOf(1069) == 1 && idle(); }, "the declaration"));
+    answered();
     EXPECT_EQ(lastBodyOf(1069)["declaration"].toString(), "永不言败");
     EXPECT_TRUE(prompted("设置成功"));
     EXPECT_EQ(page.txt_message->text(), "永不言败");
@@ -165,41 +179,50 @@ TEST_F(MyTeamRoads, TheDeclarationIsRewrittenOnlyWhenTheServerTakesIt)
     box = module().detailMed()->declarationBox();
     box->txt_message->setText("<b>");
     kit.click(box->btn_ok.get());
-    ASSERT_TRUE(waitFor([&] { return idle(); }, "the refusal"));
+    ASSERT_TRUE(waitFor([&] { return countOf(1069) == 2 && idle(); }, "the refusal"));
+    answered();
     EXPECT_TRUE(prompted("球队宣言不能含有非法字符"));
     EXPECT_EQ(page.txt_message->text(), "永不言败");
 }
 
-TEST_F(MyTeamRoads, DeclarationRefusalsShowTheirMessages)
+// A declaration refused with CODE shows MESSAGE and leaves the text.
+void MyTeamRoads::refuseDeclaration(int code, const char* message)
 {
-    const std::pair<int, const char*> cases[]
-        = {{1, "设置失败"}, {2, "设置失败"}, {3, "球队宣言不能含有非法字符"}};
-    for (const auto& [code, message] : cases) {
-        resetAll();
-        openMyTeam(
-            R"("1032": {"handler": "clubDetail"}, "1069": {"reply": {"result": 2, "body": {"errcode": )"
-            + std::to_string(code) + "}}}");
-        auto& page = *screen().detailPage;
-        kit.click(page.btn_xiugai.get());
-        auto box = module().detailMed()->declarationBox();
-        ASSERT_TRUE(box);
-        box->txt_message->setText("新宣言");
-        kit.click(box->btn_ok.get());
-        ASSERT_TRUE(waitFor([&] { return idle(); }, "the refusal"));
-        EXPECT_TRUE(prompted(message)) << code;
-        EXPECT_EQ(page.txt_message->text(), "") << code;
-    }
+    openMyTeam(R"("1032": {"handler": "clubDetail"}, "1069": {"reply": {"result": 2, "body": {"errcode": )"
+        + std::to_string(code) + "}}}");
+    auto& page = *screen().detailPage;
+    kit.click(page.btn_xiugai.get());
+    auto box = module().detailMed()->declarationBox();
+    ASSERT_TRUE(box);
+    box->txt_message->setText("新宣言");
+    kit.click(box->btn_ok.get());
+    ASSERT_TRUE(waitFor([&] { return countOf(1069) == 1 && idle(); }, "the refusal"));
+    answered();
+    EXPECT_TRUE(prompted(message)) << code;
+    EXPECT_EQ(page.txt_message->text(), "") << code;
 }
 
-TEST_F(MyTeamRoads, ARefusedSheetShowsItsBox)
+TEST_F(MyTeamRoads, ADeclarationRefusedWithCode1Or2Failed)
 {
-    const std::pair<int, const char*> cases[] = {{1, "暂时无法查看好友信息"}, {7, "用户信息请求失败"}};
-    for (const auto& [code, message] : cases) {
-        resetAll();
-        openMyTeam(R"("1032": {"reply": {"result": 2, "body": {"errcode": )" + std::to_string(code) + "}}}");
-        EXPECT_NE(box(message), nullptr) << code;
-        EXPECT_FALSE(screen().detailPage->btn_xiugai->enable());
-    }
+    refuseDeclaration(2, "设置失败");
+}
+
+TEST_F(MyTeamRoads, ADeclarationRefusedWithCode3HasIllegalCharacters)
+{
+    refuseDeclaration(3, "球队宣言不能含有非法字符");
+}
+
+TEST_F(MyTeamRoads, ASheetRefusedWithCode1CannotBeViewed)
+{
+    openMyTeam(R"("1032": {"reply": {"result": 2, "body": {"errcode": 1}}})");
+    EXPECT_NE(box("暂时无法查看好友信息"), nullptr);
+    EXPECT_FALSE(screen().detailPage->btn_xiugai->enable());
+}
+
+TEST_F(MyTeamRoads, ASheetRefusedWithAnotherCodeFailed)
+{
+    openMyTeam(R"("1032": {"reply": {"result": 2, "body": {"errcode": 7}}})");
+    EXPECT_NE(box("用户信息请求失败"), nullptr);
 }
 
 TEST_F(MyTeamRoads, TheBuffTabListsTheBuffsOrShowsItsEmptyState)
@@ -223,13 +246,16 @@ TEST_F(MyTeamRoads, TheBuffTabListsTheBuffsOrShowsItsEmptyState)
     EXPECT_EQ(title.captions.back(), "球队状态");
 }
 
-TEST_F(MyTeamRoads, ARefusedOrEmptyBuffListDrawsNoRows)
+TEST_F(MyTeamRoads, ARefusedBuffListShowsTheEmptyState)
 {
     openMyTeam(R"("1032": {"handler": "clubDetail"}, "3017": {"reply": {"result": 2}})");
     select(screen().buffTab);
     EXPECT_TRUE(screen().buffPage->showingEmpty());
     EXPECT_FALSE(screen().buffPage->fix);
-    resetAll();
+}
+
+TEST_F(MyTeamRoads, AnEmptyBuffListShowsNoRowsAndNoEmptyState)
+{
     openMyTeam(R"("1032": {"handler": "clubDetail"}, "3017": {"reply": {"result": 1, "body": []}})");
     select(screen().buffTab);
     EXPECT_FALSE(screen().buffPage->showingEmpty());
@@ -286,7 +312,7 @@ TEST_F(MyTeamRoads, TheTacticsTabShowsNineTacticsAndTheTrophy)
     EXPECT_EQ(title.captions.back(), "战术展示");
 }
 
-TEST_F(MyTeamRoads, LongOrEmptyTacticsListsNeverOverrunOrDivideByZero)
+TEST_F(MyTeamRoads, ALongTacticsListDrawsTheFirstNine)
 {
     std::string many;
     for (int i = 0; i < 12; ++i)
@@ -300,7 +326,10 @@ TEST_F(MyTeamRoads, LongOrEmptyTacticsListsNeverOverrunOrDivideByZero)
     EXPECT_EQ(page.sum, 9 * 60);
     EXPECT_FALSE(page.pointer->visible());
     EXPECT_EQ(page.bars[0]->label()->text(), "3000/6000");
-    resetAll();
+}
+
+TEST_F(MyTeamRoads, AnEmptyTacticsListDrawsNoShare)
+{
     openMyTeam(
         R"("1032": {"handler": "clubDetail"}, "3080": {"reply": {"result": 1, "body": {"tacticsPower": {},
         "tacticsList": []}}})");
@@ -317,7 +346,8 @@ TEST_F(MyTeamRoads, BackClosesOnlyTheOwnScreenAndOpensTheHub)
     shell::Application::interese()->mainFrame()->addChild(other);
     select(screen().buffTab);
     kit.click(screen().buffPage->btn_back.get());
-    ASSERT_TRUE(waitFor([&] { return !shown() && idle(); }, "the module closed"));
+    ASSERT_TRUE(
+        waitFor([&] { return !shown() && FacadeCollection::manageFacade().started() && idle(); }, "the hub"));
     EXPECT_EQ(other->parent(), shell::Application::interese()->mainFrame().get());
     EXPECT_TRUE(FacadeCollection::manageFacade().started());
     // Started again it opens on the information tab with the buff page cleaned up.

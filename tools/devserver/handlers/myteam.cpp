@@ -8,7 +8,6 @@
 #include "data/ClientData.h"
 
 #include <array>
-#include <map>
 #include <string_view>
 #include <utility>
 
@@ -20,13 +19,6 @@ namespace {
 
 constexpr int kRefused = 2;
 constexpr size_t kDeclarationChars = 40;
-
-// The declarations, by world and team id.
-std::map<std::pair<const DemoWorld*, int32_t>, std::string>& declarations()
-{
-    static std::map<std::pair<const DemoWorld*, int32_t>, std::string> held;
-    return held;
-}
 
 size_t charCount(std::string_view text)
 {
@@ -50,7 +42,7 @@ Value row(std::initializer_list<std::pair<std::string_view, Value>> fields)
     return out;
 }
 
-Value infoOf(const DemoWorld& world, const Club& club)
+Value infoOf(const Club& club)
 {
     // The five powers from the squad's catalogue figures, or a young club's.
     std::array<int, 5> powers = {420, 380, 400, 360, 390};
@@ -99,12 +91,15 @@ Value infoOf(const DemoWorld& world, const Club& club)
     info.set("prestige", 3400);
     info.set("leaguename", "乙级联赛");
     info.set("vip", 0);
-    const Value core = club.players.empty() ? Value(club.star) : club.players.front()["playerid"];
+    // The squad's first player, or the creation star, or the catalogue's first.
+    Value core = club.players.empty() ? Value(club.star) : club.players.front()["playerid"];
+    if (!data::ClientData::shared().getPlayerNatureByID(core.toString(), edition)
+        && !data::Playernature::rows().empty())
+        core = data::Playernature::rows().front().playerid;
     info.set("coreplayer",
         row({{"playerid", core}, {"propertystrenglevel", 7}, {"complexscore", 92.35},
             {"locationstrenglevel", 3}, {"player_comprehensive_power", 1180}}));
-    const auto held = declarations().find({&world, club.teamId});
-    info.set("teamdeclaration", held == declarations().end() ? std::string() : held->second);
+    info.set("teamdeclaration", club.declaration);
     info.set("formation_id", 1);
     info.set("formation_level", 30);
     info.set("badge", club.badge);
@@ -129,7 +124,7 @@ Value clubDetail(HandlerCall& call)
     Value body = Value::object();
     body.set("userid", account->uuid);
     body.set("teamid", account->club->teamId);
-    body.set("gameInfoResult", infoOf(call.world, *account->club));
+    body.set("gameInfoResult", infoOf(*account->club));
     Value players = Value::array();
     for (const Value& player : account->club->players)
         players.push(player);
@@ -148,7 +143,7 @@ Value setDeclaration(HandlerCall& call)
         return reply(kRefused, row({{"errcode", 1}}));
     if (text.find_first_of("<>&") != std::string::npos)
         return reply(kRefused, row({{"errcode", 3}}));
-    declarations()[{&call.world, club->teamId}] = text;
+    club->declaration = text;
     return reply(1, Value::object());
 }
 
