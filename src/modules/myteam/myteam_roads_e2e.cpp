@@ -33,6 +33,7 @@ std::string scenario(const std::string& rules)
         "1050": {"handler": "signInOpenId"},
         "1044": {"reply": {"result": 1, "body": {"receive": false}}},
         "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
+        "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
         "1027": {"handler": "squadList"})"
         + (rules.empty() ? "" : ",\n" + rules) + "}}";
 }
