@@ -6,12 +6,15 @@ namespace myteam {
 
 namespace {
 
+// The tab row sits just under the title bar; the pages fill the stage below it.
 constexpr double kTabsX = 31;
-constexpr double kTabsY = 70;
+constexpr double kTabsY = 84;
+constexpr double kTabHeight = 36;
 
 std::shared_ptr<ui::Tab> tabOf(std::string title, std::shared_ptr<ui::TabContainer> page)
 {
-    return std::make_shared<ui::Tab>(std::move(title), std::move(page), 132, 36, "tab1", 0x009900, 0xFFFFFF);
+    return std::make_shared<ui::Tab>(
+        std::move(title), std::move(page), 132, kTabHeight, "tab1", 0x009900, 0xFFFFFF);
 }
 
 } // namespace
@@ -20,8 +23,8 @@ UserFrame::UserFrame(ui::BitmapDataLoader* loader)
     : Canvas(kQualifiedName)
 {
     setName("UserFrame");
-    ui::addPicture(*this, "tab_Line", kTabsX, kTabsY + 36);
-    teamNavegite = std::make_shared<ui::TabNavigator>(0, 40);
+    ui::addPicture(*this, "tab_Line", kTabsX, kTabsY + kTabHeight);
+    teamNavegite = std::make_shared<ui::TabNavigator>(0, kTabHeight);
     teamNavegite->setX(kTabsX);
     teamNavegite->setY(kTabsY);
     addChild(teamNavegite);

@@ -32,6 +32,7 @@ std::string scenario(const std::string& rules)
     return R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
         "1050": {"handler": "signInOpenId"},
         "1044": {"reply": {"result": 1, "body": {"receive": false}}},
+        "2002": {"handler": "clubSummary"}, "3113": {"handler": "energyTopUp"},
         "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
         "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
         "1027": {"handler": "squadList"})"
