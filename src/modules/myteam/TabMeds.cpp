@@ -282,9 +282,59 @@ void TacticsStudyShowMed::onSelected()
     m_context.calls.titleBar().changStatus(LanguageRunner::getLanguageText("zhanshu_zhanshi"));
 }
 
+// The squad page.
+
+MyTeamDetailListMed::MyTeamDetailListMed(
+    ui::ModuleContext& context, std::shared_ptr<MyTeamDetailListCon> page)
+    : TabMed(std::string(kName), context, std::move(page))
+{
+    addInterest(shell::ActionCollection::TheEnemyDetailDate);
+}
+
+void MyTeamDetailListMed::onSelected()
+{
+    MyTeamDetailListCon& page = frame();
+    m_selected = true;
+    dispatchAction(shell::ActionCollection::UpTiLi);
+    page.showSquad(m_body["gameListResult"]);
+    armBack(*page.btn_back);
+    m_sign = page.btn_TiaoZhan->addEventListener(MouseEvent::CLICK, [this](platform::Event&) {
+        shell::Application::interese()->popupManager().removeAllPopUp();
+        m_context.navigator.go({Step::closerFacade("userFrame"), Step::startFacade("signFacade")});
+    });
+    m_context.calls.titleBar().changStatus("球队阵容");
+}
+
+void MyTeamDetailListMed::onRemove()
+{
+    TabMed::onRemove();
+    m_selected = false;
+    m_sign.reset();
+    frame().dropList();
+}
+
+void MyTeamDetailListMed::onLeft()
+{
+    m_selected = false;
+    m_sign.reset();
+    frame().dropList();
+}
+
+// Every own-club record: kept for the next selection, drawn whole at once
+// while the page is selected.
+void MyTeamDetailListMed::handleAction(shell::Action& action)
+{
+    if (action.type() != shell::ActionCollection::TheEnemyDetailDate)
+        return;
+    m_body = action.body();
+    if (m_selected)
+        frame().showSquad(m_body["gameListResult"]);
+}
+
 template class TabMed<MyTeamDetailFrameCon>;
 template class TabMed<clubshows::BuffFrame>;
 template class TabMed<clubshows::LineupShowFrame>;
 template class TabMed<clubshows::TacticsShowFrame>;
+template class TabMed<MyTeamDetailListCon>;
 
 } // namespace myteam

@@ -5,6 +5,7 @@
 // the club-management hub.
 #pragma once
 
+#include "modules/myteam/MyTeamDetailListCon.h"
 #include "modules/myteam/UserFrame.h"
 #include "modules/myteam/requests.h"
 #include "shell/framework/CallbackScope.h"
@@ -104,6 +105,27 @@ public:
 
 private:
     void onSelected() override;
+};
+
+// The squad page's mediator. The screen has no tab for that page, so the
+// module never makes this mediator; whoever adds the page's tab makes and
+// registers it. Each selection asks the information tab for a fresh club
+// record and draws the one held meanwhile (no rows before any); every
+// record that arrives while the page is selected draws its whole squad anew.
+class MyTeamDetailListMed : public TabMed<MyTeamDetailListCon> {
+public:
+    static constexpr std::string_view kName = "myTeamDetailListMed";
+    MyTeamDetailListMed(ui::ModuleContext& context, std::shared_ptr<MyTeamDetailListCon> page);
+    void handleAction(shell::Action& action) override;
+    void onRemove() override;
+
+private:
+    void onSelected() override;
+    void onLeft() override;
+
+    platform::Value m_body;
+    bool m_selected = false;
+    platform::ListenerToken m_sign;
 };
 
 } // namespace myteam

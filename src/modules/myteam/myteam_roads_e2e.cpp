@@ -3,6 +3,8 @@
 // its four tabs driven by clicks against the stand-in server.
 #include "harness/FamilyTest.h"
 
+#include "data/ClientData.h"
+#include "modules/myteam/MyTeamPlayerElements.h"
 #include "modules/myteam/TabMeds.h"
 #include "modules/myteam/UserFrameFacade.h"
 #include "platform/display/Sprite.h"
@@ -48,6 +50,20 @@ std::string detailReply(const std::string& info, const std::string& formations =
     return R"("1032": {"reply": {"result": 1, "body": {"userid": "u", "teamid": 1, "gameListResult": [],
         "gameInfoResult": {)"
         + info + R"(}, "formationStrengList": )" + formations + "}}}";
+}
+
+// A 1032 reply whose squad holds one entry per player id of PLAYERS.
+std::string squadReply(const std::vector<int>& players)
+{
+    std::string list;
+    for (size_t i = 0; i < players.size(); ++i)
+        list += std::string(list.empty() ? "" : ",") + R"({"playerid": )" + std::to_string(players[i])
+            + R"(, "physical": )" + std::to_string(80 - int(i))
+            + R"(, "bestposition": 13, "currentposition": )" + std::to_string(i == 0 ? 3 : 0)
+            + R"(, "playerStatus": )" + std::to_string(i == 0 ? 2 : 9) + "}";
+    return R"({"reply": {"result": 1, "body": {"userid": "u", "teamid": 1, "formationStrengList": [],
+        "gameInfoResult": {"teamname": "网页队"}, "gameListResult": [)"
+        + list + "]}}}";
 }
 
 struct TitleBarRecord : shell::calls::TitleBar {
@@ -357,6 +373,104 @@ TEST_F(MyTeamRoads, BackClosesOnlyTheOwnScreenAndOpensTheHub)
     ASSERT_TRUE(waitFor([&] { return shown() && idle(); }, "the my-team screen again"));
     EXPECT_EQ(screen().teamNavegite->selectedTab(), screen().detailTab.get());
     EXPECT_FALSE(screen().buffPage->fix);
+}
+
+// The squad page has no tab on the screen; the test gives it one, as a
+// caller adding it would, with its mediator registered on the module.
+class MyTeamSquadPage : public MyTeamRoads {
+protected:
+    void addSquadPage()
+    {
+        page = std::make_shared<myteam::MyTeamDetailListCon>(wiring->context().pictures.bitmapLoader());
+        med = std::make_shared<myteam::MyTeamDetailListMed>(wiring->context(), page);
+        tab = std::make_shared<ui::Tab>("球队阵容", page, 132, 36, "tab1", 0x009900, 0xFFFFFF);
+        screen().teamNavegite->addTab(tab, 0);
+        module().registerMediator(med);
+    }
+    std::vector<myteam::MyTeamPlayerElements*> rows()
+    {
+        std::vector<myteam::MyTeamPlayerElements*> out;
+        if (page->fix)
+            for (int i = 0; i < page->fix->length(); ++i)
+                out.push_back(
+                    static_cast<myteam::MyTeamPlayerElements*>(page->fix->listElementArr[size_t(i)].get()));
+        return out;
+    }
+    // Clicks BUTTON and waits for the fresh club record it asks for.
+    void selectAndWait(ui::Button* button, size_t records)
+    {
+        kit.click(button);
+        ASSERT_TRUE(waitFor([&] { return countOf(1032) == records && idle(); }, "the club record"));
+        kit.stepFrames(2);
+    }
+    std::shared_ptr<myteam::MyTeamDetailListCon> page;
+    std::shared_ptr<myteam::MyTeamDetailListMed> med;
+    std::shared_ptr<ui::Tab> tab;
+};
+
+TEST_F(MyTeamSquadPage, EachSelectionDrawsTheHeldSquadThenTheFreshOneWhole)
+{
+    // Records: the opening, the page's first fresh one, the information tab's, the page's second.
+    openMyTeam(R"("1032": {"sequence": [)" + squadReply({200001, 200002}) + ","
+        + squadReply({200001, 200002, 200003}) + "," + squadReply({200001, 200002, 200003, 200004, 200005})
+        + "," + squadReply({200003}) + "]}");
+    addSquadPage();
+    // Nothing held yet: the page opens empty, then draws the fresh record.
+    kit.click(tab->button.get());
+    EXPECT_TRUE(rows().empty());
+    ASSERT_TRUE(waitFor([&] { return countOf(1032) == 2 && idle(); }, "the fresh record"));
+    kit.stepFrames(2);
+    auto shown = rows();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1]->y() - shown[0]->y(), 127);
+    EXPECT_EQ(title.captions.back(), "球队阵容");
+    const data::Playernature* first
+        = data::ClientData::shared().getPlayerNatureByID("200001", data::Edition {});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(shown[0]->txt_name->text(), std::string(first->name));
+    EXPECT_EQ(shown[0]->values[0]->text(), std::to_string(first->hit)); // no bonus
+    EXPECT_EQ(shown[0]->values[2]->text(), std::to_string(first->skill));
+    EXPECT_EQ(shown[0]->txt_physical->text(), "80%");
+    EXPECT_EQ(shown[0]->txt_position->text().rfind("最佳位置:", 0), 0u);
+    EXPECT_NE(shown[0]->form->bitmapData(), nullptr);
+    // A form outside 1-5 and no line-up place show neither picture.
+    EXPECT_EQ(shown[1]->form->bitmapData(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return shown[0]->lineupMark->bitmapData() != nullptr; }, "the line-up mark"));
+    EXPECT_EQ(getsOf("onTheTeam/3.png"), 1);
+    EXPECT_EQ(shown[1]->lineupMark->bitmapData(), nullptr);
+    kit.stepFrames(2);
+    fs::create_directories(screenshotPath(""));
+    EXPECT_TRUE(kit.screenshot(screenshotPath("myteam_squad.png")));
+
+    // Away and back: the record held meanwhile at once, then the fresh one, fewer players.
+    selectAndWait(screen().detailTab->button.get(), 3);
+    EXPECT_TRUE(rows().empty());
+    kit.click(tab->button.get());
+    EXPECT_EQ(rows().size(), 5u);
+    ASSERT_TRUE(waitFor([&] { return countOf(1032) == 4 && idle(); }, "the second fresh record"));
+    kit.stepFrames(2);
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0]->txt_physical->text(), "80%");
+}
+
+TEST_F(MyTeamSquadPage, PlayersTheCatalogueLacksAreLeftOut)
+{
+    openMyTeam(R"("1032": {"sequence": [)" + squadReply({}) + "," + squadReply({999999, 200002}) + "]}");
+    addSquadPage();
+    selectAndWait(tab->button.get(), 2);
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0]->txt_physical->text(), "79%");
+}
+
+TEST_F(MyTeamSquadPage, SigningClosesTheScreenAndOpensTheMarket)
+{
+    openMyTeam(kWorld);
+    addSquadPage();
+    selectAndWait(tab->button.get(), 2);
+    kit.click(page->btn_TiaoZhan.get());
+    ASSERT_TRUE(waitFor([&] { return !shown() && FacadeCollection::signFacade().started() && idle(); },
+        "the signing market"));
+    EXPECT_FALSE(page->fix);
 }
 
 TEST_F(MyTeamRoads, ScreenshotsOfTheTabs)

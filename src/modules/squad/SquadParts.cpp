@@ -10,16 +10,6 @@ namespace squad {
 
 using namespace platform::display;
 
-void showPicture(Bitmap& bitmap, std::string_view name, double width, double height)
-{
-    auto data = name.empty() ? nullptr : ui::Toolkit::picture(name);
-    bitmap.setBitmapData(data);
-    if (!data || data->width() <= 0 || data->height() <= 0)
-        return;
-    bitmap.setScaleX(width > 0 ? width / data->width() : 1);
-    bitmap.setScaleY(height > 0 ? height / data->height() : 1);
-}
-
 std::shared_ptr<TextField> label(DisplayObjectContainer& parent, std::string_view name, double x, double y,
     double size, uint32_t color, bool bold)
 {

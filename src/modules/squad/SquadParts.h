@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
+#include "ui/components/ScreenParts.h"
 #include "ui/pictures/MxBitmap.h"
 
 #include <cstdint>
@@ -19,10 +20,7 @@ class PictureKit;
 
 namespace squad {
 
-// Points BITMAP at the picture of NAME stretched to WIDTH x HEIGHT (0: its
-// own size); an empty name, or one without a picture, shows nothing.
-void showPicture(
-    platform::display::Bitmap& bitmap, std::string_view name, double width = 0, double height = 0);
+using ui::showPicture;
 
 // A one-line label of the user's font.
 std::shared_ptr<platform::display::TextField> label(platform::display::DisplayObjectContainer& parent,

@@ -140,4 +140,21 @@ std::string_view buffBadge(int type)
     return type >= 1 && type <= 5 ? kBadges[size_t(type - 1)] : std::string_view {};
 }
 
+std::string_view formPicture(int playerStatus)
+{
+    static constexpr std::array<std::string_view, 5> kForms = {"shenyong", "jijia", "yiban", "dimi", "jicha"};
+    if (playerStatus < 1 || playerStatus > int(kForms.size()))
+        return {};
+    return kForms[size_t(playerStatus - 1)];
+}
+
+std::string bestPositionText(const data::Playernature& row, int bestposition)
+{
+    std::string out = "最佳位置:";
+    out += data::ClientData::shared().getLocalName(std::to_string(bestposition));
+    if (bestposition >= 1 && bestposition <= 14)
+        out += "Lv." + std::to_string(row.getSiteArray()[size_t(bestposition - 1)]);
+    return out;
+}
+
 } // namespace clubshows

@@ -3,6 +3,7 @@
 // lines. Pure functions, so every rule is tested without a stage.
 #pragma once
 
+#include "data/ClientData.h"
 #include "platform/core/Value.h"
 
 #include <string>
@@ -60,5 +61,13 @@ std::string_view buffBadge(int type);
 
 // Loose zero: a missing field, 0 and the text "0" count as 0.
 bool looseZero(const platform::Value& value);
+
+// The form picture of a player's form 1 (best) to 5: "shenyong" .. "jicha";
+// empty outside the table.
+std::string_view formPicture(int playerStatus);
+
+// "最佳位置:" with the full name of position BESTPOSITION and "Lv." with
+// the catalogue level there; a position outside 1 to 14 shows no level.
+std::string bestPositionText(const data::Playernature& row, int bestposition);
 
 } // namespace clubshows

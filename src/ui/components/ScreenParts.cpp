@@ -19,6 +19,16 @@ std::shared_ptr<Bitmap> addPicture(DisplayObjectContainer& parent, std::string_v
     return bitmap;
 }
 
+void showPicture(Bitmap& bitmap, std::string_view name, double width, double height)
+{
+    auto data = name.empty() ? nullptr : Toolkit::picture(name);
+    bitmap.setBitmapData(data);
+    if (!data || data->width() <= 0 || data->height() <= 0)
+        return;
+    bitmap.setScaleX(width > 0 ? width / data->width() : 1);
+    bitmap.setScaleY(height > 0 ? height / data->height() : 1);
+}
+
 std::shared_ptr<TextField> addLabel(DisplayObjectContainer& parent, std::string_view text, double x, double y,
     double size, uint32_t color, std::string_view name)
 {

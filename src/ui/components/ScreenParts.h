@@ -24,6 +24,11 @@ namespace ui {
 std::shared_ptr<platform::display::Bitmap> addPicture(
     platform::display::DisplayObjectContainer& parent, std::string_view name, double x = 0, double y = 0);
 
+// Points BITMAP at the picture of NAME stretched to WIDTH x HEIGHT (0: its
+// own size); an empty name, or one without a picture, shows nothing.
+void showPicture(
+    platform::display::Bitmap& bitmap, std::string_view name, double width = 0, double height = 0);
+
 // A one-line label of SIZE px in the user's font, sized to its text from
 // its left edge; it takes no pointer input.
 std::shared_ptr<platform::display::TextField> addLabel(platform::display::DisplayObjectContainer& parent,

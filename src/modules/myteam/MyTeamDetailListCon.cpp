@@ -1,0 +1,46 @@
+#include "modules/myteam/MyTeamDetailListCon.h"
+
+#include "modules/myteam/MyTeamPlayerElements.h"
+#include "ui/components/DastroComponent.h"
+#include "ui/components/ScreenParts.h"
+
+namespace myteam {
+
+MyTeamDetailListCon::MyTeamDetailListCon(ui::BitmapDataLoader* loader)
+    : TabContainer(kQualifiedName)
+    , m_loader(loader)
+{
+    setName("MyTeamDetailListCon");
+    scorll = std::make_shared<ui::ScrollSpriteContainer>(925, 474, 900, 15, 380);
+    scorll->setName("scorll_squad");
+    scorll->setY(4);
+    addChild(scorll);
+    // The bar lies over the foot of the view.
+    ui::addPicture(*this, "downBarBG", -4, 444);
+    btn_back = ui::DastroComponent::createButton(
+        this, {.x = 8, .y = 446, .width = 72, .height = 72, .skin = "btn5", .label = ""});
+    btn_back->setName("btn_back");
+    btn_TiaoZhan = ui::DastroComponent::createButton(this,
+        {.x = 690, .y = 456, .width = 188, .height = 55, .skin = "btn6", .label = "签约新球员", .size = 22});
+    btn_TiaoZhan->setName("btn_TiaoZhan");
+}
+
+void MyTeamDetailListCon::showSquad(const platform::Value& entries)
+{
+    dropList();
+    fix = makeSquadRows(entries, m_loader);
+    scorll->addContainer(fix);
+}
+
+void MyTeamDetailListCon::dropList()
+{
+    if (!fix)
+        return;
+    fix->clear();
+    fix->listElementArr.clear();
+    fix.reset();
+    scorll->addContainer(nullptr);
+    scorll->update(0);
+}
+
+} // namespace myteam

@@ -1,0 +1,54 @@
+// A row of the my-team squad page: the head over its quality background with
+// the line-up mark and the form, the name in the quality's colour, the
+// position-type icon, the best position and the club, the stamina and the
+// five catalogue attributes. A tap does nothing.
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/TextField.h"
+#include "ui/lists/FixedList.h"
+#include "ui/lists/IListElement.h"
+#include "ui/pictures/MxBitmap.h"
+
+#include <array>
+#include <memory>
+
+namespace ui {
+class BitmapDataLoader;
+}
+
+namespace myteam {
+
+class MyTeamPlayerElements : public ui::IListElement {
+public:
+    static constexpr double kWidth = 878;
+    static constexpr double kHeight = 138;
+    static constexpr double kRowStep = 127;
+
+    MyTeamPlayerElements(ui::FixedList& list, ui::BitmapDataLoader* loader);
+
+    // ROW is a `gameListResult` entry: {playerid, physical, bestposition,
+    // currentposition, playerStatus}.
+    void setValue(const platform::Value& row) override;
+
+    std::shared_ptr<platform::display::Bitmap> headBg;
+    std::shared_ptr<ui::MxBitmap> head;
+    std::shared_ptr<ui::MxBitmap> lineupMark;
+    std::shared_ptr<platform::display::Bitmap> form;
+    std::shared_ptr<platform::display::TextField> txt_name;
+    std::shared_ptr<platform::display::Bitmap> typeIcon;
+    std::shared_ptr<platform::display::TextField> txt_position;
+    std::shared_ptr<platform::display::TextField> txt_club;
+    std::shared_ptr<platform::display::TextField> txt_physical;
+    // 进攻, 防守, 技术, 速度, 力量.
+    std::array<std::shared_ptr<platform::display::TextField>, 5> values;
+
+private:
+    ui::BitmapDataLoader* m_loader;
+};
+
+// A list of rows for the squad ENTRIES whose player the catalogue knows
+// (the others are left out with a debug line), one column, 127 px apart.
+std::shared_ptr<ui::FixedList> makeSquadRows(const platform::Value& entries, ui::BitmapDataLoader* loader);
+
+} // namespace myteam
