@@ -1,0 +1,160 @@
+// The my-team screen's frame budget: the real UserFrame on its information
+// tab, the busiest of its pages (the five powers with bars and grade
+// badges, the match record, the club line, the core player, the formation,
+// the declaration, the club pictures), its pictures made here.
+//
+// The yardstick is the naive redraw: the same screen drawn straight with
+// cairo and pango every frame, nothing kept. Against it: the retained
+// renderer's frame where one figure changes (a power's text, the typical
+// frame), an unchanged frame, and the renderer's full redraw with warm
+// caches. The ratios are printed after the runs.
+#include "modules/myteam/UserFrame.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/render/Renderer.h"
+#include "ui/components/testing/PictureBook.h"
+
+#include "FrameBudget.h"
+#include "NaiveRedraw.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+using namespace platform::display;
+using namespace platform::render;
+using frame_budget::Clock;
+using frame_budget::record;
+using platform::Value;
+
+namespace {
+
+// A picture of soft bands in RGB, opaque.
+void paint(BitmapData& picture, uint32_t rgb)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel32(x, y, 0xFF000000u | (rgb + uint32_t(y / 6) * 0x010101u));
+}
+
+// A club's sheet as the server sends it.
+Value sheet()
+{
+    Value info = Value::object();
+    const char* stems[] = {"attack", "defend", "speed", "skill", "body"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string stem = stems[i];
+        info.set(stem + "_power", 900 + 40 * i);
+        info.set(stem + "_power_buff", 30 * i);
+        info.set("max_" + stem + "_power", 1500);
+        info.set(stem + "_level", i % 2 ? "A.png" : "B.png");
+        info.set(stem + "_status", 1 + i % 3);
+    }
+    for (const char* figure : {"rank", "game_count", "win_count", "draw_count", "lose_count", "complex_power",
+             "goals_count", "goals_conceded_count", "goal_diff", "winning", "cup_champions",
+             "league_demote_count", "league_promotion_count"})
+        info.set(figure, 42);
+    info.set("team_state", "良好");
+    info.set("teamname", "网页队");
+    info.set("level", 12);
+    info.set("prestige", 3400);
+    info.set("leaguename", "乙级联赛");
+    Value core = Value::object();
+    core.set("playerid", 200001);
+    core.set("propertystrenglevel", 7);
+    core.set("complexscore", 92.35);
+    core.set("locationstrenglevel", 3);
+    core.set("player_comprehensive_power", 1180);
+    info.set("coreplayer", core);
+    info.set("teamdeclaration", "永不言败，勇往直前");
+    info.set("formation_id", 1);
+    info.set("formation_level", 30);
+    return info;
+}
+
+struct MyTeamScreen {
+    ui::testing::PictureBook book;
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
+    std::shared_ptr<myteam::UserFrame> frame;
+    RenderTarget target {960, 640};
+    Renderer renderer;
+
+    MyTeamScreen()
+    {
+        fonts::useDefaultFonts();
+        paint(*book.add("teamDetailFrame", 898, 440, 0), 0x284858);
+        paint(*book.add("downBarBG", 912, 76, 0), 0x504870);
+        paint(*book.add("tab_Line", 898, 4, 0), 0xA08040);
+        paint(*book.add("nengLiTiao", 190, 12, 0), 0x40A040);
+        paint(*book.add("qiuduibianji", 28, 28, 0), 0xC0C0C0);
+        for (const char* grade : {"A", "B", "qiuduijia", "qiuduijian"})
+            paint(*book.add(grade, 30, 30, 0), 0x805030);
+        for (const char* skin : {"btnSkin_btn5", "btnSkin_btn6", "btnSkin_xiugai", "tabBtn_tab1"})
+            for (const char* state : {"_up", "_over", "_down", "_selected"})
+                paint(*book.add(std::string(skin) + state, 132, 36, 0), 0x606060);
+        frame = std::make_shared<myteam::UserFrame>(nullptr);
+        frame->teamNavegite->setSelected(frame->detailTab);
+        auto& page = *frame->detailPage;
+        page.setValue(sheet());
+        // The pictures the loader would bring.
+        for (auto* picture : {page.badge.get(), page.jersey.get(), page.coreHead.get()}) {
+            auto data = BitmapData::create(100, 120, true, 0);
+            paint(*data, 0x907060);
+            picture->setBitmapData(data);
+        }
+        stage->addChild(frame);
+        renderer.render(*stage, target);
+    }
+    TextField& power() { return *frame->detailPage->powers[0]; }
+    void draw() { renderer.render(*stage, target); }
+};
+
+void BM_NaiveRedraw(benchmark::State& state)
+{
+    MyTeamScreen screen;
+    frame_budget::NaiveScreen naive(*screen.stage, &screen.power());
+    RenderTarget target(960, 640);
+    bool up = false;
+    const auto start = Clock::now();
+    for (auto _ : state)
+        naive.draw(target.surface(), (up = !up) ? "901+0" : "900+0");
+    record(state, "naive", start);
+}
+BENCHMARK(BM_NaiveRedraw);
+
+// One figure changes, frame by frame: attack's power and its buff.
+void BM_FigureFrame(benchmark::State& state)
+{
+    MyTeamScreen screen;
+    bool up = false;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        screen.power().setText((up = !up) ? "901+0" : "900+0");
+        screen.draw();
+    }
+    record(state, "figure", start);
+}
+BENCHMARK(BM_FigureFrame);
+
+void BM_UnchangedFrame(benchmark::State& state)
+{
+    MyTeamScreen screen;
+    frame_budget::unchangedFrames(state, screen);
+}
+BENCHMARK(BM_UnchangedFrame);
+
+void BM_WarmFullRedraw(benchmark::State& state)
+{
+    MyTeamScreen screen;
+    frame_budget::warmFullRedraws(state, screen);
+}
+BENCHMARK(BM_WarmFullRedraw);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return frame_budget::runAndPrint(argc, argv,
+        {{"figure frame (typical)", "figure", "< 1%"}, {"unchanged frame", "unchanged", "none"},
+            {"warm full redraw", "full", "none"}});
+}
