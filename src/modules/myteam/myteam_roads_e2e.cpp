@@ -73,7 +73,10 @@ struct TitleBarRecord : shell::calls::TitleBar {
 
 class MyTeamRoads : public e2e::FamilyTest {
 protected:
-    void openMyTeam(const std::string& rules)
+    // Opens the screen and waits for its first club record: drawn, or
+    // refused with the box REFUSAL. Other calls in flight may lift the busy
+    // veil first, so the test waits for what the answer does.
+    void openMyTeam(const std::string& rules, std::string_view refusal = {})
     {
         start(scenario(rules), 0, 2, {"--openid=web-demo"});
         wiring->context().calls.provide<shell::calls::TitleBar>(&title);
@@ -81,7 +84,13 @@ protected:
             [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
         FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
         FacadeCollection::startFacade(FacadeCollection::userFrame().id());
-        ASSERT_TRUE(waitFor([&] { return shown() && countOf(1032) >= 1 && idle(); }, "the my-team screen"));
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return shown() && countOf(1032) >= 1 && idle()
+                    && (refusal.empty() ? screen().detailPage->btn_xiugai->enable()
+                                        : box(refusal) != nullptr);
+            },
+            "the my-team screen"));
         kit.stepFrames(2);
     }
     myteam::UserFrameFacade& module()
@@ -141,8 +150,7 @@ TEST_F(MyTeamRoads, TheInformationTabShowsTheOwnClubWithPowersAndBuffs)
     EXPECT_EQ(sent["see_teamid"].toString(), shell::UserConfig::obj["teamId"].toString());
     auto& page = *screen().detailPage;
     EXPECT_EQ(page.texts[14]->text(), "网页队");
-    EXPECT_EQ(
-        page.powers[1]->text().substr(page.powers[1]->text().size() - 2), "+0"); // a buff of 0 still shows
+    EXPECT_TRUE(page.powers[1]->text().ends_with("+0")); // a buff of 0 still shows
     EXPECT_FALSE(page.btn_TiaoZhan->visible());
     EXPECT_TRUE(page.btn_xiugai->enable());
     EXPECT_EQ(title.captions.back(), "球队信息");
@@ -232,14 +240,14 @@ TEST_F(MyTeamRoads, ADeclarationRefusedWithCode3HasIllegalCharacters)
 
 TEST_F(MyTeamRoads, ASheetRefusedWithCode1CannotBeViewed)
 {
-    openMyTeam(R"("1032": {"reply": {"result": 2, "body": {"errcode": 1}}})");
+    openMyTeam(R"("1032": {"reply": {"result": 2, "body": {"errcode": 1}}})", "暂时无法查看好友信息");
     EXPECT_NE(box("暂时无法查看好友信息"), nullptr);
     EXPECT_FALSE(screen().detailPage->btn_xiugai->enable());
 }
 
 TEST_F(MyTeamRoads, ASheetRefusedWithAnotherCodeFailed)
 {
-    openMyTeam(R"("1032": {"reply": {"result": 2, "body": {"errcode": 7}}})");
+    openMyTeam(R"("1032": {"reply": {"result": 2, "body": {"errcode": 7}}})", "用户信息请求失败");
     EXPECT_NE(box("用户信息请求失败"), nullptr);
 }
 
