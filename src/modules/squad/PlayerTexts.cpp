@@ -64,15 +64,6 @@ std::string injuryLine(const Health& health, std::string_view injurydate, std::s
     return std::string(injurydate) + "(" + std::string(recoverydate) + ")";
 }
 
-std::string bestPositionText(const data::Playernature& row, int bestposition)
-{
-    std::string out = "最佳位置:";
-    out += data::ClientData::shared().getLocalName(std::to_string(bestposition));
-    if (bestposition >= 1 && bestposition <= 14)
-        out += "Lv." + std::to_string(row.getSiteArray()[size_t(bestposition - 1)]);
-    return out;
-}
-
 std::string ageText(std::string_view birth, int year)
 {
     const std::string_view head = birth.substr(0, birth.find('-'));

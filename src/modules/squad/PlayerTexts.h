@@ -10,6 +10,7 @@
 
 #include "data/ClientData.h"
 #include "platform/core/Value.h"
+#include "ui/clubshows/ShowTexts.h"
 
 #include <array>
 #include <optional>
@@ -49,9 +50,8 @@ std::optional<Health> healthOf(int injurytype);
 std::string injuryLine(const Health& health, std::string_view injurydate, std::string_view recoverydate);
 
 // "最佳位置:" with the position's name and, for a playing position 1 to 14,
-// "Lv." and the catalogue level there; no level for the bench (15) or an
-// id outside the table, no name for an unknown one.
-std::string bestPositionText(const data::Playernature& row, int bestposition);
+// "Lv." and the catalogue level there (the club displays' own).
+using clubshows::bestPositionText;
 
 // The current year less the year before the first "-" of BIRTH, and "岁";
 // empty when BIRTH has no year.
