@@ -87,17 +87,19 @@ struct MyTeamScreen {
         paint(*book.add("tab_Line", 898, 4, 0), 0xA08040);
         paint(*book.add("nengLiTiao", 190, 12, 0), 0x40A040);
         paint(*book.add("qiuduibianji", 28, 28, 0), 0xC0C0C0);
-        for (const char* grade : {"A", "B", "qiuduijia", "qiuduijian"})
+        paint(*book.add("huiseBg", 88, 108, 0), 0x806040);
+        for (const char* grade : {"A", "B", "qiuduijia", "qiuduijian", "qiuduizhu", "qiuduizhuli"})
             paint(*book.add(grade, 30, 30, 0), 0x805030);
         for (const char* skin : {"btnSkin_btn5", "btnSkin_btn6", "btnSkin_xiugai", "tabBtn_tab1"})
             for (const char* state : {"_up", "_over", "_down", "_selected"})
                 paint(*book.add(std::string(skin) + state, 132, 36, 0), 0x606060);
         frame = std::make_shared<myteam::UserFrame>(nullptr);
         frame->teamNavegite->setSelected(frame->detailTab);
-        auto& page = *frame->detailPage;
+        auto& page = *frame->detailPage->sheet;
         page.setValue(sheet());
         // The pictures the loader would bring.
-        for (auto* picture : {page.badge.get(), page.jersey.get(), page.coreHead.get()}) {
+        for (auto* picture :
+            {page.badge.get(), page.jersey.get(), page.coreHead.get(), page.formationPicture.get()}) {
             auto data = BitmapData::create(100, 120, true, 0);
             paint(*data, 0x907060);
             picture->setBitmapData(data);
@@ -105,7 +107,7 @@ struct MyTeamScreen {
         stage->addChild(frame);
         renderer.render(*stage, target);
     }
-    TextField& power() { return *frame->detailPage->powers[0]; }
+    TextField& power() { return *frame->detailPage->sheet->powers[0]; }
     void draw() { renderer.render(*stage, target); }
 };
 

@@ -149,8 +149,8 @@ TEST_F(MyTeamRoads, TheInformationTabShowsTheOwnClubWithPowersAndBuffs)
     EXPECT_EQ(sent["see_userid"].toString(), shell::UserConfig::obj["uuid"].toString());
     EXPECT_EQ(sent["see_teamid"].toString(), shell::UserConfig::obj["teamId"].toString());
     auto& page = *screen().detailPage;
-    EXPECT_EQ(page.texts[14]->text(), "网页队");
-    EXPECT_TRUE(page.powers[1]->text().ends_with("+0")); // a buff of 0 still shows
+    EXPECT_EQ(page.sheet->txt_teamname->text(), "网页队");
+    EXPECT_TRUE(page.sheet->powers[1]->text().ends_with("+0")); // a buff of 0 still shows
     EXPECT_FALSE(page.btn_TiaoZhan->visible());
     EXPECT_TRUE(page.btn_xiugai->enable());
     EXPECT_EQ(title.captions.back(), "球队信息");
@@ -158,21 +158,21 @@ TEST_F(MyTeamRoads, TheInformationTabShowsTheOwnClubWithPowersAndBuffs)
 
 TEST_F(MyTeamRoads, PowerBarsAreClampedAndAZeroMaximumDrawsNothing)
 {
-    EXPECT_EQ(myteam::powerBar(1200, 150, 1350), 134);
-    EXPECT_EQ(myteam::powerBar(1300, 150, 1350), 134);
-    EXPECT_EQ(myteam::powerBar(600, 0, 1200), 67);
-    EXPECT_EQ(myteam::powerBar(600, 0, 0), 0);
-    EXPECT_EQ(myteam::powerBar(-600, 0, 100), 0);
+    EXPECT_EQ(clubshows::powerBar(1200, 150, 1350), 134);
+    EXPECT_EQ(clubshows::powerBar(1300, 150, 1350), 134);
+    EXPECT_EQ(clubshows::powerBar(600, 0, 1200), 67);
+    EXPECT_EQ(clubshows::powerBar(600, 0, 0), 0);
+    EXPECT_EQ(clubshows::powerBar(-600, 0, 100), 0);
     openMyTeam(detailReply(R"("attack_power": 1300, "attack_power_buff": 150, "max_attack_power": 1350,
         "defend_power": 500, "max_defend_power": 0, "attack_level": "A.png", "attack_status": 3,
         "teamname": "一个名字很长的俱乐部队", "leaguename": "")"));
     auto& page = *screen().detailPage;
-    EXPECT_EQ(page.powers[0]->text(), "1300+150");
-    EXPECT_LE(page.bars[0]->width(), 134);
-    EXPECT_EQ(page.bars[1]->width(), 0);
-    EXPECT_EQ(page.texts[14]->text(), "一个名字很长的俱...");
-    EXPECT_EQ(page.texts[17]->text(), "--");
-    EXPECT_TRUE(page.grades[0]->mark->visible());
+    EXPECT_EQ(page.sheet->powers[0]->text(), "1300+150");
+    EXPECT_LE(page.sheet->bars[0]->width(), 134);
+    EXPECT_EQ(page.sheet->bars[1]->width(), 0);
+    EXPECT_EQ(page.sheet->txt_teamname->text(), "一个名字很长的俱...");
+    EXPECT_EQ(page.sheet->txt_league->text(), "--");
+    EXPECT_TRUE(page.sheet->grades[0]->mark->visible());
 }
 
 TEST_F(MyTeamRoads, TheDeclarationIsRewrittenOnlyWhenTheServerTakesIt)
@@ -486,6 +486,13 @@ TEST_F(MyTeamRoads, ScreenshotsOfTheTabs)
     const fs::path out = fs::path(screenshotPath(""));
     fs::create_directories(out);
     openMyTeam(kWorld);
+    auto& sheet = *screen().detailPage->sheet;
+    waitFor(
+        [&] {
+            return sheet.badge->bitmapData() && sheet.jersey->bitmapData() && sheet.coreHead->bitmapData()
+                && sheet.formationPicture->bitmapData();
+        },
+        "the club's pictures");
     kit.stepFrames(2);
     EXPECT_TRUE(kit.screenshot((out / "myteam_info.png").string()));
     kit.click(screen().detailPage->btn_xiugai.get());
