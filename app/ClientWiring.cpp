@@ -7,6 +7,7 @@
 #include "shell/framework/FacadeCollection.h"
 #include "shell/root/Application.h"
 #include "shell/root/Tovalo.h"
+#include "ui/boxes/AlertInputTxt.h"
 #include "ui/boxes/ToolkitStartup.h"
 #include "ui/pictures/PicData.h"
 #include "ui/timers/EnterFrameTimer.h"
@@ -34,7 +35,11 @@ ClientWiring::ClientWiring(ClientPlatform platform)
     // 3. What the root runs at its place in the start-up: the text styles,
     //    the picture services once the edition is known, the frame timer.
     auto hooks = ui::toolkitStartupHooks(m_platform.stage, m_platform.loop.clock());
-    hooks.createBitmapLoader = [this](int) { m_pictures.create(); };
+    hooks.createBitmapLoader = [this](int) {
+        m_pictures.create();
+        // The declaration box fetches its background through it.
+        ui::AlertInputTxt::setBitmapLoader(m_pictures.bitmapLoader());
+    };
     Tovalo::setStartupHooks(std::move(hooks));
 }
 
@@ -46,6 +51,7 @@ ClientWiring::~ClientWiring()
     Tovalo::sound.reset();
     ui::DSData::pics.data.reset();
     ui::EnterFrameTimer::shutdown();
+    ui::AlertInputTxt::setBitmapLoader(nullptr);
     m_pictures.destroy();
     Tovalo::setStartupHooks({});
     Tovalo::setErrorBox(nullptr);

@@ -496,6 +496,10 @@ TEST_F(MyTeamRoads, ScreenshotsOfTheTabs)
     kit.stepFrames(2);
     EXPECT_TRUE(kit.screenshot((out / "myteam_info.png").string()));
     kit.click(screen().detailPage->btn_xiugai.get());
+    auto box = module().detailMed()->declarationBox();
+    ASSERT_TRUE(box);
+    box->txt_message->setText("永不言败");
+    waitFor([&] { return box->background->bitmapData() != nullptr; }, "the declaration box");
     kit.stepFrames(2);
     EXPECT_TRUE(kit.screenshot((out / "myteam_declaration.png").string()));
     kit.click(module().detailMed()->declarationBox()->btn_clear.get());
