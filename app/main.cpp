@@ -4,6 +4,8 @@
 //
 //   tovalo --cdnpath=http://127.0.0.1:8860/ --Configpath=http://127.0.0.1:8860/
 //   tovalo --headless --screenshot first.png --quit-after-ms 3000 ...
+//   tovalo --open honor ...                          // a module no screen opens
+//   tovalo --open weiZhixunLianFacade --player 200002 ...
 #include "app/ClientWiring.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -19,8 +21,12 @@
 #include "platform/window/HeadlessBackend.h"
 #include "platform/window/SdlWindow.h"
 #include "shell/framework/EventBus.h"
+#include "shell/framework/FacadeCollection.h"
+#include "shell/framework/FamilyCalls.h"
+#include "shell/framework/Navigator.h"
 #include "shell/records/LaunchParameters.h"
 #include "shell/records/PublicGameConfig.h"
+#include "shell/records/UserConfig.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +47,10 @@ struct ClientOptions {
     int windowWidth = 960;
     int windowHeight = 640;
     platform::window::WindowScale scale = platform::window::WindowScale::Fit;
+    // A module to start in place of the first main screen, by its registry field.
+    std::string open;
+    // The player in focus for it, whose detail is shown first.
+    std::string player;
 };
 
 void usage()
@@ -50,7 +60,7 @@ void usage()
         "              [--Configpath=URL] [--v=VERSION]\n"
         "              [--presets FILE] [--headless] [--screenshot FILE] [--quit-after-ms N] [--window "
         "WxH]\n"
-        "              [--scale fit|none]\n");
+        "              [--scale fit|none] [--open MODULE [--player ID]]\n");
 }
 
 // The client's own options; the rest are launch parameters.
@@ -93,6 +103,13 @@ bool readOptions(
                 || options.windowWidth < 1 || options.windowHeight < 1 || options.windowWidth > 8192
                 || options.windowHeight > 8192)
                 return false;
+        } else if (argument == "--open") {
+            if (!value(options.open) || options.open.empty())
+                return false;
+        } else if (argument == "--player") {
+            if (!value(options.player) || options.player.empty()
+                || options.player.find_first_not_of("0123456789") != std::string::npos)
+                return false;
         } else if (argument == "--help" || argument == "-h") {
             return false;
         } else {
@@ -100,6 +117,37 @@ bool readOptions(
         }
     }
     return true;
+}
+
+// Once the main screen first shows, closes it and starts the module OPEN
+// through the registry, as a tile would, so that modules no screen opens
+// (position training, the honor hall) can be reached. With a PLAYER, the
+// squad and that player's detail come first and he is the player in focus,
+// as the detail's own buttons would have him.
+platform::ListenerToken openOnMainScreen(ui::ModuleContext& context, const ClientOptions& options)
+{
+    if (options.open.empty())
+        return {};
+    auto done = std::make_shared<bool>(false);
+    return shell::EventBus::addEvent("mainShow", [&context, options, done](shell::BaseEvent&) {
+        if (*done)
+            return;
+        *done = true;
+        if (!shell::FacadeCollection::byField(options.open)) {
+            platform::log::warn("app", "--open: no module ", options.open, " in the registry");
+            return;
+        }
+        std::vector<shell::Step> steps {shell::Step::closerFacade("mainInterFaceFacade")};
+        if (!options.player.empty()) {
+            steps.push_back(shell::Step::startFacade("playersFacade"));
+            steps.push_back(shell::Step::then([&context, player = options.player] {
+                shell::UserConfig::playerID = player;
+                context.calls.squad().showPlayerDetail(std::strtod(player.c_str(), nullptr));
+            }));
+        }
+        steps.push_back(shell::Step::startFacade(options.open));
+        context.navigator.go(std::move(steps));
+    });
 }
 
 } // namespace
@@ -176,6 +224,7 @@ int main(int argc, char** argv)
     const std::shared_ptr<platform::SoundMixer> mixer = platform::openSoundMixer();
     platform::DesktopDevice device([&loop](int) { loop.quit(); });
     app::ClientWiring wiring({loop, loader, store, page, *stage, mixer, &device});
+    const auto openToken = openOnMainScreen(wiring.context(), options);
     wiring.startRoot(shell::LaunchParameters::fromArguments(launchArguments));
 
     if (options.quitAfterMs)

@@ -262,6 +262,11 @@ const RowMap<Sponsor>& ClientData::getSponsorList()
     return _sponsorList.dataMapping();
 }
 
+const RowMap<Teshubuff>& ClientData::getTeShuList()
+{
+    return _teshuBuff.dataMapping();
+}
+
 const Sponsor* ClientData::getSponsorVOById(int32_t id)
 {
     for (const Sponsor& sponsor : _sponsorList.dataMapping()) {

@@ -87,6 +87,7 @@ public:
     const std::vector<Star>& getStars(); // 51 entries, entry i is `di` i
     const RowMap<Sponsor>& getSponsorList(); // walked in sponsor order 1 to 10
     const Sponsor* getSponsorVOById(int32_t id); // by walking the rows; nullptr when none
+    const RowMap<Teshubuff>& getTeShuList(); // the special buffs in table order
 
     // The player row after the edition's picture choice: on a phone build
     // `pic` becomes `pic1` (iOS) or `pic2` (others), written into the shared

@@ -2,11 +2,9 @@
 
 #include "modules/mainscreen/names.h"
 #include "shell/language/LanguageRunner.h"
-#include "shell/records/GameConfig.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/ScreenParts.h"
 #include "ui/kit/PictureKit.h"
-#include "ui/pictures/BitmapDataLoader.h"
 
 namespace mainscreen {
 
@@ -18,12 +16,6 @@ constexpr double kListX = 40;
 constexpr double kNowY = 62;
 constexpr double kClaimY = 150;
 constexpr double kNextY = 214;
-
-void loadLoose(ui::PictureKit& pictures, const std::string& file, const std::shared_ptr<ui::MxBitmap>& into)
-{
-    if (auto* loader = pictures.bitmapLoader())
-        loader->load(shell::GameConfig::resourcePath + file, into);
-}
 
 std::shared_ptr<ui::FixedList> rewardList(
     OnLineFrame& frame, ui::PictureKit& pictures, std::string_view name, double y)
@@ -69,7 +61,7 @@ OnLineItems::OnLineItems(ui::FixedList&, ui::PictureKit& pictures)
 void OnLineItems::setValue(const Value& data)
 {
     m_text->setText(data["name"].toString() + "\n×" + std::to_string(data["num"].toInt32()));
-    loadLoose(m_pictures, "items/" + data["icon"].toString(), m_picture);
+    m_pictures.loadLoose("items/" + data["icon"].toString(), m_picture);
 }
 
 OnLineFrame::OnLineFrame(ui::PictureKit& pictures)
@@ -83,12 +75,12 @@ OnLineFrame::OnLineFrame(ui::PictureKit& pictures)
     auto backdrop = std::make_shared<ui::MxBitmap>();
     backdrop->setSize(kWidth, kHeight);
     addChild(backdrop);
-    loadLoose(pictures, "UI/online/zxlbBG.jpg", backdrop);
+    pictures.loadLoose("UI/online/zxlbBG.jpg", backdrop);
     auto title = std::make_shared<ui::MxBitmap>();
     title->setX((kWidth - 200) / 2);
     title->setY(10);
     addChild(title);
-    loadLoose(pictures, "UI/online/zaixianlibao.png", title);
+    pictures.loadLoose("UI/online/zaixianlibao.png", title);
 
     nowList = rewardList(*this, pictures, names::onlineNow, kNowY);
     nextList = rewardList(*this, pictures, names::onlineNext, kNextY);

@@ -11,6 +11,7 @@
 #include "shell/records/UserConfig.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/ScreenParts.h"
+#include "ui/kit/PictureKit.h"
 
 namespace squad {
 
@@ -83,7 +84,7 @@ void drawBar(Bitmap& bar, double width)
 {
     bar.setVisible(width > 0);
     if (width > 0)
-        showPicture(bar, "nengLiTiao", width, kBarHeight);
+        ui::showPicture(bar, "nengLiTiao", width, kBarHeight);
 }
 
 } // namespace
@@ -214,7 +215,7 @@ bool PlayersDetailFrame::setValue(const Value& body)
     const int physical = readInt(body, "physical");
     values[5]->setText(std::to_string(physical) + "%");
     txt_name->setTextColor(shell::PlayerQuality::getPlayerNameColor(row->worth));
-    showPicture(*headBg, shell::PlayerQuality::getPlayerBgName(row->worth), 90, 110);
+    ui::showPicture(*headBg, shell::PlayerQuality::getPlayerBgName(row->worth), 90, 110);
     txt_nation->setText(row->location);
     m_pepTalkOn = true;
     btn_xunHua->setEnable(true);
@@ -238,8 +239,8 @@ bool PlayersDetailFrame::setValue(const Value& body)
     txt_value->setText(m_marketValue);
     drawHealth(body);
 
-    loadLoose(m_pictures, "playerImg/" + std::string(row->pic), head);
-    loadLoose(m_pictures, "guoqi/" + std::string(row->nationalityicon), flag);
+    m_pictures.loadLoose("playerImg/" + std::string(row->pic), head);
+    m_pictures.loadLoose("guoqi/" + std::string(row->nationalityicon), flag);
     return true;
 }
 
@@ -253,7 +254,7 @@ void PlayersDetailFrame::drawForm(int statusid)
     const auto form = formOf(statusid);
     // A form outside the table shows none, never the last player's.
     txt_form->setText(form ? form->text : "");
-    showPicture(*formPicture, form ? form->picture : "");
+    ui::showPicture(*formPicture, form ? form->picture : "");
     if (statusid == 1) {
         m_pepTalkOn = false;
         btn_xunHua->setEnable(false);

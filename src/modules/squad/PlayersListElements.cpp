@@ -165,13 +165,13 @@ void PlayersListElements::setValue(const Value& entry)
 
     txt_name->setText(nameLine(row->name, readInt(entry, "qhlevel"), kCardNameChars));
     txt_score->setText("评分:" + ratingText(readNumber(entry, "complexscore")));
-    showPicture(*typeIcon, "p_Icon_" + std::to_string(row->type));
+    ui::showPicture(*typeIcon, "p_Icon_" + std::to_string(row->type));
     txt_position->setText(bestPositionText(*row, readInt(entry, "bestposition")));
     txt_club->setText(row->nowteam);
     txt_club->setX(kButtonX - 16 - txt_club->width());
 
     const bool injured = shell::readBool(entry, "injure");
-    showPicture(*injuryBadge, injured ? "shang" : "", 28, 24);
+    ui::showPicture(*injuryBadge, injured ? "shang" : "", 28, 24);
     injuryBadge->setVisible(injured);
     layOutNameLine(injured);
 
@@ -179,27 +179,27 @@ void PlayersListElements::setValue(const Value& entry)
     lineupMark->setVisible(place > 0 && place <= 15);
     if (place > 0 && place <= 15) {
         if (onPhone())
-            showPicture(*lineupMark, std::to_string(place), 40, 24);
+            ui::showPicture(*lineupMark, std::to_string(place), 40, 24);
         else
-            loadLoose(m_pictures, "onTheTeam/" + std::to_string(place) + ".png", lineupMark);
+            m_pictures.loadLoose("onTheTeam/" + std::to_string(place) + ".png", lineupMark);
     }
 
     const std::string pic(row->pic);
     if (onPhone() && pic == "default.png")
-        showPicture(*head, "defaultImg", 84, 96);
+        ui::showPicture(*head, "defaultImg", 84, 96);
     else
-        loadLoose(m_pictures, "playerImg/" + pic, head);
+        m_pictures.loadLoose("playerImg/" + pic, head);
     const std::string nation(row->nationalityicon);
     if (onPhone())
-        showPicture(*flag, nation.substr(0, nation.find('.')), 32, 24);
+        ui::showPicture(*flag, nation.substr(0, nation.find('.')), 32, 24);
     else
-        loadLoose(m_pictures, "guoqi/" + nation, flag);
+        m_pictures.loadLoose("guoqi/" + nation, flag);
 
     txt_name->setTextColor(shell::PlayerQuality::getPlayerNameColor(row->worth));
-    showPicture(*headBg, shell::PlayerQuality::getPlayerBgName(row->worth), 86, 96);
+    ui::showPicture(*headBg, shell::PlayerQuality::getPlayerBgName(row->worth), 86, 96);
     // A form outside the table leaves the picture as it was.
     if (auto shown = formOf(readInt(entry, "playerStatus")))
-        showPicture(*form, shown->picture);
+        ui::showPicture(*form, shown->picture);
 }
 
 void PlayersListElements::layOutNameLine(bool injured)

@@ -1,10 +1,6 @@
 #include "modules/squad/SquadParts.h"
 
-#include "shell/records/GameConfig.h"
 #include "ui/components/ScreenParts.h"
-#include "ui/components/Toolkit.h"
-#include "ui/kit/PictureKit.h"
-#include "ui/pictures/BitmapDataLoader.h"
 
 namespace squad {
 
@@ -20,12 +16,6 @@ std::shared_ptr<TextField> label(DisplayObjectContainer& parent, std::string_vie
         field->setDefaultTextFormat(format);
     }
     return field;
-}
-
-void loadLoose(ui::PictureKit& pictures, const std::string& file, const std::shared_ptr<ui::MxBitmap>& view)
-{
-    if (auto* loader = pictures.bitmapLoader())
-        loader->load(shell::GameConfig::resourcePath + file, view);
 }
 
 } // namespace squad

@@ -9,6 +9,7 @@
 #include "shell/records/PlayerQuality.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/ScreenParts.h"
+#include "ui/kit/PictureKit.h"
 #include "ui/lists/ListEvent.h"
 
 namespace training {
@@ -169,7 +170,7 @@ void ChuanChengFrame::clear()
     for (Card* card : {&giverCard, &partnerCard}) {
         card->name->setText("");
         card->level->setText("");
-        stretchPicture(*card->background, "");
+        ui::showPicture(*card->background, "");
         card->head->setBitmapData(nullptr);
         for (const auto& value : card->values)
             value->setText("");
@@ -202,10 +203,10 @@ void ChuanChengFrame::drawCard(Card& card, const std::string& playerid, const In
     const data::Playernature* row = rowOf(playerid);
     card.name->setText(row ? std::string(row->name) : "");
     card.name->setTextColor(row ? shell::PlayerQuality::getPlayerNameColor(row->worth) : kFigure);
-    stretchPicture(*card.background, row ? shell::PlayerQuality::getPlayerBgName(row->worth) : "", 90, 109);
+    ui::showPicture(*card.background, row ? shell::PlayerQuality::getPlayerBgName(row->worth) : "", 90, 109);
     card.head->setBitmapData(nullptr);
     if (row)
-        loadPicture(m_pictures, "playerImg/" + std::string(row->pic), card.head);
+        m_pictures.loadLoose("playerImg/" + std::string(row->pic), card.head);
     const Attributes base
         = row ? Attributes {row->hit, row->defend, row->speed, row->skill, row->body} : Attributes {};
     card.level->setText(trained ? levelText(trained->qhlevel) : "");
@@ -256,7 +257,7 @@ void ChuanChengFrame::setStone(bool in)
     stone->setBitmapData(nullptr);
     stone->setVisible(in);
     if (in)
-        loadPicture(m_pictures, "items/cck.png", stone);
+        m_pictures.loadLoose("items/cck.png", stone);
 }
 
 } // namespace training

@@ -9,6 +9,7 @@
 #include "shell/records/PlayerQuality.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/ScreenParts.h"
+#include "ui/kit/PictureKit.h"
 
 namespace training {
 
@@ -35,7 +36,7 @@ std::shared_ptr<TextField> text(
 void drawBar(Bitmap& bar, std::string_view picture, double x, double length)
 {
     bar.setX(x);
-    stretchPicture(bar, length > 0 ? picture : "", length, kBarHeight);
+    ui::showPicture(bar, length > 0 ? picture : "", length, kBarHeight);
 }
 
 } // namespace
@@ -120,11 +121,11 @@ void QiangHuaFrame::clear()
     for (size_t i = 0; i < values.size(); ++i) {
         values[i]->setText("");
         gains[i]->setText("");
-        stretchPicture(*bars[i], "");
-        stretchPicture(*bonusBars[i], "");
+        ui::showPicture(*bars[i], "");
+        ui::showPicture(*bonusBars[i], "");
     }
     stars->clear();
-    stretchPicture(*headBg, "");
+    ui::showPicture(*headBg, "");
     head->setBitmapData(nullptr);
     flag->setBitmapData(nullptr);
     itemIcon->setBitmapData(nullptr);
@@ -144,7 +145,7 @@ void QiangHuaFrame::setValue(const std::string& playerid, const TrainingFigures&
     txt_name->setTextColor(row ? shell::PlayerQuality::getPlayerNameColor(row->worth) : kFigure);
     txt_level->setText(levelText(figures.qhlevel));
     txt_level->setTextColor(top ? 0xFF0000 : 0x007A1E);
-    stretchPicture(*headBg, row ? shell::PlayerQuality::getPlayerBgName(row->worth) : "", 90, 109);
+    ui::showPicture(*headBg, row ? shell::PlayerQuality::getPlayerBgName(row->worth) : "", 90, 109);
     txt_nation->setText(row ? std::string(row->location) : "");
     stars->clear();
     if (top)
@@ -182,12 +183,12 @@ void QiangHuaFrame::setValue(const std::string& playerid, const TrainingFigures&
 
     itemIcon->setBitmapData(nullptr);
     if (item)
-        loadPicture(m_pictures, "items/" + std::string(item->icon), itemIcon);
+        m_pictures.loadLoose("items/" + std::string(item->icon), itemIcon);
     head->setBitmapData(nullptr);
     flag->setBitmapData(nullptr);
     if (row) {
-        loadPicture(m_pictures, "playerImg/" + std::string(row->pic), head);
-        loadPicture(m_pictures, "guoqi/" + std::string(row->nationalityicon), flag);
+        m_pictures.loadLoose("playerImg/" + std::string(row->pic), head);
+        m_pictures.loadLoose("guoqi/" + std::string(row->nationalityicon), flag);
     }
     m_canTrain = figures.canstreng;
     btn_qianghua->setEnable(m_canTrain);

@@ -2,6 +2,7 @@
 
 #include "data/NameCut.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -53,6 +54,31 @@ std::string attributeHtml(int value, int bonus, bool trained, std::string_view s
         return "<font color=\"#000000\">" + plain + "</font>";
     return "<font color=\"#000000\">" + plain + "</font><font color=\"#ffffff\">" + std::string(separator)
         + "(+" + std::to_string(bonus) + ")</font>";
+}
+
+PracticeBar practiceBar(int current, int max)
+{
+    if (current == -1)
+        return {PracticeBar::Kind::Full, kPracticeFull};
+    if (current <= 0 || max <= 0)
+        return {};
+    const double fill = std::min(kPracticeFull, double(current) / double(max) * kPracticeFull);
+    if (fill <= kPracticeStubUpTo)
+        return {PracticeBar::Kind::Stub, kPracticeStub};
+    return {PracticeBar::Kind::Stretched, fill};
+}
+
+std::string practiceText(int current, int max)
+{
+    if (current == -1)
+        return "--/--";
+    return std::to_string(current) + "/" + std::to_string(max);
+}
+
+int pageCount(size_t count)
+{
+    const size_t pages = (count + kHonorCards - 1) / kHonorCards;
+    return pages == 0 ? 1 : int(pages);
 }
 
 } // namespace training

@@ -111,6 +111,110 @@ TEST(TrainingRequests, TheStateIsDrawnOnlyFromAShownObject)
     EXPECT_EQ(got[2].result, StateResult::Refused);
 }
 
+Value positionEntryBody(int id, int type = 0)
+{
+    Value entry = Value::object();
+    entry.set("id", id);
+    entry.set("type", type);
+    entry.set("level", 4);
+    entry.set("currtpractice", 30);
+    entry.set("maxpractice", 100);
+    entry.set("levelup", true);
+    return entry;
+}
+
+TEST(PositionRequests, EveryTrainingAnswerIsReadAsItsShapeSays)
+{
+    Value list = Value::array();
+    list.push(positionEntryBody(1));
+    list.push(positionEntryBody(99)); // no position of the grid
+    list.push(Value(4.0));
+    list.push(positionEntryBody(15, 1));
+    Value all = Value::object();
+    all.set("positionList", list);
+    Value withTopFlag = replyOf(1, positionEntryBody(2));
+    withTopFlag.set("uplevel", true);
+    struct Case {
+        const char* what;
+        Value reply;
+        PositionTrainResult result;
+        std::string message;
+        size_t entries;
+    };
+    const Case cases[] = {
+        {"all positions", replyOf(1, all), PositionTrainResult::AllTrained, "", 2},
+        {"one position", replyOf(1, positionEntryBody(3)), PositionTrainResult::OneTrained, "", 0},
+        {"a flag beside the result", withTopFlag, PositionTrainResult::OneTrained, "", 0},
+        {"a bare number on success", replyOf(1, Value(5.0)), PositionTrainResult::Other, "", 0},
+        {"code 1", replyOf(2, Value(1.0)), PositionTrainResult::Refused, "球员信息错误", 0},
+        {"code 2", replyOf(2, Value(2.0)), PositionTrainResult::Refused, "训练位置错误", 0},
+        {"code 3", replyOf(2, Value(3.0)), PositionTrainResult::Refused, "道具数量不足", 0},
+        {"code 4", replyOf(2, Value(4.0)), PositionTrainResult::Refused, "全部满级不用全部训练", 0},
+        {"code 5", replyOf(2, Value(std::string("5"))), PositionTrainResult::Refused,
+            "位置训练到最高级不能训练", 0},
+        {"another code", replyOf(2, Value(6.0)), PositionTrainResult::Refused, "", 0},
+        {"an object for a code", replyOf(2, Value::object()), PositionTrainResult::Refused, "", 0},
+        {"something short", replyOf(3, Value(std::string("金币"))), PositionTrainResult::Lacking, "金币不足",
+            0},
+        {"another result", replyOf(4, Value(1.0)), PositionTrainResult::Other, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell::FakeGateway gateway;
+        shell::SpendGuard spend(gateway);
+        std::optional<PositionTraining> got;
+        ASSERT_TRUE(requestPositionTrain(spend, &gateway, "200002", 7, [&](PositionTraining t) { got = t; }));
+        EXPECT_EQ(gateway.last().processCode, 4004u);
+        EXPECT_EQ(gateway.last().body["id"].toInt32(), 7);
+        EXPECT_TRUE(spend.busy(&gateway));
+        gateway.replyLast(c.reply);
+        EXPECT_FALSE(spend.busy(&gateway));
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->result, c.result);
+        EXPECT_EQ(positionTrainMessage(*got), c.message);
+        EXPECT_EQ(got->entries.size(), c.entries);
+        if (c.result == PositionTrainResult::OneTrained) {
+            EXPECT_FALSE(got->trained.uplevel); // only the body's flags count
+        }
+    }
+}
+
+TEST(PositionRequests, TheGridTakesAtMostFifteenEntries)
+{
+    Value list = Value::array();
+    for (int i = 0; i < 20; ++i)
+        list.push(positionEntryBody(1 + i % 14));
+    EXPECT_EQ(positionEntries(list).size(), kPositionCells);
+    EXPECT_TRUE(positionEntries(Value(3.0)).empty());
+}
+
+TEST(TrainingTexts, PracticeBars)
+{
+    using Kind = PracticeBar::Kind;
+    struct Case {
+        int current, max;
+        Kind kind;
+        double fill;
+        std::string text;
+    };
+    const Case cases[] = {
+        {-1, 100, Kind::Full, 169, "--/--"},
+        {-1, 0, Kind::Full, 169, "--/--"},
+        {0, 100, Kind::Empty, 0, "0/100"},
+        {10, 100, Kind::Stub, 15, "10/100"},
+        {30, 100, Kind::Stretched, 50.7, "30/100"},
+        {250, 100, Kind::Stretched, 169, "250/100"},
+        {30, 0, Kind::Empty, 0, "30/0"},
+        {30, -5, Kind::Empty, 0, "30/-5"},
+    };
+    for (const Case& c : cases) {
+        const PracticeBar bar = practiceBar(c.current, c.max);
+        EXPECT_EQ(bar.kind, c.kind) << c.current << "/" << c.max;
+        EXPECT_NEAR(bar.fill, c.fill, 1e-9) << c.current << "/" << c.max;
+        EXPECT_EQ(practiceText(c.current, c.max), c.text);
+    }
+}
+
 TEST(TrainingTexts, LevelsNamesAndFigures)
 {
     EXPECT_EQ(levelText(0), "");

@@ -1,4 +1,5 @@
-// Installs the special-training module in the registry.
+// Installs the training family's modules in the registry: special
+// training, position training and the honor hall.
 #pragma once
 
 namespace ui {

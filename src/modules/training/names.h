@@ -1,4 +1,4 @@
-// The names of the special-training pop-up's nodes, as tests find them.
+// The names of the training family's nodes, as tests find them.
 #pragma once
 
 #include <string_view>
@@ -23,5 +23,19 @@ inline constexpr std::string_view confirm = "btn_queding";
 inline constexpr std::string_view removeStone = "btn_quxiao";
 inline constexpr std::string_view nameBox = "nameBox";
 inline constexpr std::string_view candidates = "fix";
+
+// The position-training pop-up.
+inline constexpr std::string_view positionPopup = "WeiZhiXunLianFrame";
+inline constexpr std::string_view positionGrid = "wzGrid";
+inline constexpr std::string_view positionTrain = "btn_xunlian";
+inline constexpr std::string_view positionClose = "btn_wzClose";
+
+// The honor hall.
+inline constexpr std::string_view honorFrame = "HonorFrame";
+inline constexpr std::string_view honorCards = "fix";
+inline constexpr std::string_view honorPage = "txt_page";
+inline constexpr std::string_view honorPrev = "btn_prev";
+inline constexpr std::string_view honorNext = "btn_next";
+inline constexpr std::string_view honorBack = "btn_back";
 
 } // namespace training::names

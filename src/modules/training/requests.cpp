@@ -1,5 +1,6 @@
 #include "modules/training/requests.h"
 
+#include "platform/core/Log.h"
 #include "shell/gateway/AMFCollection.h"
 #include "shell/gateway/Reply.h"
 
@@ -185,6 +186,115 @@ bool requestInherit(shell::SpendGuard& spend, shell::SpendGuard::Control control
             onReply(std::move(out));
     };
     return spend.call(control, DastroObject(shell::AMFCollection::QYchuanchengID, body), std::move(handle),
+        nullptr, std::move(onBusy));
+}
+
+std::optional<PositionEntry> PositionEntry::from(const Value& object)
+{
+    if (!object.isObject())
+        return std::nullopt;
+    PositionEntry out;
+    out.id = readInt(object, "id");
+    out.type = readInt(object, "type");
+    if (!out.allPositions() && (out.id < kFirstPosition || out.id > kLastPosition))
+        return std::nullopt;
+    out.itemnum = readInt(object, "itemnum");
+    out.level = readInt(object, "level");
+    out.currtpractice = readInt(object, "currtpractice");
+    out.maxpractice = readInt(object, "maxpractice");
+    out.updata = shell::readBool(object, "updata");
+    out.levelup = shell::readBool(object, "levelup");
+    out.uplevel = shell::readBool(object, "uplevel");
+    out.raw = object;
+    return out;
+}
+
+std::vector<PositionEntry> positionEntries(const Value& list)
+{
+    std::vector<PositionEntry> out;
+    if (!list.isArray())
+        return out;
+    for (size_t i = 0; i < list.length() && out.size() < kPositionCells; ++i) {
+        if (auto entry = PositionEntry::from(list[i]))
+            out.push_back(std::move(*entry));
+        else
+            platform::log::debug("training", "position entry ", i, " is no position of the grid; skipped");
+    }
+    return out;
+}
+
+// Reply: { result: int (1 shown), body: { positionList: [ { id, type, itemnum, level, currtpractice,
+//   maxpractice, updata, levelup } ] } }
+void requestPositions(
+    shell::Gateway& gateway, const std::string& playerid, std::function<void(Positions)> onReply)
+{
+    gateway.call(DastroObject(shell::AMFCollection::WeiZhixunLianID, playerBody(playerid)),
+        [onReply = std::move(onReply)](const Value& raw) {
+            const Reply reply = Reply::from(raw);
+            Positions out;
+            if (reply.result == 1 && reply.body["positionList"].isArray()) {
+                out.result = PositionsResult::Shown;
+                out.entries = positionEntries(reply.body["positionList"]);
+            }
+            if (onReply)
+                onReply(std::move(out));
+        });
+}
+
+std::string positionTrainMessage(const PositionTraining& answer)
+{
+    if (answer.result == PositionTrainResult::Lacking)
+        return answer.lacking + "不足";
+    if (answer.result != PositionTrainResult::Refused)
+        return {};
+    switch (answer.code) {
+    case 1:
+        return "球员信息错误";
+    case 2:
+        return "训练位置错误";
+    case 3:
+        return "道具数量不足";
+    case 4:
+        return "全部满级不用全部训练";
+    case 5:
+        return "位置训练到最高级不能训练";
+    default:
+        return {};
+    }
+}
+
+// Reply: { result: 1, body: { positionList: [...] } (all positions) or the one trained entry
+//   { id, type, itemnum, level, currtpractice, maxpractice, updata, levelup, uplevel } }
+//   | { result: 2, body: refusal code (number) } | { result: 3, body: what is short (text) }.
+// Only the body's flags count: a level rise beside `result` is not the training's.
+bool requestPositionTrain(shell::SpendGuard& spend, shell::SpendGuard::Control control,
+    const std::string& playerid, int target, std::function<void(PositionTraining)> onReply,
+    shell::SpendGuard::OnBusy onBusy)
+{
+    Value body = playerBody(playerid);
+    body.set("id", target);
+    auto handle = [onReply = std::move(onReply)](const Value& raw) {
+        const Reply reply = Reply::from(raw);
+        PositionTraining out;
+        if (reply.result == 1 && reply.body["positionList"].isArray()) {
+            out.result = PositionTrainResult::AllTrained;
+            out.entries = positionEntries(reply.body["positionList"]);
+        } else if (reply.result == 1) {
+            if (auto entry = PositionEntry::from(reply.body)) {
+                out.result = PositionTrainResult::OneTrained;
+                out.trained = std::move(*entry);
+            }
+        } else if (reply.result == 2) {
+            out.result = PositionTrainResult::Refused;
+            out.code = reply.body.isNumber() || reply.body.isString() ? int(number(raw, "body")) : 0;
+        } else if (reply.result == 3) {
+            out.result = PositionTrainResult::Lacking;
+            out.lacking = reply.body.isString() || reply.body.isNumber() ? reply.body.toString() : "";
+        }
+        if (onReply)
+            onReply(std::move(out));
+    };
+    return spend.call(control, DastroObject(shell::AMFCollection::WZxunLianID, body), std::move(handle),
         nullptr, std::move(onBusy));
 }
 

@@ -4,6 +4,9 @@
 //
 //   requestTrainingState(m_context.gateway, playerid, callbacks().wrap([this](TrainingState s) { ... }));
 //   requestTrain(m_context.spend, button, playerid, callbacks().wrap([this](Attempt a) { ... }), onBusy);
+//
+// Position training: 4003 (the player's positions) and 4004 (one training,
+// guarded, for it spends manuals).
 #pragma once
 
 #include "platform/core/Value.h"
@@ -12,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,6 +117,68 @@ struct Inheritance {
 };
 bool requestInherit(shell::SpendGuard& spend, shell::SpendGuard::Control control, const std::string& giver,
     const std::string& partner, std::function<void(Inheritance)> onReply,
+    shell::SpendGuard::OnBusy onBusy = nullptr);
+
+// One entry of a position-training grid: a pitch position (type 0, id 1 to
+// 14) or, last, the entry that trains all positions at once.
+struct PositionEntry {
+    int id = 0;
+    int type = 0;
+    int itemnum = 0; // manuals held
+    int level = 0;
+    int currtpractice = 0; // -1: at the top level
+    int maxpractice = 0;
+    bool updata = false; // the level shows in red
+    bool levelup = false; // training is possible now
+    bool uplevel = false; // this training raised a level
+    platform::Value raw; // the entry as it came, for the grid's cell
+
+    bool allPositions() const { return type != 0; }
+    // The entry of OBJECT; none when it is no object, or a position whose id
+    // lies outside 1 to 14.
+    static std::optional<PositionEntry> from(const platform::Value& object);
+};
+
+// The grid holds at most this many entries.
+inline constexpr size_t kPositionCells = 15;
+inline constexpr int kFirstPosition = 1;
+inline constexpr int kLastPosition = 14;
+
+// The usable entries of a `positionList`, at most fifteen; the others are
+// skipped with a debug line.
+std::vector<PositionEntry> positionEntries(const platform::Value& list);
+
+// 4003: the player's positions.
+enum class PositionsResult {
+    Shown = 1,
+    Refused, // any other result, or no `positionList`: nothing changes
+};
+struct Positions {
+    PositionsResult result = PositionsResult::Refused;
+    std::vector<PositionEntry> entries;
+};
+void requestPositions(
+    shell::Gateway& gateway, const std::string& playerid, std::function<void(Positions)> onReply);
+
+// 4004: one training of the target position (or of all of them).
+enum class PositionTrainResult {
+    AllTrained, // result 1 with a `positionList`
+    OneTrained, // result 1 with the one trained entry as the body
+    Refused, // result 2: `code` says why
+    Lacking, // result 3: `lacking` names what is short
+    Other, // anything else: nothing shows
+};
+struct PositionTraining {
+    PositionTrainResult result = PositionTrainResult::Other;
+    std::vector<PositionEntry> entries; // AllTrained
+    PositionEntry trained; // OneTrained
+    int code = 0; // Refused
+    std::string lacking; // Lacking
+};
+// The floating message of a training's answer that is not a success; empty for none.
+std::string positionTrainMessage(const PositionTraining& answer);
+bool requestPositionTrain(shell::SpendGuard& spend, shell::SpendGuard::Control control,
+    const std::string& playerid, int target, std::function<void(PositionTraining)> onReply,
     shell::SpendGuard::OnBusy onBusy = nullptr);
 
 } // namespace training

@@ -1,20 +1,27 @@
-// Special training end to end on the family test kit: the real client
+// The training family end to end on the family test kit: the real client
 // signed in on the web road, a player's detail shown, its "球员特训" button
 // pressed, the pop-up's attempts made and its close leading back to the
-// player, against the stand-in server.
+// player; position training and the honor hall, which no screen opens,
+// started through the registry as the game would start them; against the
+// stand-in server.
 #include "harness/FamilyTest.h"
 
 #include "modules/training/ChuanChengFrame.h"
+#include "modules/training/Honor.h"
 #include "modules/training/QiangHuaFrame.h"
 #include "modules/training/QiuYuanQiangHuaFacade.h"
 #include "modules/training/TrainingMeds.h"
+#include "modules/training/TrainingTexts.h"
+#include "modules/training/WeiZhiXunLian.h"
 #include "modules/training/names.h"
 #include "platform/display/MouseEvent.h"
 #include "shell/framework/FacadeCollection.h"
 #include "shell/framework/FamilyCalls.h"
+#include "shell/gateway/Reply.h"
 #include "shell/records/UserConfig.h"
 #include "ui/boxes/PromptText.h"
 #include "ui/kit/ModuleContext.h"
+#include "ui/tabs/TabNavigator.h"
 
 #include <gtest/gtest.h>
 
@@ -62,18 +69,37 @@ struct TitleBarRecord : shell::calls::TitleBar {
 
 class TrainingRoads : public e2e::FamilyTest {
 protected:
-    // Signs in, shows player PLAYERID's detail and presses "球员特训".
-    void openTraining(const std::string& rules, bool drawn = true, const std::string& playerid = "200002")
+    // Signs in and closes the main screen.
+    void signIn(const std::string& rules)
     {
         start(scenario(rules), 0, 2, {"--openid=web-demo"});
         wiring->context().calls.provide<shell::calls::TitleBar>(&title);
         ASSERT_TRUE(waitFor(
             [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
         FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
+    }
+    // Signs in and shows player PLAYERID's detail.
+    void openDetail(const std::string& rules, const std::string& playerid = "200002")
+    {
+        signIn(rules);
         FacadeCollection::startFacade(FacadeCollection::playersFacade().id());
         ASSERT_TRUE(waitFor([&] { return countOf(1027) == 1 && idle(); }, "the squad list"));
+        showDetail(playerid);
+    }
+    void showDetail(const std::string& playerid)
+    {
+        const size_t details = countOf(1029);
         wiring->context().calls.squad().showPlayerDetail(std::stod(playerid));
-        ASSERT_TRUE(waitFor([&] { return kit.findByName("btn_teXun") && idle(); }, "the detail page"));
+        ASSERT_TRUE(waitFor([&] { return countOf(1029) > details && kit.findByName("btn_teXun") && idle(); },
+            "the detail page"));
+        ASSERT_EQ(shell::UserConfig::playerID.value_or(""), playerid);
+    }
+    // Signs in, shows player PLAYERID's detail and presses "球员特训".
+    void openTraining(const std::string& rules, bool drawn = true, const std::string& playerid = "200002")
+    {
+        openDetail(rules, playerid);
+        if (HasFatalFailure())
+            return;
         const size_t asked = countOf(1065);
         clickButton("btn_teXun");
         // Every opening asks for the figures afresh.
@@ -117,6 +143,21 @@ protected:
                 return true;
         return false;
     }
+    // The newest line of the message line, to tell a new message from an earlier one.
+    const void* newestLine()
+    {
+        auto* line = ui::PromptText::shared();
+        return line && !line->lines().empty() ? line->lines().back().get() : nullptr;
+    }
+    // The text of the newest line when it came after BEFORE; empty otherwise.
+    std::string promptedSince(const void* before)
+    {
+        const void* newest = newestLine();
+        if (!newest || newest == before)
+            return "";
+        std::string text = ui::PromptText::shared()->lines().back()->label->text();
+        return text.empty() ? text : text.substr(0, text.size() - 1);
+    }
     // A tap that reaches the control whatever it shows (a second quick tap).
     void tap(std::string_view name)
     {
@@ -132,8 +173,88 @@ protected:
         ASSERT_TRUE(waitFor([&] { return title.updates > before && idle(); }, "the attempt's answer"));
     }
 
+    // Starts position training for the player on show, as the detail's hidden button would.
+    void startPositions(bool answered = true)
+    {
+        const size_t asked = countOf(4003);
+        FacadeCollection::startFacade(FacadeCollection::weiZhixunLianFacade().id());
+        ASSERT_TRUE(waitFor([&] { return countOf(4003) > asked && idle(); }, "the positions"));
+        if (answered) {
+            ASSERT_TRUE(waitFor([&] { return positions().cellsShown() > 0; }, "the grid"));
+        }
+    }
+    training::WeiZhiXunLianFacade& positionModule()
+    {
+        return dynamic_cast<training::WeiZhiXunLianFacade&>(FacadeCollection::weiZhixunLianFacade());
+    }
+    training::WeiZhiXunLianFrame& positions() { return *positionModule().frame(); }
+    training::WeiZhiXunLianMed& positionMed() { return *positionModule().med(); }
+    training::WZxunLianitem& cellAt(size_t index)
+    {
+        auto* cell = positions().cell(index);
+        EXPECT_NE(cell, nullptr) << index;
+        return *cell;
+    }
+    // Presses "训  练" and waits for the answer.
+    void trainPosition()
+    {
+        const size_t sent = countOf(4004);
+        clickButton(training::names::positionTrain);
+        ASSERT_TRUE(waitFor([&] { return countOf(4004) > sent && idle(); }, "the training's answer"));
+        // A level rise's animation (its clip downloaded the first time) plays out over the pop-up.
+        const auto picked = positionMed().selected();
+        if (picked && shell::readBool(cellAt(*picked).entry(), "uplevel")) {
+            ASSERT_TRUE(waitFor([&] { return kit.findByClass("AlertSWF") != nullptr; }, "the animation"));
+            kit.stepFrames(40);
+        }
+        ASSERT_TRUE(waitFor([&] { return !kit.findByClass("AlertSWF") && idle(); }, "the animation's end"));
+    }
+    size_t litCells()
+    {
+        size_t lit = 0;
+        for (size_t i = 0; i < positions().cellsShown(); ++i)
+            lit += cellAt(i).lit() ? 1 : 0;
+        return lit;
+    }
+
+    training::HonorFacade& honor() { return dynamic_cast<training::HonorFacade&>(FacadeCollection::honor()); }
+    std::string pageText(size_t page) { return honor().frame()->pages[page]->txt_page->text(); }
+    // The buff names on the cards of PAGE in sight.
+    std::vector<std::string> cardNames(size_t page)
+    {
+        std::vector<std::string> names;
+        auto& list = *honor().frame()->pages[page]->fix;
+        for (const auto& row : list.listElementArr)
+            if (row->parent())
+                names.push_back(static_cast<training::HonorElements&>(*row).txt_name->text());
+        return names;
+    }
+
     TitleBarRecord title;
 };
+
+// A position entry for the grid.
+std::string entry(int id, int level, int practice, bool levelup, const std::string& more = "")
+{
+    return R"({"id": )" + std::to_string(id) + R"(, "type": )" + (id == 15 ? "1" : "0")
+        + R"(, "itemnum": 3, "level": )" + std::to_string(level) + R"(, "currtpractice": )"
+        + std::to_string(practice) + R"(, "maxpractice": 100, "updata": false, "levelup": )"
+        + (levelup ? "true" : "false") + more + "}";
+}
+
+// Fourteen positions and the all-positions entry; LEVELUP for every position.
+std::string positionList(bool levelup = true, const std::string& lastMore = "")
+{
+    std::string list = "[";
+    for (int id = 1; id <= 14; ++id)
+        list += entry(id, 5, 10 * id, levelup) + ",";
+    return list + entry(15, 0, 0, true, lastMore) + "]";
+}
+
+std::string positionsReply(bool levelup = true)
+{
+    return R"({"result": 1, "body": {"positionList": )" + positionList(levelup) + "}}";
+}
 
 TEST_F(TrainingRoads, APlayerIsTrainedAndTheCloseShowsHimAgain)
 {
@@ -280,6 +401,225 @@ TEST_F(TrainingRoads, ARefusedInheritancePanelStaysOff)
     EXPECT_EQ(countOf(1068), 0u);
 }
 
+TEST_F(TrainingRoads, PositionTrainingTrainsThePositionPickedAndItsManualsRunOut)
+{
+    openDetail(R"("4003": {"handler": "positionState"}, "4004": {"handler": "trainPosition"})");
+    startPositions();
+    EXPECT_EQ(lastBodyOf(4003)["playerid"].toString(), "200002");
+    ASSERT_EQ(positions().cellsShown(), 15u);
+    // The first cell is picked: the striker's, with five manuals.
+    EXPECT_TRUE(cellAt(0).lit());
+    EXPECT_EQ(litCells(), 1u);
+    EXPECT_EQ(positionMed().target(), 1);
+    EXPECT_EQ(cellAt(0).txt_name->text(), "前锋");
+    EXPECT_EQ(cellAt(0).txt_count->text(), "5");
+    EXPECT_EQ(cellAt(0).txt_practice->text().substr(0, 2), "0/");
+    EXPECT_EQ(cellAt(14).txt_message->text(), "消耗高级训练手册");
+    EXPECT_FALSE(cellAt(14).bar->visible());
+    ASSERT_TRUE(positions().btn_train->enable());
+
+    // Two quick presses send one training, and the button is off while it is out.
+    const size_t sent = countOf(4004);
+    clickButton(training::names::positionTrain);
+    EXPECT_FALSE(positions().btn_train->enable());
+    tap(training::names::positionTrain);
+    ASSERT_TRUE(waitFor([&] { return countOf(4004) == sent + 1 && idle(); }, "the training"));
+    EXPECT_EQ(countOf(4004), sent + 1);
+    EXPECT_EQ(lastBodyOf(4004)["playerid"].toString(), "200002");
+    EXPECT_EQ(lastBodyOf(4004)["id"].toInt32(), 1);
+    EXPECT_TRUE(prompted("训练成功"));
+    EXPECT_EQ(cellAt(0).txt_count->text(), "4");
+    EXPECT_EQ(cellAt(0).txt_practice->text().substr(0, 3), "40/");
+    EXPECT_TRUE(cellAt(0).lit());
+    EXPECT_TRUE(positions().btn_train->enable());
+
+    // Another cell: the target follows the tap and the highlight moves.
+    kit.click(&cellAt(6));
+    EXPECT_EQ(positionMed().target(), 7);
+    EXPECT_TRUE(cellAt(6).lit());
+    EXPECT_FALSE(cellAt(0).lit());
+    trainPosition();
+    EXPECT_EQ(lastBodyOf(4004)["id"].toInt32(), 7);
+    EXPECT_EQ(cellAt(6).txt_count->text(), "4");
+    EXPECT_EQ(cellAt(0).txt_count->text(), "4");
+
+    // The all-positions entry answers with the whole grid; the selection stays.
+    kit.click(&cellAt(14));
+    EXPECT_EQ(positionMed().target(), 15);
+    trainPosition();
+    EXPECT_EQ(lastBodyOf(4004)["id"].toInt32(), 15);
+    EXPECT_EQ(cellAt(14).txt_count->text(), "2");
+    EXPECT_TRUE(cellAt(14).lit());
+    EXPECT_EQ(litCells(), 1u);
+    EXPECT_EQ(cellAt(0).txt_practice->text().substr(0, 3), "60/");
+
+    // The striker's manuals run out: the server names what is short.
+    kit.click(&cellAt(0));
+    for (int i = 0; i < 4 && !HasFatalFailure(); ++i)
+        trainPosition();
+    EXPECT_EQ(cellAt(0).txt_count->text(), "0");
+    EXPECT_FALSE(positions().btn_train->enable()); // the entry says no training is possible now
+
+    // Closing closes the module; the next opening picks the first cell again.
+    kit.click(&cellAt(3));
+    clickButton(training::names::positionClose);
+    ASSERT_TRUE(waitFor([&] { return !positionModule().started() && idle(); }, "the close"));
+    EXPECT_EQ(positions().parent(), nullptr);
+    startPositions();
+    EXPECT_TRUE(cellAt(0).lit());
+    EXPECT_EQ(litCells(), 1u);
+    EXPECT_EQ(positionMed().target(), 1);
+}
+
+TEST_F(TrainingRoads, PositionTrainingAnswersSetTheButtonAndTheCelebration)
+{
+    struct Case {
+        const char* what;
+        std::string reply;
+        bool animation;
+        const char* prompt;
+        bool trainAfter;
+    };
+    const std::string one = R"({"result": 1, "body": )";
+    const Case cases[] = {
+        {"a rise on one position", one + entry(1, 6, 0, true, R"(, "uplevel": true)") + "}", true, nullptr,
+            true},
+        {"a rise beside the result, none in the body",
+            R"({"result": 1, "uplevel": true, "body": )" + entry(1, 5, 60, true) + "}", false, "训练成功",
+            true},
+        {"one position now at the top", one + entry(1, 17, -1, false) + "}", false, "训练成功", false},
+        {"all positions, the last entry rising",
+            R"({"result": 1, "body": {"positionList": )" + positionList(false, R"(, "uplevel": true)") + "}}",
+            true, nullptr, true},
+    };
+    std::string steps;
+    for (const Case& c : cases)
+        steps += (steps.empty() ? R"({"reply": )" : R"(, {"reply": )") + c.reply + "}";
+    openDetail(R"("4003": {"reply": )" + positionsReply() + R"(}, "4004": {"sequence": [)" + steps + "]}");
+    startPositions();
+    int animations = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what).rfind("all", 0) == 0)
+            kit.click(&cellAt(14));
+        else
+            kit.click(&cellAt(0));
+        ASSERT_TRUE(positions().btn_train->enable());
+        const void* before = newestLine();
+        trainPosition();
+        if (c.animation)
+            ++animations;
+        EXPECT_EQ(getsOf("donghua/weizhi.lib") > 0, animations > 0);
+        EXPECT_EQ(promptedSince(before), c.prompt ? c.prompt : "");
+        EXPECT_EQ(positions().btn_train->enable(), c.trainAfter);
+    }
+    // The whole list redrew the striker's cell, which stood at LV17.
+    EXPECT_EQ(cellAt(0).txt_level->text(), "LV5");
+}
+
+TEST_F(TrainingRoads, PositionTrainingRefusalsShowTheirMessages)
+{
+    openDetail(R"("4003": {"reply": )" + positionsReply() + R"(}, "4004": {"sequence": [
+        {"reply": {"result": 2, "body": 3}}, {"reply": {"result": 2, "body": 5}},
+        {"reply": {"result": 3, "body": "ST位置手册"}}, {"reply": {"result": 2, "body": 9}}]})");
+    startPositions();
+    for (const char* message : {"道具数量不足", "位置训练到最高级不能训练", "ST位置手册不足", ""}) {
+        const void* before = newestLine();
+        trainPosition();
+        EXPECT_EQ(promptedSince(before), message);
+        EXPECT_TRUE(positions().btn_train->enable()) << message;
+    }
+    EXPECT_EQ(cellAt(0).txt_practice->text(), "10/100");
+}
+
+TEST_F(TrainingRoads, PositionTrainingShowsNoLastPlayerWhenItsPositionsAreRefused)
+{
+    openDetail(R"("4003": {"sequence": [{"reply": )" + positionsReply() + R"(}, {"reply": {"result": 2}}]})");
+    startPositions();
+    kit.click(&cellAt(4));
+    EXPECT_EQ(positionMed().target(), 5);
+    clickButton(training::names::positionClose);
+    ASSERT_TRUE(waitFor([&] { return !positionModule().started() && idle(); }, "the close"));
+
+    // Another player, whose positions the server refuses: an empty grid, nothing to train.
+    showDetail("200003");
+    startPositions(false);
+    EXPECT_EQ(lastBodyOf(4003)["playerid"].toString(), "200003");
+    EXPECT_EQ(positions().cellsShown(), 0u);
+    EXPECT_EQ(positions().fix->numChildren(), 0);
+    EXPECT_FALSE(positionMed().target());
+    EXPECT_FALSE(positions().btn_train->enable());
+    tap(training::names::positionTrain);
+    settle();
+    EXPECT_EQ(countOf(4004), 0u);
+}
+
+TEST_F(TrainingRoads, PositionEntriesOutsideTheGridAreSkipped)
+{
+    openDetail(R"("4003": {"reply": {"result": 1, "body": {"positionList": [
+        {"id": 0, "type": 0, "level": 9}, 7, {"id": 20, "type": 0, "level": 9},
+        {"id": 3, "type": 0, "itemnum": 2, "level": 4, "currtpractice": 30, "maxpractice": 0, "levelup": true},
+        {"id": 15, "type": 1, "itemnum": 1, "levelup": true}]}}})");
+    startPositions();
+    ASSERT_EQ(positions().cellsShown(), 2u);
+    EXPECT_EQ(cellAt(0).txt_name->text(), "左边锋");
+    EXPECT_EQ(positionMed().target(), 3);
+    // No practice needed from the server: no bar rather than one of no finite length.
+    EXPECT_FALSE(cellAt(0).capLeft->visible());
+    EXPECT_FALSE(cellAt(0).middle->visible());
+    EXPECT_FALSE(cellAt(0).barFull->visible());
+    EXPECT_TRUE(cellAt(1).allLabel->visible());
+}
+
+TEST_F(TrainingRoads, TheHonorHallPagesThroughTheNationalAndClubBuffs)
+{
+    signIn("");
+    FacadeCollection::startFacade(FacadeCollection::honor().id());
+    ASSERT_TRUE(waitFor([&] { return honor().started() && honor().frame()->stage() && idle(); }, "the hall"));
+    EXPECT_EQ(honor().frame()->navigator->tabs().size(), 2u);
+    EXPECT_EQ(pageText(0), "1/3");
+    // The national buffs sorted by key: 20001 first.
+    const auto first = cardNames(0);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0], "瓦伦达之魂");
+    for (const char* expected : {"2/3", "3/3", "3/3"}) {
+        clickButton(training::names::honorNext);
+        EXPECT_EQ(pageText(0), expected);
+    }
+    EXPECT_EQ(cardNames(0).size(), 1u);
+    clickButton(training::names::honorPrev);
+    clickButton(training::names::honorPrev);
+    clickButton(training::names::honorPrev);
+    EXPECT_EQ(pageText(0), "1/3");
+
+    // The club page starts on page 1; back on the national page, page 1 again.
+    clickButton(training::names::honorNext);
+    kit.click(honor().frame()->tabs[1]->button.get());
+    EXPECT_EQ(pageText(1), "1/6");
+    EXPECT_EQ(cardNames(1).size(), 4u);
+    kit.click(honor().frame()->tabs[0]->button.get());
+    EXPECT_EQ(pageText(0), "1/3");
+
+    // Back closes the hall and opens the club-management hub.
+    clickButton(training::names::honorBack);
+    ASSERT_TRUE(
+        waitFor([&] { return !honor().started() && FacadeCollection::manageFacade().started() && idle(); },
+            "the hub"));
+    EXPECT_EQ(honor().frame()->parent(), nullptr);
+}
+
+TEST(HonorPaging, AKindWithoutBuffsHasOnePage)
+{
+    EXPECT_EQ(training::pageCount(0), 1);
+    EXPECT_EQ(training::pageCount(4), 1);
+    EXPECT_EQ(training::pageCount(9), 3);
+    EXPECT_EQ(training::pageCount(21), 6);
+    EXPECT_EQ(training::honorKeys(1).size(), 9u);
+    EXPECT_EQ(training::honorKeys(2).size(), 21u);
+    EXPECT_EQ(training::honorKeys(3).size(), 19u);
+    EXPECT_TRUE(training::honorKeys(7).empty());
+}
+
 TEST_F(TrainingRoads, ScreenshotOfThePopUp)
 {
     const fs::path out = fs::path(screenshotPath(""));
@@ -291,6 +631,35 @@ TEST_F(TrainingRoads, ScreenshotOfThePopUp)
     openInheritance();
     kit.stepFrames(2);
     EXPECT_TRUE(kit.screenshot((out / "training_inheritance.png").string()));
+}
+
+TEST_F(TrainingRoads, ScreenshotsOfPositionTrainingAndTheHonorHall)
+{
+    const fs::path out = fs::path(screenshotPath(""));
+    fs::create_directories(out);
+    openDetail(R"("4003": {"handler": "positionState"}, "4004": {"handler": "trainPosition"})");
+    startPositions();
+    kit.click(&cellAt(2));
+    trainPosition();
+    waitFor([&] { return cellAt(0).badge->bitmapData() != nullptr; }, "the badges");
+    kit.stepFrames(2);
+    EXPECT_TRUE(kit.screenshot((out / "training_positions.png").string()));
+    clickButton(training::names::positionClose);
+    ASSERT_TRUE(waitFor([&] { return !positionModule().started() && idle(); }, "the close"));
+
+    FacadeCollection::closerFacade(FacadeCollection::playersFacade().id());
+    FacadeCollection::startFacade(FacadeCollection::honor().id());
+    ASSERT_TRUE(waitFor([&] { return honor().started() && idle(); }, "the hall"));
+    kit.click(honor().frame()->tabs[1]->button.get());
+    waitFor(
+        [&] {
+            auto& card
+                = static_cast<training::HonorElements&>(*honor().frame()->pages[1]->fix->listElementArr[0]);
+            return card.picture->bitmapData() != nullptr;
+        },
+        "the pictures");
+    kit.stepFrames(2);
+    EXPECT_TRUE(kit.screenshot((out / "training_honor.png").string()));
 }
 
 } // namespace

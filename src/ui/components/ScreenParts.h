@@ -1,5 +1,5 @@
 // Small pieces every screen builds from: a named picture of the picture
-// lookup as a bitmap, a plain label in the user's font, and the root's
+// lookup as a bitmap (or shown in one, stretched), a plain label in the user's font, and the root's
 // restart path for a box's button.
 //
 //   ui::addPicture(*this, "loginFrameBmp");

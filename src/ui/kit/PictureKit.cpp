@@ -1,5 +1,8 @@
 #include "ui/kit/PictureKit.h"
 
+#include "shell/records/GameConfig.h"
+#include "ui/pictures/BitmapDataLoader.h"
+#include "ui/pictures/MxBitmap.h"
 #include "ui/pictures/PictureServices.h"
 
 namespace ui {
@@ -44,6 +47,12 @@ BitmapDataLoader* PictureKit::bitmapLoader() const
 PictureSource* PictureKit::source() const
 {
     return m_source.get();
+}
+
+void PictureKit::loadLoose(const std::string& file, const std::shared_ptr<MxBitmap>& view) const
+{
+    if (auto* loader = bitmapLoader())
+        loader->load(shell::GameConfig::resourcePath + file, view);
 }
 
 } // namespace ui

@@ -8,6 +8,7 @@
 #include "platform/core/MainLoop.h"
 
 #include <memory>
+#include <string>
 
 namespace platform::net {
 class HttpLoader;
@@ -20,6 +21,7 @@ class ObjectPool;
 namespace ui {
 
 class BitmapDataLoader;
+class MxBitmap;
 class NetPictureSource;
 class PicCollection;
 class PictureServices;
@@ -42,6 +44,9 @@ public:
     BitmapDataLoader* bitmapLoader() const;
     // The loading module's files: the picture list and the main library.
     PictureSource* source() const;
+    // Loads the loose picture FILE under the resource path into VIEW
+    // (nothing before the loader exists).
+    void loadLoose(const std::string& file, const std::shared_ptr<MxBitmap>& view) const;
 
 private:
     platform::MainLoop& m_loop;

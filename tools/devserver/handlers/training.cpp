@@ -11,10 +11,19 @@
 // squad mate below +6 for 100,000 money; it succeeds every other time
 // (always with an inheritance stone held), leaving the partner at +6 and
 // the player at +0; a failure only costs the money.
+//
+// Position training (4003, 4004): each position starts at the player's
+// catalogue level and climbs to his best catalogue level + 5. A training
+// takes one manual of the position (100220 .. 100233; a club is given five
+// of each, and three advanced manuals 100234, on its first ask) and adds 40
+// practice; a level needs 100 + 20 x level. The all-positions entry (id 15)
+// takes one advanced manual and adds 20 practice to every position below
+// the top.
 #include "devserver/Handlers.h"
 
 #include "data/ClientData.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -75,20 +84,29 @@ int levelOf(const Value& player)
     return level < 0 ? 0 : (level > kTop ? kTop : level);
 }
 
-// The training cards the club holds, given ten (and the funds to use them) on the first ask.
-const Value& cardsOf(Club& club)
+// The club's count of ITEMID, made COUNT on the club's first ask.
+Value heldItem(Club& club, int itemId, int count)
 {
     for (const Value& held : club.items)
-        if (held["baseId"].toInt32() == kTrainingCard)
+        if (held["baseId"].toInt32() == itemId)
             return held;
     Value item = Value::object();
-    item.set("baseId", kTrainingCard);
-    item.set("itemUUid", "item-" + std::to_string(club.teamId) + "-" + std::to_string(kTrainingCard));
-    item.set("itemNumber", kFirstCards);
+    item.set("baseId", itemId);
+    item.set("itemUUid", "item-" + std::to_string(club.teamId) + "-" + std::to_string(itemId));
+    item.set("itemNumber", count);
     item.set("reachTime", "0");
     club.items.push_back(item);
-    club.money += kFirstFunds;
     return club.items.back();
+}
+
+// The training cards the club holds, given ten (and the funds to use them) on the first ask.
+Value cardsOf(Club& club)
+{
+    const size_t before = club.items.size();
+    Value cards = heldItem(club, kTrainingCard, kFirstCards);
+    if (club.items.size() > before)
+        club.money += kFirstFunds;
+    return cards;
 }
 
 int cardsFor(int level)
@@ -169,7 +187,7 @@ Value train(HandlerCall& call)
     const int cost = kMoneyPerLevel * (level + 1);
     if (club->money < cost)
         return failure(*club, *player, kNoMoney);
-    const Value& cards = cardsOf(*club);
+    const Value cards = cardsOf(*club);
     const int held = cards["itemNumber"].toInt32();
     const int needed = cardsFor(level);
     if (held >= needed)
@@ -272,10 +290,175 @@ Value inherit(HandlerCall& call)
     return reply(1, panel(*club, *giver, *partner, 1));
 }
 
+constexpr int kPositions = 14;
+constexpr int kAllPositions = 15;
+constexpr int kFirstManual = 100220; // the manual of position 1; position N's is this + N - 1
+constexpr int kAdvancedManual = 100234;
+constexpr int kFirstManuals = 5;
+constexpr int kFirstAdvanced = 3;
+constexpr int kPractice = 40;
+constexpr int kAllPractice = 20;
+constexpr int kAboveBest = 5;
+
+std::array<int32_t, kPositions> baseLevels(const Value& player)
+{
+    const data::Playernature* row = rowOf(player);
+    return row ? row->getSiteArray() : std::array<int32_t, kPositions> {};
+}
+
+int topOf(const Value& player)
+{
+    const auto levels = baseLevels(player);
+    return *std::max_element(levels.begin(), levels.end()) + kAboveBest;
+}
+
+int needed(int level)
+{
+    return 100 + 20 * level;
+}
+
+// The player's positions, [{level, practice}] x 14, made from the catalogue on the first ask.
+const Value& positionsOf(const Value& player)
+{
+    if (!player["positions"].isArray()) {
+        Value list = Value::array();
+        for (int32_t level : baseLevels(player)) {
+            Value position = Value::object();
+            position.set("level", level);
+            position.set("practice", 0);
+            list.push(position);
+        }
+        player.set("positions", list);
+    }
+    return player["positions"];
+}
+
+// Adds PRACTICE to one position; true when it rose a level.
+bool practise(const Value& position, int practice, int top)
+{
+    int level = position["level"].toInt32();
+    if (level >= top)
+        return false;
+    int gathered = position["practice"].toInt32() + practice;
+    bool rose = false;
+    while (level < top && gathered >= needed(level)) {
+        gathered -= needed(level);
+        ++level;
+        rose = true;
+    }
+    position.set("level", level);
+    position.set("practice", level >= top ? 0 : gathered);
+    return rose;
+}
+
+Value positionEntry(Club& club, const Value& player, int site, bool rose)
+{
+    const Value& position = positionsOf(player)[size_t(site - 1)];
+    const int level = position["level"].toInt32();
+    const int top = topOf(player);
+    const int manuals = heldItem(club, kFirstManual + site - 1, kFirstManuals)["itemNumber"].toInt32();
+    Value entry = Value::object();
+    entry.set("id", site);
+    entry.set("type", 0);
+    entry.set("itemnum", manuals);
+    entry.set("level", level);
+    entry.set("currtpractice", level >= top ? -1 : position["practice"].toInt32());
+    entry.set("maxpractice", needed(level));
+    entry.set("updata", level > baseLevels(player)[size_t(site - 1)]);
+    entry.set("levelup", manuals > 0 && level < top);
+    entry.set("uplevel", rose);
+    return entry;
+}
+
+bool allAtTop(const Value& player)
+{
+    const Value& positions = positionsOf(player);
+    const int top = topOf(player);
+    for (size_t i = 0; i < positions.length(); ++i)
+        if (positions[i]["level"].toInt32() < top)
+            return false;
+    return true;
+}
+
+Value positionList(Club& club, const Value& player, bool allRose)
+{
+    Value list = Value::array();
+    for (int site = 1; site <= kPositions; ++site)
+        list.push(positionEntry(club, player, site, false));
+    const int advanced = heldItem(club, kAdvancedManual, kFirstAdvanced)["itemNumber"].toInt32();
+    Value all = Value::object();
+    all.set("id", kAllPositions);
+    all.set("type", 1);
+    all.set("itemnum", advanced);
+    all.set("level", 0);
+    all.set("currtpractice", 0);
+    all.set("maxpractice", 0);
+    all.set("updata", false);
+    all.set("levelup", advanced > 0 && !allAtTop(player));
+    all.set("uplevel", allRose);
+    list.push(all);
+    Value body = Value::object();
+    body.set("positionList", list);
+    return body;
+}
+
+Value positionState(HandlerCall& call)
+{
+    Club* club = clubOf(call);
+    const Value* player = club ? playerOf(*club, call.body) : nullptr;
+    if (!player)
+        return reply(kRefused);
+    return reply(1, positionList(*club, *player, false));
+}
+
+constexpr int kLacking = 3;
+
+std::string itemName(int itemId)
+{
+    const data::Items* item = data::ClientData::shared().getItemByID(std::to_string(itemId));
+    return item ? std::string(item->name) : "道具";
+}
+
+Value trainPosition(HandlerCall& call)
+{
+    Club* club = clubOf(call);
+    const Value* player = club ? playerOf(*club, call.body) : nullptr;
+    if (!player)
+        return reply(kRefused, Value(1));
+    const int site = call.body["id"].toInt32();
+    const int top = topOf(*player);
+    if (site == kAllPositions) {
+        if (allAtTop(*player))
+            return reply(kRefused, Value(4));
+        const Value advanced = heldItem(*club, kAdvancedManual, kFirstAdvanced);
+        if (advanced["itemNumber"].toInt32() <= 0)
+            return reply(kLacking, Value(itemName(kAdvancedManual)));
+        advanced.set("itemNumber", advanced["itemNumber"].toInt32() - 1);
+        bool rose = false;
+        const Value& positions = positionsOf(*player);
+        for (size_t i = 0; i < positions.length(); ++i)
+            rose = practise(positions[i], kAllPractice, top) || rose;
+        return reply(1, positionList(*club, *player, rose));
+    }
+    if (site < 1 || site > kPositions)
+        return reply(kRefused, Value(2));
+    const Value& position = positionsOf(*player)[size_t(site - 1)];
+    if (position["level"].toInt32() >= top)
+        return reply(kRefused, Value(5));
+    const Value manuals = heldItem(*club, kFirstManual + site - 1, kFirstManuals);
+    if (manuals["itemNumber"].toInt32() <= 0)
+        return reply(kLacking, Value(itemName(kFirstManual + site - 1)));
+    manuals.set("itemNumber", manuals["itemNumber"].toInt32() - 1);
+    const bool rose = practise(position, kPractice, top);
+    return reply(1, positionEntry(*club, *player, site, rose));
+}
+
 } // namespace
 
 void addHandlers(HandlerTable& table)
 {
+    table.add("positionState", positionState);
+    table.add("trainPosition", trainPosition);
     table.add("trainingState", trainingState);
     table.add("train", train);
     table.add("inheritancePanel", inheritancePanel);

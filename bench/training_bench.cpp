@@ -1,0 +1,168 @@
+// The training family's frame budget on its busiest screen, the
+// position-training pop-up: the real WeiZhiXunLianFrame with its fifteen
+// cells (badges, names, levels, counts, practice bars), the explanation
+// lines and the buttons, over the veil.
+//
+// The yardstick is the naive redraw: the same screen drawn straight with
+// cairo and pango every frame, nothing kept. Against it: the retained
+// renderer's frame where one cell takes a training's answer (its practice
+// figure, bar and manual count change: the typical frame), an unchanged
+// frame, and the renderer's full redraw with warm caches. The ratios are
+// printed after the runs.
+#include "modules/training/WeiZhiXunLianFrame.h"
+#include "modules/training/requests.h"
+#include "platform/core/Clock.h"
+#include "platform/core/MainLoop.h"
+#include "platform/display/Fonts.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/net/HttpLoader.h"
+#include "platform/render/Renderer.h"
+#include "shell/root/ObjectPool.h"
+#include "ui/components/testing/PictureBook.h"
+#include "ui/kit/PictureKit.h"
+
+#include "FrameBudget.h"
+#include "NaiveRedraw.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform::display;
+using namespace platform::render;
+using frame_budget::Clock;
+using frame_budget::record;
+using platform::Value;
+
+namespace {
+
+// A picture of soft bands in RGB, opaque.
+void paint(BitmapData& picture, uint32_t rgb)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel32(x, y, 0xFF000000u | (rgb + uint32_t(y / 6) * 0x010101u));
+}
+
+training::PositionEntry position(int id, int practice)
+{
+    Value entry = Value::object();
+    entry.set("id", id);
+    entry.set("type", id == 15 ? 1 : 0);
+    entry.set("itemnum", 5);
+    entry.set("level", 8);
+    entry.set("currtpractice", practice);
+    entry.set("maxpractice", 260);
+    entry.set("updata", id % 3 == 0);
+    entry.set("levelup", true);
+    return *training::PositionEntry::from(entry);
+}
+
+// The pictures the pop-up asks for, by name.
+struct Pictures {
+    ui::testing::PictureBook book;
+    Pictures()
+    {
+        fonts::useDefaultFonts();
+        paint(*book.add("weizhixunlianBG", 730, 475, 0), 0x304858);
+        paint(*book.add("qywzxl", 160, 30, 0), 0x806040);
+        paint(*book.add("wzxlItem1", 229, 57, 0), 0x506070);
+        paint(*book.add("wzxlItem2", 229, 57, 0), 0x708090);
+        paint(*book.add("WZqbwz", 68, 19, 0), 0x905030);
+        paint(*book.add("WZtiao", 171, 19, 0), 0x202020);
+        paint(*book.add("WZtiao1", 169, 17, 0), 0x40A040);
+        for (const char* cap : {"jindutiao1", "jindutiao2", "jindutiao3"})
+            paint(*book.add(cap, 8, 17, 0), 0x40C060);
+        paint(*book.add("Vipjiantou", 16, 16, 0), 0xC0A040);
+        for (const char* skin : {"btn2", "Vkclose"})
+            for (const char* state : {"_up", "_over", "_down"})
+                paint(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
+        badge = BitmapData::create(40, 24, true, 0);
+        paint(*badge, 0x2050A0);
+    }
+    std::shared_ptr<BitmapData> badge;
+};
+
+struct PositionScreen {
+    Pictures pictures;
+    platform::FakeClock clock;
+    platform::MainLoop loop {clock};
+    platform::net::HttpLoader http {loop};
+    shell::ObjectPool pool;
+    ui::PictureKit kit {loop, http, pool};
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
+    std::shared_ptr<training::WeiZhiXunLianFrame> frame = std::make_shared<training::WeiZhiXunLianFrame>(kit);
+    RenderTarget target {960, 640};
+    Renderer renderer;
+
+    PositionScreen()
+    {
+        std::vector<training::PositionEntry> entries;
+        for (int id = 1; id <= 15; ++id)
+            entries.push_back(position(id, 20 * id));
+        frame->setValue(entries);
+        frame->cell(0)->drawBG(1);
+        // The badges the loader would bring.
+        for (size_t i = 0; i + 1 < entries.size(); ++i)
+            frame->cell(i)->badge->setBitmapData(pictures.badge);
+        stage->addChild(frame);
+        renderer.render(*stage, target);
+    }
+    training::WZxunLianitem& trained() { return *frame->cell(4); }
+    void draw() { renderer.render(*stage, target); }
+};
+
+void BM_NaiveRedraw(benchmark::State& state)
+{
+    PositionScreen screen;
+    frame_budget::NaiveScreen naive(*screen.stage, screen.trained().txt_practice.get());
+    RenderTarget target(960, 640);
+    bool up = false;
+    const auto start = Clock::now();
+    for (auto _ : state)
+        naive.draw(target.surface(), (up = !up) ? "140/260" : "100/260");
+    record(state, "naive", start);
+}
+BENCHMARK(BM_NaiveRedraw);
+
+// A training's answer: one cell's practice goes from 100 to 140 and back, frame by frame.
+void BM_TrainingFrame(benchmark::State& state)
+{
+    PositionScreen screen;
+    const training::PositionEntry before = position(5, 100);
+    const training::PositionEntry after = position(5, 140);
+    bool up = false;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        up = !up;
+        screen.trained().show(up ? after : before);
+        screen.draw();
+    }
+    record(state, "training", start);
+}
+BENCHMARK(BM_TrainingFrame);
+
+void BM_UnchangedFrame(benchmark::State& state)
+{
+    PositionScreen screen;
+    frame_budget::unchangedFrames(state, screen);
+}
+BENCHMARK(BM_UnchangedFrame);
+
+void BM_WarmFullRedraw(benchmark::State& state)
+{
+    PositionScreen screen;
+    frame_budget::warmFullRedraws(state, screen);
+}
+BENCHMARK(BM_WarmFullRedraw);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return frame_budget::runAndPrint(argc, argv,
+        {{"training frame (typical)", "training", "< 1%"}, {"unchanged frame", "unchanged", "none"},
+            {"warm full redraw", "full", "none"}});
+}
