@@ -2,12 +2,10 @@
 
 #include "data/ClientData.h"
 #include "platform/display/Bitmap.h"
-#include "shell/records/GameConfig.h"
 #include "shell/records/UserConfig.h"
 #include "ui/components/ScreenParts.h"
 #include "ui/components/Toolkit.h"
 #include "ui/kit/PictureKit.h"
-#include "ui/pictures/BitmapDataLoader.h"
 
 namespace items {
 
@@ -64,8 +62,7 @@ void loadIcon(ui::PictureKit& pictures, std::string_view icon, const std::shared
     view->setBitmapData(nullptr);
     if (icon.empty())
         return;
-    if (auto* loader = pictures.bitmapLoader())
-        loader->load(shell::GameConfig::resourcePath + "items/" + std::string(icon), view);
+    pictures.loadLoose("items/" + std::string(icon), view);
 }
 
 } // namespace items
