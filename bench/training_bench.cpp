@@ -1,7 +1,9 @@
 // The training family's frame budget on its busiest screen, the
-// position-training pop-up: the real WeiZhiXunLianFrame with its fifteen
-// cells (badges, names, levels, counts, practice bars), the explanation
-// lines and the buttons, over the veil.
+// position-training pop-up over the player's detail page, as the player
+// sees it: the real WeiZhiXunLianFrame with its fifteen cells (badges,
+// names, levels, counts, practice bars), the explanation lines and the
+// buttons, its veil, and beneath it the real PlayersDetailFrame of the
+// player in focus.
 //
 // The yardstick is the naive redraw: the same screen drawn straight with
 // cairo and pango every frame, nothing kept. Against it: the retained
@@ -9,6 +11,7 @@
 // figure, bar and manual count change: the typical frame), an unchanged
 // frame, and the renderer's full redraw with warm caches. The ratios are
 // printed after the runs.
+#include "modules/squad/PlayersDetailFrame.h"
 #include "modules/training/WeiZhiXunLianFrame.h"
 #include "modules/training/requests.h"
 #include "platform/core/Clock.h"
@@ -76,6 +79,17 @@ struct Pictures {
         for (const char* cap : {"jindutiao1", "jindutiao2", "jindutiao3"})
             paint(*book.add(cap, 8, 17, 0), 0x40C060);
         paint(*book.add("Vipjiantou", 16, 16, 0), 0xC0A040);
+        // The detail page beneath.
+        paint(*book.add("PlayersDetailBmp", 960, 640, 0), 0x283848);
+        paint(*book.add("downBarBG", 912, 76, 0), 0x504870);
+        paint(*book.add("nengLiTiao", 190, 12, 0), 0x60A040);
+        for (const char* name : {"huiseBg", "jinseBg", "lanseBg", "ziseBg", "lvseBg", "anjinBg", "redBg"})
+            paint(*book.add(name, 86, 96, 0), 0x806040);
+        for (const char* name : {"shenyong", "jijia", "yiban", "dimi", "jicha"})
+            paint(*book.add(name, 32, 32, 0), 0x408040);
+        for (const char* skin : {"zhenrongUse", "fanhui", "btn5"})
+            for (const char* state : {"_up", "_over", "_down"})
+                paint(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
         for (const char* skin : {"btn2", "Vkclose"})
             for (const char* state : {"_up", "_over", "_down"})
                 paint(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
@@ -93,6 +107,7 @@ struct PositionScreen {
     shell::ObjectPool pool;
     ui::PictureKit kit {loop, http, pool};
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
+    std::shared_ptr<squad::PlayersDetailFrame> detail = std::make_shared<squad::PlayersDetailFrame>(kit);
     std::shared_ptr<training::WeiZhiXunLianFrame> frame = std::make_shared<training::WeiZhiXunLianFrame>(kit);
     RenderTarget target {960, 640};
     Renderer renderer;
@@ -107,6 +122,16 @@ struct PositionScreen {
         // The badges the loader would bring.
         for (size_t i = 0; i + 1 < entries.size(); ++i)
             frame->cell(i)->badge->setBitmapData(pictures.badge);
+        Value player = Value::object();
+        player.set("playerid", 200002);
+        player.set("physical", 80);
+        player.set("qhlevel", 3);
+        player.set("statusid", 2);
+        player.set("playerComplexScore", 85.25);
+        for (const char* key : {"STlv", "AMRlv", "AMLlv", "AMClv", "MRlv", "MLlv", "MClv"})
+            player.set(key, 8);
+        detail->setValue(player);
+        stage->addChild(detail);
         stage->addChild(frame);
         renderer.render(*stage, target);
     }
