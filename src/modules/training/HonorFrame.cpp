@@ -17,14 +17,16 @@ namespace {
 
 constexpr uint32_t kName = 0xFFE08A;
 constexpr uint32_t kDesc = 0xFFFFFF;
-// Where the pages stand on the stage, under the tab row.
-constexpr double kPageY = 130;
+// Where the pages stand on the stage: the tab row under the title bar and
+// its announcement window, the pages under the tab row.
+constexpr double kPageY = 168;
 constexpr double kTabsX = 30;
-constexpr double kTabsY = 94;
+constexpr double kTabsY = 128;
 
 std::shared_ptr<ui::Tab> makeTab(std::string title, std::shared_ptr<ui::TabContainer> page)
 {
-    return std::make_shared<ui::Tab>(std::move(title), std::move(page), 132, 36, "tab1", 0x009900, 0xFFFFFF);
+    return std::make_shared<ui::Tab>(
+        std::move(title), std::move(page), 132, 36, "tab1", 0x009900, 0xFFFFFF, 16);
 }
 
 } // namespace
@@ -80,21 +82,21 @@ HonorTabCon::HonorTabCon(ui::PictureKit& pictures)
         [&pictures](ui::FixedList& owner) { return std::make_shared<HonorElements>(owner, &pictures); });
     fix->setName(std::string(names::honorCards));
     fix->setX(25);
-    fix->setY(14);
+    fix->setY(4);
     addChild(fix);
 
     btn_prev = ui::DastroComponent::createButton(
-        this, {.x = 380, .y = 362, .width = 29, .height = 40, .skin = "prev", .label = ""});
+        this, {.x = 380, .y = 338, .width = 29, .height = 40, .skin = "prev", .label = ""});
     btn_prev->setName(std::string(names::honorPrev));
-    ui::addPicture(*this, ui::PicConfig::StoragePage_Ex, 425, 364);
-    txt_page = ui::addLabel(*this, "", 0, 372, 16, 0x4A3415, names::honorPage);
+    ui::addPicture(*this, ui::PicConfig::StoragePage_Ex, 425, 340);
+    txt_page = ui::addLabel(*this, "", 0, 348, 16, 0x4A3415, names::honorPage);
     btn_next = ui::DastroComponent::createButton(
-        this, {.x = 551, .y = 362, .width = 29, .height = 40, .skin = "next", .label = ""});
+        this, {.x = 551, .y = 338, .width = 29, .height = 40, .skin = "next", .label = ""});
     btn_next->setName(std::string(names::honorNext));
 
-    ui::addPicture(*this, ui::PicConfig::downBarBG_Ex, 26, 424);
+    ui::addPicture(*this, ui::PicConfig::downBarBG_Ex, 26, 386);
     btn_back = ui::DastroComponent::createButton(
-        this, {.x = 38, .y = 426, .width = 72, .height = 72, .skin = "btn5", .label = ""});
+        this, {.x = 38, .y = 388, .width = 72, .height = 72, .skin = "btn5", .label = ""});
     btn_back->setName(std::string(names::honorBack));
     setValue(1, 1);
 }
