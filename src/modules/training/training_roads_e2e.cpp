@@ -25,8 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -552,6 +554,27 @@ TEST_F(TrainingRoads, PositionTrainingShowsNoLastPlayerWhenItsPositionsAreRefuse
     tap(training::names::positionTrain);
     settle();
     EXPECT_EQ(countOf(4004), 0u);
+}
+
+TEST_F(TrainingRoads, APositionsAnswerOfAnEarlierOpeningChangesNothing)
+{
+    openDetail(R"("4003": {"sequence": [{"reply": )" + positionsReply()
+        + R"(, "fault": {"kind": "delay", "ms": 1200}}, {"reply": {"result": 2}}]})");
+    const std::string id = FacadeCollection::weiZhixunLianFacade().id();
+    const size_t asked = countOf(4003);
+    FacadeCollection::startFacade(id);
+    ASSERT_TRUE(waitFor([&] { return countOf(4003) > asked; }, "the first opening's ask"));
+    // Closed and opened again before the first answer came.
+    FacadeCollection::closerFacade(id);
+    FacadeCollection::startFacade(id);
+    ASSERT_TRUE(waitFor([&] { return countOf(4003) > asked + 1; }, "the second opening's ask"));
+    // The first answer comes late (the pop-up took the busy veil away with the others).
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(waitFor([&] { return idle(); }, "both answers"));
+    kit.stepFrames(2);
+    EXPECT_EQ(positions().cellsShown(), 0u);
+    EXPECT_FALSE(positionMed().target());
+    EXPECT_FALSE(positions().btn_train->enable());
 }
 
 TEST_F(TrainingRoads, PositionEntriesOutsideTheGridAreSkipped)
