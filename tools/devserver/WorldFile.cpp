@@ -80,6 +80,7 @@ Value clubDocument(const Club& club)
     out.set("squad", club.squad.isObject() ? club.squad.clone() : Value(nullptr));
     out.set("onlineClaimed", club.onlineClaimed);
     out.set("onlineReadyAt", double(club.onlineReadyAt));
+    out.set("declaration", club.declaration);
     return out;
 }
 
@@ -174,6 +175,10 @@ public:
                 in["onlineClaimed"], where + ".onlineClaimed", 0, INT32_MAX, out.onlineClaimed)
             || !laterWhole<int64_t>(
                 in["onlineReadyAt"], where + ".onlineReadyAt", 0, int64_t(kMaxWhole), out.onlineReadyAt))
+            return false;
+        // Files written before declarations were kept have none.
+        if (!in["declaration"].isNullish()
+            && !text(in["declaration"], where + ".declaration", out.declaration))
             return false;
         out.lineup = in["lineup"].isNullish() ? Value() : in["lineup"];
         if (in["squad"].isObject())

@@ -230,6 +230,7 @@ TEST(WorldDocument, ReadsBackWhatItWrites)
     club.missions = Value::array({mission});
     club.onlineClaimed = 2;
     club.onlineReadyAt = 1798700000123;
+    club.declaration = "永不言败";
 
     auto read = worldFromDocument(worldDocument(world));
     ASSERT_TRUE(read) << read.error();
@@ -250,6 +251,7 @@ TEST(WorldDocument, ReadsBackWhatItWrites)
     EXPECT_EQ(back.missions[0]["taskId"].toInt32(), 100002);
     EXPECT_EQ(back.onlineClaimed, 2);
     EXPECT_EQ(back.onlineReadyAt, 1798700000123);
+    EXPECT_EQ(back.declaration, "永不言败");
     EXPECT_TRUE(read->byOpenId("web-demo"));
     EXPECT_FALSE(read->byOpenId("web-demo")->club);
     EXPECT_TRUE(read->byName("demo01")->password.matches("demo01"));
@@ -269,6 +271,7 @@ TEST(WorldDocument, AClubOfAnEarlierFileHasNotBeenOfferedMissionsYet)
     EXPECT_TRUE(read->byUuid("u1")->club->missions.isUndefined());
     EXPECT_EQ(read->byUuid("u1")->club->onlineClaimed, 0); // nor its online gifts
     EXPECT_EQ(read->byUuid("u1")->club->onlineReadyAt, 0);
+    EXPECT_EQ(read->byUuid("u1")->club->declaration, ""); // nor a declaration
     auto broken
         = worldFromJson(R"({"format": "tovalo-demo-world", "version": 1, "nextUuid": 2, "nextTeamId": 10002,
         "accounts": [{"uuid": "u1", "username": "", "openid": "x", "club": {"teamId": 10001, "name": "老队",
