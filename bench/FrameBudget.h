@@ -24,10 +24,24 @@ namespace frame_budget {
 
 using Clock = std::chrono::steady_clock;
 
-inline std::map<std::string, std::vector<double>>& runs()
+// The runs of each name: iterations and nanoseconds per iteration.
+struct Run {
+    benchmark::IterationCount iterations;
+    double nanoseconds;
+};
+inline std::map<std::string, std::vector<Run>>& runs()
 {
-    static std::map<std::string, std::vector<double>> byName;
+    static std::map<std::string, std::vector<Run>> byName;
     return byName;
+}
+
+// Fills PICTURE with soft bands of RGB, opaque: a picture the screens ask for
+// by name, made on the spot.
+inline void paintBands(platform::display::BitmapData& picture, uint32_t rgb)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel32(x, y, 0xFF000000u | (rgb + uint32_t(y / 6) * 0x010101u));
 }
 
 // PICTURE as a new cairo image surface (the caller destroys it).
@@ -48,12 +62,21 @@ inline cairo_surface_t* surfaceOf(const platform::display::BitmapData& picture)
 inline void record(benchmark::State& state, const std::string& name, Clock::time_point start)
 {
     if (state.iterations() > 1)
-        runs()[name].push_back(
-            std::chrono::duration<double>(Clock::now() - start).count() * 1e9 / double(state.iterations()));
+        runs()[name].push_back({state.iterations(),
+            std::chrono::duration<double>(Clock::now() - start).count() * 1e9 / double(state.iterations())});
 }
 
-inline double median(std::vector<double> times)
+// The median of the measured runs: those of the most iterations (the
+// repetitions), not the shorter ones that worked out how many to make.
+inline double median(const std::vector<Run>& all)
 {
+    benchmark::IterationCount most = 0;
+    for (const Run& run : all)
+        most = std::max(most, run.iterations);
+    std::vector<double> times;
+    for (const Run& run : all)
+        if (run.iterations == most)
+            times.push_back(run.nanoseconds);
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }

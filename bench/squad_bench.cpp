@@ -38,6 +38,7 @@
 using namespace platform::display;
 using namespace platform::render;
 using frame_budget::Clock;
+using frame_budget::paintBands;
 using frame_budget::record;
 using frame_budget::surfaceOf;
 using platform::Value;
@@ -46,14 +47,6 @@ namespace {
 
 constexpr int kPlayers = 16;
 constexpr int kInSight = 4;
-
-// A picture of soft bands in RGB, opaque.
-void paint(BitmapData& picture, uint32_t rgb)
-{
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel32(x, y, 0xFF000000u | (rgb + uint32_t(y / 6) * 0x010101u));
-}
 
 Value squad()
 {
@@ -79,23 +72,23 @@ struct Pictures {
     Pictures()
     {
         fonts::useDefaultFonts();
-        paint(*book.add("PlayerElementsBmp", 878, 138, 0), 0x305868);
-        paint(*book.add("downBarBG", 912, 76, 0), 0x504870);
+        paintBands(*book.add("PlayerElementsBmp", 878, 138, 0), 0x305868);
+        paintBands(*book.add("downBarBG", 912, 76, 0), 0x504870);
         for (const char* name : {"huiseBg", "jinseBg", "lanseBg", "ziseBg", "lvseBg", "anjinBg", "redBg"})
-            paint(*book.add(name, 86, 96, 0), 0x806040);
+            paintBands(*book.add(name, 86, 96, 0), 0x806040);
         for (const char* name : {"shenyong", "jijia", "yiban", "dimi", "jicha"})
-            paint(*book.add(name, 32, 32, 0), 0x408040);
+            paintBands(*book.add(name, 32, 32, 0), 0x408040);
         for (int type = 1; type <= 4; ++type)
-            paint(*book.add("p_Icon_" + std::to_string(type), 48, 48, 0), 0x704050);
+            paintBands(*book.add("p_Icon_" + std::to_string(type), 48, 48, 0), 0x704050);
         for (const char* skin : {"btn2", "btn5", "zhenrongUse"})
             for (const char* state : {"_up", "_over", "_down"})
-                paint(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
-        paint(*book.add("ButtonNengLiang2", 28, 24, 0), 0xA0A040);
-        paint(*book.add("shang", 28, 24, 0), 0xA04040);
+                paintBands(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
+        paintBands(*book.add("ButtonNengLiang2", 28, 24, 0), 0xA0A040);
+        paintBands(*book.add("shang", 28, 24, 0), 0xA04040);
         head = BitmapData::create(84, 96, true, 0);
-        paint(*head, 0x907060);
+        paintBands(*head, 0x907060);
         flag = BitmapData::create(32, 24, true, 0);
-        paint(*flag, 0x2050A0);
+        paintBands(*flag, 0x2050A0);
     }
     std::shared_ptr<BitmapData> head;
     std::shared_ptr<BitmapData> flag;

@@ -135,6 +135,16 @@ Layer* LayerCache::latest(const display::DisplayObject& node, LayerKey* key)
     return &it->second.layer;
 }
 
+Layer* LayerCache::rekey(const display::DisplayObject& node, const LayerKey& key)
+{
+    auto it = m_entries.find(node.id());
+    if (it == m_entries.end())
+        return nullptr;
+    it->second.key = key;
+    it->second.lastUse = ++m_clock;
+    return &it->second.layer;
+}
+
 Layer* LayerCache::store(const display::DisplayObject& node, const LayerKey& key, Layer layer)
 {
     evict(node.id());

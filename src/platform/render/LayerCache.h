@@ -18,6 +18,8 @@ class DisplayObject;
 
 namespace platform::render {
 
+class DigitCells;
+
 struct LayerKey {
     uint64_t treeVersion = 0;
     // The device transform without its whole-pixel translation, which a
@@ -53,6 +55,9 @@ struct Layer {
         int y = 0;
         double alpha = 1;
     } shown;
+    // A one-line text's glyph cells, kept from frame to frame while only its
+    // digits change; null for anything else.
+    std::shared_ptr<DigitCells> cells;
 };
 
 // Finds the ink and a large opaque rectangle of a finished ARGB raster.
@@ -70,6 +75,9 @@ public:
     // The node's cached layer whatever its key, or null; KEY, when given,
     // gets the key it was kept under.
     Layer* latest(const display::DisplayObject& node, LayerKey* key = nullptr);
+    // The node's layer, changed in place, kept under KEY from now on; null
+    // when the node has none.
+    Layer* rekey(const display::DisplayObject& node, const LayerKey& key);
     // Takes ownership of the surface; null when it did not fit the budget.
     Layer* store(const display::DisplayObject& node, const LayerKey& key, Layer layer);
     // Whether the node was drawn with this key before while nothing was

@@ -6,6 +6,7 @@
 #include "platform/display/TextField.h"
 #include "platform/render/BitmapPainter.h"
 #include "platform/render/DamageTracker.h"
+#include "platform/render/DigitCells.h"
 #include "platform/render/DirectTarget.h"
 #include "platform/render/FilterEffects.h"
 #include "platform/render/GraphicsPainter.h"
@@ -346,7 +347,7 @@ std::optional<Layer> Renderer::rasterizeOwnDrawing(DisplayObject& node, const Ma
     }
     cairo_destroy(lc);
     cairo_surface_flush(surface);
-    Layer made {surface, int(area.x), int(area.y), m.tx, m.ty, {}, {}, {}};
+    Layer made {surface, int(area.x), int(area.y), m.tx, m.ty, {}, {}, {}, {}};
     measureRaster(made);
     return made;
 }
@@ -386,8 +387,8 @@ bool Renderer::drawCachedContent(cairo_t* cr, DisplayObject& node, const Matrix&
     return true;
 }
 
-std::optional<Layer> Renderer::repaintDigits(
-    const Layer& before, const LayerKey& beforeKey, TextField& field, const Matrix& m, PixelBox& redrawn)
+std::optional<Rectangle> Renderer::digitsOnlyArea(
+    const Layer& before, const LayerKey& beforeKey, TextField& field, const Matrix& m)
 {
     const auto& change = field.digitChange();
     const LayerKey key = ownDrawingKey(field.treeVersion(), m);
@@ -398,11 +399,60 @@ std::optional<Layer> Renderer::repaintDigits(
     LayerKey placed = beforeKey;
     placed.treeVersion = key.treeVersion;
     const Rectangle area = m.transformRect(ownDrawingBounds(field)).inflated(1, 1).roundedOut();
-    const int width = cairo_image_surface_get_width(before.surface);
-    const int height = cairo_image_surface_get_height(before.surface);
-    if (!(placed == key) || area.width != width || area.height != height
+    if (!(placed == key) || area.width != cairo_image_surface_get_width(before.surface)
+        || area.height != cairo_image_surface_get_height(before.surface)
         || !(area.intersection(m_surfaceRect) == area))
         return std::nullopt;
+    return area;
+}
+
+bool Renderer::patchDigits(Layer& before, const LayerKey& beforeKey, TextField& field, const LeafChange& leaf,
+    std::vector<Rectangle>& damage)
+{
+    if (!before.cells)
+        return false;
+    const std::optional<Rectangle> area = digitsOnlyArea(before, beforeKey, field, leaf.toDevice);
+    // The raster must stand where it shows.
+    if (!area || int(area->x) != before.shown.x || int(area->y) != before.shown.y)
+        return false;
+    PixelBox changed;
+    if (!before.cells->patch(field, before.surface, changed))
+        return false;
+    ++m_stats.digitsPatched;
+    ++m_stats.contentsNarrowed;
+    if (!changed.isEmpty()) {
+        const PixelBox& ink = before.ink;
+        if (ink.isEmpty()) {
+            before.ink = changed;
+        } else {
+            const int x1 = std::min(ink.x, changed.x), y1 = std::min(ink.y, changed.y);
+            const int x2 = std::max(ink.x + ink.width, changed.x + changed.width);
+            const int y2 = std::max(ink.y + ink.height, changed.y + changed.height);
+            before.ink = {x1, y1, x2 - x1, y2 - y1};
+        }
+        const PixelBox& opaque = before.opaque;
+        if (!opaque.isEmpty() && changed.x < opaque.x + opaque.width && opaque.x < changed.x + changed.width
+            && changed.y < opaque.y + opaque.height && opaque.y < changed.y + changed.height)
+            before.opaque = {};
+    }
+    damage[leaf.damageAt] = changed.isEmpty()
+        ? Rectangle {}
+        : Rectangle {area->x + changed.x, area->y + changed.y, double(changed.width), double(changed.height)};
+    damage[leaf.damageAt + 1] = {};
+    m_contents.rekey(field, ownDrawingKey(field.treeVersion(), leaf.toDevice));
+    return true;
+}
+
+std::optional<Layer> Renderer::repaintDigits(
+    const Layer& before, const LayerKey& beforeKey, TextField& field, const Matrix& m, PixelBox& redrawn)
+{
+    const std::optional<Rectangle> found = digitsOnlyArea(before, beforeKey, field, m);
+    if (!found)
+        return std::nullopt;
+    const Rectangle area = *found;
+    const int width = int(area.width);
+    const int height = int(area.height);
+    const auto& change = field.digitChange();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_surface_flush(before.surface);
     cairo_surface_flush(surface);
@@ -437,7 +487,7 @@ std::optional<Layer> Renderer::repaintDigits(
     cairo_surface_flush(surface);
     ++m_stats.digitsRepainted;
     redrawn = {int(band.x), int(band.y), int(band.width), int(band.height)};
-    Layer made {surface, int(area.x), int(area.y), m.tx, m.ty, {}, {}, {}};
+    Layer made {surface, int(area.x), int(area.y), m.tx, m.ty, {}, {}, {}, {}};
     measureRaster(made);
     return made;
 }
@@ -455,10 +505,43 @@ void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectang
     const std::optional<uint64_t> version = ownDrawingVersion(node, empty);
     if (!version || empty)
         return;
+    // A leaf that only moved by whole pixels shows its raster as it is: it
+    // changes the screen only where that raster has ink, where it was and
+    // where it is.
+    if (ownDrawingKey(*version, leaf.toDevice) == beforeKey) {
+        const PixelBox& ink = before->ink;
+        const auto inkAt = [&ink](int x, int y) {
+            return ink.isEmpty()
+                ? Rectangle {}
+                : Rectangle {double(x + ink.x), double(y + ink.y), double(ink.width), double(ink.height)};
+        };
+        const int x = before->originX + int(std::lround(leaf.toDevice.tx - before->tx));
+        const int y = before->originY + int(std::lround(leaf.toDevice.ty - before->ty));
+        damage[leaf.damageAt] = damage[leaf.damageAt].intersection(inkAt(before->shown.x, before->shown.y));
+        damage[leaf.damageAt + 1] = damage[leaf.damageAt + 1].intersection(inkAt(x, y));
+        ++m_stats.contentsNarrowed;
+        return;
+    }
     std::optional<Layer> after;
     PixelBox redrawn;
-    if (node.kind() == DisplayObject::Kind::Text)
-        after = repaintDigits(*before, beforeKey, static_cast<TextField&>(node), leaf.toDevice, redrawn);
+    if (node.kind() == DisplayObject::Kind::Text) {
+        auto& field = static_cast<TextField&>(node);
+        if (patchDigits(*before, beforeKey, field, leaf, damage))
+            return;
+        after = repaintDigits(*before, beforeKey, field, leaf.toDevice, redrawn);
+        // The glyph cells, kept from the raster just drawn, let the next
+        // ticks patch it.
+        if (after) {
+            const Matrix toRaster
+                = leaf.toDevice.concat(Matrix::translation(-after->originX, -after->originY));
+            std::shared_ptr<DigitCells> cells = before->cells;
+            if (!cells)
+                cells = DigitCells::make(field, toRaster, cairo_image_surface_get_width(after->surface),
+                    cairo_image_surface_get_height(after->surface));
+            if (cells && cells->keep(field, after->surface))
+                after->cells = std::move(cells);
+        }
+    }
     if (!after)
         after = rasterizeOwnDrawing(node, leaf.toDevice);
     if (!after)
@@ -554,7 +637,7 @@ void Renderer::drawLayer(cairo_t* cr, DisplayObject& node, const Matrix& m, cons
         cairo_surface_flush(fresh);
         for (const BitmapFilter& f : node.filters())
             applyFilter(fresh, f, m_deviceScale);
-        made = {fresh, int(area.x), int(area.y), m.tx, m.ty, {}, {}, {}};
+        made = {fresh, int(area.x), int(area.y), m.tx, m.ty, {}, {}, {}, {}};
         measureRaster(made);
         layer = &made;
     }

@@ -55,6 +55,7 @@ public:
         size_t contentsReused = 0; // leaves blitted from their cache
         size_t contentsNarrowed = 0; // changed leaves redrawn only where their pixels differ
         size_t digitsRepainted = 0; // texts whose new raster redrew only the lines of their new digits
+        size_t digitsPatched = 0; // texts whose raster took its new digits from kept cells, nothing drawn
     };
     const Stats& lastStats() const { return m_stats; }
     const LayerCache& layers() const { return m_layers; }
@@ -75,6 +76,16 @@ private:
     // A leaf's own drawing at the transform, as a raster to keep; nothing
     // when it is too big or reaches off the surface.
     std::optional<Layer> rasterizeOwnDrawing(display::DisplayObject& node, const display::Matrix& toDevice);
+    // Where the raster of a changed text stands (device pixels) when BEFORE,
+    // the one on show, stands for it but for the digits changed since it was
+    // made: the same transform but for a whole-pixel move, the same size.
+    std::optional<display::Rectangle> digitsOnlyArea(const Layer& before, const LayerKey& beforeKey,
+        display::TextField& field, const display::Matrix& toDevice);
+    // Puts a ticking text's new digits into BEFORE, the raster on show, from
+    // its kept glyph cells, and narrows the leaf's damage to the pixels that
+    // changed; false (nothing done) when the cells cannot tell them all.
+    bool patchDigits(Layer& before, const LayerKey& beforeKey, display::TextField& field,
+        const LeafChange& leaf, std::vector<display::Rectangle>& damage);
     // A changed text's new raster made from BEFORE, the one on show, when
     // only digits changed since it was made: the band of lines that hold
     // them drawn again, the rest copied; nothing when that does not apply.

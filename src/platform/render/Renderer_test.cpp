@@ -405,3 +405,130 @@ TEST(Renderer, ATickingTextDrawsAgainOnlyTheLineOfItsDigits)
     EXPECT_EQ(f.renderer.lastStats().digitsRepainted, 0u);
     EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
 }
+
+// Count-downs of several kinds tick through a few minutes: after the first
+// ticks their rasters take the new digits from kept glyph cells, with
+// nothing drawn, and every frame matches a fresh one.
+TEST(Renderer, ATickingCountDownPatchesItsDigitsFromKeptCellsAndMatchesAFreshFrame)
+{
+    struct Case {
+        const char* what;
+        const char* prefix;
+        double size;
+        bool bold;
+        int windowWidth; // 0: the stage's own size
+        double fieldScale;
+        bool patches; // whether its ticks are expected to patch
+    };
+    const Case cases[] = {
+        {"a bold clock", "", 14, true, 0, 1, true},
+        {"after Chinese", "剩余 ", 20, false, 0, 1, true},
+        {"small", "能量 ", 12, false, 0, 1, true},
+        {"at a window scale", "", 14, true, 480, 1, true},
+        {"a scaled field", "", 18, false, 0, 1.5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        if (c.windowWidth)
+            f.stage->setWindowSize(c.windowWidth, c.windowWidth * 2 / 3, 1);
+        f.stage->setBackgroundColor(0x406080);
+        f.stage->addChild(square(20, 20, 160, 0x808000));
+        auto clock = clockText(std::string(c.prefix) + "00:04:00");
+        TextFormat format;
+        format.size = c.size;
+        format.bold = c.bold;
+        format.color = 0xFFE0A0;
+        clock->setDefaultTextFormat(format);
+        clock->setScaleX(c.fieldScale);
+        clock->setScaleY(c.fieldScale);
+        clock->setText(std::string(c.prefix) + "00:04:00");
+        f.stage->addChild(clock);
+        f.draw();
+        size_t patched = 0;
+        for (int left = 239; left >= 0; --left) {
+            char text[16];
+            std::snprintf(text, sizeof text, "00:%02d:%02d", left / 60, left % 60);
+            clock->setText(std::string(c.prefix) + text);
+            f.draw();
+            patched += f.renderer.lastStats().digitsPatched;
+            if (left % 7 == 0 || left < 3) {
+                ASSERT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2) << text;
+            }
+        }
+        if (c.patches) {
+            EXPECT_GT(patched, 150u) << "most ticks patch";
+        }
+        // A change of more than digits lays the text out and draws it anew.
+        clock->setText("已结束");
+        f.draw();
+        EXPECT_EQ(f.renderer.lastStats().digitsPatched, 0u);
+        EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
+    }
+}
+
+// A raster whose cells show only some digits cannot tell others: those
+// ticks draw the digits again, and a text of several lines is never patched.
+TEST(Renderer, DigitsNoCellWasKeptForAreDrawnAgain)
+{
+    Frame f;
+    f.stage->setBackgroundColor(0x203040);
+    auto clock = clockText("00:59");
+    f.stage->addChild(clock);
+    f.draw();
+    clock->setText("00:58");
+    f.draw();
+    EXPECT_EQ(f.renderer.lastStats().digitsRepainted, 1u) << "the first tick has no cells yet";
+    clock->setText("00:57");
+    f.draw();
+    EXPECT_EQ(f.renderer.lastStats().digitsRepainted, 1u) << "57 never showed with cells";
+    clock->setText("00:58");
+    f.draw();
+    EXPECT_EQ(f.renderer.lastStats().digitsPatched, 1u) << "58 showed with cells";
+    clock->setText("00:17");
+    f.draw();
+    EXPECT_EQ(f.renderer.lastStats().digitsPatched, 0u) << "never showed";
+    EXPECT_EQ(f.renderer.lastStats().digitsRepainted, 1u);
+    EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
+
+    auto lines = clockText("比赛\n00:59");
+    lines->setMultiline(true);
+    lines->setY(100);
+    lines->setHeight(80);
+    f.stage->addChild(lines);
+    f.draw();
+    for (const char* text : {"比赛\n00:58", "比赛\n00:59", "比赛\n00:58"}) {
+        lines->setText(text);
+        f.draw();
+        EXPECT_EQ(f.renderer.lastStats().digitsPatched, 0u);
+        EXPECT_EQ(f.renderer.lastStats().digitsRepainted, 1u);
+    }
+    EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
+}
+
+// A text scrolling through a window (an announcement) keeps its raster: each
+// step redraws where its ink was and where it is, and draws no glyph.
+TEST(Renderer, AScrollingTextKeepsItsRasterAndRedrawsOnlyWhereItsInkGoes)
+{
+    Frame f;
+    f.stage->setBackgroundColor(0x203040);
+    auto window = std::make_shared<Sprite>();
+    window->setX(100);
+    window->setY(200);
+    window->setScrollRect(Rectangle {0, 0, 400, 45});
+    f.stage->addChild(window);
+    auto line = clockText("今晚八点维护 Maintenance at 20:00");
+    line->setAutoSize(AutoSize::Left);
+    line->setX(300);
+    line->setY(8);
+    window->addChild(line);
+    f.draw();
+    for (int step = 0; step < 12; ++step) {
+        line->setX(line->x() - 3);
+        const auto damage = f.draw();
+        EXPECT_EQ(f.renderer.lastStats().contentsDrawn, 0u) << "no glyph drawn";
+        EXPECT_LE(area(damage), 400.0 * 30.0) << "within the window, on the line's rows";
+        EXPECT_GT(area(damage), 0.0);
+    }
+    EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
+}

@@ -1,0 +1,261 @@
+#include "platform/render/DigitCells.h"
+
+#include "platform/display/TextLayout.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace platform::render {
+
+using namespace display;
+
+namespace {
+
+// Ink reaches a pixel past its outline for antialiasing, and a glyph may be
+// put up to half a pixel off its place when it is drawn at whole pixels.
+constexpr int kInkMargin = 1;
+// The first and last cells reach this far past the line's ends; beyond
+// them no glyph may reach, and the raster stays as it is.
+constexpr int kEndReach = 3 + kInkMargin;
+
+} // namespace
+
+DigitCells::DigitCells(const Matrix& toRaster, int width, int height)
+    : m_toRaster(toRaster)
+    , m_width(width)
+    , m_height(height)
+{
+}
+
+std::shared_ptr<DigitCells> DigitCells::make(
+    const TextField& field, const Matrix& toRaster, int width, int height)
+{
+    if (toRaster.b != 0 || toRaster.c != 0 || !(toRaster.a > 0) || !(toRaster.d > 0) || width <= 0
+        || height <= 0)
+        return nullptr;
+    std::shared_ptr<DigitCells> cells(new DigitCells(toRaster, width, height));
+    std::vector<Glyph> glyphs;
+    if (!cells->read(field, glyphs))
+        return nullptr;
+    for (size_t i = 0; i < glyphs.size(); ++i)
+        if (!cells->inkFits(glyphs, i))
+            return nullptr;
+    return cells;
+}
+
+bool DigitCells::read(const TextField& field, std::vector<Glyph>& glyphs) const
+{
+    glyphs.clear();
+    if (field.hasFocus())
+        return false;
+    const TextLayout& layout = field.layout();
+    if (layout.lines().size() != 1 || layout.paragraphs().size() != 1)
+        return false;
+    const TextLayout::Paragraph& p = layout.paragraphs()[0];
+    PangoLayoutIter* iter = pango_layout_get_iter(p.layout);
+    PangoRectangle logical;
+    pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+    pango_layout_iter_free(iter);
+    if (!line)
+        return false;
+    // Where the painter puts the line's origin, in the field's coordinates.
+    const double base = TextField::kGutter - field.scrollH() + p.x + logical.x / double(PANGO_SCALE);
+    const auto column = [&](double x) { return m_toRaster.a * x + m_toRaster.tx; };
+    const char* text = pango_layout_get_text(p.layout);
+    int runX = 0;
+    for (GSList* r = line->runs; r; r = r->next) {
+        const auto* run = static_cast<const PangoGlyphItem*>(r->data);
+        const PangoItem* item = run->item;
+        const PangoGlyphString* string = run->glyphs;
+        // One glyph per character, left to right.
+        if (item->analysis.level % 2 != 0 || string->num_glyphs != item->num_chars)
+            return false;
+        int byte = item->offset;
+        int glyphX = 0;
+        for (int i = 0; i < string->num_glyphs; ++i) {
+            const PangoGlyphInfo& info = string->glyphs[i];
+            if (!info.attr.is_cluster_start || item->offset + string->log_clusters[i] != byte)
+                return false;
+            const char* at = text + byte;
+            byte = int(g_utf8_next_char(at) - text);
+            Glyph glyph;
+            glyph.character = g_utf8_get_char(at);
+            glyph.left = int(std::lround(column(base + (runX + glyphX) / double(PANGO_SCALE))));
+            glyph.right = int(
+                std::lround(column(base + (runX + glyphX + info.geometry.width) / double(PANGO_SCALE))));
+            PangoRectangle ink;
+            pango_font_get_glyph_extents(item->analysis.font, info.glyph, &ink, nullptr);
+            const double origin = base + (runX + glyphX + info.geometry.x_offset) / double(PANGO_SCALE);
+            if (ink.width > 0 && ink.height > 0) {
+                glyph.inkLeft = int(std::floor(column(origin + ink.x / double(PANGO_SCALE)))) - kInkMargin;
+                glyph.inkRight
+                    = int(std::ceil(column(origin + (ink.x + ink.width) / double(PANGO_SCALE)))) + kInkMargin;
+            } else {
+                glyph.inkLeft = glyph.inkRight = glyph.left;
+            }
+            glyphX += info.geometry.width;
+            glyphs.push_back(glyph);
+        }
+        runX += glyphX;
+    }
+    if (glyphs.empty())
+        return false;
+    // The cells run from one glyph's place to the next; the first and last
+    // reach a little past the line's ends.
+    for (size_t i = 0; i + 1 < glyphs.size(); ++i)
+        glyphs[i].right = glyphs[i + 1].left;
+    glyphs.front().left = std::max(0, glyphs.front().left - kEndReach);
+    glyphs.back().right = std::min(m_width, glyphs.back().right + kEndReach);
+    for (const Glyph& glyph : glyphs)
+        if (glyph.right < glyph.left || glyph.left < 0 || glyph.right > m_width)
+            return false;
+    return true;
+}
+
+bool DigitCells::inkFits(const std::vector<Glyph>& glyphs, size_t i) const
+{
+    const Glyph& glyph = glyphs[i];
+    if (glyph.inkLeft == glyph.inkRight)
+        return true;
+    // Past the raster's edges there is nothing to spoil.
+    int low = glyphs[i > 0 ? i - 1 : 0].left;
+    int high = glyphs[std::min(i + 1, glyphs.size() - 1)].right;
+    if (low == 0)
+        low = INT_MIN;
+    if (high == m_width)
+        high = INT_MAX;
+    return glyph.inkLeft >= low && glyph.inkRight <= high;
+}
+
+DigitCells::TileKey DigitCells::keyOf(const std::vector<Glyph>& glyphs, size_t cell) const
+{
+    // A neighbour counts only when its ink reaches into the cell.
+    const Glyph& self = glyphs[cell];
+    const bool before = cell > 0 && glyphs[cell - 1].inkRight > self.left
+        && glyphs[cell - 1].inkLeft != glyphs[cell - 1].inkRight;
+    const bool after = cell + 1 < glyphs.size() && glyphs[cell + 1].inkLeft < self.right
+        && glyphs[cell + 1].inkLeft != glyphs[cell + 1].inkRight;
+    return {uint32_t(cell), before ? glyphs[cell - 1].character : 0, self.character,
+        after ? glyphs[cell + 1].character : 0};
+}
+
+bool DigitCells::keep(const TextField& field, cairo_surface_t* raster)
+{
+    if (cairo_image_surface_get_width(raster) != m_width || cairo_image_surface_get_height(raster) != m_height
+        || !read(field, m_scratch))
+        return false;
+    for (size_t i = 0; i < m_scratch.size(); ++i)
+        if (!inkFits(m_scratch, i))
+            return false;
+    // Cells elsewhere than before keep nothing of the old ones.
+    const auto sameCells
+        = [](const Glyph& a, const Glyph& b) { return a.left == b.left && a.right == b.right; };
+    if (m_shown.size() != m_scratch.size()
+        || !std::equal(m_shown.begin(), m_shown.end(), m_scratch.begin(), sameCells)) {
+        m_tiles.clear();
+        m_tileBytes = 0;
+    }
+    size_t adding = 0;
+    for (size_t i = 0; i < m_scratch.size(); ++i)
+        if (!m_tiles.count(keyOf(m_scratch, i)))
+            adding += size_t(m_scratch[i].right - m_scratch[i].left) * size_t(m_height) * sizeof(uint32_t);
+    if (m_tileBytes + adding > kTileBudget) {
+        m_tiles.clear();
+        m_tileBytes = 0;
+    }
+    cairo_surface_flush(raster);
+    const unsigned char* pixels = cairo_image_surface_get_data(raster);
+    const int stride = cairo_image_surface_get_stride(raster);
+    for (size_t i = 0; i < m_scratch.size(); ++i) {
+        const Glyph& glyph = m_scratch[i];
+        const int width = glyph.right - glyph.left;
+        if (width == 0)
+            continue;
+        std::vector<uint32_t>& tile = m_tiles[keyOf(m_scratch, i)];
+        m_tileBytes -= tile.size() * sizeof(uint32_t);
+        tile.resize(size_t(width) * size_t(m_height));
+        for (int y = 0; y < m_height; ++y)
+            std::memcpy(tile.data() + size_t(y) * size_t(width),
+                pixels + size_t(y) * size_t(stride) + size_t(glyph.left) * sizeof(uint32_t),
+                size_t(width) * sizeof(uint32_t));
+        m_tileBytes += tile.size() * sizeof(uint32_t);
+    }
+    m_shown.swap(m_scratch);
+    return true;
+}
+
+bool DigitCells::patch(const TextField& field, cairo_surface_t* raster, PixelBox& changed)
+{
+    changed = {};
+    if (cairo_image_surface_get_width(raster) != m_width || cairo_image_surface_get_height(raster) != m_height
+        || !read(field, m_scratch) || m_scratch.size() != m_shown.size())
+        return false;
+    const size_t n = m_scratch.size();
+    // The cells a changed glyph can reach: its own and its neighbours'.
+    std::vector<char> touched(n, 0);
+    bool any = false;
+    for (size_t i = 0; i < n; ++i) {
+        if (m_scratch[i].left != m_shown[i].left || m_scratch[i].right != m_shown[i].right)
+            return false;
+        if (m_scratch[i].character == m_shown[i].character)
+            continue;
+        if (!inkFits(m_scratch, i))
+            return false;
+        for (size_t j = i > 0 ? i - 1 : 0; j <= std::min(i + 1, n - 1); ++j)
+            touched[j] = 1;
+        any = true;
+    }
+    if (!any) {
+        m_shown.swap(m_scratch);
+        return true;
+    }
+    std::vector<const std::vector<uint32_t>*> tiles(n, nullptr);
+    for (size_t j = 0; j < n; ++j) {
+        if (!touched[j] || m_scratch[j].right == m_scratch[j].left)
+            continue;
+        const auto found = m_tiles.find(keyOf(m_scratch, j));
+        if (found == m_tiles.end())
+            return false;
+        tiles[j] = &found->second;
+    }
+    cairo_surface_flush(raster);
+    unsigned char* pixels = cairo_image_surface_get_data(raster);
+    const int stride = cairo_image_surface_get_stride(raster);
+    int x1 = m_width, y1 = m_height, x2 = 0, y2 = 0;
+    for (size_t j = 0; j < n; ++j) {
+        if (!tiles[j])
+            continue;
+        const Glyph& glyph = m_scratch[j];
+        const int width = glyph.right - glyph.left;
+        for (int y = 0; y < m_height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(stride)) + glyph.left;
+            const uint32_t* from = tiles[j]->data() + size_t(y) * size_t(width);
+            if (std::equal(from, from + width, row))
+                continue;
+            int first = 0;
+            while (row[first] == from[first])
+                ++first;
+            int last = width - 1;
+            while (row[last] == from[last])
+                --last;
+            std::copy(from + first, from + last + 1, row + first);
+            x1 = std::min(x1, glyph.left + first);
+            x2 = std::max(x2, glyph.left + last + 1);
+            y1 = std::min(y1, y);
+            y2 = std::max(y2, y + 1);
+        }
+    }
+    cairo_surface_mark_dirty(raster);
+    if (x2 > x1)
+        changed = {x1, y1, x2 - x1, y2 - y1};
+    m_shown.swap(m_scratch);
+    return true;
+}
+
+} // namespace platform::render

@@ -1,0 +1,97 @@
+// The glyph cells of a one-line text's kept raster, so that a tick that only
+// puts other digits in place (a count-down, a score) patches the raster from
+// pixels kept from earlier frames instead of drawing glyphs again.
+//
+// The raster's columns along the line are cut into one cell per glyph, at
+// the glyphs' places (the first and last reaching a little past the line's
+// ends). When every glyph's ink (with a margin for
+// antialiasing and rounding) stays within its own cell and its two
+// neighbours', what a cell shows depends only on its own character and those
+// of the neighbours whose ink reaches into it: each cell's pixels, kept under
+// those characters, are the pixels the painter drew there, and any later
+// frame with the same ones shows them again. A tile is only ever taken from a raster drawn by the
+// painter, so a patched raster holds exactly the pixels a drawn one would.
+//
+//   auto cells = DigitCells::make(field, toRaster, width, height);
+//   cells->keep(field, raster);                  // after the painter drew RASTER
+//   if (!cells->patch(field, raster, changed))   // next tick: false when a tile is missing
+//       ...draw it, then keep() again
+#pragma once
+
+#include "platform/display/Matrix.h"
+#include "platform/display/TextField.h"
+#include "platform/render/LayerCache.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace platform::render {
+
+class DigitCells {
+public:
+    // What the kept pixels of one raster may take at most; past it they are
+    // dropped and kept again from the next rasters drawn.
+    static constexpr size_t kTileBudget = size_t(1) << 20;
+
+    // The cells of FIELD's raster (WIDTH x HEIGHT, drawn through TO_RASTER,
+    // the device transform moved to the raster's corner); null when the
+    // text does not lend itself: more than one line, a focus (caret or
+    // selection), a turned or mirrored transform, clusters of several
+    // characters or glyphs, or ink reaching past the neighbouring cells.
+    static std::shared_ptr<DigitCells> make(
+        const display::TextField& field, const display::Matrix& toRaster, int width, int height);
+
+    // Keeps every cell of RASTER, which the painter just drew of FIELD as it
+    // is now. False when the field's glyphs no longer fit these cells.
+    bool keep(const display::TextField& field, cairo_surface_t* raster);
+    // Patches RASTER, which shows the characters kept last, to show FIELD's
+    // characters now from kept cells; CHANGED gets the pixels that differ
+    // (empty when none do). False, with RASTER untouched, when a cell it
+    // needs was never kept or a new glyph's ink reaches too far.
+    bool patch(const display::TextField& field, cairo_surface_t* raster, PixelBox& changed);
+
+    size_t tileBytes() const { return m_tileBytes; }
+
+private:
+    struct Glyph {
+        char32_t character = 0;
+        int left = 0; // its cell's columns, [left, right)
+        int right = 0;
+        int inkLeft = 0; // its ink's columns with the margin, [inkLeft, inkRight)
+        int inkRight = 0;
+    };
+    struct TileKey {
+        uint32_t cell;
+        char32_t before, self, after;
+        bool operator==(const TileKey&) const = default;
+    };
+    struct TileHash {
+        size_t operator()(const TileKey& k) const
+        {
+            return (size_t(k.cell) * 0x9E3779B1u) ^ (size_t(k.before) << 1) ^ (size_t(k.self) << 21)
+                ^ (size_t(k.after) << 42);
+        }
+    };
+
+    DigitCells(const display::Matrix& toRaster, int width, int height);
+    // The glyphs of FIELD's line with their cells and ink; false when the
+    // text does not lend itself.
+    bool read(const display::TextField& field, std::vector<Glyph>& glyphs) const;
+    // Whether glyph I's ink stays within the cells of its neighbours.
+    bool inkFits(const std::vector<Glyph>& glyphs, size_t i) const;
+    TileKey keyOf(const std::vector<Glyph>& glyphs, size_t cell) const;
+
+    display::Matrix m_toRaster;
+    int m_width;
+    int m_height;
+    std::vector<Glyph> m_shown; // what the raster shows
+    std::vector<Glyph> m_scratch;
+    std::unordered_map<TileKey, std::vector<uint32_t>, TileHash> m_tiles;
+    size_t m_tileBytes = 0;
+};
+
+} // namespace platform::render
