@@ -2,6 +2,7 @@
 
 #include "platform/display/Fonts.h"
 #include "platform/display/HtmlText.h"
+#include "platform/display/detail/ShapeFromParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -310,9 +311,11 @@ bool TextLayout::updateDigits(const Input& in)
                     return false;
                 PangoGlyphString* fresh = pango_glyph_string_new();
                 shaped.swaps.push_back({run->glyphs, fresh, item, size_t(lineOfChar(p.firstChar + charAt))});
-                // The layout shapes each run just so (pango's own line building).
-                pango_shape_item(const_cast<PangoItem*>(item), utf8.c_str(), int(utf8.size()),
-                    const_cast<PangoLogAttr*>(attrs + charAt), fresh, flags);
+                // The layout shapes each run just so (pango's own line
+                // building), when its characters' parts do not tell.
+                if (!detail::shapeFromParts(*item, utf8.c_str(), flags, *fresh))
+                    pango_shape_item(const_cast<PangoItem*>(item), utf8.c_str(), int(utf8.size()),
+                        const_cast<PangoLogAttr*>(attrs + charAt), fresh, flags);
                 if (!takesTheSameRoom(*run->glyphs, *fresh, *item))
                     return false;
             }
