@@ -198,7 +198,8 @@ bool DigitCells::patch(const TextField& field, cairo_surface_t* raster, PixelBox
         return false;
     const size_t n = m_scratch.size();
     // The cells a changed glyph can reach: its own and its neighbours'.
-    std::vector<char> touched(n, 0);
+    std::vector<char>& touched = m_touched;
+    touched.assign(n, 0);
     bool any = false;
     for (size_t i = 0; i < n; ++i) {
         if (m_scratch[i].left != m_shown[i].left || m_scratch[i].right != m_shown[i].right)
@@ -215,7 +216,8 @@ bool DigitCells::patch(const TextField& field, cairo_surface_t* raster, PixelBox
         m_shown.swap(m_scratch);
         return true;
     }
-    std::vector<const std::vector<uint32_t>*> tiles(n, nullptr);
+    std::vector<const std::vector<uint32_t>*>& tiles = m_found;
+    tiles.assign(n, nullptr);
     for (size_t j = 0; j < n; ++j) {
         if (!touched[j] || m_scratch[j].right == m_scratch[j].left)
             continue;

@@ -90,6 +90,8 @@ private:
     int m_height;
     std::vector<Glyph> m_shown; // what the raster shows
     std::vector<Glyph> m_scratch;
+    std::vector<char> m_touched; // per cell, for patch()
+    std::vector<const std::vector<uint32_t>*> m_found;
     std::unordered_map<TileKey, std::vector<uint32_t>, TileHash> m_tiles;
     size_t m_tileBytes = 0;
 };

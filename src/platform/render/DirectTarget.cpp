@@ -119,6 +119,23 @@ bool DirectTarget::paint(const display::BitmapData& bitmap, double x, double y, 
     return done;
 }
 
+bool DirectTarget::fill(const display::Rectangle& rect, uint32_t rgb)
+{
+    if (!usable() || !isWhole(rect.x) || !isWhole(rect.y) || !isWhole(rect.width) || !isWhole(rect.height))
+        return false;
+    if (rect.isEmpty())
+        return true;
+    const pixman_color_t colour {uint16_t(((rgb >> 16) & 0xFF) * 257), uint16_t(((rgb >> 8) & 0xFF) * 257),
+        uint16_t((rgb & 0xFF) * 257), 0xFFFF};
+    const int x = int(std::lround(rect.x)), y = int(std::lround(rect.y));
+    const int width = int(std::lround(rect.width)), height = int(std::lround(rect.height));
+    const pixman_box32_t box {x, y, x + width, y + height};
+    cairo_surface_flush(m_surface);
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, m_image, &colour, 1, &box);
+    cairo_surface_mark_dirty_rectangle(m_surface, x, y, width, height);
+    return true;
+}
+
 bool DirectTarget::paintImage(
     pixman_image_t* source, const PixelBox& ink, const PixelBox& opaque, double x, double y, double alpha)
 {

@@ -60,6 +60,10 @@ public:
     // paste and cairo must do it.
     bool paint(const Layer& layer, double x, double y, double alpha);
     bool paint(const display::BitmapData& bitmap, double x, double y, double alpha);
+    // Sets the pixels of RECT (device pixels) within the clip to the opaque
+    // colour RGB, as cairo's source operator would; false (nothing done)
+    // when the rectangle is off whole pixels or the target unusable.
+    bool fill(const display::Rectangle& rect, uint32_t rgb);
 
 private:
     bool paintImage(pixman_image_t* source, const PixelBox& ink, const PixelBox& opaque, double x, double y,

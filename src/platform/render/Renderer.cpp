@@ -190,23 +190,35 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
         clipBox = clipBox.unionWith(r);
     }
     cairo_clip(cr);
-    // The letterbox bars, then the stage's own area: each pixel filled once.
+    // The letterbox bars, then the stage's own area: each pixel filled once,
+    // straight into the pixels where the area lies on whole pixels.
     const Rectangle stageArea = m_stageToDevice.transformRect(stage.visibleRect());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_rectangle(cr, 0, 0, m_surfaceRect.width, m_surfaceRect.height);
-    cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
-    cairo_fill(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    detail::setSourceRgb(cr, stage.backgroundColor(), 1);
-    cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
-    cairo_fill(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
-    cairo_clip(cr);
     DirectTarget direct(target.surface());
     direct.clipTo(rects);
+    const Rectangle bars[] = {{0, 0, m_surfaceRect.width, stageArea.y},
+        {0, stageArea.y + stageArea.height, m_surfaceRect.width,
+            m_surfaceRect.height - stageArea.y - stageArea.height},
+        {0, stageArea.y, stageArea.x, stageArea.height},
+        {stageArea.x + stageArea.width, stageArea.y, m_surfaceRect.width - stageArea.x - stageArea.width,
+            stageArea.height}};
+    bool filled = direct.usable() && direct.fill(stageArea, stage.backgroundColor());
+    for (const Rectangle& bar : bars)
+        filled = filled && (bar.isEmpty() || direct.fill(bar, 0x000000));
+    if (!filled) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cr, 0, 0, m_surfaceRect.width, m_surfaceRect.height);
+        cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
+        cairo_fill(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        detail::setSourceRgb(cr, stage.backgroundColor(), 1);
+        cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
+    cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
+    cairo_clip(cr);
     direct.clipTo(stageArea);
     {
         DirectScope frame(m_direct, &direct);
