@@ -237,10 +237,13 @@ bool shapeFromParts(const PangoItem& item, const char* text, PangoShapeFlags fla
     if (!facts.usable)
         return false;
     hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(item.analysis.font));
-    std::vector<const Single*> singles;
-    std::vector<int> clusters;
-    std::vector<gunichar> chars;
-    singles.reserve(size_t(item.num_chars));
+    // Kept between calls: only the main thread lays out text.
+    static std::vector<const Single*> singles;
+    static std::vector<int> clusters;
+    static std::vector<gunichar> chars;
+    singles.clear();
+    clusters.clear();
+    chars.clear();
     for (const char* at = text + item.offset; at < text + item.offset + item.length;
          at = g_utf8_next_char(at)) {
         const gunichar c = g_utf8_get_char(at);
