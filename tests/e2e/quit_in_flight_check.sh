@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Quitting while a gateway call is out: the run command's client, in the web
 # edition (so it signs in by itself with request 1050), against a stand-in
-# server that never answers 1050, quits on its timer with the call still in
+# server that never answers 1050, quits on its timer (long enough for a
+# loaded machine to get that far) with the call still in
 # flight and must exit 0 (under the sanitizer build too: nothing may outlive
 # what it uses).
 #   quit_in_flight_check.sh SOURCE_DIR BUILD_DIR
@@ -15,7 +16,7 @@ sed "s|<terrace>1</terrace>|<terrace>0</terrace>|" "$source_dir/resources/GameCo
 
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY TOVALO_SKIP_BUILD=1 TOVALO_BUILD_DIR="$build_dir" TOVALO_RUN_DIR="$run_dir" \
-    TOVALO_SCENARIO="$run_dir/scenario.json" TOVALO_CONFIG="$run_dir/web.xml" TOVALO_QUIT_AFTER_MS=4000 \
+    TOVALO_SCENARIO="$run_dir/scenario.json" TOVALO_CONFIG="$run_dir/web.xml" TOVALO_QUIT_AFTER_MS=10000 \
     "$source_dir/scripts/run.sh" --openid=quitter >"$run_dir/out.txt" 2>&1 || status=$?
 fail() {
     cat "$run_dir/out.txt"
