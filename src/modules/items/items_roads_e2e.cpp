@@ -54,12 +54,17 @@ std::string entry(const std::string& uuid, int baseId, int count, int tab, const
         + R"("})";
 }
 
-std::string list(const std::vector<std::string>& entries)
+std::string listBody(const std::vector<std::string>& entries)
 {
     std::string out;
     for (const auto& e : entries)
         out += (out.empty() ? "" : ",") + e;
-    return R"({"reply": {"result": 1, "body": [)" + out + "]}}";
+    return R"({"result": 1, "body": [)" + out + "]}";
+}
+
+std::string list(const std::vector<std::string>& entries)
+{
+    return R"({"reply": )" + listBody(entries) + "}";
 }
 
 struct TitleBarRecord : shell::calls::TitleBar {
@@ -143,6 +148,14 @@ protected:
             if (shown->label->text().rfind(std::string(text), 0) == 0)
                 return true;
         return false;
+    }
+    // The pop-up's item cells have their pictures and no call is out.
+    bool cellsPictured()
+    {
+        for (auto* cell : energy().popup()->cells())
+            if (!cell->filler() && !cell->icon->bitmapData())
+                return false;
+        return idle();
     }
     void waitIdle()
     {
@@ -344,6 +357,24 @@ TEST_F(ItemsRoads, ExpiryCountsToItsDeadlineAndRelistsAtTheEnd)
     EXPECT_FALSE(page().btn_next->enable());
 }
 
+TEST_F(ItemsRoads, OfTwoListsInFlightOnlyTheLatestIsDrawn)
+{
+    // Two count-downs end a second apart and each asks for the list; the
+    // first answer is slow and stale, and comes last.
+    openWarehouse(R"("3040": {"sequence": [)"
+        + list({entry("a", 100007, 1, 1, "2000"), entry("b", 100008, 1, 1, "4000")}) + R"(, {"reply": )"
+        + listBody({entry("x", 100035, 1, 1), entry("y", 100036, 1, 1), entry("z", 100001, 1, 1)})
+        + R"(, "fault": {"kind": "delay", "ms": 1500}}, )" + list({entry("c", 100001, 1, 1)}) + "]}");
+    ASSERT_EQ(cards().size(), 2u);
+    kit.advanceMs(2500);
+    ASSERT_TRUE(waitFor([&] { return countOf(3040) == 2; }, "the first card's list request"));
+    kit.advanceMs(2000);
+    ASSERT_TRUE(waitFor([&] { return countOf(3040) == 3 && idle(); }, "both answers"));
+    ASSERT_EQ(cards().size(), 1u);
+    EXPECT_EQ(cards()[0]->useRecord()["itemID"].toString(), "c");
+    EXPECT_EQ(pageText(), "1/1");
+}
+
 TEST_F(ItemsRoads, AShortTimeCountsAsExpiredAndAFailedListShowsTheNotice)
 {
     openWarehouse(R"("3040": {"sequence": [)" + list({entry("a", 100007, 1, 1, "300")})
@@ -469,16 +500,24 @@ TEST_F(ItemsRoads, ScreenshotsOfTheScreens)
     EXPECT_TRUE(kit.screenshot((out / "items_overflow.png").string()));
     press("使用后当前能量点将会超出上限，确定使用吗？", "btn_cancel");
     openEnergy();
-    ASSERT_TRUE(waitFor(
-        [&] {
-            for (auto* cell : energy().popup()->cells())
-                if (!cell->filler() && !cell->icon->bitmapData())
-                    return false;
-            return idle();
-        },
-        "the pop-up's pictures"));
+    ASSERT_TRUE(waitFor([&] { return cellsPictured(); }, "the pop-up's pictures"));
     kit.stepFrames(2);
     EXPECT_TRUE(kit.screenshot((out / "items_energy.png").string()));
+}
+
+TEST_F(ItemsRoads, ScreenshotsOfTheEmptyStates)
+{
+    const fs::path out = fs::path(screenshotPath(""));
+    fs::create_directories(out);
+    // The warehouse could not be had: the notice; the pop-up with nothing to use: four empty cells.
+    openWarehouse(R"("3040": {"reply": {"result": 0}}, "3042": )" + list({entry("p", 100035, 2, 1)}), false);
+    ASSERT_TRUE(page().newsShown());
+    kit.stepFrames(2);
+    EXPECT_TRUE(kit.screenshot((out / "items_warehouse_notice.png").string()));
+    openEnergy();
+    ASSERT_TRUE(waitFor([&] { return cellsPictured(); }, "the pop-up's pictures"));
+    kit.stepFrames(2);
+    EXPECT_TRUE(kit.screenshot((out / "items_energy_fillers.png").string()));
 }
 
 } // namespace
