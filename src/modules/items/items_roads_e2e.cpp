@@ -300,8 +300,7 @@ TEST_F(ItemsRoads, OneUseAtATimeEachWithItsOwnItem)
         + R"(, "3018": {"reply": {"result": 0}},
         "3041": {"reply": {"result": 2, "body": 5}, "fault": {"kind": "delay", "ms": 1500}})");
     use(*cards()[0]);
-    kit.advanceMs(300);
-    ASSERT_EQ(countOf(3041), 1u);
+    ASSERT_TRUE(waitFor([&] { return countOf(3041) == 1; }, "the first use sent"));
     items::StorageEvent again(items::StorageEvent::SHIYOUNG, cards()[1]->useRecord());
     page().fix->dispatchEvent(again); // the first is still out (its busy veil takes the pointer)
     waitIdle();
