@@ -177,7 +177,11 @@ TEST_F(MainScreenRoads, OnPhonesTheVersionStandsInTheCorner)
     ASSERT_NE(mainFrame()->versionLabel, nullptr);
     EXPECT_EQ(mainFrame()->versionLabel->text(), "v1.0.2");
     EXPECT_EQ(mainFrame()->backdrop->name(), "mainInterFaceBG"); // Android
-    EXPECT_EQ(gatewayCodes(), (std::vector<uint32_t> {1050, 1044, 30, 3073, 3070, 2002, 3113}));
+    // After the sign-in, the screens' requests go out together (see above).
+    std::vector<uint32_t> codes = gatewayCodes();
+    if (codes.size() > 2)
+        std::sort(codes.begin() + 2, codes.end());
+    EXPECT_EQ(codes, (std::vector<uint32_t> {1050, 1044, 30, 2002, 3070, 3073, 3113}));
 }
 
 TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)

@@ -224,10 +224,14 @@ TEST_F(SquadRoads, TheListShowsEveryPlayerAsACardWithTheCountAndTheCap)
     for (auto* shown : cards())
         marked += shown->lineupMark->visible();
     EXPECT_EQ(marked, 13);
-    int marks = 0;
-    for (int place = 1; place <= 15; ++place)
-        marks += getsOf("onTheTeam/" + std::to_string(place) + ".png");
-    EXPECT_GE(marks, 1);
+    // The marks' pictures come over their own connections.
+    const auto marks = [&] {
+        int gets = 0;
+        for (int place = 1; place <= 15; ++place)
+            gets += getsOf("onTheTeam/" + std::to_string(place) + ".png");
+        return gets;
+    };
+    EXPECT_TRUE(waitFor([&] { return marks() >= 1; }, "the line-up marks' pictures"));
 
     // The first visit is told once per sign-in record.
     EXPECT_EQ(firstVisits, 0); // the web record has no first-visit flag
