@@ -117,6 +117,7 @@ void NengLiangFrame::showItems(const Value& entries)
     fix->build([this](ui::FixedList& owner) { return std::make_shared<NengLiangItems>(owner, m_pictures); });
     fix->setDataProvider(entries);
     scroll->addContainer(fix);
+    ++m_listsShown;
 }
 
 std::vector<NengLiangItems*> NengLiangFrame::cells() const

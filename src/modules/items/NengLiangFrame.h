@@ -62,6 +62,9 @@ public:
     // Drops the list on show and builds one for ENTRIES (already filled up).
     void showItems(const platform::Value& entries);
     std::vector<NengLiangItems*> cells() const;
+    // How many lists were shown so far: an opening shows its empty cells,
+    // then the list its answer brings.
+    int listsShown() const { return m_listsShown; }
 
     std::shared_ptr<ui::ScrollSpriteContainer> scroll;
     std::shared_ptr<ui::FixedList> fix;
@@ -71,6 +74,7 @@ public:
 
 private:
     ui::PictureKit& m_pictures;
+    int m_listsShown = 0;
 };
 
 } // namespace items

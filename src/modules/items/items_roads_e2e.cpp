@@ -94,10 +94,14 @@ protected:
     }
     void openEnergy()
     {
-        const size_t asked = countOf(3042);
+        // Another answer may lift the busy veil first: wait for this opening's list to be drawn.
+        const int shown = energy().popup() ? energy().popup()->listsShown() : 0;
         FacadeCollection::startFacade(FacadeCollection::nengLiangFacade().id());
         ASSERT_TRUE(waitFor(
-            [&] { return energy().popup() && energy().popup()->stage() && countOf(3042) > asked && idle(); },
+            [&] {
+                return energy().popup() && energy().popup()->stage()
+                    && energy().popup()->listsShown() >= shown + 2 && idle();
+            },
             "the pop-up's list"));
     }
 
