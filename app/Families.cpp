@@ -11,6 +11,7 @@
 #include "modules/standin/install.h"
 #include "modules/title/install.h"
 #include "modules/training/install.h"
+#include "modules/tutorial/install.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = manage::install(context) && ok;
     ok = title::install(context) && ok;
     ok = training::install(context) && ok;
+    ok = tutorial::install(context) && ok;
     // Last: a placeholder for every module no family above has installed.
     ok = standin::install(context) && ok;
     return ok;

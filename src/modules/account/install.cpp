@@ -2,7 +2,6 @@
 
 #include "modules/account/CreatTeamFacade.h"
 #include "modules/account/LoadFacade.h"
-#include "modules/account/NewUserFacade.h"
 #include "shell/framework/FacadeCollection.h"
 
 namespace account {
@@ -14,9 +13,6 @@ bool install(ui::ModuleContext& context)
         "loadFacade", [&context] { return std::make_unique<LoadFacade>(context); });
     ok = FacadeCollection::install("creatTeamFacade", [&context] {
         return std::make_unique<CreatTeamFacade>(context);
-    }) && ok;
-    ok = FacadeCollection::install("newUserFacade", [&context] {
-        return std::make_unique<NewUserFacade>(context);
     }) && ok;
     return ok;
 }

@@ -1,5 +1,5 @@
 // The account family in the module registry: the loading module (loading,
-// sign-in, registration), the club-creation wizard and the tutorial's door.
+// sign-in, registration) and the club-creation wizard.
 #pragma once
 
 namespace ui {

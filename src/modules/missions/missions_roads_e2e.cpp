@@ -83,6 +83,11 @@ protected:
                     && FacadeCollection::titleFacade().started() && idle();
             },
             "the missions under the title bar"));
+        // A main-line mission's guide veils all but one button (the
+        // tutorial's roads follow it); these roads press the others, so
+        // each step the guide draws (its listener comes first) is cleared at once.
+        m_unguided = shell::EventBus::addEvent(shell::ActionCollection::new_Step,
+            [](shell::BaseEvent&) { shell::EventBus::dispatchEvent(shell::ActionCollection::new_Clear); });
     }
 
     // The module's frames, shown or not.
@@ -113,6 +118,7 @@ protected:
     }
 
     RecordingTitleBar titleBar;
+    platform::ListenerToken m_unguided;
 };
 
 TEST_F(MissionRoads, TheStripShowsTheFirstFourMissionsTheTableKnowsInTheServersOrder)
@@ -171,7 +177,7 @@ TEST_F(MissionRoads, TheDetailShowsTheMissionAndHandsItToTheGuide)
     // Another mission starts its guide afresh.
     openDetail(1);
     EXPECT_EQ(shell::UserConfig::taskId().value_or(""), "100001");
-    EXPECT_EQ(shell::UserConfig::taskPoint, 0);
+    EXPECT_EQ(shell::UserConfig::taskPoint, 1); // the detail's own step met the guide's first entry
     EXPECT_TRUE(shell::UserConfig::taskCom);
     EXPECT_TRUE(detail()->btn_get->enable());
     EXPECT_FALSE(detail()->btn_go->enable());

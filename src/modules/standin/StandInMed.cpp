@@ -1,6 +1,8 @@
 #include "modules/standin/StandInMed.h"
 
 #include "platform/display/MouseEvent.h"
+#include "shell/framework/ActionCollection.h"
+#include "shell/framework/EventBus.h"
 #include "shell/framework/FacadeCollection.h"
 #include "shell/framework/Navigator.h"
 #include "shell/root/Application.h"
@@ -28,6 +30,9 @@ void StandInMed::onRegister()
         app->mainFrame()->addChild(framePtr());
     }
     listen(*frame().btn_back, platform::display::MouseEvent::CLICK, &StandInMed::onBack);
+    // No guide can lead through a module that is not built, and the
+    // tutorial's veil would hide the way back: its overlay goes.
+    shell::EventBus::dispatchEvent(shell::ActionCollection::new_Clear);
 }
 
 void StandInMed::onRemove()

@@ -1,6 +1,7 @@
 // A placeholder screen's mediator: shows the screen as a pop-up when the
-// main screen is still up, else in its place; the back button closes the
-// module and opens the main screen when it is not up.
+// main screen is still up, else in its place, and clears the tutorial's
+// overlay ("new_Clear"); the back button closes the module and opens the
+// main screen when it is not up.
 #pragma once
 
 #include "modules/standin/StandInFrame.h"
