@@ -11,7 +11,8 @@ Three walks: the first over every figure, the second (with the counts weighing
 a hundred times the site figures) until the counts all hold, the third with
 the same weights over moves that keep the counts (a row swaps its levels at
 two sites, or hands a top site to a row of its family and grade) for the
-site figures. The counts:
+site figures. After them a search for chains of swaps, each taking back what
+the chain broke so far, takes the chain that lowers the distance most. The counts:
 cells per level; per family and grade the secondary cells by value, the rows
 with two or more top sites and the sites above base (range ends and median);
 the rows topped in and out of their group's line; the single-site rows by
@@ -98,8 +99,10 @@ class LevelRepair:
         self.outside = {}
         self.held = {}
         self.frozen = set(frozen)
-        # Rows the last walk leaves as they are (the team-creation stars).
+        # Rows the last walks leave as they are (the team-creation stars), and
+        # rows the chain search after them leaves too.
         self.kept = set()
+        self.leave = set()
         premiums = sorted(k for k in keys if fam(k) == 4)
         self.card_no = {k: n for n, k in enumerate(premiums, start=1)}
         self.card_sites = {int(k): v["site"] - 1 for k, v in pins["exchange_site_exceptions"].items()}
@@ -547,6 +550,7 @@ class LevelRepair:
         self.targets = {key: (lo, hi, w if key[0] in SITE_FIGURES else 100 * w) for key, (lo, hi, w) in every.items()}
         self.walk(L, polish, 0.3, settled=lambda missed: all(key[0] in SITE_FIGURES for key in missed))
         self.swap_walk(L, swaps)
+        self.chain_search(L)
         self.targets = every
         fig = Figures(self.targets)
         for k in self.keys:
@@ -555,6 +559,93 @@ class LevelRepair:
             if fam(k) == 3:
                 fig.add([("cell", v) for v in L[k]], 1)
         return fig
+
+    def chain_search(self, L, rounds=3, depth=4, nodes=60000):
+        """After the walks, chains of up to DEPTH swaps (each in a row of its
+        own, the levels of two sites traded) for the figures still missed: a
+        chain starts with a swap that moves a missed figure towards its
+        target and goes on with the swap that best takes back what the chain
+        has broken so far, the counts first. The chain that lowers the
+        distance most is taken; a new search follows, ROUNDS times at most.
+        Units that hold a row of self.leave stay as they are."""
+        def feats(k, rows):
+            return self.features(k, rows[k], rows[self.base_of[k]] if fam(k) == 4 else None)
+
+        units = [u for u in self.units(L) if not set(u) & (self.kept | self.leave)]
+        for _ in range(rounds):
+            fig = Figures(self.targets)
+            cache = {k: feats(k, L) for k in self.keys}
+            for k in self.keys:
+                fig.add(cache[k], 1)
+            for k in L:
+                if fam(k) == 3:
+                    fig.add([("cell", v) for v in L[k]], 1)
+
+            def miss(key, c):
+                return fig.miss(key, fig.count.get(key, 0) + c)
+
+            def worse(acc):
+                return sum(miss(key, c) - miss(key, 0) for key, c in acc.items())
+
+            missed = sorted((key for key in self.targets if miss(key, 0)), key=str)
+            if not missed:
+                return
+            moves, index = [], {}
+            for u in units:
+                lv = L[u[0]]
+                for i in range(13):
+                    for j in range(i + 1, 13):
+                        if lv[i] == lv[j]:
+                            continue
+                        new = list(lv)
+                        new[i], new[j] = new[j], new[i]
+                        rows = self.derive(u, new, L)
+                        if any(fam(r) == 4 and [v == 20 for v in rows[r]] != [v == 20 for v in L[r]] for r in u):
+                            continue
+                        view = self.unit_rows(u, rows, L)
+                        if not self.unit_valid(u, view):
+                            continue
+                        change = Counter()
+                        for r in u:
+                            change.update(feats(r, view))
+                            change.subtract(cache[r])
+                        change = {key: c for key, c in change.items() if c and key in self.targets}
+                        if change:
+                            for key, c in change.items():
+                                index.setdefault((key, c > 0), []).append(len(moves))
+                            moves.append((u, rows, change))
+            best = [0, None]
+            seen = [0]
+
+            def grow(acc, used, chain):
+                seen[0] += 1
+                d = worse(acc)
+                if d < best[0]:
+                    best[0], best[1] = d, list(chain)
+                if len(chain) == depth or seen[0] > nodes:
+                    return
+                bad = sorted((key for key in set(acc) | set(missed) if miss(key, acc.get(key, 0))),
+                             key=lambda key: (-self.targets[key][2], key not in acc, str(key)))
+                tries = []
+                for key in (bad if not chain else bad[:1]):
+                    over = fig.count.get(key, 0) + acc.get(key, 0) > self.targets[key][1]
+                    part = []
+                    for n in index.get((key, not over), ()):
+                        if moves[n][0][0] in used:
+                            continue
+                        both = Counter(acc)
+                        both.update(moves[n][2])
+                        part.append((worse(both), n, both))
+                    part.sort(key=lambda x: (x[0], x[1]))
+                    tries += part[:6 if not chain else 8]
+                for _, n, both in tries:
+                    grow(both, used | {moves[n][0][0]}, chain + [n])
+
+            grow(Counter(), set(), [])
+            if best[1] is None:
+                return
+            for n in best[1]:
+                L.update(moves[n][1])
 
     def swap_sites(self, key):
         """The sites of which a swap within a row must move one to change the figure KEY."""

@@ -762,6 +762,7 @@ class Builder:
         repair.pinned_tops = pinned
         repair.outside = outside
         repair.kept = set(self.star_keys)
+        repair.leave = set(self.order()[:FIXTURE_ROWS])
         # The one 10 under a top of 12 in grades 1 and 3.
         repair.held = {k: {i: 10 for i, v in enumerate(L[k]) if v == 10} for k in (200753, 200148)}
         self.fix_named_premiums(base, low_of, L)
