@@ -1,5 +1,7 @@
 #include "platform/core/Value.h"
 
+#include "platform/core/detail/ValueCells.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,126 +17,67 @@ namespace platform {
 
 namespace detail {
 
-// One hash per member of an object, parallel to its members: lookups scan
-// these first. The first kInline live in place: objects rarely have more
-// members, and then cost no allocation for their hashes.
-class KeyHashes {
-public:
-    static constexpr size_t kInline = 24;
-
-    size_t size() const noexcept { return m_more.empty() ? m_count : m_more.size(); }
-    const uint32_t* data() const noexcept { return m_more.empty() ? m_inline : m_more.data(); }
-    uint32_t operator[](size_t i) const noexcept { return data()[i]; }
-
-    void push_back(uint32_t hash)
-    {
-        if (m_more.empty() && m_count < kInline) {
-            m_inline[m_count++] = hash;
-            return;
-        }
-        if (m_more.empty()) {
-            m_more.assign(m_inline, m_inline + m_count);
-            m_count = 0;
-        }
-        m_more.push_back(hash);
-    }
-    void erase(size_t i)
-    {
-        if (!m_more.empty()) {
-            m_more.erase(m_more.begin() + long(i));
-            return;
-        }
-        std::copy(m_inline + i + 1, m_inline + m_count, m_inline + i);
-        --m_count;
-    }
-    void clear() noexcept
-    {
-        m_more = {};
-        m_count = 0;
-    }
-
-private:
-    uint32_t m_inline[kInline] = {};
-    size_t m_count = 0;
-    std::vector<uint32_t> m_more; // all of them, once there are more than kInline
-};
-
-struct ObjectCell {
-    std::string className;
-    bool ecmaArray = false;
-    std::vector<Member> members;
-    KeyHashes hashes;
-
-    // Keys are short; a few multiply-xor rounds over 8-byte words beat a
-    // general string hash here. Equal hashes are confirmed by comparing keys.
-    static uint32_t hashOf(std::string_view key) noexcept
-    {
-        const char* p = key.data();
-        size_t n = key.size();
-        uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
-        while (n >= 8) {
-            h = (h ^ load(p, 8)) * 0xFF51AFD7ED558CCDULL;
-            h ^= h >> 32;
-            p += 8;
-            n -= 8;
-        }
-        if (n) {
-            h = (h ^ load(p, n)) * 0xC4CEB9FE1A85EC53ULL;
-            h ^= h >> 29;
-        }
-        return uint32_t(h ^ h >> 32);
-    }
-
-    // A == B for short keys without a call to memcmp.
-    static bool sameKey(std::string_view a, std::string_view b) noexcept
-    {
-        size_t n = a.size();
-        if (n != b.size())
-            return false;
-        const char* p = a.data();
-        const char* q = b.data();
-        for (; n > 8; p += 8, q += 8, n -= 8) {
-            if (load(p, 8) != load(q, 8))
-                return false;
-        }
-        return n == 0 || load(p, n) == load(q, n);
-    }
-
-    // N (1 to 8) bytes at P as a little-endian word, zero-extended. Fixed
-    // loads, overlapping where N is not a power of two, keep this free of a
-    // call to memcpy.
-    static uint64_t load(const char* p, size_t n) noexcept
-    {
-        if (n >= 4) {
-            uint32_t low, high;
-            std::memcpy(&low, p, 4);
-            std::memcpy(&high, p + n - 4, 4);
-            return uint64_t(low) | uint64_t(high) << ((n - 4) * 8);
-        }
-        const auto byte = [&](size_t i) { return uint64_t(static_cast<unsigned char>(p[i])); };
-        return byte(0) | byte(n / 2) << ((n / 2) * 8) | byte(n - 1) << ((n - 1) * 8);
-    }
-
-    long find(std::string_view key) const noexcept
-    {
+bool ObjectCell::indexKeys(std::span<const Member> members, uint32_t* hashes) noexcept
+{
+    bool repeated = false;
+    // One bit per hash's top six bits: a key is compared with the others
+    // only when its bit was already taken.
+    uint64_t taken = 0;
+    for (size_t n = 0; n < members.size(); ++n) {
+        const std::string& key = members[n].first;
         const uint32_t h = hashOf(key);
-        const uint32_t* all = hashes.data();
-        const size_t count = hashes.size();
-        for (size_t i = 0; i < count; ++i) {
-            if (all[i] == h && members[i].first == key)
-                return long(i);
+        const uint64_t bit = uint64_t(1) << (h >> 26);
+        if (taken & bit) {
+            for (size_t i = 0; i < n && !repeated; ++i)
+                repeated = hashes[i] == h && members[i].first == key;
         }
-        return -1;
+        taken |= bit;
+        hashes[n] = h;
     }
-};
+    return !repeated;
+}
 
-struct ArrayCell {
-    std::vector<Value> elements;
-};
+bool ObjectCell::sameKeys(std::span<const Member> a, std::span<const Member> b) noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!sameKey(a[i].first, b[i].first))
+            return false;
+    }
+    return true;
+}
 
-struct XmlCell {
-    std::string text;
-};
+void runDestructor(CellHead* cell) noexcept
+{
+    switch (Value::Type(cell->kind)) {
+    case Value::Type::String:
+        static_cast<StringCell*>(cell)->~StringCell();
+        return;
+    case Value::Type::Object:
+        static_cast<ObjectCell*>(cell)->~ObjectCell();
+        return;
+    case Value::Type::Array:
+        static_cast<ArrayCell*>(cell)->~ArrayCell();
+        return;
+    case Value::Type::Xml:
+        static_cast<XmlCell*>(cell)->~XmlCell();
+        return;
+    default:
+        return;
+    }
+}
+
+void destroyCell(CellHead* cell) noexcept
+{
+    if (cell->owner != cell) {
+        Arena::destroy(static_cast<Arena*>(cell->owner));
+        return;
+    }
+    // Made by a plain new of its own type.
+    runDestructor(cell);
+    ::operator delete(cell);
+}
 
 } // namespace detail
 
@@ -142,7 +85,6 @@ namespace {
 
 const Value kUndefined;
 const std::string kEmptyString;
-const std::vector<Member> kNoMembers;
 const std::vector<Value> kNoElements;
 
 // A key made only of decimal digits, without a leading zero, names an array index.
@@ -444,27 +386,25 @@ Value::Value(std::string_view text)
 Value::Value(std::string text)
     : m_type(Type::String)
     , m_number(0)
-    , m_cell(std::make_shared<std::string>(std::move(text)))
+    , m_cell(new detail::StringCell(std::move(text)))
 {
 }
 
 Value Value::object(std::string className)
 {
     Value v;
-    v.m_type = Type::Object;
-    auto cell = std::make_shared<detail::ObjectCell>();
+    auto* cell = new detail::ObjectCell();
     cell->className = std::move(className);
-    v.m_cell = std::move(cell);
+    v.m_type = Type::Object;
+    v.m_cell = cell;
     return v;
 }
 
 Value Value::array(std::vector<Value> elements)
 {
     Value v;
+    v.m_cell = new detail::ArrayCell(std::move(elements));
     v.m_type = Type::Array;
-    auto cell = std::make_shared<detail::ArrayCell>();
-    cell->elements = std::move(elements);
-    v.m_cell = std::move(cell);
     return v;
 }
 
@@ -479,22 +419,42 @@ Value Value::date(double millisecondsSinceEpoch) noexcept
 Value Value::xml(std::string text)
 {
     Value v;
+    v.m_cell = new detail::XmlCell(std::move(text));
     v.m_type = Type::Xml;
-    auto cell = std::make_shared<detail::XmlCell>();
-    cell->text = std::move(text);
-    v.m_cell = std::move(cell);
     return v;
 }
 
 detail::ObjectCell* Value::objectCell() const noexcept
 {
-    return m_type == Type::Object ? static_cast<detail::ObjectCell*>(m_cell.get()) : nullptr;
+    return m_type == Type::Object ? static_cast<detail::ObjectCell*>(m_cell) : nullptr;
 }
 
 detail::ArrayCell* Value::arrayCell() const noexcept
 {
-    return m_type == Type::Array ? static_cast<detail::ArrayCell*>(m_cell.get()) : nullptr;
+    return m_type == Type::Array ? static_cast<detail::ArrayCell*>(m_cell) : nullptr;
 }
+
+void Value::holdHere(Value& value) const noexcept
+{
+    // The caller keeps a counted handle of this cell meanwhile, so the
+    // count never reaches zero here.
+    if (value.m_cell && !value.m_borrowed && m_cell->owner != m_cell
+        && value.m_cell->owner == m_cell->owner) {
+        value.m_cell->owner->refs.fetch_sub(1, std::memory_order_acq_rel);
+        value.m_borrowed = true;
+    }
+}
+
+namespace {
+
+// A counted handle of CONTAINER while values are stored in it, when it
+// lives in an arena (see holdHere); nothing otherwise.
+Value keepWhileStoring(const Value& container, const detail::CellHead* cell)
+{
+    return cell->owner != cell ? container : Value();
+}
+
+} // namespace
 
 // ---- reading ------------------------------------------------------------
 
@@ -502,7 +462,7 @@ const Value& Value::operator[](std::string_view key) const noexcept
 {
     if (const auto* object = objectCell()) {
         const long i = object->find(key);
-        return i < 0 ? kUndefined : object->members[size_t(i)].second;
+        return i < 0 ? kUndefined : object->members()[size_t(i)].second;
     }
     if (const auto* array = arrayCell()) {
         size_t index;
@@ -550,12 +510,17 @@ void Value::set(std::string_view key, Value value) const
         }
         return;
     }
+    const Value keep = keepWhileStoring(*this, object);
+    holdHere(value);
     const long i = object->find(key);
     if (i >= 0) {
-        object->members[size_t(i)].second = std::move(value);
+        // The old value goes once it is replaced: it may hold the last other handle of this cell.
+        Value old = std::move(object->members()[size_t(i)].second);
+        object->members()[size_t(i)].second = std::move(value);
+        object->fixedTrivial = false;
         return;
     }
-    object->members.emplace_back(std::string(key), std::move(value));
+    object->changeable().emplace_back(std::string(key), std::move(value));
     object->hashes.push_back(detail::ObjectCell::hashOf(key));
 }
 
@@ -569,43 +534,28 @@ void Value::setMembers(std::vector<Member> members, const Value& like) const
     auto* object = objectCell();
     if (!object)
         return;
+    const Value keep = keepWhileStoring(*this, object);
+    if (keep.m_cell) {
+        for (auto& member : members)
+            holdHere(member.second);
+    }
     // The keys of LIKE are distinct already: the same keys need neither
     // hashing nor a search for repeats.
-    if (const auto* model = like.objectCell(); model && model->members.size() == members.size()) {
-        bool same = true;
-        for (size_t i = 0; i < members.size() && same; ++i)
-            same = detail::ObjectCell::sameKey(members[i].first, model->members[i].first);
-        if (same) {
-            detail::KeyHashes hashes = model->hashes;
-            auto old = std::move(object->members);
-            object->members = std::move(members);
-            object->hashes = std::move(hashes);
-            return;
-        }
-    }
     detail::KeyHashes hashes;
     bool repeated = false;
-    // One bit per hash's top six bits: a key is compared with the others
-    // only when its bit was already taken.
-    uint64_t taken = 0;
-    for (const auto& [key, value] : members) {
-        const uint32_t h = detail::ObjectCell::hashOf(key);
-        const uint64_t bit = uint64_t(1) << (h >> 26);
-        if (taken & bit) {
-            for (size_t i = 0; i < hashes.size() && !repeated; ++i)
-                repeated = hashes[i] == h && members[i].first == key;
-        }
-        taken |= bit;
-        hashes.push_back(h);
-    }
+    if (const auto* model = like.objectCell();
+        model && detail::ObjectCell::sameKeys(members, model->members()))
+        hashes.assign(model->keyHashes());
+    else
+        repeated = !detail::ObjectCell::indexKeys(members, hashes.prepare(members.size()));
     // Moved out first: the old members may hold the last other handle of this cell.
-    auto old = std::move(object->members);
+    auto old = std::move(object->changeable());
+    object->more.clear();
     if (!repeated) {
-        object->members = std::move(members);
+        object->more = std::move(members);
         object->hashes = std::move(hashes);
         return;
     }
-    object->members.clear();
     object->hashes.clear();
     for (auto& [key, value] : members)
         set(key, std::move(value));
@@ -619,15 +569,18 @@ bool Value::remove(std::string_view key) const
     const long i = object->find(key);
     if (i < 0)
         return false;
-    object->members.erase(object->members.begin() + i);
+    auto& members = object->changeable();
+    // The removed value goes last: it may hold the last other handle of this cell.
+    Value removed = std::move(members[size_t(i)].second);
+    members.erase(members.begin() + i);
     object->hashes.erase(size_t(i));
     return true;
 }
 
-const std::vector<Member>& Value::members() const noexcept
+std::span<const Member> Value::members() const noexcept
 {
     const auto* object = objectCell();
-    return object ? object->members : kNoMembers;
+    return object ? object->members() : std::span<const Member>();
 }
 
 std::vector<std::string> Value::keys() const
@@ -673,8 +626,8 @@ void Value::clear() const
     // Moved out first: destroying members may drop the last other handle
     // of this very cell.
     if (auto* object = objectCell()) {
-        auto members = std::move(object->members);
-        object->members.clear();
+        auto members = std::move(object->changeable());
+        object->more.clear();
         object->hashes.clear();
     } else if (auto* array = arrayCell()) {
         auto elements = std::move(array->elements);
@@ -684,8 +637,12 @@ void Value::clear() const
 
 void Value::push(Value value) const
 {
-    if (auto* array = arrayCell())
-        array->elements.push_back(std::move(value));
+    auto* array = arrayCell();
+    if (!array)
+        return;
+    const Value keep = keepWhileStoring(*this, array);
+    holdHere(value);
+    array->elements.push_back(std::move(value));
 }
 
 void Value::setAt(size_t index, Value value) const
@@ -693,8 +650,12 @@ void Value::setAt(size_t index, Value value) const
     auto* array = arrayCell();
     if (!array)
         return;
+    const Value keep = keepWhileStoring(*this, array);
+    holdHere(value);
     if (index >= array->elements.size())
         array->elements.resize(index + 1);
+    // The old element goes once it is replaced: it may hold the last other handle of this cell.
+    Value old = std::move(array->elements[index]);
     array->elements[index] = std::move(value);
 }
 
@@ -706,12 +667,12 @@ const std::vector<Value>& Value::elements() const noexcept
 
 const std::string& Value::asString() const noexcept
 {
-    return m_type == Type::String ? *static_cast<const std::string*>(m_cell.get()) : kEmptyString;
+    return m_type == Type::String ? static_cast<const detail::StringCell*>(m_cell)->text : kEmptyString;
 }
 
 const std::string& Value::xmlText() const noexcept
 {
-    return m_type == Type::Xml ? static_cast<const detail::XmlCell*>(m_cell.get())->text : kEmptyString;
+    return m_type == Type::Xml ? static_cast<const detail::XmlCell*>(m_cell)->text : kEmptyString;
 }
 
 // ---- conversions --------------------------------------------------------

@@ -11,16 +11,21 @@
 // null or undefined, yields undefined. Conversions follow ECMAScript exactly.
 //
 // Objects and arrays are reference counted, so a cycle (an object holding
-// itself) lives until one of its links is removed.
+// itself) lives until one of its links is removed. The values a decoder
+// builds in one ValueArena are the exception: they live and die together,
+// cycles among them included, as long as any handle into any of them lives.
 //
 // operator[] returns a reference into the container it reads; copy the
 // result (Value x = v["a"]) when the container may change or die first.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,11 +45,28 @@ double stringToNumber(std::string_view text) noexcept;
 // ECMAScript Number::toString: the shortest text that reads back to the same number.
 std::string numberToString(double d);
 
+class ValueArena;
+
 namespace detail {
 struct StringCell;
 struct ObjectCell;
 struct ArrayCell;
 struct XmlCell;
+
+// What a counted handle counts on: a cell of its own, or the arena that
+// holds the cells of one decoded document.
+struct RefCount {
+    std::atomic<uint32_t> refs {1};
+};
+
+// The head of every shared cell (string, object, array, XML).
+struct CellHead : RefCount {
+    RefCount* owner = this;
+    CellHead* next = nullptr; // in an arena: the cell made before this one
+    uint8_t kind = 0; // its Value::Type
+};
+// Frees CELL, or the arena it lives in, once its count is down to zero.
+void destroyCell(CellHead* cell) noexcept;
 } // namespace detail
 
 // One member of an object, in insertion order.
@@ -59,6 +81,49 @@ public:
         , m_number(0)
     {
     }
+    Value(const Value& other) noexcept
+        : m_type(other.m_type)
+        , m_cell(other.m_cell)
+    {
+        copyPayload(other);
+        if (m_cell)
+            m_cell->owner->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    Value(Value&& other) noexcept
+        : m_type(other.m_type)
+        , m_borrowed(other.m_borrowed)
+        , m_cell(other.m_cell)
+    {
+        copyPayload(other);
+        other.m_type = Type::Undefined;
+        other.m_borrowed = false;
+        other.m_cell = nullptr;
+    }
+    Value& operator=(const Value& other) noexcept
+    {
+        if (this != &other)
+            *this = Value(other);
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept
+    {
+        if (this == &other)
+            return *this;
+        Value old(std::move(*this));
+        m_type = other.m_type;
+        m_borrowed = other.m_borrowed;
+        m_cell = other.m_cell;
+        copyPayload(other);
+        other.m_type = Type::Undefined;
+        other.m_borrowed = false;
+        other.m_cell = nullptr;
+        return *this;
+    }
+    ~Value()
+    {
+        if (m_cell && !m_borrowed && m_cell->owner->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            detail::destroyCell(m_cell);
+    }
     Value(std::nullptr_t) noexcept
         : m_type(Type::Null)
         , m_number(0)
@@ -66,8 +131,9 @@ public:
     }
     Value(bool b) noexcept
         : m_type(Type::Boolean)
-        , m_bool(b)
+        , m_number(0)
     {
+        m_bool = b;
     }
     template <typename T>
     requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) Value(T n)
@@ -126,7 +192,7 @@ public:
     // taken over instead of built again. Any other LIKE is simply ignored.
     void setMembers(std::vector<Member> members, const Value& like) const;
     bool remove(std::string_view key) const;
-    const std::vector<Member>& members() const noexcept;
+    std::span<const Member> members() const noexcept;
     std::vector<std::string> keys() const;
     // The class name of a typed object read from the wire, or "".
     const std::string& className() const noexcept;
@@ -168,7 +234,7 @@ public:
     // The shared cell of a string, object, array or XML value (null for the
     // others): equal for two handles of the same object. Encoders key their
     // reference tables on it.
-    const void* identity() const noexcept { return m_cell.get(); }
+    const void* identity() const noexcept { return m_cell; }
     // Structural comparison for tests: members in order, NaN equals NaN.
     bool deepEquals(const Value& other) const;
     // A readable, JSON-like text for test failures and debug logs; cycles print as "<cycle>".
@@ -178,17 +244,30 @@ public:
     Value clone() const;
 
 private:
+    friend class ValueArena;
+
     detail::ObjectCell* objectCell() const noexcept;
     detail::ArrayCell* arrayCell() const noexcept;
+    // Makes VALUE, about to be held by this object or array, uncounted
+    // there when it lives in the same arena (see m_borrowed).
+    void holdHere(Value& value) const noexcept;
+    void copyPayload(const Value& other) noexcept
+    {
+        std::memcpy(&m_number, &other.m_number, sizeof m_number);
+    }
 
     Type m_type;
+    // Held inside a cell of the very arena its own cell lives in: such a
+    // handle is not counted (the cells of one arena live and die together),
+    // and a copy of it is an ordinary counted handle.
+    bool m_borrowed = false;
     union {
         bool m_bool;
         double m_number;
     };
     // Strings, objects, arrays and XML live in a shared cell: copying a Value is
     // cheap, and objects and arrays get their reference semantics from it.
-    std::shared_ptr<void> m_cell;
+    detail::CellHead* m_cell = nullptr;
 };
 
 // The script's int(), uint(), Number() and String() casts.

@@ -50,6 +50,57 @@ double doubleAt(const char* p) noexcept
     return (bits & 0x8080808080808080ULL) == 0;
 }
 
+// The longest text a string holds in itself.
+constexpr size_t kShortText = 15;
+
+// The key RAW, loaded once: checked for ASCII, compared with the key at
+// the same place of the object before, and stored, each in a few
+// instructions rather than calls to memcmp and memcpy.
+[[gnu::always_inline]] inline detail::ShortKey shortKeyOf(std::string_view raw) noexcept
+{
+    detail::ShortKey key;
+    const char* p = raw.data();
+    const size_t n = raw.size();
+    if (n > kShortText)
+        return key;
+    if (n >= 8) {
+        std::memcpy(&key.head, p, 8);
+        std::memcpy(&key.tail, p + n - 8, 8);
+    } else if (n >= 4) {
+        uint32_t head, tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        key.head = head;
+        key.tail = tail;
+    } else if (n > 0) {
+        key.head
+            = uint64_t(uint8_t(p[0])) | uint64_t(uint8_t(p[n / 2])) << 8 | uint64_t(uint8_t(p[n - 1])) << 16;
+    }
+    if (((key.head | key.tail) & 0x8080808080808080ULL) == 0)
+        key.size = n;
+    return key;
+}
+
+// TEXT, a string of kShortText characters, becomes KEY.
+[[gnu::always_inline]] inline void writeShortKey(const detail::ShortKey& key, std::string& text) noexcept
+{
+    char* out = text.data();
+    const size_t n = key.size;
+    if (n >= 8) {
+        std::memcpy(out, &key.head, 8);
+        std::memcpy(out + n - 8, &key.tail, 8);
+    } else if (n >= 4) {
+        const auto low = uint32_t(key.head), high = uint32_t(key.tail);
+        std::memcpy(out, &low, 4);
+        std::memcpy(out + n - 4, &high, 4);
+    } else if (n > 0) {
+        out[0] = char(key.head);
+        out[n / 2] = char(key.head >> 8);
+        out[n - 1] = char(key.head >> 16);
+    }
+    text.resize(n);
+}
+
 // RAW as text: ASCII as it stands (most keys and many values), anything
 // else checked and repaired.
 std::string textOf(std::string_view raw)
@@ -62,6 +113,15 @@ std::string textOf(std::string_view raw)
 }
 
 } // namespace
+
+Value Amf0Reader::textValue(std::string_view raw)
+{
+    if (isAscii(raw))
+        return m_arena.string(raw);
+    std::string text;
+    detail::assignValidUtf8(raw, text);
+    return m_arena.string(text);
+}
 
 const char* describe(Amf0Error error) noexcept
 {
@@ -96,6 +156,7 @@ std::string Amf0Decoded::describe() const
 Amf0Reader::Amf0Reader(std::string_view bytes, Amf0Limits limits)
     : m_bytes(bytes)
     , m_limits(limits)
+    , m_arena(bytes.size())
 {
     if (bytes.size() > limits.maxBytes)
         fail(Amf0Error::TooLarge);
@@ -154,28 +215,6 @@ bool Amf0Reader::readDouble(double& out)
     return true;
 }
 
-bool Amf0Reader::readScalarInto(Value& out)
-{
-    const size_t left = remaining();
-    if (left < 3)
-        return false;
-    const auto* p = reinterpret_cast<const uint8_t*>(m_bytes.data() + m_position);
-    if (p[0] == uint8_t(Amf0Marker::Number) && left >= 9) {
-        out = Value(doubleAt(m_bytes.data() + m_position + 1));
-        m_position += 9;
-        return true;
-    }
-    if (p[0] == uint8_t(Amf0Marker::String)) {
-        const size_t length = size_t(p[1]) << 8 | p[2];
-        if (left - 3 < length)
-            return false;
-        out = stringValue(m_bytes.substr(m_position + 3, length));
-        m_position += 3 + length;
-        return true;
-    }
-    return false;
-}
-
 bool Amf0Reader::readBytes(size_t length, std::string_view& out)
 {
     if (m_error != Amf0Error::None)
@@ -203,51 +242,114 @@ std::optional<Value> Amf0Reader::readValue()
     Value value;
     if (!readValueInto(value, 0))
         return std::nullopt;
-    return value;
+    return std::optional<Value>(std::in_place, std::as_const(value)); // counted, as a copy
 }
 
 bool Amf0Reader::readMembers(const Value& object, size_t depth)
 {
     // A list holds objects of one shape: the object read last at this depth
-    // sizes the next one's members, so they are allocated once and handed
-    // over whole, and lends it its key index when the keys are the same.
-    if (m_lastObject.size() <= depth)
-        m_lastObject.resize(depth + 1);
-    std::vector<Member> members;
-    members.reserve(std::min<size_t>(m_lastObject[depth].members().size(), 256));
+    // sizes the room the next one's members are read into, in the arena,
+    // and lends it its key index when the keys are the same, as its keys,
+    // kept per depth, tell.
+    if (m_levels.size() <= depth)
+        m_levels.resize(depth + 1);
+    const size_t modelSize = m_levels[depth].lastObject.members().size();
+    bool sameKeys = modelSize > 0;
+    // Each member takes three bytes at least: the room never outgrows the input.
+    const size_t mostMembers = remaining() / 3 + 1;
+    size_t capacity = std::min(std::max<size_t>(modelSize, 4), mostMembers);
+    // The members read so far, should the rest not be readable.
+    struct Room {
+        Member* members;
+        size_t count = 0;
+        ~Room() { std::destroy_n(members, count); }
+    } room {m_arena.memberRoom(capacity)};
+    // The bytes are read through locals: stores into the members may alias
+    // the reader's own fields, which would be read again after each one.
+    const char* const begin = m_bytes.data();
+    const char* const end = begin + m_bytes.size();
+    const char* p = begin + m_position;
+    std::vector<detail::ShortKey>* keys = &m_levels[depth].keys;
+    // Every key short and every value uncounted (see ValueArena::adoptMembers).
+    bool plain = true;
+    const auto truncated = [&] {
+        m_position = size_t(p - begin);
+        return fail(Amf0Error::Truncated);
+    };
     for (;;) {
-        if (remaining() < 2)
-            return fail(Amf0Error::Truncated);
-        const auto* lengthBytes = reinterpret_cast<const uint8_t*>(m_bytes.data() + m_position);
-        const size_t keyLength = size_t(lengthBytes[0]) << 8 | lengthBytes[1];
-        m_position += 2;
+        if (end - p < 2)
+            return truncated();
+        const size_t keyLength = size_t(uint8_t(p[0])) << 8 | uint8_t(p[1]);
+        p += 2;
         if (keyLength == 0) {
             // An empty key before the end marker ends the object; before
             // any other marker it is a member named "".
-            if (remaining() < 1)
-                return fail(Amf0Error::Truncated);
-            if (uint8_t(m_bytes[m_position]) == uint8_t(Amf0Marker::ObjectEnd)) {
-                ++m_position;
+            if (p == end)
+                return truncated();
+            if (uint8_t(*p) == uint8_t(Amf0Marker::ObjectEnd)) {
+                ++p;
                 break;
             }
         }
-        if (remaining() < keyLength)
-            return fail(Amf0Error::Truncated);
-        // Built in place: moving a short string costs as much as making it.
-        const std::string_view key = m_bytes.substr(m_position, keyLength);
-        Member& member = isAscii(key) ? members.emplace_back(
-                             std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple())
-                                      : members.emplace_back(textOf(key), Value());
-        m_position += keyLength;
-        if (!readScalarInto(member.second) && !readValueInto(member.second, depth))
-            return false;
+        if (size_t(end - p) < keyLength)
+            return truncated();
+        const std::string_view key(p, keyLength);
+        p += keyLength;
+        // Numbers and short strings, most members, are read here; anything
+        // else (or one cut short) by the general call.
+        Value value;
+        const size_t left = size_t(end - p);
+        const auto marker = left > 0 ? uint8_t(*p) : uint8_t(Amf0Marker::ObjectEnd);
+        if (marker == uint8_t(Amf0Marker::Number) && left >= 9) {
+            value = Value(doubleAt(p + 1));
+            p += 9;
+        } else if (marker == uint8_t(Amf0Marker::String) && left >= 3
+            && left - 3 >= (size_t(uint8_t(p[1])) << 8 | uint8_t(p[2]))) {
+            const size_t length = size_t(uint8_t(p[1])) << 8 | uint8_t(p[2]);
+            value = stringValue(std::string_view(p + 3, length));
+            p += 3 + length;
+        } else {
+            m_position = size_t(p - begin);
+            if (!readValueInto(value, depth))
+                return false;
+            p = begin + m_position;
+            // Reading it may have added depths.
+            keys = &m_levels[depth].keys;
+            plain = plain && value.type() != Value::Type::Xml;
+        }
+        if (room.count == capacity) {
+            capacity = std::min(capacity * 2, room.count + mostMembers);
+            room.members = m_arena.growMemberRoom(room.members, room.count, capacity);
+        }
+        const detail::ShortKey shortKey = shortKeyOf(key);
+        Member* member = room.members + room.count;
+        if (shortKey.size != SIZE_MAX) {
+            new (member) Member(std::piecewise_construct, std::forward_as_tuple(kShortText, '\0'),
+                std::forward_as_tuple(std::move(value)));
+            writeShortKey(shortKey, member->first);
+        } else {
+            new (member) Member(textOf(key), std::move(value));
+            plain = false;
+        }
+        // Long and non-ASCII keys never match: such objects index their own keys.
+        if (room.count < keys->size()) {
+            sameKeys = sameKeys && shortKey.size != SIZE_MAX && (*keys)[room.count] == shortKey;
+            (*keys)[room.count] = shortKey;
+        } else {
+            sameKeys = false;
+            keys->push_back(shortKey);
+        }
+        ++room.count;
     }
-    // A guess much too large must not stay: small objects after a large one
-    // would otherwise hold far more memory than their bytes.
-    if (members.capacity() > 2 * members.size() + 4)
-        members.shrink_to_fit();
-    object.setMembers(std::move(members), m_lastObject[depth]);
-    m_lastObject[depth] = object;
+    m_position = size_t(p - begin);
+    static const Value kNone;
+    Level& level = m_levels[depth];
+    level.keys.resize(room.count);
+    sameKeys = sameKeys && room.count == modelSize;
+    m_arena.adoptMembers(object, room.members, room.count, sameKeys ? level.lastObject : kNone,
+        plain ? ValueArena::Members::Plain : ValueArena::Members::Any);
+    room.count = 0;
+    level.lastObject = m_arena.share(object);
     return true;
 }
 
@@ -261,7 +363,7 @@ Value Amf0Reader::stringValue(std::string_view raw)
 {
     constexpr size_t kLongestShared = 64;
     if (raw.size() > kLongestShared || raw.empty())
-        return Value(textOf(raw));
+        return textValue(raw);
     const size_t n = raw.size();
     const size_t edge = std::min<size_t>(n, 8);
     const uint64_t head = loadWord(raw.data(), edge);
@@ -275,17 +377,17 @@ Value Amf0Reader::stringValue(std::string_view raw)
             && (n <= 16 || std::memcmp(slot.raw.data() + 8, raw.data() + 8, n - 16) == 0);
     };
     if (holds(pair[0]))
-        return pair[0].value;
+        return m_arena.share(pair[0].value);
     if (holds(pair[1])) {
         std::swap(pair[0], pair[1]);
-        return pair[0].value;
+        return m_arena.share(pair[0].value);
     }
     SharedString& slot = pair[1];
     slot.head = head;
     slot.tail = tail;
     slot.raw = raw;
-    slot.value = Value(textOf(raw));
-    return slot.value;
+    slot.value = textValue(raw);
+    return m_arena.share(slot.value);
 }
 
 // Many writers send a plain list as an ECMA array keyed "0", "1", ...; the
@@ -308,10 +410,10 @@ void Amf0Reader::denseEcmaArrayToArray(Value& out, size_t index)
         if (at >= elements.size() || filled[at])
             return;
         filled[at] = true;
-        elements[at] = member;
+        elements[at] = m_arena.share(member);
     }
-    out = Value::array(std::move(elements));
-    m_references[index] = out;
+    out = m_arena.array(std::move(elements));
+    m_references[index] = m_arena.share(out);
 }
 
 bool Amf0Reader::readValueInto(Value& out, size_t depth)
@@ -377,12 +479,12 @@ bool Amf0Reader::readValueInto(Value& out, size_t depth)
             return fail(Amf0Error::BadReference);
         }
         // Only a finished object may be shared: one still open would end
-        // up inside itself, a cycle that reference counting never frees.
+        // up inside itself.
         if (m_open[index]) {
             m_position -= 3;
             return fail(Amf0Error::Cycle);
         }
-        out = m_references[index];
+        out = m_arena.share(m_references[index]);
         return true;
     }
     case Amf0Marker::Object:
@@ -403,9 +505,9 @@ bool Amf0Reader::readValueInto(Value& out, size_t depth)
             if (!readU32(countHint))
                 return false;
         }
-        out = Value::object(std::move(className));
+        out = m_arena.object(className);
         const size_t index = m_references.size();
-        m_references.push_back(out);
+        m_references.push_back(m_arena.share(out));
         m_open.push_back(true);
         if (!readMembers(out, depth + 1))
             return false;
@@ -438,8 +540,8 @@ bool Amf0Reader::readValueInto(Value& out, size_t depth)
             if (!readValueInto(elements.emplace_back(), depth + 1))
                 return false;
         }
-        out = Value::array(std::move(elements));
-        m_references[index] = out;
+        out = m_arena.array(std::move(elements));
+        m_references[index] = m_arena.share(out);
         m_open[index] = false;
         return true;
     }

@@ -2,13 +2,18 @@
 // checked against the bytes left before anything is allocated, nesting is
 // bounded, and invalid UTF-8 is replaced with U+FFFD.
 //
+// The values of one reader live in one arena, freed together when the last
+// handle into any of them goes (see ValueArena); a failed read frees what
+// it made as well.
+//
 // Objects and arrays share one reference table, filled as they are met. A
 // reference to an object or array whose members are still being read would
-// make it contain itself: such cycles are refused (Amf0Error::Cycle), since
-// reference counting would never free them. Shared parts are kept shared.
+// make it contain itself: such cycles are refused (Amf0Error::Cycle), as
+// the writer could not send them back. Shared parts are kept shared.
 // A remoting packet starts a new table for each header and message body.
 #pragma once
 
+#include "platform/core/ValueArena.h"
 #include "platform/net/Amf0.h"
 
 #include <array>
@@ -20,12 +25,24 @@
 
 namespace platform::net {
 
+namespace detail {
+// A key of up to 15 ASCII bytes as the two words that cover it
+// (overlapping where shorter than sixteen bytes).
+struct ShortKey {
+    uint64_t head = 0;
+    uint64_t tail = 0;
+    size_t size = SIZE_MAX; // SIZE_MAX: a longer key, or not ASCII
+
+    bool operator==(const ShortKey&) const noexcept = default;
+};
+} // namespace detail
+
 class Amf0Reader {
 public:
     explicit Amf0Reader(std::string_view bytes, Amf0Limits limits = {});
 
     // The next value, or nullopt with error() set. After an error every
-    // further read fails too.
+    // further read fails too. The value is an ordinary counted handle.
     std::optional<Value> readValue();
     void resetReferences()
     {
@@ -53,22 +70,27 @@ private:
     bool readValueInto(Value& out, size_t depth);
     bool readMembers(const Value& object, size_t depth);
     bool readDouble(double& out);
-    // Numbers and strings, most members, read without the general call.
-    // False, with nothing read, for any other value or one cut short.
-    bool readScalarInto(Value& out);
     void denseEcmaArrayToArray(Value& out, size_t index);
     Value stringValue(std::string_view raw);
+    // RAW as text in the arena, its UTF-8 checked (and repaired).
+    Value textValue(std::string_view raw);
 
     std::string_view m_bytes;
     size_t m_position = 0;
     Amf0Limits m_limits;
     Amf0Error m_error = Amf0Error::None;
     size_t m_errorOffset = 0;
+    // Every Value below is the arena's own, uncounted handle.
+    ValueArena m_arena;
     std::vector<Value> m_references;
     // Parallel to m_references: its members are still being read.
     std::vector<bool> m_open;
-    // Per depth, the object read last there (see readMembers).
-    std::vector<Value> m_lastObject;
+    // Per depth, the object read last there and its keys (see readMembers).
+    struct Level {
+        Value lastObject;
+        std::vector<detail::ShortKey> keys;
+    };
+    std::vector<Level> m_levels;
     // Recent short strings by their bytes (see stringValue). Held in the
     // reader itself: a table this size allocated per reply costs more than
     // the strings it saves.

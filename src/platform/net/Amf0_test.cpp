@@ -154,6 +154,35 @@ TEST(Amf0Read, ListsOfLikeObjectsKeepEveryMemberAndText)
     }
 }
 
+// A decoded reply's parts live in one arena: any part kept keeps what it
+// reaches, after the reply and the reader are gone, and can be changed and
+// sent again.
+TEST(Amf0Read, PartsKeptOutliveTheReply)
+{
+    Value list = Value::array();
+    for (int i = 0; i < 3; ++i)
+        list.push(objectOf({{"id", i}, {"name", "北京" + std::to_string(i)}, {"pic", std::string(40, 'p')}}));
+    const std::string bytes = encodeAmf0(objectOf({{"list", list}})).value();
+    Value row;
+    Value name;
+    {
+        const Amf0Decoded read = decodeAmf0(bytes);
+        ASSERT_TRUE(read.ok()) << read.describe();
+        row = read.value["list"][1];
+        name = read.value["list"][2]["name"];
+    }
+    EXPECT_EQ(name.asString(), "北京2");
+    EXPECT_EQ(row["pic"].asString(), std::string(40, 'p'));
+    row.set("id", 7);
+    row.set("new", objectOf({{"x", 1}}));
+    EXPECT_TRUE(row.remove("name"));
+    const Amf0Decoded again = decodeAmf0(encodeAmf0(row).value());
+    ASSERT_TRUE(again.ok()) << again.describe();
+    EXPECT_TRUE(again.value.deepEquals(
+        objectOf({{"id", 7}, {"pic", std::string(40, 'p')}, {"new", objectOf({{"x", 1}})}})))
+        << again.value.dump();
+}
+
 TEST(Amf0Read, SharedReferencesDecodeToTheSameObject)
 {
     // { list: [x, x], again: x } with x = {}
@@ -172,9 +201,9 @@ TEST(Amf0Read, SharedReferencesDecodeToTheSameObject)
     EXPECT_TRUE(list.value[0].sameAs(list.value[1]));
 }
 
-// A reply whose objects contain themselves would never be freed: it is
-// refused where the reference closes the cycle, and what was read before
-// goes (the leak checker of the sanitizer build watches).
+// A reply whose objects contain themselves is refused where the reference
+// closes the cycle, and what was read before goes (the leak checker of the
+// sanitizer build watches).
 TEST(Amf0Read, RefusesObjectsThatContainThemselves)
 {
     struct Case {
@@ -226,6 +255,15 @@ TEST(Amf0Read, RefusesBadInputWithItsReason)
         {"long string past the end", "0c ffffffff 61", Amf0Error::Truncated, 5},
         {"object without its end", "03 0001 61 05", Amf0Error::Truncated, 5},
         {"trailing bytes", "05 05", Amf0Error::BadMarker, 1},
+        // What was read before the end holds memory of its own, let go of
+        // with the rest (the leak checker watches).
+        {"an XML member, then no end", "03 0001 78 0f 00000004 3c612f3e", Amf0Error::Truncated, 13},
+        {"a long key, then no end", "03 0014 6b6b6b6b6b6b6b6b6b6b6b6b6b6b6b6b6b6b6b6b 05",
+            Amf0Error::Truncated, 24},
+        {"a long text, then no end", "03 0001 61 02 0014 6161616161616161616161616161616161616161",
+            Amf0Error::Truncated, 27},
+        {"rows of one shape, the last cut short", "0a 00000002 03 0001 61 05 000009 03 0001 61 05 0001",
+            Amf0Error::Truncated, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
