@@ -6,7 +6,9 @@
 #include "platform/display/Stage.h"
 #include "shell/framework/FacadeCollection.h"
 #include "shell/root/Application.h"
+#include "shell/root/IntentNativeUtil.h"
 #include "shell/root/Tovalo.h"
+#include "shell/root/Tovalo_pelago.h"
 #include "ui/boxes/AlertInputTxt.h"
 #include "ui/boxes/ToolkitStartup.h"
 #include "ui/pictures/PicData.h"
@@ -26,6 +28,9 @@ ClientWiring::ClientWiring(ClientPlatform platform)
     , m_context {m_platform.loop, m_platform.loader, m_gateway, m_spend, m_navigator, m_calls, m_pictures,
           m_tweens, m_platform.page, m_platform.store, m_platform.stage, m_platform.mixer, m_platform.device}
 {
+    // 0. The device extension is looked for on this platform's extensions.
+    shell::IntentNativeUtil::setExtensions(m_platform.extensions);
+    shell::IntentNativeUtil::forget();
     // 1. The registry hears of the title bar's help through the families'
     //    calls, which stand at their defaults until a family provides them.
     FacadeCollection::setFamilyCalls(&m_calls);
@@ -58,6 +63,8 @@ ClientWiring::~ClientWiring()
     shell::Application::setBusyIndicator(nullptr);
     FacadeCollection::setErrorBox(nullptr);
     FacadeCollection::setFamilyCalls(nullptr);
+    shell::IntentNativeUtil::forget();
+    shell::IntentNativeUtil::setExtensions(nullptr);
 }
 
 void ClientWiring::startRoot(shell::LaunchParameters parameters)
@@ -71,20 +78,29 @@ void ClientWiring::startRoot(shell::LaunchParameters parameters)
     services.store = &m_platform.store;
     services.mixer = m_platform.mixer;
     services.spend = &m_spend;
-    m_root = std::make_shared<Tovalo>(services, std::move(parameters));
+    if (m_platform.channelSdk) {
+        auto entry = std::make_shared<shell::Tovalo_pelago>(
+            services, std::move(parameters), makeChannelHost(m_context, *m_platform.channelSdk));
+        m_root = entry->root();
+        m_entry = entry;
+    } else {
+        m_root = std::make_shared<Tovalo>(services, std::move(parameters));
+        m_entry = m_root;
+    }
     // 4. The toolkit's boxes, busy indicator and floating line, before the
     //    root is on the stage; the registry's retry box is the same box.
     ui::installToolkit(*m_root, m_platform.loop.clock());
     FacadeCollection::setErrorBox(&Tovalo::errorBox());
     // 5. On the stage, the root's own start-up runs.
-    m_platform.stage.addChild(m_root);
+    m_platform.stage.addChild(m_entry);
 }
 
 void ClientWiring::stopRoot()
 {
     if (!m_root)
         return;
-    m_platform.stage.removeChild(m_root.get());
+    m_platform.stage.removeChild(m_entry.get());
+    m_entry.reset(); // the channel host goes with its entry
     m_root.reset();
     // The gateway holds the HTTP loader's calls; it must not outlive them.
     Tovalo::dropGateways();

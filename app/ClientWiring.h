@@ -23,8 +23,13 @@
 #include <memory>
 
 namespace platform {
+class ChannelSdk;
 class Device;
+class NativeExtensions;
 class SoundMixer;
+namespace display {
+class DisplayObject;
+}
 } // namespace platform
 
 namespace shell {
@@ -43,6 +48,11 @@ struct ClientPlatform {
     std::shared_ptr<platform::SoundMixer> mixer;
     // The machine: the browser for outside links, leaving (none: links stay shut).
     platform::Device* device = nullptr;
+    // A channel build's SDK: the root then starts inside the channel build's
+    // entry, with the channel host (none: a build without a channel).
+    platform::ChannelSdk* channelSdk = nullptr;
+    // The phone's native extensions (none: the device extension answers "failed").
+    platform::NativeExtensions* extensions = nullptr;
 };
 
 class ClientWiring {
@@ -52,7 +62,8 @@ public:
     ClientWiring(const ClientWiring&) = delete;
     ClientWiring& operator=(const ClientWiring&) = delete;
 
-    // Makes the root and puts it on the stage, where its start-up begins.
+    // Makes the root and puts it on the stage (inside the channel build's
+    // entry when there is a channel), where its start-up begins.
     void startRoot(shell::LaunchParameters parameters);
     // Takes the root off the stage and drops it with the gateway it made;
     // nothing it started runs after this.
@@ -71,6 +82,8 @@ private:
     ui::PictureKit m_pictures;
     ui::ModuleContext m_context;
     std::shared_ptr<shell::Tovalo> m_root;
+    // What is on the stage: the root, or the channel build's entry holding it.
+    std::shared_ptr<platform::display::DisplayObject> m_entry;
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/Families.h"
 
 #include "modules/account/install.h"
+#include "modules/channel/install.h"
 #include "modules/items/install.h"
 #include "modules/mainscreen/install.h"
 #include "modules/manage/install.h"
@@ -12,6 +13,7 @@
 #include "modules/title/install.h"
 #include "modules/training/install.h"
 #include "modules/tutorial/install.h"
+#include "shell/framework/Facade.h"
 
 namespace app {
 
@@ -32,6 +34,11 @@ bool installFamilies(ui::ModuleContext& context)
     // Last: a placeholder for every module no family above has installed.
     ok = standin::install(context) && ok;
     return ok;
+}
+
+std::unique_ptr<shell::Facade> makeChannelHost(ui::ModuleContext& context, platform::ChannelSdk& sdk)
+{
+    return channel::makeHost(context, sdk);
 }
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
+#include "platform/device/ChannelSdk.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/PageBridge.h"
 #include "platform/display/Fonts.h"
@@ -51,6 +52,9 @@ struct ClientOptions {
     std::string open;
     // The player in focus for it, whose detail is shown first.
     std::string player;
+    // A channel build's SDK: "fake" answers as a signed-in player's channel,
+    // "none" never answers; empty: a build without a channel.
+    std::string channelSdk;
 };
 
 void usage()
@@ -60,7 +64,7 @@ void usage()
         "              [--Configpath=URL] [--v=VERSION]\n"
         "              [--presets FILE] [--headless] [--screenshot FILE] [--quit-after-ms N] [--window "
         "WxH]\n"
-        "              [--scale fit|none] [--open MODULE [--player ID]]\n");
+        "              [--scale fit|none] [--open MODULE [--player ID]] [--channel-sdk fake|none]\n");
 }
 
 // The client's own options; the rest are launch parameters.
@@ -97,6 +101,9 @@ bool readOptions(
                 return false;
             options.scale
                 = text == "fit" ? platform::window::WindowScale::Fit : platform::window::WindowScale::None;
+        } else if (argument == "--channel-sdk") {
+            if (!value(options.channelSdk) || (options.channelSdk != "fake" && options.channelSdk != "none"))
+                return false;
         } else if (argument == "--window") {
             if (!value(text)
                 || std::sscanf(text.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight) != 2
@@ -223,7 +230,12 @@ int main(int argc, char** argv)
     // its parts one at a time).
     const std::shared_ptr<platform::SoundMixer> mixer = platform::openSoundMixer();
     platform::DesktopDevice device([&loop](int) { loop.quit(); });
-    app::ClientWiring wiring({loop, loader, store, page, *stage, mixer, &device});
+    std::unique_ptr<platform::ChannelSdk> channelSdk;
+    if (options.channelSdk == "fake")
+        channelSdk = std::make_unique<platform::FakeChannelSdk>(loop);
+    else if (options.channelSdk == "none")
+        channelSdk = std::make_unique<platform::NullChannelSdk>();
+    app::ClientWiring wiring({loop, loader, store, page, *stage, mixer, &device, channelSdk.get()});
     const auto openToken = openOnMainScreen(wiring.context(), options);
     wiring.startRoot(shell::LaunchParameters::fromArguments(launchArguments));
 

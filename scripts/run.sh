@@ -11,6 +11,9 @@
 # from a fresh one. TOVALO_SCENARIO picks another scenario file and
 # TOVALO_CONFIG another configuration (default resources/GameConfig.xml);
 # TOVALO_SERVER_ID the game server id (default 1);
+# TOVALO_EDITION (web or phone) and TOVALO_CHANNEL (the channel number,
+# terrace) override the configuration's edition and channel; channels 7
+# and 9 are channel builds, whose host answers through the fake channel SDK;
 # TOVALO_QUIT_AFTER_MS how long a headless run lasts (default 3000). The test
 # of this command sets TOVALO_SKIP_BUILD=1 (ctest has built everything),
 # TOVALO_BUILD_DIR and TOVALO_RUN_DIR; TOVALO_JOBS bounds the build's
@@ -62,7 +65,26 @@ if [ -z "$port" ]; then
     exit 1
 fi
 base="http://127.0.0.1:$port/"
-sed "s|127\.0\.0\.1:8860|127.0.0.1:$port|g" "${TOVALO_CONFIG:-resources/GameConfig.xml}" >"$served/GameConfig.xml"
+edition=()
+case "${TOVALO_EDITION:-}" in
+"") ;;
+web) edition+=(-e "s|<Client>[^<]*</Client>|<Client>0</Client>|") ;;
+phone) edition+=(-e "s|<Client>[^<]*</Client>|<Client>1</Client>|") ;;
+*)
+    echo "run: TOVALO_EDITION is web or phone, not ${TOVALO_EDITION}" >&2
+    exit 2
+    ;;
+esac
+channel=${TOVALO_CHANNEL:-}
+if [ -n "$channel" ]; then
+    if ! [[ "$channel" =~ ^[0-9]+$ ]]; then
+        echo "run: TOVALO_CHANNEL is a channel number (terrace), not $channel" >&2
+        exit 2
+    fi
+    edition+=(-e "s|<terrace>[^<]*</terrace>|<terrace>$channel</terrace>|")
+fi
+sed -e "s|127\.0\.0\.1:8860|127.0.0.1:$port|g" "${edition[@]}" "${TOVALO_CONFIG:-resources/GameConfig.xml}" \
+    >"$served/GameConfig.xml"
 echo "run: stand-in server at $base (requests recorded in $run/requests.jsonl)"
 echo "run: the demo world is kept in $run/world.json (TOVALO_FRESH_WORLD=1 starts a fresh one)"
 
@@ -70,6 +92,11 @@ echo "run: the demo world is kept in $run/world.json (TOVALO_FRESH_WORLD=1 start
 server_id=${TOVALO_SERVER_ID:-1}
 client=("$build/app/tovalo" "--cdnpath=$base" "--Configpath=$base" "--serverId=$server_id")
 echo "run: the client plays on server id $server_id"
+terrace=$(sed -n 's|.*<terrace>\([0-9]*\)</terrace>.*|\1|p' "$served/GameConfig.xml" | head -n 1)
+if [ "$terrace" = 7 ] || [ "$terrace" = 9 ]; then
+    client+=(--channel-sdk fake)
+    echo "run: a channel build (channel $terrace); the fake channel SDK signs the player in and pays"
+fi
 screenshot=""
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     screenshot="$(cd "$run" && pwd)/screenshot.png"

@@ -27,6 +27,10 @@ public:
     static constexpr std::string_view REMOVED_FROM_STAGE = "removedFromStage";
     static constexpr std::string_view CLOSE = "close";
     static constexpr std::string_view RESIZE = "resize";
+    // The application losing and regaining the user (the window's focus;
+    // a phone sending it to the background), on the stage.
+    static constexpr std::string_view ACTIVATE = "activate";
+    static constexpr std::string_view DEACTIVATE = "deactivate";
 
     explicit Event(
         std::string_view type, Bubbles bubbles = Bubbles::No, Cancelable cancelable = Cancelable::No);

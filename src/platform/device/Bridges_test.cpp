@@ -1,3 +1,5 @@
+#include "platform/core/Clock.h"
+#include "platform/core/MainLoop.h"
 #include "platform/device/ChannelSdk.h"
 #include "platform/device/NativeExtension.h"
 #include "platform/device/PageBridge.h"
@@ -81,6 +83,36 @@ TEST(ChannelSdk, TheNullChannelDoesNothingAndTheRecordingOneCallsBack)
     EXPECT_EQ(sdk.call("getSid").asString(), "sid-1");
     EXPECT_EQ(heard, (std::vector<std::string> {"Login:0"}));
     EXPECT_EQ(sdk.calls(), (std::vector<std::string> {"login(false, \"\", null)", "getSid()"}));
+}
+
+TEST(ChannelSdk, TheFakeChannelAnswersLoginsAndPaymentsLater)
+{
+    FakeClock clock;
+    MainLoop loop(clock);
+    std::vector<std::string> heard;
+    {
+        FakeChannelSdk sdk(loop, "sid-9");
+        auto token
+            = sdk.addEventListener<ChannelSdkEvent>(ChannelSdkEvent::CALLBACK, [&](ChannelSdkEvent& e) {
+                  heard.push_back(e.callbackType() + ":" + e.code().toString() + ":" + e.message());
+              });
+        EXPECT_EQ(sdk.call("getSid").asString(), "sid-9");
+        sdk.call("login", {false, "", Value::null()});
+        EXPECT_TRUE(heard.empty()); // the channel answers later
+        loop.runFor(FakeChannelSdk::kAnswerMs);
+        sdk.payCode = 2;
+        sdk.payMessage = "余额不足";
+        sdk.call("pay", {true, 6});
+        sdk.loginCode.reset();
+        sdk.call("login", {false, "", Value::null()}); // never answered
+        loop.runFor(FakeChannelSdk::kAnswerMs);
+        sdk.payCode = 1;
+        sdk.call("pay", {true, 6});
+        EXPECT_EQ(sdk.calls().size(), 5u);
+    }
+    // Gone before its answer: nothing more is heard.
+    loop.runFor(FakeChannelSdk::kAnswerMs);
+    EXPECT_EQ(heard, (std::vector<std::string> {"Login:0:", "Pay:2:余额不足"}));
 }
 
 } // namespace

@@ -31,6 +31,7 @@ constexpr uint32_t A = 65;
 constexpr uint32_t C = 67;
 constexpr uint32_t V = 86;
 constexpr uint32_t X = 88;
+constexpr uint32_t BACK = 16777238; // a phone's back key
 } // namespace Keyboard
 
 class KeyboardEvent : public Event {

@@ -35,6 +35,8 @@ uint32_t flashKeyCode(int32_t k)
         return 18;
     case SDLK_ESCAPE:
         return 27;
+    case SDLK_AC_BACK:
+        return 16777238;
     case SDLK_SPACE:
         return 32;
     case SDLK_PAGEUP:

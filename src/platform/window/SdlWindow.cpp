@@ -108,6 +108,15 @@ bool SdlWindow::pumpEvents(int64_t nowMs)
     return !m_closed;
 }
 
+void SdlWindow::announceFocus(bool focused)
+{
+    if (focused == m_focused)
+        return;
+    m_focused = focused;
+    Event event(focused ? Event::ACTIVATE : Event::DEACTIVATE);
+    m_stage.dispatchEvent(event);
+}
+
 void SdlWindow::handle(const SDL_Event& e, int64_t nowMs)
 {
     switch (e.type) {
@@ -123,6 +132,9 @@ void SdlWindow::handle(const SDL_Event& e, int64_t nowMs)
             m_stage.pointerLeave();
         else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
             m_closed = true;
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED
+            || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            announceFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         break;
     case SDL_MOUSEMOTION: {
         const Point at = m_fit.toScreen({double(e.motion.x), double(e.motion.y)});

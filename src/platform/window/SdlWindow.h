@@ -63,6 +63,8 @@ public:
 private:
     SdlWindow(display::Stage& stage, SDL_Window* window, SDL_Renderer* renderer, WindowScale scale);
     void syncSize();
+    // ACTIVATE or DEACTIVATE on the stage when the window's focus changes.
+    void announceFocus(bool focused);
     void syncTextInput();
     void syncCursor();
 
@@ -82,6 +84,7 @@ private:
     bool m_textInput = false;
     display::Rectangle m_inputRect;
     bool m_closed = false;
+    bool m_focused = true; // a new window has the user
     bool m_fullUpload = true;
     WindowScale m_scale;
     WindowFit m_fit;

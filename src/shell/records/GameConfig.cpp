@@ -69,6 +69,16 @@ void GameConfig::parseConfigXML(const platform::XmlElement& root)
     gameId = textOf(root, "gameid");
     loadingText = textOf(root, "lp");
     testerId = textOf(root, "testerId");
+    const auto sdk = root.child("ChannelSdk");
+    channelDeveloperId = trimmed(sdk.attribute("developerId"));
+    channelGameId = trimmed(sdk.attribute("gameId"));
+    channelServerId = trimmed(sdk.attribute("serverId"));
+    reachTestUrl = trimmed(root.child("ReachTest").attribute("url"));
+    defaultKefuUrl = trimmed(root.child("KefuUrl").attribute("url"));
+    const auto forum = root.child("Forum");
+    forumTerrace0 = trimmed(forum.attribute("terrace0"));
+    forumEdition2 = trimmed(forum.attribute("edition2"));
+    forumEdition3 = trimmed(forum.attribute("edition3"));
 }
 
 void GameConfig::reset()
@@ -96,6 +106,14 @@ void GameConfig::reset()
     gameId.clear();
     loadingText.clear();
     testerId.clear();
+    channelDeveloperId.clear();
+    channelGameId.clear();
+    channelServerId.clear();
+    reachTestUrl.clear();
+    defaultKefuUrl.clear();
+    forumTerrace0.clear();
+    forumEdition2.clear();
+    forumEdition3.clear();
     swfXml = platform::Value();
     serverId.reset();
     wifi = false;

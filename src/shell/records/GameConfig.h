@@ -47,6 +47,21 @@ struct GameConfig {
     static inline std::string gameId;
     static inline std::string loadingText;
     static inline std::string testerId;
+    // The channel build's settings: <ChannelSdk developerId="" gameId=""
+    // serverId=""/> (the numbers the channel issued for this game) and
+    // <ReachTest url="https://host/"/> (the address whose reachability the
+    // host tests).
+    static inline std::string channelDeveloperId;
+    static inline std::string channelGameId;
+    static inline std::string channelServerId;
+    static inline std::string reachTestUrl;
+    // The settings pop-up's addresses: <KefuUrl url=""/> (the phones'
+    // customer service when the chosen server has none) and <Forum
+    // terrace0="" edition2="" edition3=""/> (the web editions' forums).
+    static inline std::string defaultKefuUrl;
+    static inline std::string forumTerrace0;
+    static inline std::string forumEdition2;
+    static inline std::string forumEdition3;
 
     // Not from the file.
     static inline platform::Value swfXml; // the animation list, once "AlertSwf.xml" arrives

@@ -23,7 +23,7 @@ IntentNativeUtil& IntentNativeUtil::getInten()
     return *s_wrapper;
 }
 
-void IntentNativeUtil::resetForTests()
+void IntentNativeUtil::forget()
 {
     s_wrapper.reset();
 }

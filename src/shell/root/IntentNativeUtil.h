@@ -23,8 +23,9 @@ public:
     static void setExtensions(platform::NativeExtensions* extensions);
     // The one wrapper, made on first use.
     static IntentNativeUtil& getInten();
-    // Tests: forget the wrapper, so the next getInten() makes a new one.
-    static void resetForTests();
+    // Forgets the wrapper (a new platform, a new test), so the next
+    // getInten() makes a new one.
+    static void forget();
 
     std::string getMac();
     std::string getWifi();

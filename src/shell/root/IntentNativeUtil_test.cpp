@@ -10,10 +10,10 @@ TEST(IntentNativeUtil, WithoutTheExtensionBothCallsFail)
 {
     platform::NullNativeExtensions none;
     IntentNativeUtil::setExtensions(&none);
-    IntentNativeUtil::resetForTests();
+    IntentNativeUtil::forget();
     EXPECT_EQ(IntentNativeUtil::getInten().getMac(), "failed");
     EXPECT_EQ(IntentNativeUtil::getInten().getWifi(), "failed");
-    IntentNativeUtil::resetForTests();
+    IntentNativeUtil::forget();
     IntentNativeUtil::setExtensions(nullptr);
 }
 
@@ -24,7 +24,7 @@ TEST(IntentNativeUtil, AnswersWithTheExtensionAndPassesStatusOn)
     context->answer("getMac", "00:11:22:33:44:55");
     context->answer("getNetWorkType", "wifi");
     IntentNativeUtil::setExtensions(&phone);
-    IntentNativeUtil::resetForTests();
+    IntentNativeUtil::forget();
 
     auto& wrapper = IntentNativeUtil::getInten();
     EXPECT_EQ(&wrapper, &IntentNativeUtil::getInten()); // one per process
@@ -40,6 +40,6 @@ TEST(IntentNativeUtil, AnswersWithTheExtensionAndPassesStatusOn)
 
     context->answer("getMac", 42); // not text: no value
     EXPECT_EQ(wrapper.getMac(), "");
-    IntentNativeUtil::resetForTests();
+    IntentNativeUtil::forget();
     IntentNativeUtil::setExtensions(nullptr);
 }

@@ -1,8 +1,10 @@
-// The channel builds' entry: a plain container that makes the channel
-// host's facade ("pelago") first, then puts a Tovalo inside itself, then
-// starts the host, which then starts the loading module after its splash.
+// The channel builds' entry: a plain container that is handed the channel
+// host's facade ("pelago"), makes the root, and once on the stage puts the
+// root inside itself (the root's start-up begins) and starts the host, whose
+// splash then leads to the loading module.
 //
-//   auto entry = std::make_shared<Tovalo_pelago>(services, parameters, makeHost());
+//   auto entry = std::make_shared<Tovalo_pelago>(services, parameters, channel::makeHost(context, sdk));
+//   ui::installToolkit(*entry->root(), clock);
 //   stage->addChild(entry);
 #pragma once
 
@@ -16,10 +18,7 @@ namespace shell {
 
 class Tovalo_pelago : public platform::display::Sprite {
 public:
-    // HOST is the channel-build host facade (named "pelago"); null makes
-    // the stand-in host.
-    Tovalo_pelago(
-        Tovalo::Services services, LaunchParameters parameters, std::unique_ptr<Facade> host = nullptr);
+    Tovalo_pelago(Tovalo::Services services, LaunchParameters parameters, std::unique_ptr<Facade> host);
     ~Tovalo_pelago() override;
 
     const std::shared_ptr<Tovalo>& root() const { return m_root; }
@@ -28,34 +27,9 @@ public:
 private:
     void onAddedToStage();
 
-    Tovalo::Services m_services;
-    LaunchParameters m_parameters;
     std::unique_ptr<Facade> m_host;
     std::shared_ptr<Tovalo> m_root;
     platform::ListenerToken m_added;
-};
-
-// The least a channel host does until the real one is built: on "app_init"
-// it shows its splash on the title layer and 3000 ms later starts the
-// loading module and takes the splash away.
-class StandInChannelHost : public Facade {
-public:
-    static constexpr int64_t kSplashMs = 3000;
-
-    explicit StandInChannelHost(platform::MainLoop& loop);
-    ~StandInChannelHost() override;
-    void dispose() override;
-
-protected:
-    void onStart() override;
-
-private:
-    void onAppInit(BaseEvent& event);
-
-    platform::MainLoop& m_loop;
-    std::shared_ptr<platform::display::Sprite> m_splash;
-    platform::TimeoutId m_timeout = 0;
-    bool m_listening = false;
 };
 
 } // namespace shell

@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <unistd.h>
 
@@ -199,27 +200,36 @@ TEST_F(TovaloTest, TheTwoStartUpFilesMayArriveInEitherOrder)
     }
 }
 
-TEST_F(TovaloTest, TheChannelEntryStartsTheLoadingModuleAfterItsSplash)
+TEST_F(TovaloTest, TheChannelEntryLeavesTheLoadingModuleToItsHost)
 {
+    // A host that only notes when it starts and whether the root was on the stage then.
+    struct Host : shell::Facade {
+        Host()
+            : Facade("pelago")
+        {
+        }
+        void onStart() override { rootOnStage = startedWithRoot && startedWithRoot(); }
+        std::function<bool()> startedWithRoot;
+        bool rootOnStage = false;
+    };
     write("GameConfig.xml", config(1, 9));
     Tovalo::Services services;
     services.loop = &kit.loop();
     services.loader = &loader;
     services.page = &page;
-    auto entry = std::make_shared<shell::Tovalo_pelago>(
-        services, shell::LaunchParameters::fromArguments({"--cdnpath=" + dir.string() + "/"}));
-    kit.stage().addChild(entry);
+    auto host = std::make_unique<Host>();
+    Host* seen = host.get();
+    auto entry = std::make_shared<shell::Tovalo_pelago>(services,
+        shell::LaunchParameters::fromArguments({"--cdnpath=" + dir.string() + "/"}), std::move(host));
     ASSERT_NE(entry->root(), nullptr);
+    seen->startedWithRoot = [&] { return entry->root()->stage() != nullptr; };
+    EXPECT_FALSE(entry->host().started());
+    kit.stage().addChild(entry);
     EXPECT_EQ(entry->host().id(), "pelago_id");
     EXPECT_TRUE(entry->host().started());
+    EXPECT_TRUE(seen->rootOnStage);
     kit.loop().runUntil([&] { return entry->root()->phase() == Tovalo::Phase::Running; });
-
+    // Channel 9's host starts the loading module after its splash, not the root.
     EXPECT_FALSE(shell::FacadeCollection::loadFacade().started());
-    EXPECT_NE(kit.findByName("pelagoSplash"), nullptr);
-    kit.advanceMs(shell::StandInChannelHost::kSplashMs - 1);
-    EXPECT_FALSE(shell::FacadeCollection::loadFacade().started());
-    kit.advanceMs(1);
-    EXPECT_TRUE(shell::FacadeCollection::loadFacade().started());
-    EXPECT_EQ(kit.findByName("pelagoSplash"), nullptr);
     kit.stage().removeChild(entry.get());
 }

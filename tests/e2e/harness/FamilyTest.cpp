@@ -44,6 +44,7 @@ void FamilyTest::SetUp()
 void FamilyTest::TearDown()
 {
     wiring.reset(); // the root and the families go before what they ran on
+    channelSdk.reset();
     resetAll();
     loader.reset(); // its kept-alive connections close, so the server stops at once
     server.reset();
@@ -78,9 +79,13 @@ void FamilyTest::start(const std::string& scenario, int client, int terrace, std
         << "<Client>" << client << "</Client><terrace>" << terrace << "</terrace><iosOrAnd>2</iosOrAnd>"
         << "<picSrc>" << base << library << "</picSrc><id>local.tovalo.desktop</id>"
         << "<ServerList url=\"" << base << "\"/><AccountService url=\"" << base << "account/\"/>"
-        << "<gameid>1001</gameid><lp>tovalo</lp><testerId>100000001</testerId></Config>";
-    wiring = std::make_unique<app::ClientWiring>(
-        app::ClientPlatform {kit.loop(), *loader, *store, page, kit.stage(), mixer, &device});
+        << "<gameid>1001</gameid><lp>tovalo</lp><testerId>100000001</testerId>"
+        << "<ChannelSdk developerId=\"10086\" gameId=\"20017\" serverId=\"1\"/>"
+        << "<ReachTest url=\"" << base << "ztmobile/serverList.txt\"/><KefuUrl url=\"" << base
+        << "kefu.html\"/><Forum terrace0=\"" << base << "forum/zellcorp.html\" edition2=\"" << base
+        << "forum/tessal.html\" edition3=\"" << base << "forum/lumora.html\"/></Config>";
+    wiring = std::make_unique<app::ClientWiring>(app::ClientPlatform {
+        kit.loop(), *loader, *store, page, kit.stage(), mixer, &device, channelSdk.get(), &extensions});
     launch.push_back("--cdnpath=" + base + cdnFolder);
     launch.push_back("--Configpath=" + base);
     wiring->startRoot(shell::LaunchParameters::fromArguments(launch));

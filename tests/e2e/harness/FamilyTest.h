@@ -19,7 +19,9 @@
 
 #include "app/ClientWiring.h"
 #include "devserver/DevServer.h"
+#include "platform/device/ChannelSdk.h"
 #include "platform/device/Device.h"
+#include "platform/device/NativeExtension.h"
 #include "platform/device/PageBridge.h"
 #include "platform/display/TextField.h"
 #include "platform/media/SilentSoundMixer.h"
@@ -92,6 +94,12 @@ protected:
     platform::RecordingPageBridge page;
     // The machine: links opened, leaving.
     platform::RecordingDevice device;
+    // A channel build, when a test makes one before start(): the channel
+    // host starts the client over it (a FakeChannelSdk answers as a
+    // signed-in player's channel; tests may call back through it too).
+    std::unique_ptr<platform::RecordingChannelSdk> channelSdk;
+    // The phone's native extensions; a test installs the device extension.
+    platform::RecordingNativeExtensions extensions;
     // The client's sound device: what was played, stopped and turned down.
     std::shared_ptr<platform::RecordingSoundMixer> mixer = std::make_shared<platform::RecordingSoundMixer>();
     std::filesystem::path dir;
