@@ -5,18 +5,12 @@
 
 namespace phone::form {
 
-namespace {
-
-constexpr double kLabelX = 280;
-constexpr double kFieldX = 390;
-constexpr double kFieldWidth = 270;
-
-} // namespace
-
-std::shared_ptr<platform::display::TextField> field(
-    platform::display::Sprite& parent, std::string_view label, double y, std::string_view name, bool password)
+std::shared_ptr<platform::display::TextField> field(platform::display::Sprite& parent, std::string_view label,
+    double y, std::string_view name, bool password, FieldPlace place)
 {
-    ui::addLabel(parent, label, kLabelX, y + 4, 18, 0xFFFFFF);
+    const double kFieldX = place.fieldX;
+    const double kFieldWidth = place.width;
+    ui::addLabel(parent, label, place.labelX, y + 4, 18, 0xFFFFFF);
     // The field's own backing, so an empty field shows where to type.
     auto back = std::make_shared<platform::display::Sprite>();
     back->graphics().beginFill(0x000000, 0.35);

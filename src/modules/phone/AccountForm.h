@@ -15,8 +15,15 @@ namespace phone::form {
 // The characters a publisher-account name may hold.
 inline constexpr std::string_view kNameCharacters = "a-z0-9_@.\\-";
 
+// Where a field's label and box stand (the full-screen forms' place by default).
+struct FieldPlace {
+    double labelX = 280;
+    double fieldX = 390;
+    double width = 270;
+};
+
 std::shared_ptr<platform::display::TextField> field(platform::display::Sprite& parent, std::string_view label,
-    double y, std::string_view name, bool password);
+    double y, std::string_view name, bool password, FieldPlace place = {});
 
 std::shared_ptr<ui::Button> button(platform::display::Sprite& parent, std::string_view skin,
     std::string_view label, double x, double y, std::string_view name);

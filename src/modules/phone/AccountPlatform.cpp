@@ -240,7 +240,8 @@ void AccountPlatform::checkName(int64_t stamp, const std::string& username, Acco
         std::move(done));
 }
 
-// "ok:<name>": registered; anything else refused.
+// "ok:<name>": registered; anything else refused. An "ok" without the
+// name is the service's own fault (9999): what was registered is unknown.
 void AccountPlatform::registerAccount(
     int64_t stamp, const std::string& username, const platform::Secret& password, AccountDone done)
 {
@@ -249,6 +250,8 @@ void AccountPlatform::registerAccount(
         [](const AccountReply& reply) {
             if (complete(reply, 2) && !reply.at(1).empty())
                 return makeAnswer(Outcome::Done, reply.at(1));
+            if (reply.ok())
+                return makeAnswer(Outcome::Failed, {}, {}, std::string(kServiceFault));
             return failed(reply);
         },
         std::move(done));

@@ -60,6 +60,9 @@ struct AccountAnswer {
     platform::Secret password; // quick and channel registration: the account's password
 };
 
+// The code of the service's own fault ("系统异常，操作不成功").
+inline constexpr std::string_view kServiceFault = "9999";
+
 // What a failed quick or channel registration says, by its code.
 std::string registrationFailureText(std::string_view code);
 // What a failed name check says by its code; empty for a code with no text.

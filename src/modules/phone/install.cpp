@@ -2,6 +2,7 @@
 
 #include "modules/phone/GuangGaoFacade.h"
 #include "modules/phone/LumoraFacade.h"
+#include "modules/phone/SheZhiFacade.h"
 #include "shell/framework/FacadeCollection.h"
 
 namespace phone {
@@ -13,6 +14,9 @@ bool install(ui::ModuleContext& context)
         = FacadeCollection::install("lumora", [&context] { return std::make_unique<LumoraFacade>(context); });
     ok = FacadeCollection::install("guanggao", [&context] {
         return std::make_unique<GuangGaoFacade>(context);
+    }) && ok;
+    ok = FacadeCollection::install("shezhiFacade", [&context] {
+        return std::make_unique<SheZhiFacade>(context);
     }) && ok;
     return ok;
 }

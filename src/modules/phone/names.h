@@ -38,4 +38,21 @@ inline constexpr std::string_view sideBars = "GuangGaoFrame";
 inline constexpr std::string_view leftBar = "guanggaoLeft";
 inline constexpr std::string_view rightBar = "guanggaoRight";
 
+// The settings pop-up.
+inline constexpr std::string_view settingsSystem = "SheZhi_system_frame";
+inline constexpr std::string_view settingsLogin = "SheZhi_login_frame";
+inline constexpr std::string_view settingsRegister = "SheZhi_reg_frame";
+inline constexpr std::string_view settingsClose = "btn_shezhiClose";
+inline constexpr std::string_view settingsSwitch = "btn_qiehuan";
+inline constexpr std::string_view settingsBind = "btn_bangding";
+inline constexpr std::string_view settingsSound = "btn_shengyin";
+inline constexpr std::string_view settingsKefu = "btn_kefu";
+inline constexpr std::string_view settingsForum = "btn_luntan";
+inline constexpr std::string_view settingsUser = "txt_shezhiUser";
+inline constexpr std::string_view settingsPassword = "txt_shezhiPass";
+inline constexpr std::string_view settingsRepeat = "txt_shezhiPass2";
+inline constexpr std::string_view settingsOk = "btn_shezhiOk";
+inline constexpr std::string_view settingsRegisterButton = "btn_shezhiReg";
+inline constexpr std::string_view settingsCancel = "btn_shezhiCancel";
+
 } // namespace phone::names

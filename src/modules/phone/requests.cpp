@@ -115,4 +115,35 @@ std::string signInRefusalText(PublisherSignInResult result)
     }
 }
 
+// Reply: { result: int (1 bound, 2 refused), body: { errcode: int (1 wrong
+//          name or password, 2 bad parameters, 3 already in this game) } }
+void requestBindGuest(shell::Gateway& gateway, const std::string& username, const platform::Secret& password,
+    std::function<void(BindResult, int errcode)> onReply)
+{
+    Value body = Value::object();
+    body.set("username", username);
+    body.set("password", password.reveal());
+    gateway.call(shell::DastroObject(kBindGuest, body), [onReply = std::move(onReply)](const Value& raw) {
+        const shell::Reply reply = shell::Reply::from(raw);
+        const BindResult result = reply.result == 1 ? BindResult::Bound
+            : reply.result == 2                     ? BindResult::Refused
+                                                    : BindResult::Other;
+        onReply(result, shell::readInt(reply.body, "errcode"));
+    });
+}
+
+std::string bindRefusalText(int errcode)
+{
+    switch (errcode) {
+    case 1:
+        return "账号或密码错误";
+    case 2:
+        return "参数错误";
+    case 3:
+        return "要绑定的账号已经注册过本游戏";
+    default:
+        return {};
+    }
+}
+
 } // namespace phone

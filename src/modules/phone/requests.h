@@ -54,4 +54,20 @@ void requestPublisherSignIn(shell::Gateway& gateway, const PublisherSignIn& sign
 // The message box text of a refusal; empty for the results that show none.
 std::string signInRefusalText(PublisherSignInResult result);
 
+inline constexpr uint32_t kBindGuest = 2007;
+
+enum class BindResult {
+    Bound = 1, // "绑定成功", then sign in again
+    Refused = 2, // by errcode (bindRefusalText)
+    Other, // any other result: nothing
+};
+
+// 2007: the signed-in guest's game account bound to a publisher account
+// (a registration just made sends its name and an empty password).
+void requestBindGuest(shell::Gateway& gateway, const std::string& username, const platform::Secret& password,
+    std::function<void(BindResult, int errcode)> onReply);
+
+// What a refused binding says by its errcode; empty for a code with no text.
+std::string bindRefusalText(int errcode);
+
 } // namespace phone

@@ -271,7 +271,7 @@ void Tovalo::upDateAMF(const std::string& url)
         root->m_watch->watch(*AMF);
 }
 
-void Tovalo::restart()
+void Tovalo::restart(PageReload reload)
 {
     RestartHooks hooks;
     hooks.removeAllPopUp = [this] { popupManager().removeAllPopUp(); };
@@ -280,8 +280,8 @@ void Tovalo::restart()
         if (m_services.spend)
             m_services.spend->releaseAll();
     };
-    hooks.reloadPage = [this] {
-        if (m_services.page)
+    hooks.reloadPage = [this, reload] {
+        if (m_services.page && reload == PageReload::Yes)
             m_services.page->call("location.reload", {true});
     };
     runRestartPath(hooks);

@@ -104,8 +104,10 @@ public:
     enum class Phase { Constructed, Loading, Configured, Running, Failed };
     Phase phase() const { return m_phase; }
 
-    // Runs the restart path (the error box's button, the settings module).
-    void restart();
+    // Runs the restart path (the error box's button, the settings module,
+    // which leaves the embedding page as it is).
+    enum class PageReload { Yes, No };
+    void restart(PageReload reload = PageReload::Yes);
 
 private:
     void onAddedToStage(platform::Event& event);

@@ -52,10 +52,11 @@ std::shared_ptr<TextField> addLabel(DisplayObjectContainer& parent, std::string_
     return field;
 }
 
-void restartClient()
+void restartClient(ReloadPage reload)
 {
     if (auto* root = dynamic_cast<shell::Tovalo*>(shell::Tovalo::appliaction))
-        root->restart();
+        root->restart(
+            reload == ReloadPage::Yes ? shell::Tovalo::PageReload::Yes : shell::Tovalo::PageReload::No);
 }
 
 } // namespace ui

@@ -34,7 +34,9 @@ void showPicture(
 std::shared_ptr<platform::display::TextField> addLabel(platform::display::DisplayObjectContainer& parent,
     std::string_view text, double x, double y, double size, uint32_t color, std::string_view name = {});
 
-// Runs the root's restart path, as the gateway-error box does.
-void restartClient();
+// Runs the root's restart path, as the gateway-error box does; with
+// ReloadPage::No the embedding page is not asked to reload.
+enum class ReloadPage { Yes, No };
+void restartClient(ReloadPage reload = ReloadPage::Yes);
 
 } // namespace ui

@@ -117,6 +117,38 @@ Value signInPublisher(HandlerCall& call)
     return recordReply(account->club ? 1 : 2, *account);
 }
 
+// 2007 (the settings): the signed-in guest's game account bound to a
+// publisher account; errcode 1 unknown name or wrong password, 2 bad
+// parameters (no name, not a guest), 3 the account plays here already. A
+// registration just made binds with an empty password, while its name has
+// no game account.
+Value bindGuest(HandlerCall& call)
+{
+    auto refused = [](int errcode) {
+        Value body = Value::object();
+        body.set("errcode", errcode);
+        return reply(2, body);
+    };
+    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
+    const std::string name = call.body["username"].toString();
+    const std::string password = call.body["password"].toString();
+    if (!account || name.empty() || name.size() > 64 || hasIllegalMark(name))
+        return refused(2);
+    auto guest = call.world.publisher.find(account->publisher);
+    if (guest == call.world.publisher.end() || guest->second.device.empty())
+        return refused(2);
+    auto target = call.world.publisher.find(name);
+    if (target == call.world.publisher.end() || !target->second.device.empty())
+        return refused(1);
+    Account* playing = call.world.byPublisher(name);
+    if (playing && playing != account)
+        return refused(3);
+    if (password.empty() ? playing != nullptr : !AccountService::signsIn(call.world, name, password))
+        return refused(1);
+    account->publisher = name;
+    return reply(1);
+}
+
 Value registerAccount(HandlerCall& call)
 {
     const std::string username = call.body["username"].toString();
@@ -166,6 +198,7 @@ void addHandlers(HandlerTable& table)
     table.add("signInOpenId", signInOpenId);
     table.add("signIn", signIn);
     table.add("signInPublisher", signInPublisher);
+    table.add("bindGuest", bindGuest);
     table.add("registerAccount", registerAccount);
     table.add("createClub", createClub);
 }
