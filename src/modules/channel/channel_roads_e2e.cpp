@@ -6,7 +6,6 @@
 #include "harness/FamilyTest.h"
 #include "harness/StandInServer.h"
 
-#include "devserver/RequestLog.h"
 #include "modules/channel/ChannelReport.h"
 #include "modules/channel/PelagoFacade.h"
 #include "modules/channel/PelagoMed.h"
@@ -14,7 +13,6 @@
 #include "modules/phone/names.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
-#include "platform/formats/Json.h"
 #include "shell/framework/EventBus.h"
 #include "shell/framework/FacadeCollection.h"
 #include "shell/records/GameConfig.h"
@@ -30,8 +28,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 namespace {
@@ -40,22 +36,7 @@ namespace names = channel::names;
 using platform::Value;
 using shell::FacadeCollection;
 
-std::string demoScenario()
-{
-    std::ifstream file(e2e::demoScenarioPath());
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-// The demo world with request rules (keyed by code) of a test's own.
-std::string demoWith(std::string_view requests)
-{
-    auto scenario = platform::parseJson(demoScenario());
-    auto extra = platform::parseJson(requests);
-    EXPECT_TRUE(scenario.ok() && extra.ok());
-    for (const auto& [code, rules] : extra->members())
-        (*scenario)["requests"].set(code, rules);
-    return devserver::valueToJson(*scenario);
-}
+using e2e::demoScenario;
 
 class ChannelRoads : public e2e::FamilyTest {
 protected:
@@ -203,7 +184,7 @@ TEST_F(ChannelRoads, AChannelLoginIsConfirmedWith4005AndSignsInThroughTheEntryFl
 
 TEST_F(ChannelRoads, AFailedLoginOrAnUnconfirmedSessionShowsLoginFailed)
 {
-    startEntry(demoWith(R"({"4005": [{"sequence": [
+    startEntry(demoScenario(R"({"4005": [{"sequence": [
         {"reply": {"result": 2, "body": ""}},
         {"reply": {"result": 1, "body": "jx_1:jexa:"}},
         {"reply": {"result": 1, "body": 5}},
@@ -335,7 +316,7 @@ TEST_F(ChannelRoads, TheBackKeyAsksAndLeavesOnceWithTheSignOut)
 TEST_F(ChannelRoads, LeavingWithoutAServerExitsAfterFiveSeconds)
 {
     // The home key leaves at once; the sign-out never answers.
-    startEntry(demoWith(R"({"2003": {"reply": {"result": 1}, "fault": {"kind": "stall"}}})"));
+    startEntry(demoScenario(R"({"2003": {"reply": {"result": 1}, "fault": {"kind": "stall"}}})"));
     deviceExtension->sendStatus("pushhome", "");
     EXPECT_TRUE(waitFor([&] { return countOf(2003) == 1; }, "the sign-out"));
     kit.advanceMs(channel::PelagoMed::kExitWaitMs - 100);

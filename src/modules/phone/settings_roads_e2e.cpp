@@ -7,11 +7,9 @@
 #include "harness/FamilyTest.h"
 #include "harness/StandInServer.h"
 
-#include "devserver/RequestLog.h"
 #include "modules/phone/SheZhiFrames.h"
 #include "modules/phone/SheZhi_system_med.h"
 #include "modules/phone/names.h"
-#include "platform/formats/Json.h"
 #include "shell/framework/ActionCollection.h"
 #include "shell/framework/EventBus.h"
 #include "shell/framework/FacadeCollection.h"
@@ -25,8 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -34,29 +30,7 @@ namespace names = phone::names;
 using platform::Value;
 using shell::FacadeCollection;
 
-std::string demoScenario()
-{
-    std::ifstream file(e2e::demoScenarioPath());
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-Value json(std::string_view text)
-{
-    auto parsed = platform::parseJson(text);
-    EXPECT_TRUE(parsed.ok()) << parsed.error();
-    return parsed.ok() ? *parsed : Value::object();
-}
-
-// The demo world with account-service answers and request rules of a test's own.
-std::string demoWith(std::string_view account, std::string_view requests = "{}")
-{
-    Value scenario = json(demoScenario());
-    scenario.set("account", json(account));
-    const Value extra = json(requests);
-    for (const auto& [code, rules] : extra.members())
-        scenario["requests"].set(code, rules);
-    return devserver::valueToJson(scenario);
-}
+using e2e::demoScenario;
 
 class SettingsRoads : public e2e::FamilyTest {
 protected:
@@ -187,7 +161,7 @@ TEST_F(SettingsRoads, TheForumIsTheChannelsThenTheEditionsInThatOrder)
 
 TEST_F(SettingsRoads, AGuestBindsToAnAccountAndTheRefusalsSayWhy)
 {
-    guestWithSettings(demoWith("{}", R"({"2007": [
+    guestWithSettings(demoScenario(R"({"2007": [
         {"when": {"username": "wrong01"}, "reply": {"result": 2, "body": {"errcode": 1}}},
         {"when": {"username": "param01"}, "reply": {"result": 2, "body": {"errcode": 2}}},
         {"when": {"username": "taken01"}, "reply": {"result": 2, "body": {"errcode": 3}}},
@@ -301,10 +275,9 @@ TEST_F(SettingsRoads, ARegistrationBindsWithTheNameTheServiceGaveAndAnEmptyPassw
 
 TEST_F(SettingsRoads, RegisterFailuresAndARefusedBindingAfterARegistrationSaySo)
 {
-    guestWithSettings(demoWith(R"({
+    guestWithSettings(demoScenario(R"({"2007": {"reply": {"result": 2, "body": {"errcode": 3}}}})", R"({
         "client.userverify.php": [{"sequence": [{"reply": "error:2"}, {"reply": "error:1"}, {"reply": "ok"}]}],
-        "client.reg.php": [{"sequence": [{"reply": "ok"}, {"reply": "ok:player.7"}]}]})",
-        R"({"2007": {"reply": {"result": 2, "body": {"errcode": 3}}}})"));
+        "client.reg.php": [{"sequence": [{"reply": "ok"}, {"reply": "ok:player.7"}]}]})"));
     open("shezhi_reg");
     ASSERT_TRUE(waitFor([&] { return onStage(names::settingsRegister); }, "the register page"));
     auto confirm = [&] {

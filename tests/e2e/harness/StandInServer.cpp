@@ -1,5 +1,6 @@
 #include "harness/StandInServer.h"
 
+#include "devserver/RequestLog.h"
 #include "platform/formats/Json.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 extern char** environ;
@@ -61,6 +63,26 @@ std::string sourcePath(std::string_view relative)
 std::string demoScenarioPath()
 {
     return sourcePath("tools/devserver/scenarios/demo.json");
+}
+
+std::string demoScenario(std::string_view requests, std::string_view account)
+{
+    std::ifstream file(demoScenarioPath());
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto scenario = platform::parseJson(text);
+    auto extra = platform::parseJson(requests);
+    EXPECT_TRUE(scenario.ok() && extra.ok()) << "a scenario that does not read";
+    if (!scenario.ok() || !extra.ok())
+        return text;
+    for (const auto& [code, rules] : extra->members())
+        (*scenario)["requests"].set(code, rules);
+    if (!account.empty()) {
+        auto service = platform::parseJson(account);
+        EXPECT_TRUE(service.ok()) << "account rules that do not read";
+        if (service.ok())
+            scenario->set("account", *service);
+    }
+    return devserver::valueToJson(*scenario);
 }
 
 std::unique_ptr<DevServer> InProcessServer::fromJson(std::string_view scenarioJson, DevServerOptions options)

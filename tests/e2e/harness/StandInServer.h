@@ -22,6 +22,10 @@ namespace e2e {
 
 std::string demoScenarioPath();
 std::string sourcePath(std::string_view relative);
+// The demo world's scenario as text; with REQUESTS (rules keyed by code)
+// replacing its rules for those codes and ACCOUNT (the account service's
+// rules keyed by operation), both JSON objects.
+std::string demoScenario(std::string_view requests = "{}", std::string_view account = "");
 
 class InProcessServer {
 public:
