@@ -1,6 +1,7 @@
 #include "modules/squad/PlayerTexts.h"
 
 #include "data/NameCut.h"
+#include "platform/display/TextField.h"
 #include "shell/gateway/Reply.h"
 #include "shell/language/StringUtil.h"
 
@@ -139,25 +140,9 @@ std::array<std::string_view, 2> statHeadings(bool isgk)
 namespace {
 
 // A reply's text inside the panels' HTML, read as text.
-std::string escaped(const std::string& text)
+std::string escaped(std::string_view text)
 {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return platform::display::escapeHtml(text);
 }
 
 std::string field(const Value& body, std::string_view key)

@@ -756,4 +756,20 @@ void TextField::focusChanged(bool focused)
     invalidate();
 }
 
+std::string escapeHtml(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
+    }
+    return out;
+}
+
 } // namespace platform::display

@@ -25,6 +25,10 @@ namespace platform::display {
 enum class TextFieldType { Dynamic, Input };
 enum class AutoSize { None, Left, Center, Right };
 
+// TEXT with "<", ">" and "&" written as entities, to stand as itself inside
+// the HTML of a field.
+std::string escapeHtml(std::string_view text);
+
 class TextField : public InteractiveObject {
 public:
     // Flash keeps 2 pixels between the box and the text on every side.

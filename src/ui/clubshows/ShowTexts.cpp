@@ -1,5 +1,7 @@
 #include "ui/clubshows/ShowTexts.h"
 
+#include "platform/display/TextField.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -84,23 +86,7 @@ namespace {
 
 std::string escaped(std::string_view text)
 {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return platform::display::escapeHtml(text);
 }
 
 } // namespace
