@@ -10,6 +10,7 @@
 #include "modules/phone/install.h"
 #include "modules/squad/install.h"
 #include "modules/standin/install.h"
+#include "modules/tactics/install.h"
 #include "modules/title/install.h"
 #include "modules/training/install.h"
 #include "modules/tutorial/install.h"
@@ -28,6 +29,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = phone::install(context) && ok;
     ok = squad::install(context) && ok;
     ok = manage::install(context) && ok;
+    ok = tactics::install(context) && ok;
     ok = title::install(context) && ok;
     ok = training::install(context) && ok;
     ok = tutorial::install(context) && ok;

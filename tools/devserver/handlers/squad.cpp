@@ -11,6 +11,7 @@
 // the detail adds: { playerid, physical, addedattackpower .. addedbodypower,
 // complexscore, qhlevel, bestposition, injure, currentposition, playerStatus,
 // injurytype, injurydays, injurydate, recoverydate, friendliesA .. worldC }.
+#include "devserver/handlers/squad.h"
 #include "devserver/Handlers.h"
 
 #include "data/ClientData.h"
@@ -325,6 +326,11 @@ Value squadRelease(HandlerCall& call)
 }
 
 } // namespace
+
+std::vector<Value>& clubSquad(Club& club)
+{
+    return squadOf(club);
+}
 
 void addHandlers(HandlerTable& table)
 {

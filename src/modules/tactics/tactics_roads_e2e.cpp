@@ -1,0 +1,275 @@
+// The tactics screen end to end against the stand-in server: opening and
+// drawing the line-up, the automatic line-up and saving, placing by taps
+// (phones) and by drags (web), the refusals, and the faults mended: the
+// last visit's line-up never acts before this opening's answer, a save's
+// success saves what was sent, dispose leaves other screens alone.
+#include "modules/tactics/TacticsFacade.h"
+#include "modules/tactics/TacticsMed.h"
+#include "shell/framework/FacadeCollection.h"
+#include "shell/framework/FamilyCalls.h"
+#include "shell/root/Application.h"
+#include "tests/e2e/harness/FamilyTest.h"
+#include "ui/boxes/AlertManager.h"
+#include "ui/boxes/PromptText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using shell::FacadeCollection;
+using tactics::TacticsMed;
+using tactics::View;
+
+std::string scenario(const std::string& rules)
+{
+    return R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
+        "1050": {"handler": "signInOpenId"},
+        "1044": {"reply": {"result": 1, "body": {"receive": false}}},
+        "2002": {"handler": "clubSummary"}, "3113": {"handler": "energyTopUp"},
+        "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
+        "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
+        "1027": {"handler": "squadList"})"
+        + (rules.empty() ? "" : ",\n" + rules) + "}}";
+}
+
+const std::string kWorld = R"("2000": {"handler": "tacticsLoad"}, "2001": {"handler": "tacticsSave"})";
+
+struct TitleBarRecord : shell::calls::TitleBar {
+    std::vector<std::string> captions;
+    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
+};
+
+class TacticsRoads : public e2e::FamilyTest {
+protected:
+    void openTactics(const std::string& rules, int client = 0, bool waitDrawn = true)
+    {
+        start(scenario(rules), client, 2, {"--openid=web-demo"});
+        wiring->context().calls.provide<shell::calls::TitleBar>(&title);
+        ASSERT_TRUE(waitFor(
+            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
+        reopen(waitDrawn);
+    }
+    void reopen(bool waitDrawn = true)
+    {
+        const size_t before = countOf(2000);
+        FacadeCollection::startFacade(FacadeCollection::tacticsFacade().id());
+        ASSERT_TRUE(waitFor([&] { return countOf(2000) > before && idle() && (!waitDrawn || med().drawn()); },
+            "the tactics screen"));
+        kit.stepFrames(2);
+    }
+    tactics::TacticsFacade& module()
+    {
+        return dynamic_cast<tactics::TacticsFacade&>(FacadeCollection::tacticsFacade());
+    }
+    tactics::TacticsFrame& screen() { return *module().tacticsFrame(); }
+    TacticsMed& med() { return *module().mediator(); }
+    void answered()
+    {
+        kit.stepFrames(2);
+        ASSERT_TRUE(waitFor([&] { return idle(); }, "the answer"));
+        kit.stepFrames(2);
+    }
+    bool prompted(std::string_view text)
+    {
+        auto* line = ui::PromptText::shared();
+        if (!line)
+            return false;
+        for (const auto& shown : line->lines())
+            if (shown->label->text() == std::string(text) + " " || shown->label->text() == std::string(text))
+                return true;
+        return false;
+    }
+    // The first squad-list row of a fit or an injured player.
+    tactics::PlayerOnListElement* row(bool injured)
+    {
+        for (auto& each : screen().rows)
+            if (each->data.injured == injured && each->data.physical > 0)
+                return each.get();
+        return nullptr;
+    }
+    TitleBarRecord title;
+};
+
+TEST_F(TacticsRoads, OpeningDrawsTheSavedLineupAndAnUntouchedOneLeavesAtOnce)
+{
+    openTactics(kWorld);
+    EXPECT_EQ(title.captions.back(), "战术");
+    EXPECT_EQ(screen().parent(), shell::Application::interese()->mainFrame().get());
+    const auto& lineup = med().lineup();
+    EXPECT_EQ(lineup.currentFormationID, "1");
+    ASSERT_FALSE(screen().cells.empty());
+    EXPECT_EQ(screen().cells.front()->data.formationid, "1");
+    EXPECT_TRUE(screen().cells.front()->selected());
+    EXPECT_EQ(screen().cells.front()->txt_level->text(), "Lv 30");
+    int cardsWithPlayers = 0;
+    for (auto& card : screen().onSitePlayerList)
+        cardsWithPlayers += card->visible() && card->data ? 1 : 0;
+    EXPECT_EQ(cardsWithPlayers, 11);
+    // The rows are the players neither starting nor on the bench.
+    EXPECT_EQ(screen().rows.size(), lineup.playerDataOnList().size());
+    const tactics::Totals totals = lineup.totals();
+    EXPECT_EQ(screen().txt_zonghe->text(), std::to_string(totals.composite));
+    EXPECT_EQ(screen().txt_jingong->text(), std::to_string(totals.values[0]));
+    EXPECT_TRUE(kit.screenshot(screenshotPath("tactics_pitch.png")));
+
+    kit.click(screen().btn_qiehuantibu.get());
+    EXPECT_TRUE(med().isTiBu());
+    EXPECT_TRUE(screen().tibuList[0]->visible());
+    EXPECT_FALSE(screen().onSitePlayerList[0]->visible());
+    EXPECT_TRUE(kit.screenshot(screenshotPath("tactics_bench.png")));
+    // Choosing a formation brings back the pitch.
+    kit.click(screen().cells[1].get());
+    EXPECT_FALSE(med().isTiBu());
+    EXPECT_TRUE(med().lineup().hasUnsavedChanges());
+    kit.click(screen().cells[0].get());
+    EXPECT_FALSE(med().lineup().hasUnsavedChanges());
+
+    kit.click(screen().btn_fanhui.get());
+    ASSERT_TRUE(waitFor([&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "back"));
+    EXPECT_FALSE(screen().stage());
+    EXPECT_EQ(countOf(2001), 0u);
+}
+
+TEST_F(TacticsRoads, AutomaticLineupThenSaveStoresWhatWasSent)
+{
+    openTactics(kWorld);
+    kit.click(screen().btn_zidongshezhi.get());
+    kit.stepFrames(2);
+    EXPECT_TRUE(prompted("自动设置成功"));
+    EXPECT_EQ(countOf(1055), 0u); // the tutorial's cue never reaches the server
+    ASSERT_FALSE(med().lineup().hasEmptyStarter());
+    const tactics::SavedLineup sent = med().lineup().toSave();
+    kit.click(screen().btn_baochizhenrong.get());
+    ASSERT_TRUE(waitFor([&] { return countOf(2001) == 1 && idle(); }, "the save"));
+    answered();
+    EXPECT_EQ(lastBodyOf(2001)["startingid"].toString(), sent.startingid);
+    EXPECT_EQ(lastBodyOf(2001)["substitute"].toString(), sent.substitute);
+    EXPECT_TRUE(prompted("保存阵容成功"));
+    EXPECT_FALSE(med().lineup().hasUnsavedChanges());
+    // The world keeps it: the next opening shows the saved line-up.
+    kit.click(screen().btn_fanhui.get());
+    ASSERT_TRUE(waitFor([&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "back"));
+    FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
+    reopen();
+    EXPECT_EQ(tactics::joinIds(med().lineup().onSiteplayerDataList), sent.startingid);
+}
+
+TEST_F(TacticsRoads, RefusedSavesShowTheirMessagesAndTheBackButtonStillAsks)
+{
+    openTactics(R"("2000": {"handler": "tacticsLoad"}, "2001": {"reply": {"result": 2}})");
+    kit.click(screen().btn_zidongshezhi.get());
+    kit.click(screen().btn_baochizhenrong.get());
+    ASSERT_TRUE(waitFor([&] { return countOf(2001) == 1 && idle(); }, "the save"));
+    answered();
+    EXPECT_TRUE(prompted("当前阵型球员未满，请上阵球员"));
+    EXPECT_TRUE(med().lineup().hasUnsavedChanges());
+    kit.click(screen().btn_fanhui.get());
+    kit.stepFrames(2);
+    auto ask = ui::AlertManager::currentYesNoAlert();
+    ASSERT_TRUE(ask && ask->stage());
+    EXPECT_TRUE(screen().stage());
+}
+
+TEST_F(TacticsRoads, AnEmptyStarterSlotIsRefusedWithoutSending)
+{
+    // On the web a starter dragged onto the squad list leaves his slot empty.
+    openTactics(kWorld, 0);
+    auto& card = *screen().onSitePlayerList[0];
+    ASSERT_TRUE(card.data);
+    kit.pressAt(card.x() + 40, card.y() + 40);
+    kit.stepFrames(2);
+    kit.moveTo(60, 200);
+    kit.releaseAt(60, 200);
+    kit.stepFrames(2);
+    EXPECT_EQ(med().lineup().onSiteplayerDataList[0], "0");
+    kit.click(screen().btn_baochizhenrong.get());
+    kit.stepFrames(2);
+    EXPECT_TRUE(box("场上球员不足或有球员体力不足或有球员受伤") != nullptr);
+    EXPECT_EQ(countOf(2001), 0u);
+}
+
+TEST_F(TacticsRoads, PhonesPlaceBySecondTapAndRefuseInjuredPlayers)
+{
+    openTactics(kWorld, 1);
+    auto* fit = row(false);
+    ASSERT_NE(fit, nullptr);
+    const std::string id = *fit->data.playerId;
+    kit.click(fit);
+    EXPECT_EQ(med().pending(), TacticsMed::Pending::Placing);
+    EXPECT_TRUE(screen().onSitePlayerList[3]->goToRoleBG->visible());
+    kit.click(screen().onSitePlayerList[3].get());
+    kit.stepFrames(2);
+    EXPECT_EQ(med().pending(), TacticsMed::Pending::Idle);
+    EXPECT_EQ(med().lineup().onSiteplayerDataList[3], id);
+    EXPECT_EQ(screen().onSitePlayerList[3]->data->playerId, id);
+
+    // Swap: tap an occupied card, then another.
+    const std::string first = med().lineup().onSiteplayerDataList[0];
+    const std::string second = med().lineup().onSiteplayerDataList[1];
+    kit.click(screen().onSitePlayerList[0].get());
+    EXPECT_EQ(med().pending(), TacticsMed::Pending::Exchanging);
+    kit.click(screen().onSitePlayerList[1].get());
+    EXPECT_EQ(med().lineup().onSiteplayerDataList[0], second);
+    EXPECT_EQ(med().lineup().onSiteplayerDataList[1], first);
+
+    if (auto* injured = row(true)) {
+        const std::string before = tactics::joinIds(med().lineup().onSiteplayerDataList);
+        kit.click(injured);
+        kit.click(screen().onSitePlayerList[5].get());
+        kit.stepFrames(2);
+        EXPECT_TRUE(prompted("受伤球员不能上阵"));
+        EXPECT_EQ(tactics::joinIds(med().lineup().onSiteplayerDataList), before);
+    }
+}
+
+TEST_F(TacticsRoads, NothingOfTheLastVisitActsBeforeThisOpeningsAnswer)
+{
+    openTactics(R"("2000": {"sequence": [{"handler": "tacticsLoad"}, {"reply": {"result": 0}}]},
+        "2001": {"handler": "tacticsSave"})");
+    ASSERT_TRUE(med().drawn());
+    kit.click(screen().btn_fanhui.get());
+    ASSERT_TRUE(waitFor([&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "back"));
+    FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
+    reopen(false);
+    // The second opening was refused: no starters of the first, and save and automatic do nothing.
+    EXPECT_FALSE(med().drawn());
+    EXPECT_TRUE(med().lineup().onSiteplayerDataList.empty());
+    EXPECT_FALSE(screen().onSitePlayerList[0]->data);
+    kit.click(screen().btn_zidongshezhi.get());
+    kit.click(screen().btn_baochizhenrong.get());
+    kit.stepFrames(2);
+    EXPECT_EQ(countOf(2001), 0u);
+    EXPECT_TRUE(med().lineup().onSiteplayerDataList.empty());
+}
+
+TEST_F(TacticsRoads, ASaveAnsweredLateSavesWhatWasSentNotWhatIsShown)
+{
+    openTactics(R"("2000": {"handler": "tacticsLoad"},
+        "2001": {"handler": "tacticsSave", "fault": {"kind": "delay", "ms": 400}})");
+    kit.click(screen().btn_zidongshezhi.get());
+    kit.click(screen().btn_baochizhenrong.get());
+    ASSERT_TRUE(waitFor([&] { return countOf(2001) == 1; }, "the save sent"));
+    // While it is out, the formation changes on screen.
+    auto* other = screen().cells.size() > 1 ? screen().cells[1].get() : nullptr;
+    ASSERT_NE(other, nullptr);
+    kit.click(other);
+    answered();
+    EXPECT_TRUE(med().lineup().hasUnsavedChanges());
+    EXPECT_EQ(med().lineup().defaultFormationID, lastBodyOf(2001)["formationid"].toString());
+}
+
+TEST_F(TacticsRoads, DisposeTakesAwayOnlyTheTacticsScreen)
+{
+    openTactics(kWorld);
+    auto other = std::make_shared<platform::display::Sprite>();
+    shell::Application::interese()->mainFrame()->addChild(other);
+    module().dispose();
+    EXPECT_FALSE(screen().parent());
+    EXPECT_EQ(other->parent(), shell::Application::interese()->mainFrame().get());
+    module().dispose(); // stopped: still nothing else goes
+    EXPECT_EQ(other->parent(), shell::Application::interese()->mainFrame().get());
+    shell::Application::interese()->mainFrame()->removeChild(other.get());
+}
+
+} // namespace
