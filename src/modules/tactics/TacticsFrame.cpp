@@ -56,12 +56,12 @@ TacticsFrame::TacticsFrame(ui::BitmapDataLoader* loader)
     tip = std::make_shared<ui::stageTip>();
     ui::addPicture(*this, "tacticsBG");
     ui::addPicture(*this, "downBarBG", 0, 566);
-    txt_jingong = total(*this, "txt_jingong", 140);
-    txt_fangshou = total(*this, "txt_fangshou", 166);
-    txt_sudu = total(*this, "txt_sudu", 192);
-    txt_jishu = total(*this, "txt_jishu", 218);
-    txt_liliang = total(*this, "txt_liliang", 244);
-    txt_zonghe = total(*this, "txt_zonghe", 270);
+    txt_jingong = total(*this, "txt_jingong", 96);
+    txt_fangshou = total(*this, "txt_fangshou", 120);
+    txt_sudu = total(*this, "txt_sudu", 144);
+    txt_jishu = total(*this, "txt_jishu", 168);
+    txt_liliang = total(*this, "txt_liliang", 192);
+    txt_zonghe = total(*this, "txt_zonghe", 216);
 
     playerScorll = std::make_shared<ui::ScrollSpriteContainer>(kListWidth, kListHeight, kListWidth, 0, 400);
     playerScorll->setName("playerScorll");
