@@ -192,7 +192,7 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
     foreign->setName("foreignView");
     mainLayer().addChildAt(foreign, 0);
     // The tiles whose module has its own screen by now, with its own caption.
-    const std::array<std::string_view, 1> kBuilt = {"guanli"};
+    const std::array<std::string_view, 2> kBuilt = {"guanli", "zhanshu"};
     int ownCaptions = 0;
     int closes = 0;
     for (const auto& what : mainscreen::kTiles) {
