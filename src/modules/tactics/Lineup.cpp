@@ -2,6 +2,7 @@
 
 #include "data/ClientData.h"
 #include "platform/core/Log.h"
+#include "platform/display/TextField.h"
 #include "shell/gateway/Reply.h"
 #include "shell/language/StringUtil.h"
 #include "shell/records/PlayerQuality.h"
@@ -392,20 +393,7 @@ std::string levelMark(int32_t qhlevel)
 
 std::string tooltipHtml(const data::PlayerVO& player, bool onCard)
 {
-    auto escape = [](std::string_view text) {
-        std::string out;
-        for (char c : text) {
-            if (c == '<')
-                out += "&lt;";
-            else if (c == '>')
-                out += "&gt;";
-            else if (c == '&')
-                out += "&amp;";
-            else
-                out += c;
-        }
-        return out;
-    };
+    using platform::display::escapeHtml;
     std::string mark;
     if (player.qhlevel == 11)
         mark = onCard ? "MAX" : "(MAX)";
@@ -417,7 +405,7 @@ std::string tooltipHtml(const data::PlayerVO& player, bool onCard)
         return "<br><font color='#00CC99'>" + std::string(label) + value + "</font>";
     };
     std::string html = "<font color='" + shell::PlayerQuality::getPlayerNameColor2(player.worth) + "'>"
-        + escape(player.name.value_or("")) + mark + "</font>";
+        + escapeHtml(player.name.value_or("")) + mark + "</font>";
     html += line("综合评分:",
         shell::StringUtil::Rounding(std::isfinite(player.complexscore) ? player.complexscore : 0, 1));
     html += line("最佳位置:", std::string(player.LocalName()));
@@ -426,8 +414,8 @@ std::string tooltipHtml(const data::PlayerVO& player, bool onCard)
     html += line("速度:", std::to_string(player.speed + player.addedspeedpower));
     html += line("技术:", std::to_string(player.skill + player.addedskillpower));
     html += line("力量:", std::to_string(player.body + player.addedbodypower));
-    html += line("俱乐部:", escape(row ? row->nowteam : ""));
-    html += line("国家:", escape(row ? row->location : ""));
+    html += line("俱乐部:", escapeHtml(row ? row->nowteam : ""));
+    html += line("国家:", escapeHtml(row ? row->location : ""));
     html += "<br>状态:" + std::string(formText(player.statusID.value_or("")));
     return html;
 }

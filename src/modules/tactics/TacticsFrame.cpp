@@ -33,12 +33,13 @@ std::shared_ptr<ui::Button> button(
     return made;
 }
 
-void caption(TacticsFrame& frame, const ui::Button& under, std::string_view text)
+// The caption laid over a module button, inside it so that presses on the words reach the button.
+void caption(ui::Button& under, std::string_view text)
 {
-    auto field = ui::DastroComponent::addTextField(&frame,
+    auto field = ui::DastroComponent::addTextField(&under,
         {.text = text,
-            .x = under.x(),
-            .y = under.y() + 20,
+            .x = 0,
+            .y = 20,
             .width = 156,
             .size = 24,
             .color = 0xFFFFFF,
@@ -85,9 +86,9 @@ TacticsFrame::TacticsFrame(ui::BitmapDataLoader* loader)
     btn_zidongshezhi = button(*this, "btn_zidongshezhi", 200, 147, 49, "zidongshezhi");
     btn_baochizhenrong = button(*this, "btn_baochizhenrong", 360, 147, 49, "baochizhenrong");
     btn_zhenxingqianghua = button(*this, "btn_zhenxingqianghua", 600, 156, 68, "zhenrongUse");
-    caption(*this, *btn_zhenxingqianghua, "阵型强化");
+    caption(*btn_zhenxingqianghua, "阵型强化");
     btn_zhanshuyanjiu = button(*this, "btn_zhanshuyanjiu", 770, 156, 68, "zhenrongUse");
-    caption(*this, *btn_zhanshuyanjiu, "战术研究");
+    caption(*btn_zhanshuyanjiu, "战术研究");
 
     for (size_t i = 0; i < onSitePlayerList.size(); ++i) {
         onSitePlayerList[i] = std::make_shared<PlayerOnSite>(loader);

@@ -15,6 +15,7 @@
 #include "ui/boxes/AlertManager.h"
 #include "ui/boxes/PromptText.h"
 #include "ui/kit/ModuleContext.h"
+#include "ui/utils/DsUtilsTips.h"
 
 #include <cmath>
 
@@ -68,6 +69,8 @@ void TacticsMed::init()
     m_sourceSlot.reset();
     m_dragging = false;
     TacticsFrame& screen = frame();
+    bindRowTips(false);
+    screen.tip->setMouseFollow(false);
     screen.showRows({});
     screen.showFormations({});
     m_rowEars.clear();
@@ -117,6 +120,9 @@ void TacticsMed::init()
     listen(m_context.stage, MouseEvent::MOUSE_MOVE, &TacticsMed::onStageMove);
     listen(m_context.stage, MouseEvent::MOUSE_UP, &TacticsMed::onStageUp);
 
+    shell::Application::interese()->tipLayer()->addChild(screen.tip);
+    bindCardTips(true);
+
     requestTactics(
         m_context.gateway, callbacks().wrap(m_opening.wrap([this](TacticsLoad load) { onLoaded(load); })));
 
@@ -133,6 +139,9 @@ void TacticsMed::init()
 void TacticsMed::onRemove()
 {
     m_opening.cancelAll();
+    bindCardTips(false);
+    bindRowTips(false);
+    frame().tip->setMouseFollow(false);
     if (auto* parent = frame().parent())
         parent->removeChild(&frame());
     if (auto* parent = frame().tip->parent())
@@ -160,6 +169,9 @@ void TacticsMed::onLoaded(const TacticsLoad& load)
 
 void TacticsMed::drawRows()
 {
+    // The rows go, and with them a tooltip one of them showed.
+    bindRowTips(false);
+    frame().tip->setMouseFollow(false);
     m_rowEars.clear();
     std::vector<std::shared_ptr<PlayerOnListElement>> rows;
     for (const data::PlayerVO* player : m_lineup.playerDataOnList()) {
@@ -178,8 +190,50 @@ void TacticsMed::drawRows()
         rows.push_back(std::move(row));
     }
     frame().showRows(std::move(rows));
+    bindRowTips(true);
     if (!web())
         frame().playerScorll->setEvents();
+}
+
+namespace {
+
+// The tooltip's show and hide for the cards (ONCARD) or the rows.
+ui::DsUtilsTips::TipHandler tipShow(std::shared_ptr<ui::stageTip> tip, bool onCard)
+{
+    return [tip, onCard](MouseEvent* event) {
+        const data::PlayerVO* player = nullptr;
+        auto* target = event ? event->currentTarget() : nullptr;
+        if (auto* card = dynamic_cast<PlayerOnSite*>(target); card && card->data)
+            player = &*card->data;
+        else if (auto* row = dynamic_cast<PlayerOnListElement*>(target))
+            player = &row->data;
+        if (!player)
+            return; // an empty place shows none
+        platform::Value value = platform::Value::object();
+        value.set("description", tooltipHtml(*player, onCard));
+        tip->setValue(value);
+        tip->setMouseFollow(true);
+    };
+}
+
+ui::DsUtilsTips::TipHandler tipHide(std::shared_ptr<ui::stageTip> tip)
+{
+    return [tip](MouseEvent*) { tip->setMouseFollow(false); };
+}
+
+} // namespace
+
+void TacticsMed::bindCardTips(bool on)
+{
+    ui::DsUtilsTips::Markers cards(frame().onSitePlayerList.begin(), frame().onSitePlayerList.end());
+    cards.insert(cards.end(), frame().tibuList.begin(), frame().tibuList.end());
+    ui::DsUtilsTips::setArrayTipEvent(cards, on, tipShow(frame().tip, true), tipHide(frame().tip));
+}
+
+void TacticsMed::bindRowTips(bool on)
+{
+    ui::DsUtilsTips::Markers rows(frame().rows.begin(), frame().rows.end());
+    ui::DsUtilsTips::setArrayTipEvent(rows, on, tipShow(frame().tip, false), tipHide(frame().tip));
 }
 
 void TacticsMed::drawFormations()

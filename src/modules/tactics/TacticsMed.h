@@ -59,6 +59,9 @@ private:
     std::shared_ptr<PlayerOnSite> card(View view, size_t slot) const;
     size_t slotCount(View view) const { return view == View::Pitch ? kStarterSlots : kBenchSlots; }
     void maskCards(bool on);
+    // Wires (or unwires) the player tooltip on the sixteen cards and the shown rows.
+    void bindCardTips(bool on);
+    void bindRowTips(bool on);
 
     void onFormation(FormationElement& cell);
     void onRowTap(PlayerOnListElement& row);

@@ -9,6 +9,7 @@
 #include "shell/framework/FamilyCalls.h"
 #include "shell/root/Application.h"
 #include "tests/e2e/harness/FamilyTest.h"
+#include "ui/boxes/Alert.h"
 #include "ui/boxes/AlertManager.h"
 #include "ui/boxes/PromptText.h"
 
@@ -90,6 +91,41 @@ protected:
                 return each.get();
         return nullptr;
     }
+    // Before a screenshot: every shown card's and row's player picture has arrived.
+    bool picturesIn()
+    {
+        return waitFor(
+            [&] {
+                auto arrived = [](const auto& cards) {
+                    for (auto& card : cards)
+                        if (card->visible() && card->data && !card->player->bitmapData())
+                            return false;
+                    return true;
+                };
+                if (!arrived(screen().onSitePlayerList) || !arrived(screen().tibuList))
+                    return false;
+                for (auto& row : screen().rows)
+                    if (!row->bmp_image->bitmapData())
+                        return false;
+                return true;
+            },
+            "the players' pictures");
+    }
+    bool onMainScreen()
+    {
+        return waitFor([&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "back");
+    }
+    // Asks the back button's question and answers it with BUTTON.
+    using Answer = std::shared_ptr<ui::Button> ui::YesNoAndCancelAlert::*;
+    void answerBack(Answer button)
+    {
+        kit.click(screen().btn_fanhui.get());
+        kit.stepFrames(2);
+        auto ask = ui::AlertManager::currentYesNoAlert();
+        ASSERT_TRUE(ask && ask->stage());
+        kit.click(((*ask).*button).get());
+        kit.stepFrames(2);
+    }
     TitleBarRecord title;
 };
 
@@ -115,12 +151,14 @@ TEST_F(TacticsRoads, OpeningDrawsTheSavedLineupAndAnUntouchedOneLeavesAtOnce)
     EXPECT_EQ(screen().txt_jingong->text(), std::to_string(totals.values[0]));
     std::filesystem::create_directories(
         std::filesystem::path(screenshotPath("tactics_pitch.png")).parent_path());
+    ASSERT_TRUE(picturesIn());
     EXPECT_TRUE(kit.screenshot(screenshotPath("tactics_pitch.png")));
 
     kit.click(screen().btn_qiehuantibu.get());
     EXPECT_TRUE(med().isTiBu());
     EXPECT_TRUE(screen().tibuList[0]->visible());
     EXPECT_FALSE(screen().onSitePlayerList[0]->visible());
+    ASSERT_TRUE(picturesIn());
     EXPECT_TRUE(kit.screenshot(screenshotPath("tactics_bench.png")));
     // Choosing a formation brings back the pitch.
     kit.click(screen().cells[1].get());
@@ -273,6 +311,145 @@ TEST_F(TacticsRoads, DisposeTakesAwayOnlyTheTacticsScreen)
     module().dispose(); // stopped: still nothing else goes
     EXPECT_EQ(other->parent(), shell::Application::interese()->mainFrame().get());
     shell::Application::interese()->mainFrame()->removeChild(other.get());
+}
+
+TEST_F(TacticsRoads, TooltipsShowThePlayerUnderThePointerAndNothingOnAnEmptyPlace)
+{
+    openTactics(kWorld, 0);
+    auto& tip = *screen().tip;
+    EXPECT_TRUE(tip.parent()); // on the tip layer while the screen is open
+    auto& card = *screen().onSitePlayerList[2];
+    ASSERT_TRUE(card.data);
+    kit.rollOver(&card);
+    kit.stepFrames(1);
+    EXPECT_TRUE(tip.mouseFollow());
+    const std::string shown = tip.field()->text();
+    EXPECT_NE(shown.find(*card.data->name), std::string::npos) << shown;
+    for (const char* label :
+        {"综合评分:", "最佳位置:", "进攻:", "防守:", "速度:", "技术:", "力量:", "俱乐部:", "国家:"})
+        EXPECT_NE(shown.find(label), std::string::npos) << label;
+    EXPECT_NE(shown.find("状态:" + card._ZhuangTai), std::string::npos) << shown;
+    ASSERT_TRUE(picturesIn());
+    EXPECT_TRUE(kit.screenshot(screenshotPath("tactics_tooltip.png")));
+    kit.moveTo(480, 30); // off the card
+    kit.stepFrames(1);
+    EXPECT_FALSE(tip.mouseFollow());
+
+    ASSERT_FALSE(screen().rows.empty());
+    auto& row = *screen().rows.front();
+    kit.rollOver(&row);
+    kit.stepFrames(1);
+    EXPECT_TRUE(tip.mouseFollow());
+    EXPECT_NE(tip.field()->text().find(*row.data.name), std::string::npos);
+    kit.moveTo(480, 30);
+
+    // A starter sent back leaves an empty card, which explains nothing.
+    kit.pressAt(card.x() + 40, card.y() + 40);
+    kit.stepFrames(2);
+    kit.moveTo(60, 200);
+    kit.releaseAt(60, 200);
+    kit.stepFrames(2);
+    ASSERT_FALSE(card.data);
+    kit.rollOver(&card);
+    kit.stepFrames(1);
+    EXPECT_FALSE(tip.mouseFollow());
+
+    kit.moveTo(480, 30);
+    module().dispose();
+    EXPECT_FALSE(tip.parent());
+}
+
+TEST_F(TacticsRoads, StrengtheningAndStudyLeaveWithoutAskingAndTheNextOpeningShowsTheSavedLineup)
+{
+    struct Case {
+        const char* button;
+        shell::Facade& (*target)();
+    };
+    const Case cases[] = {{"btn_zhenxingqianghua", &FacadeCollection::zhengxingQianghuaFacade},
+        {"btn_zhanshuyanjiu", &FacadeCollection::tacticsStudyFacade}};
+    openTactics(kWorld);
+    const std::string saved = med().lineup().currentFormationID;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.button);
+        ASSERT_GT(screen().cells.size(), 1u);
+        kit.click(screen().cells[1].get()); // an unsaved change
+        kit.click(screen().btn_qiehuantibu.get()); // and the bench view
+        ASSERT_TRUE(med().isTiBu());
+        kit.click(kit.findByName(each.button));
+        ASSERT_TRUE(waitFor([&] { return each.target().started() && idle(); }, each.button));
+        EXPECT_FALSE(ui::AlertManager::currentYesNoAlert() && ui::AlertManager::currentYesNoAlert()->stage());
+        EXPECT_FALSE(FacadeCollection::tacticsFacade().started());
+        EXPECT_FALSE(screen().stage());
+        EXPECT_FALSE(med().isTiBu()); // left by way of the pitch view
+        EXPECT_EQ(countOf(2001), 0u);
+        FacadeCollection::closerFacade(each.target().id());
+        reopen();
+        EXPECT_EQ(med().lineup().currentFormationID, saved);
+        EXPECT_FALSE(med().lineup().hasUnsavedChanges());
+        EXPECT_TRUE(screen().onSitePlayerList[0]->visible());
+    }
+}
+
+TEST_F(TacticsRoads, TheBackButtonsQuestionSavesAndLeavesLeavesOrStays)
+{
+    openTactics(kWorld);
+    // "取消": the box closes and the screen stays.
+    kit.click(screen().cells[1].get());
+    answerBack(&ui::YesNoAndCancelAlert::btn_guanbi);
+    EXPECT_TRUE(screen().stage());
+    EXPECT_FALSE(ui::AlertManager::currentYesNoAlert()->stage());
+    // "否": leaves without saving.
+    answerBack(&ui::YesNoAndCancelAlert::btn_cancel);
+    ASSERT_TRUE(onMainScreen());
+    EXPECT_EQ(countOf(2001), 0u);
+    FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
+    reopen();
+    // "是": saves and, once saved, leaves with no success message.
+    const std::string chosen = screen().cells[1]->data.formationid;
+    kit.click(screen().btn_zidongshezhi.get()); // the saved line-up has an injured starter
+    kit.click(screen().cells[1].get());
+    answerBack(&ui::YesNoAndCancelAlert::btn_ok);
+    ASSERT_TRUE(waitFor([&] { return countOf(2001) == 1 && idle(); }, "the save"));
+    ASSERT_TRUE(onMainScreen());
+    EXPECT_EQ(lastBodyOf(2001)["formationid"].toString(), chosen);
+    EXPECT_FALSE(prompted("保存阵容成功"));
+    FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
+    reopen();
+    EXPECT_EQ(med().lineup().currentFormationID, chosen);
+}
+
+TEST_F(TacticsRoads, AYesRefusedStaysAndALaterSaveFromTheButtonDoesNotLeave)
+{
+    openTactics(R"("2000": {"handler": "tacticsLoad"},
+        "2001": {"sequence": [{"reply": {"result": 2}}, {"handler": "tacticsSave"}]})");
+    // Refused on the client: an empty starter slot.
+    auto& card = *screen().onSitePlayerList[0];
+    kit.pressAt(card.x() + 40, card.y() + 40);
+    kit.stepFrames(2);
+    kit.moveTo(60, 200);
+    kit.releaseAt(60, 200);
+    kit.stepFrames(2);
+    answerBack(&ui::YesNoAndCancelAlert::btn_ok);
+    auto* refusal = box("场上球员不足或有球员体力不足或有球员受伤");
+    ASSERT_TRUE(refusal != nullptr);
+    EXPECT_EQ(countOf(2001), 0u);
+    EXPECT_TRUE(screen().stage());
+    kit.click(refusal->btn_ok.get());
+    kit.stepFrames(2);
+    // Refused by the server.
+    kit.click(screen().btn_zidongshezhi.get());
+    answerBack(&ui::YesNoAndCancelAlert::btn_ok);
+    ASSERT_TRUE(waitFor([&] { return countOf(2001) == 1 && idle(); }, "the refused save"));
+    answered();
+    EXPECT_TRUE(prompted("当前阵型球员未满，请上阵球员"));
+    EXPECT_TRUE(screen().stage());
+    // The save button's own save then stays, with its message.
+    kit.click(screen().btn_baochizhenrong.get());
+    ASSERT_TRUE(waitFor([&] { return countOf(2001) == 2 && idle(); }, "the save"));
+    answered();
+    EXPECT_TRUE(prompted("保存阵容成功"));
+    EXPECT_TRUE(screen().stage());
+    EXPECT_FALSE(FacadeCollection::mainInterFaceFacade().started());
 }
 
 } // namespace
