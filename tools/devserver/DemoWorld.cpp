@@ -1,5 +1,6 @@
 #include "devserver/DemoWorld.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace devserver {
@@ -93,6 +94,8 @@ void DemoWorld::seed(const Value& seeds)
             club.name = seed["club"].asString();
             club.badge = "teamLogo1.png";
             club.jersey = "jerseyLogo1.png";
+            if (seed["level"].isNumber())
+                club.level = std::max(1, seed["level"].toInt32());
             account.club = std::move(club);
         }
         add(std::move(account));

@@ -72,6 +72,9 @@ struct Club {
     int64_t onlineReadyAt = 0;
     // The club's declaration, as the my-team screen last set it.
     std::string declaration;
+    // The formations' and tactics' studies (handlers/formations.h): an
+    // object, undefined until one of their screens first asks.
+    platform::Value studies;
 };
 
 // Puts COUNT of item BASE_ID into the club's warehouse: onto the kind it

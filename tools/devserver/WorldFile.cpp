@@ -81,6 +81,7 @@ Value clubDocument(const Club& club)
     out.set("onlineClaimed", club.onlineClaimed);
     out.set("onlineReadyAt", double(club.onlineReadyAt));
     out.set("declaration", club.declaration);
+    out.set("studies", club.studies.isObject() ? club.studies.clone() : Value(nullptr));
     return out;
 }
 
@@ -185,6 +186,11 @@ public:
             out.squad = in["squad"];
         else if (!in["squad"].isNullish())
             return fail(where + ".squad", "an object");
+        // Files written before the studies were kept have none.
+        if (in["studies"].isObject())
+            out.studies = in["studies"];
+        else if (!in["studies"].isNullish())
+            return fail(where + ".studies", "an object");
         std::vector<Value> friends;
         if (!rowList(in["friends"], where + ".friends", friends))
             return false;

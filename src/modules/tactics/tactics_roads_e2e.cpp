@@ -35,7 +35,8 @@ std::string scenario(const std::string& rules)
         + (rules.empty() ? "" : ",\n" + rules) + "}}";
 }
 
-const std::string kWorld = R"("2000": {"handler": "tacticsLoad"}, "2001": {"handler": "tacticsSave"})";
+const std::string kWorld = R"("2000": {"handler": "tacticsLoad"}, "2001": {"handler": "tacticsSave"},
+    "1047": {"handler": "formationList"}, "1045": {"handler": "formationInfo"})";
 
 struct TitleBarRecord : shell::calls::TitleBar {
     std::vector<std::string> captions;

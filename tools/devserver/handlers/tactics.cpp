@@ -5,6 +5,7 @@
 // starters and at most five others on the bench; a kept save moves the
 // players to their new places, which the squad list then shows.
 #include "devserver/Handlers.h"
+#include "devserver/handlers/formations.h"
 #include "devserver/handlers/squad.h"
 
 #include "data/ClientData.h"
@@ -25,7 +26,6 @@ constexpr int kNotFull = 2;
 constexpr size_t kStarters = 11;
 constexpr size_t kBench = 5;
 constexpr int kBenchPlace = 15;
-constexpr std::array<std::pair<int, int>, 4> kOwned = {{{1, 30}, {2, 12}, {7, 55}, {14, 100}}};
 
 Club* clubOf(HandlerCall& call)
 {
@@ -56,10 +56,11 @@ std::string join(const std::vector<std::string>& ids)
     return out;
 }
 
-bool owned(const std::string& formation)
+bool owned(Club& club, const std::string& formation)
 {
+    const auto list = formations::ownedFormations(club);
     return std::any_of(
-        kOwned.begin(), kOwned.end(), [&](const auto& f) { return std::to_string(f.first) == formation; });
+        list.begin(), list.end(), [&](const auto& f) { return std::to_string(f.first) == formation; });
 }
 
 // The club's saved line-up; the squad's places before the first save.
@@ -121,7 +122,7 @@ Value tacticsLoad(HandlerCall& call)
         players.push(entryOf(player, status));
     }
     Value formations = Value::array();
-    for (const auto& [id, level] : kOwned) {
+    for (const auto& [id, level] : formations::ownedFormations(*club)) {
         Value formation = Value::object();
         formation.set("formationId", id);
         formation.set("formationLevel", level);
@@ -155,7 +156,7 @@ Value tacticsSave(HandlerCall& call)
         seen.push_back(id);
         return true;
     };
-    bool ok = owned(formation) && starters.size() == kStarters && bench.size() <= kBench;
+    bool ok = owned(*club, formation) && starters.size() == kStarters && bench.size() <= kBench;
     for (const std::string& id : starters) {
         const Value* player = ok ? playerOf(id) : nullptr;
         ok = player && fresh(id) && (*player)["injurytype"].toInt32() == 0
