@@ -9,6 +9,7 @@
 #include "modules/missions/install.h"
 #include "modules/myteam/install.h"
 #include "modules/phone/install.h"
+#include "modules/shop/install.h"
 #include "modules/squad/install.h"
 #include "modules/standin/install.h"
 #include "modules/tactics/install.h"
@@ -29,6 +30,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = missions::install(context) && ok;
     ok = myteam::install(context) && ok;
     ok = phone::install(context) && ok;
+    ok = shop::install(context) && ok;
     ok = squad::install(context) && ok;
     ok = manage::install(context) && ok;
     ok = tactics::install(context) && ok;

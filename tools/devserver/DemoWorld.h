@@ -75,6 +75,13 @@ struct Club {
     // The formations' and tactics' studies (handlers/formations.h): an
     // object, undefined until one of their screens first asks.
     platform::Value studies;
+    // Prestige, which some shop offers cost.
+    int64_t prestige = 1500;
+    // The sponsors the club has signed, one object each ({sponsorId,
+    // lastNumber, readyAt: milliseconds since 1970}).
+    std::vector<platform::Value> sponsors;
+    // What the club bought in the shop: item id (as text) to the count.
+    platform::Value shopBought;
 };
 
 // Puts COUNT of item BASE_ID into the club's warehouse: onto the kind it

@@ -82,6 +82,9 @@ Value clubDocument(const Club& club)
     out.set("onlineReadyAt", double(club.onlineReadyAt));
     out.set("declaration", club.declaration);
     out.set("studies", club.studies.isObject() ? club.studies.clone() : Value(nullptr));
+    out.set("prestige", double(club.prestige));
+    out.set("sponsors", rows(club.sponsors));
+    out.set("shopBought", club.shopBought.isObject() ? club.shopBought.clone() : Value(nullptr));
     return out;
 }
 
@@ -175,8 +178,17 @@ public:
             || !laterWhole<int32_t>(
                 in["onlineClaimed"], where + ".onlineClaimed", 0, INT32_MAX, out.onlineClaimed)
             || !laterWhole<int64_t>(
-                in["onlineReadyAt"], where + ".onlineReadyAt", 0, int64_t(kMaxWhole), out.onlineReadyAt))
+                in["onlineReadyAt"], where + ".onlineReadyAt", 0, int64_t(kMaxWhole), out.onlineReadyAt)
+            || !laterWhole<int64_t>(
+                in["prestige"], where + ".prestige", -int64_t(kMaxWhole), int64_t(kMaxWhole), out.prestige))
             return false;
+        // Files written before the sponsors and the shop were kept have neither.
+        if (!in["sponsors"].isNullish() && !rowList(in["sponsors"], where + ".sponsors", out.sponsors))
+            return false;
+        if (in["shopBought"].isObject())
+            out.shopBought = in["shopBought"];
+        else if (!in["shopBought"].isNullish())
+            return fail(where + ".shopBought", "an object");
         // Files written before declarations were kept have none.
         if (!in["declaration"].isNullish()
             && !text(in["declaration"], where + ".declaration", out.declaration))

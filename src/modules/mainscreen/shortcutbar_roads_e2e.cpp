@@ -43,7 +43,8 @@ std::string scenario(const std::string& requests)
         "15": {"handler": "signIn"}, "1050": {"handler": "signInOpenId"},
         "1044": {"reply": {"result": 1, "body": {"receive": false}}},
         "2002": {"handler": "clubSummary"}, "3113": {"handler": "energyTopUp"},
-        "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}})"
+        "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
+        "3050": {"handler": "shopList"})"
         + (requests.empty() ? "" : ", " + requests) + "}}";
 }
 

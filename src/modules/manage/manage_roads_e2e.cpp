@@ -30,7 +30,8 @@ constexpr const char* kScenario = R"({"accounts": [{"openid": "web-demo", "club"
     "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
     "2002": {"handler": "clubSummary"}, "3113": {"handler": "energyTopUp"},
     "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
-    "1027": {"handler": "squadList"}, "1032": {"handler": "clubDetail"}}})";
+    "1027": {"handler": "squadList"}, "1032": {"handler": "clubDetail"},
+    "3010": {"handler": "sponsorList"}, "4001": {"handler": "sponsorForcePrice"}}})";
 
 struct CaptionRecord : shell::calls::TitleBar {
     std::vector<std::string> captions;

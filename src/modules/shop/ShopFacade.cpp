@@ -1,0 +1,40 @@
+#include "modules/shop/ShopFacade.h"
+
+#include "modules/shop/ShopMediator.h"
+#include "shell/root/Application.h"
+#include "ui/kit/ModuleContext.h"
+
+namespace shop {
+
+ShopFacade::ShopFacade(ui::ModuleContext& context)
+    : Facade("shopFacade")
+    , m_context(context)
+{
+}
+
+ShopFacade::~ShopFacade() = default;
+
+void ShopFacade::onInit()
+{
+    m_frame = std::make_shared<ShopFrame>(m_context.pictures);
+    m_med = std::make_shared<ShopMediator>(m_context, m_frame);
+}
+
+void ShopFacade::onStart()
+{
+    registerMediator(m_med);
+}
+
+void ShopFacade::dispose()
+{
+    if (!initialized())
+        return;
+    Facade::dispose();
+    removeAllMediators();
+    if (auto* parent = m_frame->parent())
+        parent->removeChild(m_frame.get());
+    if (m_frame->dialog->parent())
+        shell::Application::interese()->popupManager().removePopUp(m_frame->dialog.get());
+}
+
+} // namespace shop
