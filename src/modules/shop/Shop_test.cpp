@@ -197,6 +197,29 @@ TEST_F(ShopScreen, ALateListDoesNotTakeTheItemTheMoneyShortageSeeks)
     EXPECT_EQ(frame->pageBar->pageText()->text(), "2 / 3");
 }
 
+TEST_F(ShopScreen, APurchaseGoesOutOnceUntilItsAnswerAndCellsBuyNothingBeforeTheList)
+{
+    auto frame = std::make_shared<shop::ShopFrame>(test.pictures);
+    auto med = std::make_shared<shop::ShopMediator>(test.context, frame);
+    med->onRegister();
+    // The last visit's cells stay drawn until the answer, but buy nothing.
+    frame->showPage({*ShopItemViewVO::fromReply(offer(100002))});
+    click(*frame->cells()[0]->btn_buy);
+    EXPECT_FALSE(med->order());
+    test.gateway.reply(0, parse(R"({"result": 1, "body": [{"itemId": 100002, "type": 1}]})"));
+    click(*frame->cells()[0]->btn_buy);
+    ASSERT_TRUE(med->order());
+    click(*frame->dialog->btn_ok);
+    click(*frame->dialog->btn_ok);
+    ASSERT_EQ(test.gateway.count(3051), 1u);
+    EXPECT_FALSE(frame->dialog->btn_ok->enable());
+    test.gateway.reply(test.gateway.calls().size() - 1, parse(R"({"result": 2, "body": 2})"));
+    EXPECT_TRUE(prompted("金币不足"));
+    EXPECT_TRUE(frame->dialog->btn_ok->enable());
+    click(*frame->dialog->btn_ok);
+    EXPECT_EQ(test.gateway.count(3051), 2u);
+}
+
 std::string sponsor(int id, bool ready, bool open, double waitMs, int left, bool canSign = false)
 {
     return R"({"sponsorId": )" + std::to_string(id) + R"(, "getReward": )" + (ready ? "true" : "false")
