@@ -134,9 +134,15 @@ TEST_F(ShopRoads, TheShortcutBarOpensTheShopAndGoldBuysThroughTheQuantityDialog)
     ASSERT_EQ(cells().size(), 2u);
     kit.click(screen()->pageBar->previousButton().get());
 
+    // Where the tutorial's guide (resources/newUser.xml) points at the first buy button and "确定".
+    const auto at = [](const platform::display::DisplayObject& shown) { return shown.localToGlobal({0, 0}); };
+    EXPECT_EQ(at(*cells()[0]->btn_buy).x, 340);
+    EXPECT_EQ(at(*cells()[0]->btn_buy).y, 306);
     buy("中型体力药剂");
     ASSERT_TRUE(dialogShown());
     EXPECT_EQ(dialog().x(), shop::shopAlert::kX);
+    EXPECT_EQ(at(*dialog().btn_ok).x, 344);
+    EXPECT_EQ(at(*dialog().btn_ok).y, 424);
     EXPECT_EQ(dialog().txt_num->text(), "1");
     kit.click(dialog().btn_jia.get());
     kit.click(dialog().btn_jia.get());

@@ -115,6 +115,12 @@ TEST_F(SponsorRoads, TheFinanceCardOpensTheSponsorsAndASignedSponsorPaysItsFee)
     EXPECT_EQ(row(2).txt_note->text(), "达到5级才能签约");
     EXPECT_FALSE(screen()->btn_yijianlingqu->enable());
 
+    // Where the tutorial's guide (resources/newUser.xml) points at them.
+    const auto at = [](const platform::display::DisplayObject& shown) { return shown.localToGlobal({0, 0}); };
+    EXPECT_EQ(at(*row(1).btn_qianyue).x, 730);
+    EXPECT_EQ(at(*row(1).btn_qianyue).y, 200);
+    EXPECT_EQ(at(*screen()->btn_yijianlingqu).x, 754);
+    EXPECT_EQ(at(*screen()->btn_yijianlingqu).y, 576);
     sign(1);
     EXPECT_EQ(lastBodyOf(3011)["sponsorID"].toInt32(), 1);
     EXPECT_TRUE(row(1).btn_lingqu->visible());
