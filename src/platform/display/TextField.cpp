@@ -416,12 +416,12 @@ void TextField::changed()
     m_scrollV = std::clamp(m_scrollV, 1, maxScrollV());
     m_scrollH = std::clamp(m_scrollH, 0.0, maxScrollH() + 1);
     invalidate();
-    m_digitChange.reset();
+    m_inPlaceChange.reset();
     const auto& lines = m_layout->changedLines();
     if (lines && width == m_boxWidth && height == m_boxHeight && scrollV == m_scrollV
         && scrollH == m_scrollH) {
         const double top = kGutter - scrollOffset();
-        m_digitChange = DigitChange {from, treeVersion(), top + lines->first, top + lines->second};
+        m_inPlaceChange = InPlaceChange {from, treeVersion(), top + lines->first, top + lines->second};
     }
 }
 

@@ -122,17 +122,18 @@ public:
     bool hasFocus() const { return m_focused; }
     // The vertical offset of the shown lines (scrolling).
     double scrollOffset() const;
-    // When the field's last change only put other digits in place of the
-    // old ones, with its lines kept (a count-down's tick): its drawing
+    // When the field's last change only put other characters in place of
+    // the old ones, with its lines kept (a count-down's tick, a caption's
+    // new word; see TextLayout): its drawing
     // changed from version FROM to TO (treeVersion) only between TOP and
     // BOTTOM (field coordinates, the whole box wide).
-    struct DigitChange {
+    struct InPlaceChange {
         uint64_t from = 0;
         uint64_t to = 0;
         double top = 0;
         double bottom = 0;
     };
-    const std::optional<DigitChange>& digitChange() const { return m_digitChange; }
+    const std::optional<InPlaceChange>& inPlaceChange() const { return m_inPlaceChange; }
 
     Rectangle contentBounds(bool withStrokes = true) const override;
     bool hitTestContent(Point local, bool shapeFlag) const override;
@@ -191,7 +192,7 @@ private:
     mutable std::unique_ptr<TextLayout> m_layout;
     mutable bool m_layoutDirty = true;
     mutable unsigned m_layoutFonts = 0;
-    std::optional<DigitChange> m_digitChange;
+    std::optional<InPlaceChange> m_inPlaceChange;
 };
 
 } // namespace platform::display

@@ -90,6 +90,73 @@ bool isDigit(char32_t c)
     return c >= U'0' && c <= U'9';
 }
 
+// Whether a character that is not a digit may take the place of another in
+// a laid-out line without changing how the text is cut into runs or lines:
+// both ordinary characters of one script (no mark, space, control or
+// format character, nothing of the common script such as punctuation,
+// symbols and emoji), of the same class for breaking and for words, and
+// as long in UTF-8. The runs are then compared by itemizing both texts.
+bool mayTakeThePlace(char32_t was, char32_t now)
+{
+    const auto ordinary = [](char32_t c) {
+        switch (g_unichar_type(gunichar(c))) {
+        case G_UNICODE_CONTROL:
+        case G_UNICODE_FORMAT:
+        case G_UNICODE_UNASSIGNED:
+        case G_UNICODE_PRIVATE_USE:
+        case G_UNICODE_SURROGATE:
+        case G_UNICODE_SPACING_MARK:
+        case G_UNICODE_ENCLOSING_MARK:
+        case G_UNICODE_NON_SPACING_MARK:
+        case G_UNICODE_LINE_SEPARATOR:
+        case G_UNICODE_PARAGRAPH_SEPARATOR:
+        case G_UNICODE_SPACE_SEPARATOR:
+            return false;
+        default:
+            break;
+        }
+        const GUnicodeScript script = g_unichar_get_script(gunichar(c));
+        return script != G_UNICODE_SCRIPT_COMMON && script != G_UNICODE_SCRIPT_INHERITED
+            && script != G_UNICODE_SCRIPT_UNKNOWN;
+    };
+    char a[8], b[8];
+    return ordinary(was) && ordinary(now)
+        && g_unichar_get_script(gunichar(was)) == g_unichar_get_script(gunichar(now))
+        && g_unichar_type(gunichar(was)) == g_unichar_type(gunichar(now))
+        && g_unichar_break_type(gunichar(was)) == g_unichar_break_type(gunichar(now))
+        && g_unichar_to_utf8(gunichar(was), a) == g_unichar_to_utf8(gunichar(now), b);
+}
+
+// A mark, joiner or selector after a character joins it into a cluster.
+bool joinsThePrevious(char32_t c)
+{
+    switch (g_unichar_type(gunichar(c))) {
+    case G_UNICODE_FORMAT:
+    case G_UNICODE_SPACING_MARK:
+    case G_UNICODE_ENCLOSING_MARK:
+    case G_UNICODE_NON_SPACING_MARK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::vector<TextLayout::RunCut> cutIntoRuns(
+    PangoContext* context, PangoAttrList* attrs, const std::string& text)
+{
+    GList* items = pango_itemize_with_base_dir(
+        context, pango_context_get_base_dir(context), text.c_str(), 0, int(text.size()), attrs, nullptr);
+    std::vector<TextLayout::RunCut> cuts;
+    for (GList* i = items; i; i = i->next) {
+        const auto* item = static_cast<const PangoItem*>(i->data);
+        const PangoAnalysis& a = item->analysis;
+        cuts.push_back({item->offset, item->length, item->num_chars, a.font, a.level, a.gravity, a.flags,
+            a.script, a.language});
+    }
+    g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+    return cuts;
+}
+
 // A line that wraps after a space shows that space as an empty glyph of no
 // width, the run's last (first, right to left); shaping the run again gives
 // the space back, so that glyph stays as the line made it.
@@ -224,6 +291,7 @@ void TextLayout::clear()
     for (Paragraph& p : m_paragraphs)
         g_object_unref(p.layout);
     m_paragraphs.clear();
+    m_runCuts.clear();
     m_lines.clear();
     m_textWidth = 0;
     m_textHeight = 0;
@@ -254,7 +322,7 @@ size_t TextLayout::fromLayout(size_t index) const
     return index < m_compositionAt + m_compositionLength ? m_compositionAt : index - m_compositionLength;
 }
 
-bool TextLayout::updateDigits(const Input& in)
+bool TextLayout::updateInPlace(const Input& in)
 {
     const Input& was = m_input;
     if (!m_built || in.compositionLength != 0 || m_compositionLength != 0 || in.wordWrap != was.wordWrap
@@ -269,12 +337,17 @@ bool TextLayout::updateDigits(const Input& in)
     for (size_t i = 0; i < in.text.size(); ++i) {
         if (in.text[i] == was.text[i])
             continue;
-        if (!isDigit(in.text[i]) || !isDigit(was.text[i]))
-            return false;
+        if (!isDigit(in.text[i]) || !isDigit(was.text[i])) {
+            if (!mayTakeThePlace(was.text[i], in.text[i])
+                || (i + 1 < in.text.size()
+                    && (joinsThePrevious(in.text[i + 1]) || joinsThePrevious(was.text[i + 1]))))
+                return false;
+        }
         changed.push_back(i);
     }
     PangoContext* context = sharedContext();
     GlyphStrings shaped;
+    std::vector<std::pair<size_t, std::vector<RunCut>>> newCuts;
     std::vector<std::pair<const Paragraph*, std::string>> texts;
     for (const Paragraph& p : m_paragraphs) {
         // A layout made before a change of fonts is not kept.
@@ -284,12 +357,36 @@ bool TextLayout::updateDigits(const Input& in)
         const auto last = std::lower_bound(first, changed.end(), p.firstChar + p.charCount);
         if (first == last)
             continue;
-        // A digit is one byte, so the new text has the old one's byte offsets.
-        std::string utf8 = pango_layout_get_text(p.layout);
+        // Each new character is as long as the old one, so the new text has
+        // the old one's byte offsets.
+        const std::string before = pango_layout_get_text(p.layout);
+        std::string utf8 = before;
         std::vector<int> bytes;
         for (auto c = first; c != last; ++c) {
             bytes.push_back(p.byteOfChar[*c - p.firstChar]);
-            utf8[size_t(bytes.back())] = char(in.text[*c]);
+            char encoded[8];
+            const int length = g_unichar_to_utf8(gunichar(in.text[*c]), encoded);
+            utf8.replace(size_t(bytes.back()), size_t(length), encoded, size_t(length));
+        }
+        // Characters other than digits stay on a paragraph of one line, cut
+        // into the same runs as before (the cut of the text on show is kept
+        // from the last such change).
+        const bool onlyDigits
+            = std::all_of(first, last, [&](size_t c) { return isDigit(in.text[c]) && isDigit(was.text[c]); });
+        if (!onlyDigits) {
+            const size_t index = size_t(&p - m_paragraphs.data());
+            const auto lines = std::count_if(
+                m_lines.begin(), m_lines.end(), [&](const Line& line) { return line.paragraph == index; });
+            if (lines != 1)
+                return false;
+            m_runCuts.resize(m_paragraphs.size());
+            PangoAttrList* attributes = pango_layout_get_attributes(p.layout);
+            if (m_runCuts[index].empty())
+                m_runCuts[index] = cutIntoRuns(context, attributes, before);
+            std::vector<RunCut> now = cutIntoRuns(context, attributes, utf8);
+            if (now != m_runCuts[index])
+                return false;
+            newCuts.push_back({index, std::move(now)});
         }
         int attrCount = 0;
         const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(p.layout, &attrCount);
@@ -326,12 +423,14 @@ bool TextLayout::updateDigits(const Input& in)
         for (int i = 0; i < swap.into->num_glyphs; ++i)
             if (!isWrappedFinalSpace(*swap.into, i, *swap.item))
                 swap.into->glyphs[i] = swap.fresh->glyphs[i];
-    // The layout's own copy of its text reads the new digits too. Only the
+    // The layout's own copy of its text reads the new characters too. Only the
     // lines' cached ink extents (unused here) keep the old glyphs' ink.
     for (auto& [p, utf8] : texts)
         std::memcpy(const_cast<char*>(pango_layout_get_text(p->layout)), utf8.data(), utf8.size());
     m_input.text = in.text;
-    // The lines' ink takes in the new digits' ink, and where either ink
+    for (auto& [index, cuts] : newCuts)
+        m_runCuts[index] = std::move(cuts);
+    // The lines' ink takes in the new characters' ink, and where either ink
     // lies is what changed.
     for (const Swap& swap : shaped.swaps) {
         Line& line = m_lines[swap.line];
@@ -351,13 +450,13 @@ bool TextLayout::updateDigits(const Input& in)
 void TextLayout::build(const Input& in)
 {
     m_changedLines.reset();
-    if (updateDigits(in)) {
-        ++m_digitUpdates;
+    if (updateInPlace(in)) {
+        ++m_inPlaceUpdates;
         touch();
         return;
     }
     clear();
-    m_digitUpdates = 0;
+    m_inPlaceUpdates = 0;
     PangoContext* context = sharedContext();
     double y = 0;
     size_t start = 0;

@@ -11,10 +11,13 @@
 // lines() and paragraphs() count the laid-out characters, composition
 // included.
 //
-// A text built again with only some digits changed (a count-down's tick, a
-// score) keeps its lines when the new digits take exactly the room the old
-// ones took: only the runs holding them are shaped again, which costs a
-// fraction of laying the text out anew.
+// A text built again with only some characters put in place of others (a
+// count-down's tick, a score, a caption turning from one word to another)
+// keeps its lines when the new characters take exactly the room the old
+// ones took and the text is cut into the same runs: only the runs holding
+// them are shaped again, which costs a fraction of laying the text out
+// anew. Digits may change anywhere; other characters only for ones of the
+// same script and kind, on a paragraph of one line.
 #pragma once
 
 #include "platform/display/Rectangle.h"
@@ -80,10 +83,10 @@ public:
 
     void build(const Input& input);
     // How many builds since the last full one kept the lines and swapped
-    // digits only (for tests and benchmarks).
-    size_t digitUpdates() const { return m_digitUpdates; }
-    // After a digits-only rebuild, the top and bottom (layout coordinates) of
-    // the ink of the lines that hold the new digits, old ink and new;
+    // characters in place only (for tests and benchmarks).
+    size_t inPlaceUpdates() const { return m_inPlaceUpdates; }
+    // After an in-place rebuild, the top and bottom (layout coordinates) of
+    // the ink of the lines that hold the new characters, old ink and new;
     // nothing after a full build.
     const std::optional<std::pair<double, double>>& changedLines() const { return m_changedLines; }
     // False before the first build and once dropped for the budget.
@@ -103,12 +106,22 @@ public:
     std::vector<Rectangle> selectionRects(size_t begin, size_t end) const;
     int lineOfChar(size_t index) const;
 
+    // How pango cut a paragraph's text into runs: each run's bytes, font,
+    // script, language and direction (for the in-place rebuild).
+    struct RunCut {
+        int offset = 0, length = 0, chars = 0;
+        const void* font = nullptr;
+        int level = 0, gravity = 0, flags = 0, script = 0;
+        const void* language = nullptr;
+        bool operator==(const RunCut&) const = default;
+    };
+
 private:
     friend struct LayoutBudget;
 
     void clear();
-    // The digits-only rebuild; false (nothing changed) when it does not apply.
-    bool updateDigits(const Input& input);
+    // The in-place rebuild; false (nothing changed) when it does not apply.
+    bool updateInPlace(const Input& input);
     const Paragraph* paragraphOf(size_t index) const;
     // Field text -> laid-out text: a caret at the composition goes to its
     // cursor, a selection's start past it.
@@ -131,9 +144,12 @@ private:
     size_t m_compositionAt = 0;
     size_t m_compositionLength = 0;
     size_t m_compositionCursor = 0;
-    // What the layout was built from, for the digits-only rebuild.
+    // What the layout was built from, for the in-place rebuild.
     Input m_input;
-    size_t m_digitUpdates = 0;
+    // Per paragraph, how its text on show is cut into runs, once an
+    // in-place rebuild needed it (empty before).
+    std::vector<std::vector<RunCut>> m_runCuts;
+    size_t m_inPlaceUpdates = 0;
     std::optional<std::pair<double, double>> m_changedLines;
 };
 

@@ -143,10 +143,11 @@ Shown shownBy(const TextLayout& layout)
 
 } // namespace
 
-// A count-down's tick changes digits only: the layout keeps its lines and
-// shapes the changed runs again, and must show exactly what a layout made
-// afresh shows; anything else is laid out anew.
-TEST_F(TextLayoutBudget, ADigitsOnlyChangeKeepsTheLinesAndShowsWhatAFreshLayoutShows)
+// A count-down's tick changes digits, a caption's switch one word for
+// another of the same script: the layout keeps its lines and shapes the
+// changed runs again, and must show exactly what a layout made afresh
+// shows; anything else is laid out anew.
+TEST_F(TextLayoutBudget, AnInPlaceChangeKeepsTheLinesAndShowsWhatAFreshLayoutShows)
 {
     struct Case {
         const char* what;
@@ -168,6 +169,13 @@ TEST_F(TextLayoutBudget, ADigitsOnlyChangeKeepsTheLinesAndShowsWhatAFreshLayoutS
         {"one digit more", U"剩余 9 秒", U"剩余 10 秒", true, TextAlign::Left, 0, false},
         {"letter spacing", U"剩余 00:09", U"剩余 00:08", true, TextAlign::Left, 2, false},
         {"justified", U"剩余 00:09 Time left", U"剩余 00:08 Time left", true, TextAlign::Justify, 0, false},
+        {"a caption's other word", U"关闭声音", U"开启声音", false, TextAlign::Center},
+        {"Chinese words among Latin ones", U"Sound: 关闭 off", U"Sound: 开启 off", false},
+        {"other words on two wrapped lines", U"声音 关闭 Sound is off now", U"声音 开启 Sound is off now",
+            true, TextAlign::Left, 0, false},
+        {"a letter becomes Chinese", U"模式 A", U"模式 开", false, TextAlign::Left, 0, false},
+        {"Chinese becomes punctuation", U"开启声音", U"开启声。", false, TextAlign::Left, 0, false},
+        {"a character before a mark", U"Cafe\u0301 开", U"Cafa\u0301 开", false, TextAlign::Left, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,7 +193,7 @@ TEST_F(TextLayoutBudget, ADigitsOnlyChangeKeepsTheLinesAndShowsWhatAFreshLayoutS
         updated.build(in(c.before));
         updated.build(in(c.after));
         fresh.build(in(c.after));
-        EXPECT_EQ(updated.digitUpdates() > 0, c.kept);
+        EXPECT_EQ(updated.inPlaceUpdates() > 0, c.kept);
         EXPECT_TRUE(shownBy(updated) == shownBy(fresh));
     }
 }

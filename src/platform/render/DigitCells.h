@@ -1,6 +1,7 @@
 // The glyph cells of a one-line text's kept raster, so that a tick that only
-// puts other digits in place (a count-down, a score) patches the raster from
-// pixels kept from earlier frames instead of drawing glyphs again.
+// puts other characters in place (a count-down, a score, a caption's other
+// word) patches the raster from pixels kept from earlier frames instead of
+// drawing glyphs again.
 //
 // The raster's columns along the line are cut into one cell per glyph, at
 // the glyphs' places (the first and last reaching a little past the line's

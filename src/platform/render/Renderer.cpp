@@ -399,10 +399,10 @@ bool Renderer::drawCachedContent(cairo_t* cr, DisplayObject& node, const Matrix&
     return true;
 }
 
-std::optional<Rectangle> Renderer::digitsOnlyArea(
+std::optional<Rectangle> Renderer::inPlaceArea(
     const Layer& before, const LayerKey& beforeKey, TextField& field, const Matrix& m)
 {
-    const auto& change = field.digitChange();
+    const auto& change = field.inPlaceChange();
     const LayerKey key = ownDrawingKey(field.treeVersion(), m);
     if (!change || change->from != beforeKey.treeVersion || change->to != key.treeVersion)
         return std::nullopt;
@@ -418,19 +418,19 @@ std::optional<Rectangle> Renderer::digitsOnlyArea(
     return area;
 }
 
-bool Renderer::patchDigits(Layer& before, const LayerKey& beforeKey, TextField& field, const LeafChange& leaf,
+bool Renderer::patchGlyphs(Layer& before, const LayerKey& beforeKey, TextField& field, const LeafChange& leaf,
     std::vector<Rectangle>& damage)
 {
     if (!before.cells)
         return false;
-    const std::optional<Rectangle> area = digitsOnlyArea(before, beforeKey, field, leaf.toDevice);
+    const std::optional<Rectangle> area = inPlaceArea(before, beforeKey, field, leaf.toDevice);
     // The raster must stand where it shows.
     if (!area || int(area->x) != before.shown.x || int(area->y) != before.shown.y)
         return false;
     PixelBox changed;
     if (!before.cells->patch(field, before.surface, changed))
         return false;
-    ++m_stats.digitsPatched;
+    ++m_stats.glyphsPatched;
     ++m_stats.contentsNarrowed;
     if (!changed.isEmpty()) {
         const PixelBox& ink = before.ink;
@@ -455,16 +455,16 @@ bool Renderer::patchDigits(Layer& before, const LayerKey& beforeKey, TextField& 
     return true;
 }
 
-std::optional<Layer> Renderer::repaintDigits(
+std::optional<Layer> Renderer::repaintChangedLines(
     const Layer& before, const LayerKey& beforeKey, TextField& field, const Matrix& m, PixelBox& redrawn)
 {
-    const std::optional<Rectangle> found = digitsOnlyArea(before, beforeKey, field, m);
+    const std::optional<Rectangle> found = inPlaceArea(before, beforeKey, field, m);
     if (!found)
         return std::nullopt;
     const Rectangle area = *found;
     const int width = int(area.width);
     const int height = int(area.height);
-    const auto& change = field.digitChange();
+    const auto& change = field.inPlaceChange();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_surface_flush(before.surface);
     cairo_surface_flush(surface);
@@ -497,7 +497,7 @@ std::optional<Layer> Renderer::repaintDigits(
     }
     cairo_destroy(lc);
     cairo_surface_flush(surface);
-    ++m_stats.digitsRepainted;
+    ++m_stats.linesRepainted;
     redrawn = {int(band.x), int(band.y), int(band.width), int(band.height)};
     Layer made {surface, int(area.x), int(area.y), m.tx, m.ty, {}, {}, {}, {}};
     measureRaster(made);
@@ -538,9 +538,9 @@ void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectang
     PixelBox redrawn;
     if (node.kind() == DisplayObject::Kind::Text) {
         auto& field = static_cast<TextField&>(node);
-        if (patchDigits(*before, beforeKey, field, leaf, damage))
+        if (patchGlyphs(*before, beforeKey, field, leaf, damage))
             return;
-        after = repaintDigits(*before, beforeKey, field, leaf.toDevice, redrawn);
+        after = repaintChangedLines(*before, beforeKey, field, leaf.toDevice, redrawn);
         // The glyph cells, kept from the raster just drawn, let the next
         // ticks patch it.
         if (after) {

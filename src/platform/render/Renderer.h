@@ -3,7 +3,8 @@
 // and where they are now), and filtered layers are reused while their
 // subtree is unchanged. An unchanged frame draws nothing. A text or shape
 // whose own drawing changed redraws only the pixels where its new raster
-// differs from the one on show, so a ticking clock repaints its last digits.
+// differs from the one on show, so a ticking clock repaints its last digits
+// and a caption that turns from one word to another only that word.
 //
 //   Renderer renderer;
 //   RenderTarget target(960, 640);
@@ -54,8 +55,8 @@ public:
         size_t contentsDrawn = 0; // leaves rasterized this frame
         size_t contentsReused = 0; // leaves blitted from their cache
         size_t contentsNarrowed = 0; // changed leaves redrawn only where their pixels differ
-        size_t digitsRepainted = 0; // texts whose new raster redrew only the lines of their new digits
-        size_t digitsPatched = 0; // texts whose raster took its new digits from kept cells, nothing drawn
+        size_t linesRepainted = 0; // texts whose new raster redrew only the lines of their new characters
+        size_t glyphsPatched = 0; // texts whose raster took its new characters from kept cells, nothing drawn
     };
     const Stats& lastStats() const { return m_stats; }
     const LayerCache& layers() const { return m_layers; }
@@ -77,20 +78,22 @@ private:
     // when it is too big or reaches off the surface.
     std::optional<Layer> rasterizeOwnDrawing(display::DisplayObject& node, const display::Matrix& toDevice);
     // Where the raster of a changed text stands (device pixels) when BEFORE,
-    // the one on show, stands for it but for the digits changed since it was
-    // made: the same transform but for a whole-pixel move, the same size.
-    std::optional<display::Rectangle> digitsOnlyArea(const Layer& before, const LayerKey& beforeKey,
+    // the one on show, stands for it but for the characters changed in place
+    // since it was made: the same transform but for a whole-pixel move, the
+    // same size.
+    std::optional<display::Rectangle> inPlaceArea(const Layer& before, const LayerKey& beforeKey,
         display::TextField& field, const display::Matrix& toDevice);
-    // Puts a ticking text's new digits into BEFORE, the raster on show, from
-    // its kept glyph cells, and narrows the leaf's damage to the pixels that
-    // changed; false (nothing done) when the cells cannot tell them all.
-    bool patchDigits(Layer& before, const LayerKey& beforeKey, display::TextField& field,
+    // Puts a changed text's new characters into BEFORE, the raster on show,
+    // from its kept glyph cells, and narrows the leaf's damage to the pixels
+    // that changed; false (nothing done) when the cells cannot tell them all.
+    bool patchGlyphs(Layer& before, const LayerKey& beforeKey, display::TextField& field,
         const LeafChange& leaf, std::vector<display::Rectangle>& damage);
     // A changed text's new raster made from BEFORE, the one on show, when
-    // only digits changed since it was made: the band of lines that hold
-    // them drawn again, the rest copied; nothing when that does not apply.
+    // only characters changed in place since it was made: the band of lines
+    // that hold them drawn again, the rest copied; nothing when that does not
+    // apply.
     // REDRAWN gets the band redrawn, in the raster's pixels.
-    std::optional<Layer> repaintDigits(const Layer& before, const LayerKey& beforeKey,
+    std::optional<Layer> repaintChangedLines(const Layer& before, const LayerKey& beforeKey,
         display::TextField& field, const display::Matrix& toDevice, PixelBox& redrawn);
     // Replaces a changed leaf's damage with the pixels where its new raster
     // differs from the one on show (which it then replaces).

@@ -394,7 +394,7 @@ TEST(Renderer, ATickingTextDrawsAgainOnlyTheLineOfItsDigits)
     f.draw();
     clock->setText("比赛 Match\n球员 Player\n剩余 Left 00:09:58");
     const auto damage = f.draw();
-    EXPECT_EQ(f.renderer.lastStats().digitsRepainted, 1u);
+    EXPECT_EQ(f.renderer.lastStats().linesRepainted, 1u);
     EXPECT_EQ(f.renderer.lastStats().contentsNarrowed, 1u);
     EXPECT_LT(area(damage), 20.0 * 30.0) << "only the last digit";
     EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
@@ -402,7 +402,7 @@ TEST(Renderer, ATickingTextDrawsAgainOnlyTheLineOfItsDigits)
     // A change of more than digits draws the whole text again.
     clock->setText("比赛 Cup\n球员 Player\n剩余 Left 00:09:57");
     f.draw();
-    EXPECT_EQ(f.renderer.lastStats().digitsRepainted, 0u);
+    EXPECT_EQ(f.renderer.lastStats().linesRepainted, 0u);
     EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
 }
 
@@ -451,7 +451,7 @@ TEST(Renderer, ATickingCountDownPatchesItsDigitsFromKeptCellsAndMatchesAFreshFra
             std::snprintf(text, sizeof text, "00:%02d:%02d", left / 60, left % 60);
             clock->setText(std::string(c.prefix) + text);
             f.draw();
-            patched += f.renderer.lastStats().digitsPatched;
+            patched += f.renderer.lastStats().glyphsPatched;
             if (left % 7 == 0 || left < 3) {
                 ASSERT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2) << text;
             }
@@ -462,7 +462,7 @@ TEST(Renderer, ATickingCountDownPatchesItsDigitsFromKeptCellsAndMatchesAFreshFra
         // A change of more than digits lays the text out and draws it anew.
         clock->setText("已结束");
         f.draw();
-        EXPECT_EQ(f.renderer.lastStats().digitsPatched, 0u);
+        EXPECT_EQ(f.renderer.lastStats().glyphsPatched, 0u);
         EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
     }
 }
@@ -478,17 +478,17 @@ TEST(Renderer, DigitsNoCellWasKeptForAreDrawnAgain)
     f.draw();
     clock->setText("00:58");
     f.draw();
-    EXPECT_EQ(f.renderer.lastStats().digitsRepainted, 1u) << "the first tick has no cells yet";
+    EXPECT_EQ(f.renderer.lastStats().linesRepainted, 1u) << "the first tick has no cells yet";
     clock->setText("00:57");
     f.draw();
-    EXPECT_EQ(f.renderer.lastStats().digitsRepainted, 1u) << "57 never showed with cells";
+    EXPECT_EQ(f.renderer.lastStats().linesRepainted, 1u) << "57 never showed with cells";
     clock->setText("00:58");
     f.draw();
-    EXPECT_EQ(f.renderer.lastStats().digitsPatched, 1u) << "58 showed with cells";
+    EXPECT_EQ(f.renderer.lastStats().glyphsPatched, 1u) << "58 showed with cells";
     clock->setText("00:17");
     f.draw();
-    EXPECT_EQ(f.renderer.lastStats().digitsPatched, 0u) << "never showed";
-    EXPECT_EQ(f.renderer.lastStats().digitsRepainted, 1u);
+    EXPECT_EQ(f.renderer.lastStats().glyphsPatched, 0u) << "never showed";
+    EXPECT_EQ(f.renderer.lastStats().linesRepainted, 1u);
     EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
 
     auto lines = clockText("比赛\n00:59");
@@ -500,8 +500,8 @@ TEST(Renderer, DigitsNoCellWasKeptForAreDrawnAgain)
     for (const char* text : {"比赛\n00:58", "比赛\n00:59", "比赛\n00:58"}) {
         lines->setText(text);
         f.draw();
-        EXPECT_EQ(f.renderer.lastStats().digitsPatched, 0u);
-        EXPECT_EQ(f.renderer.lastStats().digitsRepainted, 1u);
+        EXPECT_EQ(f.renderer.lastStats().glyphsPatched, 0u);
+        EXPECT_EQ(f.renderer.lastStats().linesRepainted, 1u);
     }
     EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
 }
@@ -531,4 +531,48 @@ TEST(Renderer, AScrollingTextKeepsItsRasterAndRedrawsOnlyWhereItsInkGoes)
         EXPECT_GT(area(damage), 0.0);
     }
     EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
+}
+
+// A caption switching between two words (a sound switch's "on" and "off",
+// centred on a picture): after the first switches its raster takes the
+// other word from kept cells, only the changed word's pixels are redrawn,
+// and every frame shows exactly what a fresh one shows.
+TEST(Renderer, ACaptionSwitchingWordsRedrawsOnlyTheWordAndMatchesAFreshFrame)
+{
+    struct Case {
+        const char* what;
+        const char* on;
+        const char* off;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"a switch", "关闭声音", "开启声音", false},
+        {"bold, among Latin words", "Music 关闭 now", "Music 开启 now", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        f.stage->setBackgroundColor(0x406080);
+        f.stage->addChild(square(20, 20, 160, 0x808000));
+        auto caption = clockText(c.on);
+        TextFormat format;
+        format.size = 16;
+        format.bold = c.bold;
+        format.color = 0xFFFFFF;
+        format.align = TextAlign::Center;
+        caption->setDefaultTextFormat(format);
+        caption->setText(c.on);
+        f.stage->addChild(caption);
+        f.draw();
+        size_t patched = 0;
+        for (int press = 0; press < 6; ++press) {
+            caption->setText(press % 2 ? c.on : c.off);
+            const auto damage = f.draw();
+            patched += f.renderer.lastStats().glyphsPatched;
+            EXPECT_EQ(f.renderer.lastStats().contentsNarrowed, 1u);
+            EXPECT_LT(area(damage), 2 * 20.0 * 24.0) << "two characters' width";
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << press;
+        }
+        EXPECT_GE(patched, 4u) << "once both words were drawn, the switches patch";
+    }
 }
