@@ -17,6 +17,11 @@ public:
     Rectangle contentBounds(bool withStrokes = true) const override;
     bool hitTestContent(Point local, bool shapeFlag) const override;
 
+    // Device-space rectangles the renderer last drew this shape's ink in
+    // (an outline's bands), within lastDrawnBounds; empty when only the
+    // bounds tell.
+    std::vector<Rectangle> lastDrawnInk;
+
 private:
     Graphics m_graphics;
 };

@@ -1,8 +1,10 @@
 #include "platform/render/DamageTracker.h"
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 #include "platform/render/FilterEffects.h"
+#include "platform/render/GraphicsPainter.h"
 
 #include <algorithm>
 
@@ -65,6 +67,8 @@ Rectangle measureSubtree(DisplayObject& node, const Matrix& parentToDevice, doub
     node.clearDirty();
     if (!node.visible() || node.isMask()) {
         node.lastDrawnBounds = {};
+        if (node.kind() == DisplayObject::Kind::Shape)
+            static_cast<Shape&>(node).lastDrawnInk.clear();
         return {};
     }
     const Matrix m = node.contentMatrix().concat(parentToDevice);
@@ -75,6 +79,12 @@ Rectangle measureSubtree(DisplayObject& node, const Matrix& parentToDevice, doub
         for (const auto& child : static_cast<DisplayObjectContainer&>(node).children())
             r = r.unionWith(measureSubtree(*child, m, deviceScale));
     node.lastDrawnBounds = finish(node, r, m, deviceScale);
+    if (node.kind() == DisplayObject::Kind::Shape) {
+        auto& shape = static_cast<Shape&>(node);
+        shape.lastDrawnInk.clear();
+        if (isPlainLeaf(node) && !node.scrollRect() && !node.lastDrawnBounds.isEmpty())
+            shape.lastDrawnInk = inkBands(shape.graphics(), m);
+    }
     return node.lastDrawnBounds;
 }
 
@@ -88,8 +98,21 @@ void collectDamage(DisplayObject& node, const Matrix& parentToDevice, double dev
         // Bounds are cleared when a node is hidden or leaves its parent, so
         // a leaf with bounds was on show, as its last raster.
         const bool wasShown = !node.lastDrawnBounds.isEmpty();
+        // A shape that tells where its ink lies changes the screen only
+        // there: where its old ink was and its new ink is.
+        std::vector<Rectangle> inkWas;
+        if (node.kind() == DisplayObject::Kind::Shape && wasShown)
+            inkWas.swap(static_cast<Shape&>(node).lastDrawnInk);
         damage.push_back(node.lastDrawnBounds);
         damage.push_back(measureSubtree(node, parentToDevice, deviceScale));
+        if (!inkWas.empty() && !static_cast<Shape&>(node).lastDrawnInk.empty()) {
+            damage.pop_back();
+            damage.pop_back();
+            damage.insert(damage.end(), inkWas.begin(), inkWas.end());
+            const auto& inkNow = static_cast<Shape&>(node).lastDrawnInk;
+            damage.insert(damage.end(), inkNow.begin(), inkNow.end());
+            return;
+        }
         if (leaves && wasShown && isPlainLeaf(node))
             leaves->push_back({&node, node.contentMatrix().concat(parentToDevice), damage.size() - 2});
         return;
@@ -119,19 +142,39 @@ std::vector<Rectangle> mergeDamage(std::vector<Rectangle> damage, const Rectangl
         if (!clipped.isEmpty())
             rects.push_back(clipped);
     }
-    // Fold overlapping rectangles together until none overlap.
+    // Until none overlap: fold two overlapping rectangles into one where
+    // that adds no more than their overlap, else cut the second to the
+    // pieces outside the first (an outline's bands crossing at its corners
+    // stay bands, not the box around them).
+    const auto areaOf = [](const Rectangle& r) { return r.width * r.height; };
+    constexpr size_t kMaxRects = 16;
     bool merged = true;
-    while (merged) {
+    while (merged && rects.size() <= 4 * kMaxRects) {
         merged = false;
         for (size_t i = 0; i < rects.size() && !merged; ++i)
-            for (size_t j = i + 1; j < rects.size() && !merged; ++j)
-                if (rects[i].intersects(rects[j])) {
-                    rects[i] = rects[i].unionWith(rects[j]);
-                    rects.erase(rects.begin() + long(j));
-                    merged = true;
+            for (size_t j = i + 1; j < rects.size() && !merged; ++j) {
+                const Rectangle a = rects[i], b = rects[j];
+                const Rectangle overlap = a.intersection(b);
+                if (overlap.isEmpty())
+                    continue;
+                merged = true;
+                const Rectangle both = a.unionWith(b);
+                rects.erase(rects.begin() + long(j));
+                if (areaOf(both) <= areaOf(a) + areaOf(b)) {
+                    rects[i] = both;
+                    continue;
                 }
+                // B outside A: the rows above and below the overlap, then
+                // the columns left and right of it.
+                const Rectangle pieces[] = {{b.x, b.y, b.width, overlap.y - b.y},
+                    {b.x, overlap.bottom(), b.width, b.bottom() - overlap.bottom()},
+                    {b.x, overlap.y, overlap.x - b.x, overlap.height},
+                    {overlap.right(), overlap.y, b.right() - overlap.right(), overlap.height}};
+                for (const Rectangle& piece : pieces)
+                    if (!piece.isEmpty())
+                        rects.push_back(piece);
+            }
     }
-    constexpr size_t kMaxRects = 16;
     if (rects.size() > kMaxRects) {
         Rectangle all;
         for (const Rectangle& r : rects)

@@ -4,6 +4,7 @@
 #include "platform/render/detail/Cairo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::render {
 
@@ -125,6 +126,78 @@ void strokePath(cairo_t* cr, const LineStyle& line, double alpha)
 }
 
 } // namespace
+
+std::vector<Rectangle> inkBands(const Graphics& graphics, const Matrix& toDevice)
+{
+    constexpr size_t kMaxBands = 16;
+    // Antialiasing touches the pixels the geometry reaches into.
+    constexpr double kEdge = 1;
+    const Matrix& m = toDevice;
+    if (m.b != 0 || m.c != 0)
+        return {};
+    std::vector<Rectangle> bands;
+    const auto boxOf = [&m](Point p, Point q) {
+        const Point a = m.transformPoint(p);
+        const Point b = m.transformPoint(q);
+        return Rectangle {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
+    };
+    for (const DrawOp& op : graphics.ops()) {
+        if (op.path.empty())
+            continue;
+        if (op.fill) {
+            // A curve stays within the box of its control points.
+            double x1 = HUGE_VAL, y1 = HUGE_VAL, x2 = -HUGE_VAL, y2 = -HUGE_VAL;
+            for (const PathSegment& s : op.path) {
+                const int points = s.kind == PathSegment::Kind::Cubic ? 3
+                    : s.kind == PathSegment::Kind::Close              ? 0
+                                                                      : 1;
+                const Point* all[] = {&s.p1, &s.p2, &s.p3};
+                for (int i = 0; i < points; ++i) {
+                    const Point p = m.transformPoint(*all[i]);
+                    x1 = std::min(x1, p.x);
+                    y1 = std::min(y1, p.y);
+                    x2 = std::max(x2, p.x);
+                    y2 = std::max(y2, p.y);
+                }
+            }
+            if (x2 >= x1 && y2 >= y1)
+                bands.push_back(Rectangle {x1, y1, x2 - x1, y2 - y1}.inflated(kEdge, kEdge).roundedOut());
+            continue;
+        }
+        if (!op.line)
+            continue;
+        // Half the line's width across the device's axes (a hairline is one
+        // device pixel); caps and joins of lines along the axes reach no
+        // further than that past a segment's ends.
+        const double width = op.line->thickness;
+        const double reachX = (width <= 0 ? 0.5 : width * std::abs(m.a) / 2) + kEdge;
+        const double reachY = (width <= 0 ? 0.5 : width * std::abs(m.d) / 2) + kEdge;
+        Point at, start;
+        for (const PathSegment& s : op.path) {
+            Point to;
+            switch (s.kind) {
+            case PathSegment::Kind::Move:
+                at = start = s.p1;
+                continue;
+            case PathSegment::Kind::Cubic:
+                return {};
+            case PathSegment::Kind::Line:
+                to = s.p1;
+                break;
+            case PathSegment::Kind::Close:
+                to = start;
+                break;
+            }
+            if (to.x != at.x && to.y != at.y)
+                return {};
+            bands.push_back(boxOf(at, to).inflated(reachX, reachY).roundedOut());
+            at = to;
+        }
+    }
+    if (bands.size() > kMaxBands)
+        return {};
+    return bands;
+}
 
 void paintGraphics(cairo_t* cr, const Graphics& graphics, const Matrix& toDevice, double alpha)
 {

@@ -5,11 +5,21 @@
 
 #include "platform/display/Graphics.h"
 
+#include <vector>
+
 typedef struct _cairo cairo_t;
 
 namespace platform::render {
 
 void paintGraphics(
     cairo_t* cr, const display::Graphics& graphics, const display::Matrix& toDevice, double alpha);
+
+// Device rectangles (whole pixels) that hold every pixel paintGraphics
+// draws of GRAPHICS through TO_DEVICE: a fill the box of its path, a
+// stroke of straight segments along the axes the band each segment's line
+// covers with its caps and joins, so a stroked outline is a ring of bands
+// and not its whole box. Empty when that cannot be told so (a turned
+// transform, a curved or slanted stroke, too many pieces).
+std::vector<display::Rectangle> inkBands(const display::Graphics& graphics, const display::Matrix& toDevice);
 
 } // namespace platform::render

@@ -576,3 +576,49 @@ TEST(Renderer, ACaptionSwitchingWordsRedrawsOnlyTheWordAndMatchesAFreshFrame)
         EXPECT_GE(patched, 4u) << "once both words were drawn, the switches patch";
     }
 }
+
+// An outline that pulses (a guide's frame round a button, one pixel thicker
+// or thinner each frame) with an arrow bobbing over its top edge: the frame
+// redraws the outline's bands, not the box they enclose, and shows exactly
+// what a fresh one shows.
+TEST(Renderer, APulsingOutlineRedrawsOnlyItsBandsAndMatchesAFreshFrame)
+{
+    struct Case {
+        const char* what;
+        double scale; // the stage's window scale
+        bool turned;
+    };
+    const Case cases[] = {
+        {"at the stage's size", 1, false},
+        {"in a window half as big", 0.5, false},
+        {"turned a little", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        if (c.scale != 1)
+            f.stage->setWindowSize(int(960 * c.scale), int(640 * c.scale), 1);
+        f.stage->setBackgroundColor(0x406080);
+        f.stage->addChild(square(200, 150, 300, 0x808000));
+        auto outline = std::make_shared<Shape>();
+        if (c.turned)
+            outline->setRotation(3);
+        f.stage->addChild(outline);
+        auto arrow = square(296, 170, 54, 0xFFC000);
+        f.stage->addChild(arrow);
+        f.draw();
+        for (int thickness : {0, 1, 2, 3, 4, 5, 6, 5, 4, 3}) {
+            outline->graphics().clear();
+            outline->graphics().lineStyle(thickness, 0xFFFF00);
+            outline->graphics().drawRect(262, 222, 116, 126);
+            // Whole device pixels: a shape's edge on half a pixel may come out
+            // a few levels apart under a clip of several rectangles.
+            arrow->setY(arrow->y() + (thickness % 2 ? 1 : -1) / c.scale);
+            const auto damage = f.draw();
+            if (!c.turned && thickness != 0) {
+                EXPECT_LT(area(damage), (4 * 130 * 12 + 56 * 58) * c.scale * c.scale) << thickness;
+            }
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << thickness;
+        }
+    }
+}
