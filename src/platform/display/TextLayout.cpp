@@ -347,7 +347,7 @@ bool TextLayout::updateInPlace(const Input& in)
     }
     PangoContext* context = sharedContext();
     GlyphStrings shaped;
-    std::vector<std::pair<size_t, std::vector<RunCut>>> newCuts;
+    std::vector<std::pair<size_t, std::string>> newCuts;
     std::vector<std::pair<const Paragraph*, std::string>> texts;
     for (const Paragraph& p : m_paragraphs) {
         // A layout made before a change of fonts is not kept.
@@ -380,13 +380,17 @@ bool TextLayout::updateInPlace(const Input& in)
             if (lines != 1)
                 return false;
             m_runCuts.resize(m_paragraphs.size());
+            KnownCut& known = m_runCuts[index];
             PangoAttrList* attributes = pango_layout_get_attributes(p.layout);
-            if (m_runCuts[index].empty())
-                m_runCuts[index] = cutIntoRuns(context, attributes, before);
-            std::vector<RunCut> now = cutIntoRuns(context, attributes, utf8);
-            if (now != m_runCuts[index])
-                return false;
-            newCuts.push_back({index, std::move(now)});
+            if (known.texts.empty()) {
+                known.cut = cutIntoRuns(context, attributes, before);
+                known.texts = {before};
+            }
+            if (std::find(known.texts.begin(), known.texts.end(), utf8) == known.texts.end()) {
+                if (cutIntoRuns(context, attributes, utf8) != known.cut)
+                    return false;
+                newCuts.push_back({index, utf8});
+            }
         }
         int attrCount = 0;
         const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(p.layout, &attrCount);
@@ -428,8 +432,13 @@ bool TextLayout::updateInPlace(const Input& in)
     for (auto& [p, utf8] : texts)
         std::memcpy(const_cast<char*>(pango_layout_get_text(p->layout)), utf8.data(), utf8.size());
     m_input.text = in.text;
-    for (auto& [index, cuts] : newCuts)
-        m_runCuts[index] = std::move(cuts);
+    constexpr size_t kKnownTexts = 4;
+    for (auto& [index, text] : newCuts) {
+        auto& texts = m_runCuts[index].texts;
+        texts.insert(texts.begin(), std::move(text));
+        if (texts.size() > kKnownTexts)
+            texts.pop_back();
+    }
     // The lines' ink takes in the new characters' ink, and where either ink
     // lies is what changed.
     for (const Swap& swap : shaped.swaps) {

@@ -146,9 +146,14 @@ private:
     size_t m_compositionCursor = 0;
     // What the layout was built from, for the in-place rebuild.
     Input m_input;
-    // Per paragraph, how its text on show is cut into runs, once an
-    // in-place rebuild needed it (empty before).
-    std::vector<std::vector<RunCut>> m_runCuts;
+    // Per paragraph, once an in-place rebuild needed it: how its text on
+    // show is cut into runs, and the last few texts it took in place that
+    // are cut so (a switch between two captions itemizes neither again).
+    struct KnownCut {
+        std::vector<RunCut> cut;
+        std::vector<std::string> texts;
+    };
+    std::vector<KnownCut> m_runCuts;
     size_t m_inPlaceUpdates = 0;
     std::optional<std::pair<double, double>> m_changedLines;
 };
