@@ -542,6 +542,7 @@ void TextLayout::build(const Input& in)
             l.baseline = y + pango_layout_iter_get_baseline(it) / kScale;
             l.inkTop = y + ink.y / kScale;
             l.inkBottom = y + (ink.y + ink.height) / kScale;
+            l.left = line.x / kScale;
             m_lines.push_back(l);
             m_textWidth = std::max(m_textWidth,
                 line.width / kScale + pf.leftMargin + pf.rightMargin

@@ -65,6 +65,8 @@ public:
         // Where its glyphs' ink lies (it may reach past the line).
         double inkTop = 0;
         double inkBottom = 0;
+        // Where it starts within its paragraph's layout (its alignment).
+        double left = 0;
     };
 
     // Every built layout counts against one budget shared by all (an

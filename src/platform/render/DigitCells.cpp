@@ -57,15 +57,11 @@ bool DigitCells::read(const TextField& field, std::vector<Glyph>& glyphs) const
     if (layout.lines().size() != 1 || layout.paragraphs().size() != 1)
         return false;
     const TextLayout::Paragraph& p = layout.paragraphs()[0];
-    PangoLayoutIter* iter = pango_layout_get_iter(p.layout);
-    PangoRectangle logical;
-    pango_layout_iter_get_line_extents(iter, nullptr, &logical);
-    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
-    pango_layout_iter_free(iter);
+    PangoLayoutLine* line = pango_layout_get_line_readonly(p.layout, 0);
     if (!line)
         return false;
     // Where the painter puts the line's origin, in the field's coordinates.
-    const double base = TextField::kGutter - field.scrollH() + p.x + logical.x / double(PANGO_SCALE);
+    const double base = TextField::kGutter - field.scrollH() + p.x + layout.lines()[0].left;
     const auto column = [&](double x) { return m_toRaster.a * x + m_toRaster.tx; };
     const char* text = pango_layout_get_text(p.layout);
     int runX = 0;
