@@ -9,6 +9,7 @@
 #include "modules/missions/install.h"
 #include "modules/myteam/install.h"
 #include "modules/phone/install.h"
+#include "modules/rewards/install.h"
 #include "modules/shop/install.h"
 #include "modules/squad/install.h"
 #include "modules/standin/install.h"
@@ -33,6 +34,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = shop::install(context) && ok;
     ok = squad::install(context) && ok;
     ok = manage::install(context) && ok;
+    ok = rewards::install(context) && ok;
     ok = tactics::install(context) && ok;
     ok = title::install(context) && ok;
     ok = training::install(context) && ok;

@@ -82,6 +82,10 @@ struct Club {
     std::vector<platform::Value> sponsors;
     // What the club bought in the shop: item id (as text) to the count.
     platform::Value shopBought;
+    // The reward screens' state (liveness, the seven-day road, the login
+    // run, the membership gifts): an object, undefined until the club first
+    // opens one of them.
+    platform::Value rewards;
 };
 
 // Puts COUNT of item BASE_ID into the club's warehouse: onto the kind it

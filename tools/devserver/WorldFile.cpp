@@ -85,6 +85,7 @@ Value clubDocument(const Club& club)
     out.set("prestige", double(club.prestige));
     out.set("sponsors", rows(club.sponsors));
     out.set("shopBought", club.shopBought.isObject() ? club.shopBought.clone() : Value(nullptr));
+    out.set("rewards", club.rewards.isObject() ? club.rewards.clone() : Value(nullptr));
     return out;
 }
 
@@ -203,6 +204,10 @@ public:
             out.studies = in["studies"];
         else if (!in["studies"].isNullish())
             return fail(where + ".studies", "an object");
+        if (in["rewards"].isObject())
+            out.rewards = in["rewards"];
+        else if (!in["rewards"].isNullish())
+            return fail(where + ".rewards", "an object");
         std::vector<Value> friends;
         if (!rowList(in["friends"], where + ".friends", friends))
             return false;

@@ -152,7 +152,9 @@ TEST_F(AccountRoads, ReturningWebUserGoesToTheDoorAndAsksForTheLoginAward)
         0, 2, {"--openid=web-old-1"});
     ASSERT_TRUE(waitFor([&] { return atMainScreen(); }, "the main screen"));
     ASSERT_TRUE(waitFor([&] { return FacadeCollection::loginAwardFacade().started(); }, "the login award"));
-    EXPECT_EQ(signInCodes(), (std::vector<uint32_t> {1050, 1044}));
+    // The sign-in's question, then the award's own as it shows.
+    ASSERT_TRUE(waitFor([&] { return countOf(1044) == 2; }, "the award's state"));
+    EXPECT_EQ(signInCodes(), (std::vector<uint32_t> {1050, 1044, 1044}));
     EXPECT_FALSE(FacadeCollection::loadFacade().started());
     EXPECT_FALSE(shell::UserConfig::taskId().has_value());
 }

@@ -161,8 +161,12 @@ INSTANTIATE_TEST_SUITE_P(Channels, ShortcutBarLayout,
 
 TEST_F(ShortcutBarRoads, EachButtonOpensItsModuleClosingTheMainScreenOnlyForSome)
 {
-    toMainScreen(
-        R"("30": {"reply": {"result": 1, "body": {"showRoadIcon": true}}}, "3073": )" + stateReply(60000), 0);
+    // The reward pop-ups the bar opens ask for their state as they show.
+    toMainScreen(R"("30": {"reply": {"result": 1, "body": {"showRoadIcon": true}}},
+        "3150": {"handler": "sevenDay"}, "25": {"handler": "glimraState"}, "1048": {"handler": "livenessState"},
+        "1056": {"handler": "activityList"}, "1057": {"handler": "activityDetail"}, "3073": )"
+            + stateReply(60000),
+        0);
     std::vector<mainscreen::BarButton> all = bar()->entries();
     all.push_back(mainscreen::kActivitiesButton);
     all.push_back(mainscreen::kSettingsButton);
