@@ -23,6 +23,10 @@ import players_people  # noqa: E402
 
 SEED = 20261231
 PINS = os.path.join(_HERE, "..", "pins", "Playernature_pins.json")
+# The rows the closing search (tools/tablegen/level_closing.py) rewrites after the
+# repair pass: the site figures need a dozen or more rows changed together, which
+# no walk reaches one move at a time.
+CLOSING = os.path.join(_HERE, "..", "pins", "Playernature_closing.json")
 # Rows in declaration order whose values the stand-in server and its tests use.
 FIXTURE_ROWS = 25
 # Moves the last pass over the attributes tries at most.
@@ -44,6 +48,14 @@ PROFILE = {1: [0.06, 0.40, 0.15, 0.18, 0.21], 2: [0.14, 0.25, 0.21, 0.16, 0.24],
 def load_pins():
     with open(PINS, encoding="utf-8") as src:
         return json.load(src)
+
+
+def load_closing():
+    """Row key -> the position levels the closing search gave it."""
+    if not os.path.exists(CLOSING):
+        return {}
+    with open(CLOSING, encoding="utf-8") as src:
+        return {int(k): v for k, v in json.load(src)["rows"].items()}
 
 
 # How often each site (ST ... GK) is a top and a secondary site of a player of each line.
@@ -769,6 +781,22 @@ class Builder:
         grouped = set(base) | set(base.values()) | set(low_of) | set(low_of.values()) | LEVELS_FIXED
         self.widest_rows(grade, types, grouped, pinned, L)
         self.level_figures = repair.run(L)
+        self.close_levels(repair, L)
+
+    def close_levels(self, repair, L):
+        """Gives the closing rows their levels; each person they touch must
+        still keep every rule a row's levels follow."""
+        closing = load_closing()
+        if not closing:
+            return
+        for k, lv in closing.items():
+            if k not in L or len(lv) != 14:
+                raise ValueError("closing row %d: no such row, or not fourteen levels" % k)
+            L[k] = list(lv)
+        for unit in {tuple(repair.unit_of(k)) for k in closing}:
+            view = repair.unit_rows(unit, {}, L)
+            if not repair.unit_valid(unit, view):
+                raise ValueError("closing rows %s break a level rule: re-run level_closing.py" % list(unit))
 
     def fix_named_premiums(self, base, low_of, L):
         """The premium rows whose stated sites the drawing leaves out: 400030 is

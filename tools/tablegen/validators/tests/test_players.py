@@ -109,7 +109,7 @@ class StatedFiguresFail(unittest.TestCase):
         done = subprocess.run([sys.executable, os.path.join(VALIDATORS, "Playernature.py"), TABLES, "--figures"],
                               capture_output=True, text=True, timeout=300)
         last = done.stdout.strip().splitlines()[-1]
-        self.assertRegex(last, r"^\d+ figures, \d+ equal, \d+ open, 0 differ$")
+        self.assertRegex(last, r"^(\d+) figures, \1 equal, 0 open, 0 differ$")
         self.assertNotIn("DIFFERS", done.stdout)
 
     def test_a_moved_level_is_named_by_the_counts_it_breaks(self):
@@ -130,7 +130,8 @@ class StatedFiguresFail(unittest.TestCase):
 
         cases = [
             (mirror_a_winger, ["table: left and right: AMR/AML right higher is 124, stated 125",
-                               "table: left and right: AMR/AML left higher is 155, stated 154"]),
+                               "table: left and right: AMR/AML left higher is 155, stated 154",
+                               "rows with a secondary level at AML is "]),
             (lower_a_nine, ["table: level cells: cells of level 9 is ", "table: level cells: cells of level 7 is ",
                             "table: level roles: family 2 grade 1 secondary cells of 9 is "]),
             (widen_a_striker, ["table: single-site rows: rows above base at one site only is 318, stated 319",
