@@ -178,7 +178,7 @@ def solve(moves, repair, fig, seconds):
 
 
 def main(argv):
-    seconds = int(argv[1]) if len(argv) > 1 else 900
+    seconds = int(argv[1]) if len(argv) > 1 else 2400
     repair, L = repaired_state()
     repair.rng = random.Random(players_rules.SEED + 12)
     fig = figures(repair, L)

@@ -132,7 +132,9 @@ TEST_F(SponsorRoads, TheFinanceCardOpensTheSponsorsAndASignedSponsorPaysItsFee)
     waitIdle();
     EXPECT_TRUE(prompted("从Dastro世纪 获取 42000€ 赞助费 "));
     EXPECT_FALSE(row(1).btn_lingqu->visible());
-    EXPECT_EQ(row(1).txt_time->text(), "00:05:00");
+    // The count-down runs on the real clock: it may have ticked once while the answer was drawn.
+    const std::string wait = row(1).txt_time->text();
+    EXPECT_TRUE(wait == "00:05:00" || wait == "00:04:59") << wait;
     EXPECT_EQ(row(1).txt_times->text(), "9 / 10");
     EXPECT_FALSE(screen()->btn_yijianlingqu->enable());
     ASSERT_TRUE(waitFor([&] { return money() != before; }, "the title bar's new money"));
