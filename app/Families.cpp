@@ -12,6 +12,7 @@
 #include "modules/rewards/install.h"
 #include "modules/shop/install.h"
 #include "modules/squad/install.h"
+#include "modules/stadium/install.h"
 #include "modules/standin/install.h"
 #include "modules/tactics/install.h"
 #include "modules/title/install.h"
@@ -35,6 +36,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = squad::install(context) && ok;
     ok = manage::install(context) && ok;
     ok = rewards::install(context) && ok;
+    ok = stadium::install(context) && ok;
     ok = tactics::install(context) && ok;
     ok = title::install(context) && ok;
     ok = training::install(context) && ok;

@@ -21,6 +21,7 @@
 #include "platform/window/FrameDriver.h"
 #include "platform/window/HeadlessBackend.h"
 #include "platform/window/SdlWindow.h"
+#include "shell/framework/ActionCollection.h"
 #include "shell/framework/EventBus.h"
 #include "shell/framework/FacadeCollection.h"
 #include "shell/framework/FamilyCalls.h"
@@ -55,6 +56,9 @@ struct ClientOptions {
     // A channel build's SDK: "fake" answers as a signed-in player's channel,
     // "none" never answers; empty: a build without a channel.
     std::string channelSdk;
+    // A friend whose stadium the stadium opens as its friend drawer would
+    // ("UID" or "UID:NAME"), until the drawer is there to pick one.
+    std::string visit;
 };
 
 void usage()
@@ -64,7 +68,8 @@ void usage()
         "              [--Configpath=URL] [--v=VERSION]\n"
         "              [--presets FILE] [--headless] [--screenshot FILE] [--quit-after-ms N] [--window "
         "WxH]\n"
-        "              [--scale fit|none] [--open MODULE [--player ID]] [--channel-sdk fake|none]\n");
+        "              [--scale fit|none] [--open MODULE [--player ID]] [--channel-sdk fake|none]\n"
+        "              [--visit UID[:NAME]]\n");
 }
 
 // The client's own options; the rest are launch parameters.
@@ -117,6 +122,9 @@ bool readOptions(
             if (!value(options.player) || options.player.empty()
                 || options.player.find_first_not_of("0123456789") != std::string::npos)
                 return false;
+        } else if (argument == "--visit") {
+            if (!value(options.visit) || options.visit.empty() || options.visit.front() == ':')
+                return false;
         } else if (argument == "--help" || argument == "-h") {
             return false;
         } else {
@@ -155,6 +163,30 @@ platform::ListenerToken openOnMainScreen(ui::ModuleContext& context, const Clien
         steps.push_back(shell::Step::startFacade(options.open));
         context.navigator.go(std::move(steps));
     });
+}
+
+// The first time the stadium puts the friend drawer into its stadium form,
+// sends on the next turn what a tap on the friend's row in the drawer sends,
+// so that a friend's stadium can be visited before the drawer is built.
+platform::ListenerToken visitFromStadium(ui::ModuleContext& context, const ClientOptions& options)
+{
+    if (options.visit.empty())
+        return {};
+    auto done = std::make_shared<bool>(false);
+    return shell::EventBus::addEvent(
+        shell::ActionCollection::Friend_sheshi, [&context, options, done](shell::BaseEvent&) {
+            if (*done)
+                return;
+            *done = true;
+            const size_t colon = options.visit.find(':');
+            platform::Value row = platform::Value::object();
+            row.set("uid", options.visit.substr(0, colon));
+            row.set("teamId", 0);
+            row.set("_name", colon == std::string::npos ? "好友" : options.visit.substr(colon + 1));
+            context.navigator.go({shell::Step::then([row] {
+                shell::EventBus::dispatchEvent(shell::ActionCollection::ENTER_SHESHI_WITH_FRIEND, row);
+            })});
+        });
 }
 
 } // namespace
@@ -237,6 +269,7 @@ int main(int argc, char** argv)
         channelSdk = std::make_unique<platform::NullChannelSdk>();
     app::ClientWiring wiring({loop, loader, store, page, *stage, mixer, &device, channelSdk.get()});
     const auto openToken = openOnMainScreen(wiring.context(), options);
+    const auto visitToken = visitFromStadium(wiring.context(), options);
     wiring.startRoot(shell::LaunchParameters::fromArguments(launchArguments));
 
     if (options.quitAfterMs)

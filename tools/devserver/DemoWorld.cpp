@@ -96,6 +96,7 @@ void DemoWorld::seed(const Value& seeds)
             club.jersey = "jerseyLogo1.png";
             if (seed["level"].isNumber())
                 club.level = std::max(1, seed["level"].toInt32());
+            club.vip = std::max(0, seed["vip"].toInt32());
             account.club = std::move(club);
         }
         add(std::move(account));

@@ -65,6 +65,10 @@ struct Club {
     // The squad's club-wide figures (cap, raise cost, free pep talks and
     // treatments): an object, undefined until the club first asks for its squad.
     platform::Value squad;
+    // The stadium's ten sites, slot 1 first, each {level, readyAt (milliseconds
+    // since 1970), thieves: [user ids of this cycle's thefts]}; undefined
+    // until the club's stadium is first asked for.
+    platform::Value stadium;
     // The online reward: how many of the series were claimed, and when the
     // next one may be claimed (milliseconds since 1970; 0 before the club
     // first asks).

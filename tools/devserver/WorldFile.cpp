@@ -78,6 +78,7 @@ Value clubDocument(const Club& club)
     out.set("mail", rows(club.mail));
     out.set("missions", club.missions.isArray() ? rows(club.missions.elements()) : Value(nullptr));
     out.set("squad", club.squad.isObject() ? club.squad.clone() : Value(nullptr));
+    out.set("stadium", club.stadium.isArray() ? rows(club.stadium.elements()) : Value(nullptr));
     out.set("onlineClaimed", club.onlineClaimed);
     out.set("onlineReadyAt", double(club.onlineReadyAt));
     out.set("declaration", club.declaration);
@@ -176,6 +177,7 @@ public:
             || !rowList(in["items"], where + ".items", out.items)
             || !rowList(in["mail"], where + ".mail", out.mail)
             || !laterRowList(in["missions"], where + ".missions", out.missions)
+            || !laterRowList(in["stadium"], where + ".stadium", out.stadium)
             || !laterWhole<int32_t>(
                 in["onlineClaimed"], where + ".onlineClaimed", 0, INT32_MAX, out.onlineClaimed)
             || !laterWhole<int64_t>(

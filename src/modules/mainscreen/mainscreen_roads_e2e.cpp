@@ -192,7 +192,7 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
     foreign->setName("foreignView");
     mainLayer().addChildAt(foreign, 0);
     // The tiles whose module has its own screen by now, with its own caption.
-    const std::array<std::string_view, 2> kBuilt = {"guanli", "zhanshu"};
+    const std::array<std::string_view, 3> kBuilt = {"guanli", "zhanshu", "sheshi"};
     int ownCaptions = 0;
     int closes = 0;
     for (const auto& what : mainscreen::kTiles) {
@@ -222,7 +222,8 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
             ++closes;
             EXPECT_FALSE(FacadeCollection::mainInterFaceFacade().started());
             EXPECT_FALSE(FacadeCollection::missionFacade().started());
-            EXPECT_FALSE(FacadeCollection::friendFacade().started());
+            // The stadium opens the friend drawer again, in its stadium form.
+            EXPECT_EQ(FacadeCollection::friendFacade().started(), what.key == std::string_view("sheshi"));
             EXPECT_EQ(mainFrame(), nullptr);
             if (!ownScreen) {
                 EXPECT_EQ(placeholder()->parent(), &mainLayer());
@@ -292,9 +293,10 @@ TEST_F(MainScreenRoads, TheMainMusicStartsAgainOnlyAfterAnotherTrack)
 {
     signInAsDemo();
     kit.click(tile("sheshi"));
-    ASSERT_TRUE(waitFor([&] { return placeholder() != nullptr; }, "the stadium"));
-    shell::Tovalo::sound->playOnly("sheshi_music", 9999); // as the stadium plays its own
-    clickButton(kPlaceholderBack);
+    ASSERT_TRUE(
+        waitFor([&] { return FacadeCollection::stadiumFacade().started() && idle(); }, "the stadium"));
+    EXPECT_EQ(shell::Tovalo::sound->nowSound(), "sheshi_music"); // the stadium plays its own
+    clickButton("btn_fanhui");
     ASSERT_TRUE(waitFor([&] { return mainShowing() && idle(); }, "the main screen"));
     EXPECT_EQ(plays("main_mp3"), 2);
     EXPECT_EQ(mixer->calls().back(), "play main_mp3 x9999");
@@ -335,8 +337,8 @@ TEST_F(MainScreenRoads, AFriendsStadiumTapLeadsToTheStadiumInTheDrawersStadiumMo
     EXPECT_FALSE(FacadeCollection::missionFacade().started());
     EXPECT_TRUE(FacadeCollection::friendFacade().started()); // again, by its own start
     EXPECT_EQ(heard,
-        (std::vector<std::string> {
-            "mainShow", "Friend_main", "mainClose", "enter_sheshi_with_friend", "Friend_sheshi"}));
+        (std::vector<std::string> {"mainShow", "Friend_main", "Friend_sheshi", "mainClose",
+            "enter_sheshi_with_friend", "Friend_sheshi"}));
     EXPECT_EQ(stadiumOf["_name"].toString(), "老友队");
     EXPECT_EQ(stadiumOf["teamId"].toInt32(), 12);
     EXPECT_EQ(FacadeCollection::lastFacade, &FacadeCollection::stadiumFacade());
