@@ -253,8 +253,8 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
         EXPECT_EQ(foreign->parent(), &mainLayer());
         EXPECT_EQ(mainLayer().numChildren(), 4); // the foreign view, the tiles, the bar and the missions
     }
-    // The placeholders play no music of their own: it never started again.
-    EXPECT_EQ(plays("main_mp3"), 1);
+    // The placeholders play no music of their own; the stadium does, so the main screen's starts once again.
+    EXPECT_EQ(plays("main_mp3"), 2);
     EXPECT_EQ(title.captions.size(), size_t(1 + closes + ownCaptions));
 }
 

@@ -63,6 +63,7 @@ void FollowingMenuBar::layout(bool isMe, bool oneKeyShown)
 StadiumFrame::StadiumFrame(ui::PictureSource* source)
     : Canvas(kQualifiedName)
 {
+    setName("StadiumFrame");
     ui::addPicture(*this, "StadiumBG");
     for (size_t i = 0; i < buildingList.size(); ++i) {
         buildingList[i] = std::make_shared<BuildingElements>(source);

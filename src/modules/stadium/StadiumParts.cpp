@@ -296,6 +296,7 @@ BuildingDialog::BuildingDialog(ui::BitmapDataLoader* loader)
     : Canvas(kQualifiedName)
     , m_loader(loader)
 {
+    setName("BuildingDialog");
     ui::addPicture(*this, "buildingDialogBG");
     bmp_img = std::make_shared<ui::MxBitmap>();
     bmp_img->setName("bmp_img");

@@ -256,26 +256,29 @@ TEST_F(TutorialRoads, ACompletedMissionIsGuidedToItsClaimOnlyWhereItsRowSaysSo)
 TEST_F(TutorialRoads, TheMainScreensRequestDoesNotPassForTheCollectionItContains)
 {
     // 100023: the go button, then the stadium's collect-all (21), awaited as request 3033.
-    startWith(kWorldSignIn, missions({{100023, 0}}));
+    startWith(kWorldSignIn, missions({{100023, 0}}),
+        R"("3030": {"handler": "stadiumView"}, "3033": {"handler": "oneKeyGetBuildingGold"})");
     openMission(0);
     ASSERT_TRUE(holeOver("btn_go"));
     pressAt("btn_go");
-    ASSERT_TRUE(waitFor([&] { return kit.findByName("StandInFrame") != nullptr && idle(); }, "the stadium"));
+    ASSERT_TRUE(waitFor([&] { return kit.findByName("StadiumFrame") != nullptr && idle(); }, "the stadium"));
+    settle();
+    // The main screen's buttons (30) and the stadium's list (3030) went out; neither is 3033.
+    EXPECT_GT(countOf(30), 0u);
+    EXPECT_EQ(countOf(3030), 1u);
     EXPECT_EQ(UserConfig::taskPoint, 2);
-    // The stadium is not built: its placeholder clears the overlay, so its way back can be pressed.
-    EXPECT_FALSE(shown());
+    ASSERT_TRUE(shown());
+    EXPECT_TRUE(holeOver("btn_yijianlingqu"));
 
-    // Back on the main screen it asks for its buttons (30), which is no 3033.
-    const size_t buttons = countOf(30);
-    clickButton("btn_standInBack");
-    ASSERT_TRUE(waitFor([&] { return countOf(30) > buttons && idle(); }, "the main screen's request"));
-    EXPECT_EQ(UserConfig::taskPoint, 2);
-    EXPECT_FALSE(shown());
-    // The stadium's collect-all, as it will be sent, moves the guide on to the back button.
-    announce("3033");
+    // The stadium's collect-all moves the guide on to the back button. The skip
+    // button covers the collect-all's lower right: pressed at its upper left.
+    const auto oneKey = bounds("btn_yijianlingqu");
+    kit.clickAt(oneKey.x + 12, oneKey.y + 8);
+    ASSERT_TRUE(waitFor([&] { return countOf(3033) == 1 && idle(); }, "the collection"));
     EXPECT_EQ(UserConfig::taskPoint, 3);
     EXPECT_TRUE(shown());
     EXPECT_EQ(hole(), (StepRect {34, 552, 128, 58}));
+    EXPECT_TRUE(holeOver("btn_fanhui"));
 }
 
 TEST_F(TutorialRoads, TheSkipButtonEndsTheGuideAndTellsTheServer)
