@@ -89,10 +89,11 @@ Rectangle measureSubtree(DisplayObject& node, const Matrix& parentToDevice, doub
 }
 
 void collectDamage(DisplayObject& node, const Matrix& parentToDevice, double deviceScale,
-    std::vector<Rectangle>& damage, std::vector<LeafChange>* leaves)
+    std::vector<Rectangle>& damage, std::vector<LeafChange>* leaves, const std::optional<Rectangle>& window)
 {
     if (!node.needsRender())
         return;
+    const auto cut = [&window](const Rectangle& r) { return window ? r.intersection(*window) : r; };
     // A filtered node's layer depends on its whole subtree.
     if (node.selfDirty() || !node.filters().empty() || node.cacheAsBitmap() || node.mask()) {
         // Bounds are cleared when a node is hidden or leaves its parent, so
@@ -103,18 +104,20 @@ void collectDamage(DisplayObject& node, const Matrix& parentToDevice, double dev
         std::vector<Rectangle> inkWas;
         if (node.kind() == DisplayObject::Kind::Shape && wasShown)
             inkWas.swap(static_cast<Shape&>(node).lastDrawnInk);
-        damage.push_back(node.lastDrawnBounds);
-        damage.push_back(measureSubtree(node, parentToDevice, deviceScale));
+        damage.push_back(cut(node.lastDrawnBounds));
+        damage.push_back(cut(measureSubtree(node, parentToDevice, deviceScale)));
         if (!inkWas.empty() && !static_cast<Shape&>(node).lastDrawnInk.empty()) {
             damage.pop_back();
             damage.pop_back();
-            damage.insert(damage.end(), inkWas.begin(), inkWas.end());
-            const auto& inkNow = static_cast<Shape&>(node).lastDrawnInk;
-            damage.insert(damage.end(), inkNow.begin(), inkNow.end());
+            for (const Rectangle& r : inkWas)
+                damage.push_back(cut(r));
+            for (const Rectangle& r : static_cast<Shape&>(node).lastDrawnInk)
+                damage.push_back(cut(r));
             return;
         }
         if (leaves && wasShown && isPlainLeaf(node))
-            leaves->push_back({&node, node.contentMatrix().concat(parentToDevice), damage.size() - 2});
+            leaves->push_back(
+                {&node, node.contentMatrix().concat(parentToDevice), damage.size() - 2, window});
         return;
     }
     node.clearDirty();
@@ -125,8 +128,15 @@ void collectDamage(DisplayObject& node, const Matrix& parentToDevice, double dev
     if (const Rectangle own = node.contentBounds(true); !own.isEmpty())
         r = m.transformRect(own).inflated(kEdge, kEdge);
     if (node.kind() == DisplayObject::Kind::Container) {
+        // The node's scroll window (unchanged, as the node is) cuts what
+        // changes below it. Their old and new places both lie within it.
+        std::optional<Rectangle> inner = window;
+        if (const auto& scroll = node.scrollRect()) {
+            const Rectangle own = m.transformRect(*scroll).roundedOut();
+            inner = window ? window->intersection(own) : own;
+        }
         for (const auto& child : static_cast<DisplayObjectContainer&>(node).children()) {
-            collectDamage(*child, m, deviceScale, damage, leaves);
+            collectDamage(*child, m, deviceScale, damage, leaves, inner);
             if (child->visible() && !child->isMask())
                 r = r.unionWith(child->lastDrawnBounds);
         }

@@ -5,6 +5,7 @@
 
 #include "platform/display/DisplayObject.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform::render {
@@ -20,12 +21,18 @@ struct LeafChange {
     display::DisplayObject* node = nullptr;
     display::Matrix toDevice;
     size_t damageAt = 0; // damage[damageAt] and damage[damageAt + 1] are its own
+    // The device pixels its ancestors' scroll windows let through (none
+    // when no window cuts it): its damage never reaches past them.
+    std::optional<display::Rectangle> window;
 };
 
 // Appends the damage of the changed nodes under `node` (a stage's child),
-// and to LEAVES (when given) the changed leaves that were on show.
+// and to LEAVES (when given) the changed leaves that were on show. WINDOW,
+// when given, is where the scroll windows above `node` let it show: damage
+// is cut to it.
 void collectDamage(display::DisplayObject& node, const display::Matrix& parentToDevice, double deviceScale,
-    std::vector<display::Rectangle>& damage, std::vector<LeafChange>* leaves = nullptr);
+    std::vector<display::Rectangle>& damage, std::vector<LeafChange>* leaves = nullptr,
+    const std::optional<display::Rectangle>& window = std::nullopt);
 // What a leaf's own drawing can cover, in local coordinates: a text field
 // without box decoration only where its lines are.
 display::Rectangle ownDrawingBounds(const display::DisplayObject& node);

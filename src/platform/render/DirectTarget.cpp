@@ -105,7 +105,8 @@ bool DirectTarget::paint(const Layer& layer, double x, double y, double alpha)
     return done;
 }
 
-bool DirectTarget::paint(const display::BitmapData& bitmap, double x, double y, double alpha)
+bool DirectTarget::paint(const display::BitmapData& bitmap, double x, double y, double alpha,
+    const PixelBox* ink, const PixelBox* opaque)
 {
     if (!usable() || bitmap.disposed() || bitmap.width() <= 0 || bitmap.height() <= 0)
         return false;
@@ -114,7 +115,9 @@ bool DirectTarget::paint(const display::BitmapData& bitmap, double x, double y, 
     if (!source)
         return false;
     const PixelBox whole {0, 0, bitmap.width(), bitmap.height()};
-    const bool done = paintImage(source, whole, bitmap.transparent() ? PixelBox {} : whole, x, y, alpha);
+    const bool done = bitmap.transparent()
+        ? paintImage(source, ink ? *ink : whole, opaque ? *opaque : PixelBox {}, x, y, alpha)
+        : paintImage(source, whole, whole, x, y, alpha);
     pixman_image_unref(source);
     return done;
 }
@@ -145,9 +148,12 @@ bool DirectTarget::paintImage(
         return true;
     const int left = int(std::lround(x));
     const int top = int(std::lround(y));
-    // Pastes the part of the source at (sx, sy, w, h).
+    // Pastes the part of the source at (sx, sy, w, h), when it reaches into
+    // the clip at all.
+    const pixman_box32_t* reach = pixman_region32_extents(&m_clip);
     const auto paste = [&](pixman_op_t op, pixman_image_t* mask, int sx, int sy, int w, int h) {
-        if (w > 0 && h > 0)
+        if (w > 0 && h > 0 && left + sx < reach->x2 && left + sx + w > reach->x1 && top + sy < reach->y2
+            && top + sy + h > reach->y1)
             pixman_image_composite32(op, source, mask, m_image, sx, sy, 0, 0, left + sx, top + sy, w, h);
     };
     cairo_surface_flush(m_surface);

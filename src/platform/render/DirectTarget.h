@@ -59,7 +59,10 @@ public:
     // there, as cairo would; false (nothing drawn) when that is not a plain
     // paste and cairo must do it.
     bool paint(const Layer& layer, double x, double y, double alpha);
-    bool paint(const display::BitmapData& bitmap, double x, double y, double alpha);
+    // INK and OPAQUE, when known, tell where a transparent bitmap has any
+    // pixels and where all of them are opaque.
+    bool paint(const display::BitmapData& bitmap, double x, double y, double alpha,
+        const PixelBox* ink = nullptr, const PixelBox* opaque = nullptr);
     // Sets the pixels of RECT (device pixels) within the clip to the opaque
     // colour RGB, as cairo's source operator would; false (nothing done)
     // when the rectangle is off whole pixels or the target unusable.

@@ -101,8 +101,14 @@ void measureRaster(Layer& layer)
     const unsigned char* pixels = cairo_image_surface_get_data(surface);
     if (!pixels)
         return;
-    layer.ink = findInk(pixels, width, height, stride);
-    layer.opaque = findOpaqueInterior(pixels, width, height, stride);
+    measurePixels(pixels, width, height, stride, layer.ink, layer.opaque);
+}
+
+void measurePixels(
+    const unsigned char* pixels, int width, int height, int stride, PixelBox& ink, PixelBox& opaque)
+{
+    ink = findInk(pixels, width, height, stride);
+    opaque = findOpaqueInterior(pixels, width, height, stride);
 }
 
 LayerCache::LayerCache(size_t budgetBytes)

@@ -62,6 +62,9 @@ struct Layer {
 
 // Finds the ink and a large opaque rectangle of a finished ARGB raster.
 void measureRaster(Layer& layer);
+// The same of premultiplied ARGB pixels: WIDTH x HEIGHT, rows STRIDE bytes apart.
+void measurePixels(
+    const unsigned char* pixels, int width, int height, int stride, PixelBox& ink, PixelBox& opaque);
 
 class LayerCache {
 public:

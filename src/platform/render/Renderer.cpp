@@ -171,8 +171,13 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
         std::vector<LeafChange> leaves;
         for (const auto& child : stage.children())
             collectDamage(*child, m_stageToDevice, m_deviceScale, damage, &leaves);
-        for (const LeafChange& leaf : leaves)
+        for (const LeafChange& leaf : leaves) {
             narrowToChangedPixels(leaf, damage);
+            if (leaf.window) {
+                damage[leaf.damageAt] = damage[leaf.damageAt].intersection(*leaf.window);
+                damage[leaf.damageAt + 1] = damage[leaf.damageAt + 1].intersection(*leaf.window);
+            }
+        }
     }
     stage.clearDirty();
     stage.clearLayoutChanged();
@@ -190,20 +195,25 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
         clipBox = clipBox.unionWith(r);
     }
     cairo_clip(cr);
-    // The letterbox bars, then the stage's own area: each pixel filled once,
-    // straight into the pixels where the area lies on whole pixels.
     const Rectangle stageArea = m_stageToDevice.transformRect(stage.visibleRect());
     DirectTarget direct(target.surface());
     direct.clipTo(rects);
+    // Redrawn pixels that all lie under one node's opaque pixels need
+    // nothing drawn below it: neither the stage's colour nor the nodes
+    // before it.
+    const bool withinStage = stageArea.intersection(clipBox) == clipBox;
+    m_occluder = withinStage ? findOccluder(stage, m_stageToDevice, clipBox) : nullptr;
+    // The letterbox bars, then the stage's own area: each pixel filled once,
+    // straight into the pixels where the area lies on whole pixels.
     const Rectangle bars[] = {{0, 0, m_surfaceRect.width, stageArea.y},
         {0, stageArea.y + stageArea.height, m_surfaceRect.width,
             m_surfaceRect.height - stageArea.y - stageArea.height},
         {0, stageArea.y, stageArea.x, stageArea.height},
         {stageArea.x + stageArea.width, stageArea.y, m_surfaceRect.width - stageArea.x - stageArea.width,
             stageArea.height}};
-    bool filled = direct.usable() && direct.fill(stageArea, stage.backgroundColor());
+    bool filled = m_occluder || (direct.usable() && direct.fill(stageArea, stage.backgroundColor()));
     for (const Rectangle& bar : bars)
-        filled = filled && (bar.isEmpty() || direct.fill(bar, 0x000000));
+        filled = filled && (bar.isEmpty() || withinStage || direct.fill(bar, 0x000000));
     if (!filled) {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_rgb(cr, 0, 0, 0);
@@ -217,18 +227,24 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
         cairo_fill(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
-    cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
-    cairo_clip(cr);
-    direct.clipTo(stageArea);
+    // Redrawn pixels within the stage's area need no cut to it.
+    if (!withinStage) {
+        cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
+        cairo_clip(cr);
+        direct.clipTo(stageArea);
+    }
     {
         DirectScope frame(m_direct, &direct);
         for (const auto& child : stage.children())
             drawNode(cr, *child, m_stageToDevice, clipBox);
     }
+    m_occluder = nullptr;
     cairo_destroy(cr);
     cairo_surface_flush(target.surface());
     m_layers.prune();
     m_contents.prune();
+    if (++m_frames % 32 == 0)
+        m_bitmaps.prune();
     return rects;
 }
 
@@ -254,6 +270,16 @@ void Renderer::drawNode(
     if (!node.visible() || node.isMask() || node.alpha() <= 0
         || (!m_detached && !node.lastDrawnBounds.intersects(clipBox)))
         return;
+    if (m_occluder) {
+        // Drawn before the occluder, so hidden under it; its ancestors are
+        // walked down to it.
+        if (&node == m_occluder) {
+            m_occluder = nullptr;
+        } else if (!node.isAncestorOf(m_occluder)) {
+            ++m_stats.nodesHidden;
+            return;
+        }
+    }
     const Matrix m = node.contentMatrix().concat(parentToDevice);
     if (!node.filters().empty() || (node.cacheAsBitmap() && !isCachedLeaf(node))) {
         drawLayer(cr, node, m, clipBox);
@@ -264,8 +290,21 @@ void Renderer::drawNode(
     DirectScope restored(m_direct, m_direct);
     // A masked node's pixels are cut by its mask before they show.
     ShownScope masked(m_onScreen, m_onScreen && !node.mask());
+    if (const auto& scroll = node.scrollRect();
+        scroll && !group && m_direct && m_direct->usable() && m.b == 0 && m.c == 0) {
+        const Rectangle box = m.transformRect(*scroll);
+        const Rectangle inner = Rectangle::fromEdges(
+            std::ceil(box.left()), std::ceil(box.top()), std::floor(box.right()), std::floor(box.bottom()));
+        if (!(box.roundedOut() == box) && !inner.isEmpty()) {
+            drawInSoftWindow(cr, node, m, *scroll, inner, clipBox);
+            return;
+        }
+    }
     std::optional<DirectTarget::ClipScope> directClip;
-    cairo_save(cr);
+    // Only a clip or a group changes the context's state.
+    const bool saved = group || node.scrollRect();
+    if (saved)
+        cairo_save(cr);
     if (const auto& scroll = node.scrollRect()) {
         detail::setMatrix(cr, m);
         cairo_rectangle(cr, scroll->x, scroll->y, scroll->width, scroll->height);
@@ -294,7 +333,100 @@ void Renderer::drawNode(
         }
         cairo_pattern_destroy(content);
     }
-    cairo_restore(cr);
+    if (saved)
+        cairo_restore(cr);
+}
+
+void Renderer::drawInSoftWindow(cairo_t* cr, DisplayObject& node, const Matrix& m, const Rectangle& scroll,
+    const Rectangle& inner, const Rectangle& clipBox)
+{
+    if (inner.intersects(clipBox)) {
+        cairo_save(cr);
+        cairo_rectangle(cr, inner.x, inner.y, inner.width, inner.height);
+        cairo_clip(cr);
+        {
+            DirectTarget::ClipScope directClip(*m_direct, inner);
+            drawContent(cr, node, m, node.alpha(), clipBox.intersection(inner));
+        }
+        cairo_restore(cr);
+    }
+    // The rows above and below the whole pixels, and the columns beside them.
+    const Rectangle outer = m.transformRect(scroll).roundedOut();
+    const Rectangle edges[] = {Rectangle::fromEdges(outer.left(), outer.top(), outer.right(), inner.top()),
+        Rectangle::fromEdges(outer.left(), inner.bottom(), outer.right(), outer.bottom()),
+        Rectangle::fromEdges(outer.left(), inner.top(), inner.left(), inner.bottom()),
+        Rectangle::fromEdges(inner.right(), inner.top(), outer.right(), inner.bottom())};
+    DirectScope byCairo(m_direct, nullptr);
+    for (const Rectangle& edge : edges) {
+        const Rectangle redrawn = edge.intersection(clipBox);
+        if (redrawn.isEmpty())
+            continue;
+        cairo_save(cr);
+        cairo_rectangle(cr, redrawn.x, redrawn.y, redrawn.width, redrawn.height);
+        cairo_clip(cr);
+        detail::setMatrix(cr, m);
+        cairo_rectangle(cr, scroll.x, scroll.y, scroll.width, scroll.height);
+        cairo_identity_matrix(cr);
+        cairo_clip(cr);
+        drawContent(cr, node, m, node.alpha(), redrawn);
+        cairo_restore(cr);
+    }
+}
+
+DisplayObject* Renderer::findOccluder(
+    DisplayObjectContainer& parent, const Matrix& parentToDevice, const Rectangle& area)
+{
+    const auto& children = parent.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        DisplayObject& node = **it;
+        // What draws nothing there, or draws through a layer or a group
+        // (where its pixels are blended or cut), is passed over.
+        if (!node.visible() || node.isMask() || !(node.alpha() >= 1) || !node.lastDrawnBounds.intersects(area)
+            || node.mask() || !node.filters().empty() || (node.cacheAsBitmap() && !isCachedLeaf(node)))
+            continue;
+        const Matrix m = node.contentMatrix().concat(parentToDevice);
+        // A scroll window must let all of the area through.
+        if (const auto& scroll = node.scrollRect();
+            scroll && (m.b != 0 || m.c != 0 || !(m.transformRect(*scroll).intersection(area) == area)))
+            continue;
+        if (node.kind() != DisplayObject::Kind::Container) {
+            if (coversWithOpaque(node, m, area))
+                return &node;
+            continue;
+        }
+        if (DisplayObject* found = findOccluder(static_cast<DisplayObjectContainer&>(node), m, area))
+            return found;
+    }
+    return nullptr;
+}
+
+bool Renderer::coversWithOpaque(DisplayObject& node, const Matrix& m, const Rectangle& area)
+{
+    const auto contains = [&area](const PixelBox& box, double x, double y) {
+        return !box.isEmpty() && x + box.x <= area.x && y + box.y <= area.y
+            && x + box.x + box.width >= area.x + area.width && y + box.y + box.height >= area.y + area.height;
+    };
+    if (node.kind() == DisplayObject::Kind::Bitmap) {
+        // Copied pixel for pixel only at its own size on whole pixels.
+        const auto& data = static_cast<Bitmap&>(node).bitmapData();
+        if (!data || data->disposed() || m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1
+            || m.tx != std::floor(m.tx) || m.ty != std::floor(m.ty))
+            return false;
+        if (!data->transparent())
+            return contains({0, 0, data->width(), data->height()}, m.tx, m.ty);
+        const BitmapCoverage::Facts* facts = m_bitmaps.known(data);
+        return facts && contains(facts->opaque, m.tx, m.ty);
+    }
+    // Text and vector art cover with the raster kept of them, pasted as it is.
+    bool empty = false;
+    const std::optional<uint64_t> version = ownDrawingVersion(node, empty);
+    if (!version || empty)
+        return false;
+    const Layer* layer = m_contents.find(node, ownDrawingKey(*version, m));
+    if (!layer)
+        return false;
+    return contains(layer->opaque, layer->originX + std::lround(m.tx - layer->tx),
+        layer->originY + std::lround(m.ty - layer->ty));
 }
 
 void Renderer::applyMask(cairo_t* cr, DisplayObject& masked, cairo_pattern_t* content)
@@ -323,7 +455,11 @@ void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, doubl
     if (node.kind() == DisplayObject::Kind::Bitmap && m_direct && m.a == 1 && m.b == 0 && m.c == 0
         && m.d == 1) {
         const auto& data = static_cast<Bitmap&>(node).bitmapData();
-        if (!data || data->disposed() || m_direct->paint(*data, m.tx, m.ty, alpha))
+        if (!data || data->disposed())
+            return;
+        const BitmapCoverage::Facts* facts = m_detached ? nullptr : m_bitmaps.of(data);
+        if (m_direct->paint(
+                *data, m.tx, m.ty, alpha, facts ? &facts->ink : nullptr, facts ? &facts->opaque : nullptr))
             return;
     }
     switch (node.kind()) {
@@ -593,7 +729,9 @@ void Renderer::drawContent(
     cairo_t* cr, DisplayObject& node, const Matrix& m, double alpha, const Rectangle& clipBox)
 {
     ++m_stats.nodesDrawn;
-    if (node.kind() == DisplayObject::Kind::Bitmap || !drawCachedContent(cr, node, m, alpha)) {
+    // An ancestor of the occluder: its own drawing lies under it.
+    const bool hidden = m_occluder != nullptr;
+    if (!hidden && (node.kind() == DisplayObject::Kind::Bitmap || !drawCachedContent(cr, node, m, alpha))) {
         paintOwn(cr, node, m, alpha);
         // What shows now is not the kept raster.
         if (Layer* kept = m_contents.latest(node))

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "platform/display/Stage.h"
+#include "platform/render/BitmapCoverage.h"
 #include "platform/render/DamageTracker.h"
 #include "platform/render/LayerCache.h"
 #include "platform/render/RenderTarget.h"
@@ -57,6 +58,7 @@ public:
         size_t contentsNarrowed = 0; // changed leaves redrawn only where their pixels differ
         size_t linesRepainted = 0; // texts whose new raster redrew only the lines of their new characters
         size_t glyphsPatched = 0; // texts whose raster took its new characters from kept cells, nothing drawn
+        size_t nodesHidden = 0; // nodes not drawn as the redrawn pixels lay under a later one's opaque pixels
     };
     const Stats& lastStats() const { return m_stats; }
     const LayerCache& layers() const { return m_layers; }
@@ -64,6 +66,20 @@ public:
 private:
     void drawNode(cairo_t* cr, display::DisplayObject& node, const display::Matrix& parentToDevice,
         const display::Rectangle& clipBox);
+    // Draws a node whose scroll window SCROLL lies off whole pixels, INNER
+    // being the whole device pixels within it: there with direct pastes, as
+    // a whole-pixel window cuts the same, and by cairo with the soft cut
+    // only in the partly covered pixels along its edges.
+    void drawInSoftWindow(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice,
+        const display::Rectangle& scroll, const display::Rectangle& inner, const display::Rectangle& clipBox);
+    // The last node in drawing order under PARENT whose opaque pixels cover
+    // all of AREA (device pixels), so what is drawn before it cannot show
+    // there; null when none is known to.
+    display::DisplayObject* findOccluder(display::DisplayObjectContainer& parent,
+        const display::Matrix& parentToDevice, const display::Rectangle& area);
+    // Whether a leaf, drawn at the transform, covers AREA with opaque pixels.
+    bool coversWithOpaque(
+        display::DisplayObject& node, const display::Matrix& toDevice, const display::Rectangle& area);
     void drawContent(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice, double alpha,
         const display::Rectangle& clipBox);
     void drawLayer(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice,
@@ -105,6 +121,11 @@ private:
 
     LayerCache m_layers;
     LayerCache m_contents;
+    BitmapCoverage m_bitmaps;
+    // While set, the frame's clip lies under this node's opaque pixels:
+    // nodes drawn before it are skipped, its ancestors only walked.
+    display::DisplayObject* m_occluder = nullptr;
+    uint64_t m_frames = 0;
     TextPainter m_text;
     Stats m_stats;
     bool m_fullRedraw = true;

@@ -622,3 +622,130 @@ TEST(Renderer, APulsingOutlineRedrawsOnlyItsBandsAndMatchesAFreshFrame)
         }
     }
 }
+
+namespace {
+
+// A picture of PIXELS (premultiplied, opaque unless given), flagged
+// transparent as loaded pictures are.
+std::shared_ptr<Bitmap> picture(double x, double y, int width, int height, uint32_t argb)
+{
+    auto data = BitmapData::create(width, height, true, argb);
+    for (int row = 0; row < height; row += 4)
+        data->fillRect({0, double(row), double(width), 1}, argb ^ 0x00101010u);
+    auto bitmap = std::make_shared<Bitmap>(data);
+    bitmap->setX(x);
+    bitmap->setY(y);
+    return bitmap;
+}
+
+std::shared_ptr<BitmapData> backdropPixels()
+{
+    auto data = BitmapData::create(960, 640, false, 0xFF000000);
+    for (int y = 0; y < 640; y += 8)
+        data->fillRect({0, double(y), 960, 4}, 0xFF000000u | uint32_t(0x204060 + y / 8 * 0x010101));
+    return data;
+}
+
+} // namespace
+
+// A ticking text over a panel: where the panel's opaque pixels cover all the
+// frame redraws, nothing under it is drawn; in every case the frames show
+// exactly what a fresh renderer draws.
+TEST(Renderer, FramesOverOpaquePixelsSkipWhatLiesBelowAndMatchAFreshOne)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Sprite& holder, Bitmap& panel)> setUp;
+        bool occludes;
+    };
+    const Case cases[] = {
+        {"an opaque panel", [](Sprite&, Bitmap&) {}, true},
+        {"a hole in the panel under the text",
+            [](Sprite&, Bitmap& panel) {
+                panel.bitmapData()->fillRect({0, 0, 200, 60}, 0);
+            },
+            false},
+        {"a half-transparent panel", [](Sprite&, Bitmap& panel) { panel.setAlpha(0.5); }, false},
+        {"a masked panel",
+            [](Sprite& holder, Bitmap& panel) {
+                auto mask = square(100, 100, 60, 0xFFFFFF);
+                holder.addChild(mask);
+                panel.setMask(mask);
+            },
+            false},
+        {"a panel cut by its window",
+            [](Sprite& holder, Bitmap&) {
+                holder.setScrollRect(Rectangle {0, 0, 175, 640});
+            },
+            false},
+        {"a half-transparent square over the panel and the text",
+            [](Sprite& holder, Bitmap&) {
+                auto over = square(150, 120, 40, 0xFF00FF);
+                over->setAlpha(0.5);
+                holder.addChild(over);
+            },
+            true},
+        {"a filtered holder", [](Sprite& holder, Bitmap&) { holder.setFilters({GlowFilter {}}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        f.stage->addChild(std::make_shared<Bitmap>(backdropPixels()));
+        auto holder = std::make_shared<Sprite>();
+        f.stage->addChild(holder);
+        auto panel = picture(100, 100, 300, 120, 0xFF806040);
+        holder->addChild(panel);
+        auto clock = clockText("00:00:59");
+        clock->setX(120);
+        clock->setY(120);
+        f.stage->addChild(clock);
+        c.setUp(*holder, *panel);
+        f.draw();
+        size_t hidden = 0;
+        for (int left = 58; left >= 40; --left) {
+            char text[16];
+            std::snprintf(text, sizeof text, "00:00:%02d", left);
+            clock->setText(text);
+            f.draw();
+            hidden += f.renderer.lastStats().nodesHidden;
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << text;
+        }
+        EXPECT_EQ(hidden > 0, c.occludes) << "the backdrop is skipped under the panel";
+    }
+}
+
+// A text longer than its scroll window moves through it beside a picture
+// the text passes under, the window on whole pixels or off them (soft
+// edges): each frame redraws within the window only, and shows what a
+// fresh renderer draws.
+TEST(Renderer, AChangeInsideAScrollWindowRedrawsWithinTheWindowOnly)
+{
+    struct Case {
+        const char* what;
+        double x, y;
+    };
+    for (const Case& c : {Case {"on whole pixels", 200, 100}, Case {"off whole pixels", 200.5, 100.25}}) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        f.stage->addChild(std::make_shared<Bitmap>(backdropPixels()));
+        auto window = std::make_shared<Sprite>();
+        window->setX(c.x);
+        window->setY(c.y);
+        window->setScrollRect(Rectangle {0, 0, 300, 45});
+        f.stage->addChild(window);
+        auto line = clockText("今晚八点服务器维护，届时请各位经理提前下线，感谢支持！");
+        line->setAutoSize(AutoSize::Left);
+        line->setX(40);
+        line->setY(8);
+        window->addChild(line);
+        f.stage->addChild(picture(500, 90, 80, 70, 0xFF306030));
+        f.draw();
+        const Rectangle shown = Rectangle {c.x, c.y, 300, 45}.roundedOut();
+        for (int step = 0; step < 20; ++step) {
+            line->setX(line->x() - 7);
+            for (const Rectangle& r : f.draw())
+                ASSERT_EQ(r.intersection(shown), r) << "step " << step;
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << "step " << step;
+        }
+    }
+}
