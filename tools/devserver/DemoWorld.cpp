@@ -97,6 +97,8 @@ void DemoWorld::seed(const Value& seeds)
             if (seed["level"].isNumber())
                 club.level = std::max(1, seed["level"].toInt32());
             club.vip = std::max(0, seed["vip"].toInt32());
+            if (seed["money"].isNumber())
+                club.money = std::max<int64_t>(0, int64_t(seed["money"].asNumber()));
             account.club = std::move(club);
         }
         add(std::move(account));

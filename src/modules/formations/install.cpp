@@ -1,5 +1,6 @@
 #include "modules/formations/install.h"
 
+#include "modules/formations/TacticsStudyFacade.h"
 #include "modules/formations/ZhenxingQianghuaFacade.h"
 #include "shell/framework/FacadeCollection.h"
 #include "ui/kit/ModuleContext.h"
@@ -8,8 +9,12 @@ namespace formations {
 
 bool install(ui::ModuleContext& context)
 {
-    return shell::FacadeCollection::install(
+    bool ok = shell::FacadeCollection::install(
         "zhengxingQianghuaFacade", [&context] { return std::make_unique<ZhenxingQianghuaFacade>(context); });
+    ok = shell::FacadeCollection::install("tacticsStudyFacade", [&context] {
+        return std::make_unique<TacticsStudyFacade>(context);
+    }) && ok;
+    return ok;
 }
 
 } // namespace formations

@@ -5,6 +5,7 @@
 #include "shell/gateway/Reply.h"
 #include "shell/records/UserConfig.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace formations {
@@ -122,6 +123,221 @@ bool requestStrengthen(shell::SpendGuard& spend, shell::SpendGuard::Control cont
     };
     return spend.call(control, DastroObject(shell::AMFCollection::StrongFormation, body), std::move(handle),
         nullptr, std::move(onBusy));
+}
+
+StudyRow StudyRow::from(const Value& row)
+{
+    StudyRow out;
+    out.tacticsLeastId = readInt(row, "tacticsLeastId");
+    out.tacticsCurrentId = readInt(row, "tacticsCurrentId");
+    out.tacticsMaxId = readInt(row, "tacticsMaxId");
+    out.tacticsType = readInt(row, "tacticsType");
+    const Value& chance = row["xuexijilv"];
+    out.xuexijilv = chance.isNumber() ? chance.asNumber() : std::atof(readText(row, "xuexijilv").c_str());
+    if (!std::isfinite(out.xuexijilv))
+        out.xuexijilv = 0;
+    out.xuexi = shell::readBool(row, "xuexi");
+    out.baodian = shell::readBool(row, "baodian");
+    out.canxuexi = shell::readBool(row, "canxuexi");
+    return out;
+}
+
+Value StudyRow::toValue() const
+{
+    Value out = Value::object();
+    out.set("tacticsLeastId", tacticsLeastId);
+    out.set("tacticsCurrentId", tacticsCurrentId);
+    out.set("tacticsMaxId", tacticsMaxId);
+    out.set("tacticsType", tacticsType);
+    out.set("xuexijilv", xuexijilv);
+    out.set("xuexi", xuexi);
+    out.set("baodian", baodian);
+    out.set("canxuexi", canxuexi);
+    return out;
+}
+
+std::vector<StudyRow> studyRows(const Value& body)
+{
+    std::vector<StudyRow> out;
+    const Value& list = body["tacticsList"];
+    if (list.isArray())
+        for (const Value& row : list.elements())
+            if (row.isObject())
+                out.push_back(StudyRow::from(row));
+    return out;
+}
+
+namespace {
+
+void listCall(shell::Gateway& gateway, const DastroObject& envelope, std::function<void(StudyList)> onReply)
+{
+    gateway.call(envelope, [onReply = std::move(onReply)](const Value& raw) {
+        const Reply reply = Reply::from(raw);
+        StudyList out;
+        if (reply.result == 1 && reply.body.isObject()) {
+            out.ok = true;
+            out.rows = studyRows(reply.body);
+        }
+        if (onReply)
+            onReply(std::move(out));
+    });
+}
+
+} // namespace
+
+// Reply: { result: 1, body: { tacticsPower: {...}, tacticsList: [ { tacticsLeastId, tacticsCurrentId,
+//   tacticsMaxId, tacticsType } ] } }
+void requestTacticsList(shell::Gateway& gateway, std::function<void(StudyList)> onReply)
+{
+    Value body = Value::object();
+    body.set("seeteamid", shell::UserConfig::obj["teamId"]);
+    body.set("seeuserid", shell::UserConfig::obj["uuid"]);
+    listCall(gateway, DastroObject(shell::AMFCollection::tacticsStudyID, body), std::move(onReply));
+}
+
+// Reply: { result: 1, body: { tacticsList: [ { tacticsCurrentId, tacticsType, xuexijilv, xuexi, baodian,
+//   canxuexi } ] } }
+void requestCounterList(shell::Gateway& gateway, std::function<void(StudyList)> onReply)
+{
+    listCall(gateway, DastroObject(shell::AMFCollection::kezhiLookID), std::move(onReply));
+}
+
+std::string_view studyMessage(StudyResult result)
+{
+    switch (result) {
+    case StudyResult::Failed:
+        return "升级失败，使用战术手册可以提高强化成功几率";
+    case StudyResult::NoSuchTactic:
+        return "用户没有这个Id的战术";
+    case StudyResult::TopLevel:
+        return "当前等级已达到最高上限，无法继续升级";
+    case StudyResult::NoManuals:
+        return "您的战术手册不足，战术手册可以在商城购买";
+    case StudyResult::ManualUnknown:
+        return "战术手册基础信息没有找到";
+    case StudyResult::NoFunds:
+        return "您的资金或能量点不足，可以在商城购买获得";
+    case StudyResult::ClubLevelLow:
+        return "俱乐部等级不够，无法继续研究该战术";
+    case StudyResult::Studied:
+    case StudyResult::Ignored:
+        break;
+    }
+    return {};
+}
+
+bool studyOffersShop(StudyResult result)
+{
+    return result == StudyResult::NoManuals || result == StudyResult::NoFunds;
+}
+
+// Reply: { result: 1 (body: { tacticsList }) or 2 (body: a bare code 0..9) }
+bool requestStudy(shell::SpendGuard& spend, shell::SpendGuard::Control control, int32_t tacticsId,
+    int32_t manualNum, std::function<void(StudyAttempt)> onReply)
+{
+    Value body = Value::object();
+    body.set("tacticsId", tacticsId);
+    body.set("manualNum", manualNum);
+    auto handle = [onReply = std::move(onReply)](const Value& raw) {
+        const Reply reply = Reply::from(raw);
+        StudyAttempt out;
+        if (reply.result == 1 && reply.body.isObject()) {
+            out.result = StudyResult::Studied;
+            out.rows = studyRows(reply.body);
+        } else if (reply.result == 2 && reply.body.isNumber()) {
+            switch (int(reply.body.asNumber())) {
+            case 0:
+                out.result = StudyResult::Failed;
+                break;
+            case 2:
+                out.result = StudyResult::NoSuchTactic;
+                break;
+            case 3:
+                out.result = StudyResult::TopLevel;
+                break;
+            case 4:
+            case 5:
+                out.result = StudyResult::NoManuals;
+                break;
+            case 6:
+                out.result = StudyResult::ManualUnknown;
+                break;
+            case 8:
+                out.result = StudyResult::NoFunds;
+                break;
+            case 9:
+                out.result = StudyResult::ClubLevelLow;
+                break;
+            default:
+                break;
+            }
+        }
+        if (onReply)
+            onReply(std::move(out));
+    };
+    return spend.call(
+        control, DastroObject(shell::AMFCollection::studyID, body), std::move(handle), nullptr, nullptr);
+}
+
+std::string_view counterMessage(CounterResult result)
+{
+    switch (result) {
+    case CounterResult::AboveClubLevel:
+        return "阵型克制等级不能大于玩家等级  ";
+    case CounterResult::NoFunds:
+        return "您的资金或能量点不足，可以在商城购买获得";
+    case CounterResult::NoBook:
+        return "您没有学习该阵型的克制书";
+    case CounterResult::Failed:
+        return "学习失败";
+    case CounterResult::TopLevel:
+        return "当前等级已达到最高上限，无法继续升级";
+    case CounterResult::Raised:
+    case CounterResult::Ignored:
+        break;
+    }
+    return {};
+}
+
+// Reply: { result: 1 (body: { tacticsList }) or 2 (body: { errcode: 0..10 }) }
+bool requestCounterStudy(shell::SpendGuard& spend, shell::SpendGuard::Control control, int32_t formationKey,
+    std::function<void(CounterAttempt)> onReply)
+{
+    Value body = Value::object();
+    body.set("formationid", formationKey);
+    auto handle = [onReply = std::move(onReply)](const Value& raw) {
+        const Reply reply = Reply::from(raw);
+        CounterAttempt out;
+        if (reply.result == 1 && reply.body.isObject()) {
+            out.result = CounterResult::Raised;
+            out.rows = studyRows(reply.body);
+        } else if (reply.result == 2) {
+            switch (readInt(reply.body, "errcode", -1)) {
+            case 4:
+                out.result = CounterResult::AboveClubLevel;
+                break;
+            case 5:
+            case 6:
+                out.result = CounterResult::NoFunds;
+                break;
+            case 7:
+                out.result = CounterResult::NoBook;
+                break;
+            case 8:
+                out.result = CounterResult::Failed;
+                break;
+            case 10:
+                out.result = CounterResult::TopLevel;
+                break;
+            default:
+                break;
+            }
+        }
+        if (onReply)
+            onReply(std::move(out));
+    };
+    return spend.call(control, DastroObject(shell::AMFCollection::keZhiqiangHuaID, body), std::move(handle),
+        nullptr, nullptr);
 }
 
 } // namespace formations

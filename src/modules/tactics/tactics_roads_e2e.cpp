@@ -36,7 +36,8 @@ std::string scenario(const std::string& rules)
 }
 
 const std::string kWorld = R"("2000": {"handler": "tacticsLoad"}, "2001": {"handler": "tacticsSave"},
-    "1047": {"handler": "formationList"}, "1045": {"handler": "formationInfo"})";
+    "1047": {"handler": "formationList"}, "1045": {"handler": "formationInfo"},
+    "3080": {"handler": "tacticsStudyList"}, "1062": {"handler": "counterList"})";
 
 struct TitleBarRecord : shell::calls::TitleBar {
     std::vector<std::string> captions;
