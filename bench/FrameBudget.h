@@ -1,13 +1,22 @@
 // What the screen families' frame-budget benchmarks share: a picture as a
 // cairo surface for the naive redraw, the time per iteration of each run by
-// name, the unchanged and warm full-redraw frames, and the ratio of a run's
-// median to the naive redraw's, printed after the runs.
+// name, the pictures made on the spot, the kit and frame timer a screen
+// stands on, the changing, unchanged and warm full-redraw frames, and the
+// ratio of a run's median to the naive redraw's, printed after the runs.
 //
-//   record(state, "refill", start);                     // at the end of a benchmark
+//   changingFrames(state, screen, "refill", [&] { screen.stamina().setText(...); });
 //   return frame_budget::runAndPrint(argc, argv, {{"refill frame (typical)", "refill", "< 1%"}});
 #pragma once
 
+#include "platform/core/Clock.h"
+#include "platform/core/Event.h"
+#include "platform/core/EventDispatcher.h"
+#include "platform/core/MainLoop.h"
 #include "platform/display/BitmapData.h"
+#include "platform/net/HttpLoader.h"
+#include "shell/root/ObjectPool.h"
+#include "ui/kit/PictureKit.h"
+#include "ui/timers/EnterFrameTimer.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -17,6 +26,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,14 +45,69 @@ inline std::map<std::string, std::vector<Run>>& runs()
     return byName;
 }
 
-// Fills PICTURE with soft bands of RGB, opaque: a picture the screens ask for
-// by name, made on the spot.
-inline void paintBands(platform::display::BitmapData& picture, uint32_t rgb)
+// Fills PICTURE with soft bands of RGB, BAND rows each, opaque: a picture the
+// screens ask for by name, made on the spot.
+inline void paintBands(platform::display::BitmapData& picture, uint32_t rgb, int band = 6)
 {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel32(x, y, 0xFF000000u | (rgb + uint32_t(y / 6) * 0x010101u));
+            picture.setPixel32(x, y, 0xFF000000u | (rgb + uint32_t(y / band) * 0x010101u));
 }
+
+// A new picture of WIDTH x HEIGHT in soft bands of RGB, opaque: one the
+// loader would bring (a head, a flag, an icon) or a screen beneath.
+inline std::shared_ptr<platform::display::BitmapData> bands(int width, int height, uint32_t rgb, int band = 6)
+{
+    auto picture = platform::display::BitmapData::create(width, height, true, 0);
+    paintBands(*picture, rgb, band);
+    return picture;
+}
+
+// Fills PICTURE with a backdrop whose colour moves both down and across,
+// opaque: the screen beneath an overlay or the tiles.
+inline void paintBackdrop(platform::display::BitmapData& picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel32(
+                x, y, 0xFF000000u | uint32_t(40 + y / 8) << 16 | uint32_t(90 + x / 12) << 8 | 0x70u);
+}
+
+// What a screen built on the picture kit stands on: a fake clock, the main
+// loop, the loader and the object pool. A screen derives from it so that its
+// frames find `clock`, `loop` and `kit` by name.
+struct KitStack {
+    platform::FakeClock clock;
+    platform::MainLoop loop {clock};
+    platform::net::HttpLoader http {loop};
+    shell::ObjectPool pool;
+    ui::PictureKit kit {loop, http, pool};
+};
+
+// The frame timer of a screen whose count-downs run on it, driven by CLOCK:
+// each tick is one second of the clock and one frame.
+class FrameTimer {
+public:
+    explicit FrameTimer(platform::FakeClock& clock)
+        : m_clock(clock)
+    {
+        ui::EnterFrameTimer::init(m_frames, clock);
+    }
+    ~FrameTimer() { ui::EnterFrameTimer::shutdown(); }
+    FrameTimer(const FrameTimer&) = delete;
+    FrameTimer& operator=(const FrameTimer&) = delete;
+
+    void tick()
+    {
+        m_clock.advance(1000);
+        platform::Event frame(platform::Event::ENTER_FRAME);
+        m_frames.dispatchEvent(frame);
+    }
+
+private:
+    platform::FakeClock& m_clock;
+    platform::EventDispatcher m_frames;
+};
 
 // PICTURE as a new cairo image surface (the caller destroys it).
 inline cairo_surface_t* surfaceOf(const platform::display::BitmapData& picture)
@@ -89,9 +154,22 @@ inline void ratio(const char* what, const char* of, const char* target)
             100 * median(runs()[of]) / median(runs()["naive"]), target);
 }
 
-// The frames every screen's benchmark measures beside its own, on SCREEN
-// (with a `renderer` and draw()): an unchanged frame ("unchanged") and the
-// renderer's full redraw with warm caches ("full").
+// The frames of SCREEN (with a `renderer` and draw()) where CHANGE is made
+// before each, kept as NAME: the typical frame of a screen.
+template <class Screen, class Change>
+void changingFrames(benchmark::State& state, Screen& screen, const std::string& name, Change change)
+{
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        change();
+        screen.draw();
+    }
+    record(state, name, start);
+}
+
+// The frames every screen's benchmark measures beside its own, on SCREEN:
+// an unchanged frame ("unchanged") and the renderer's full redraw with warm
+// caches ("full").
 template <class Screen> void unchangedFrames(benchmark::State& state, Screen& screen)
 {
     const auto start = Clock::now();

@@ -6,9 +6,12 @@
 //
 //   frame_budget::NaiveScreen naive(*stage, &changingField);
 //   naive.draw(target.surface(), "80%");
+//   frame_budget::naiveRedraws(state, *stage, &changingField, [&] { return next(); });
 #pragma once
 
 #include "FrameBudget.h"
+
+#include "platform/render/RenderTarget.h"
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -120,5 +123,19 @@ private:
     size_t m_changingIndex = size_t(-1);
     std::string m_family;
 };
+
+// The naive redraws of the screen under ROOT ("naive"), the text CHANGING
+// reading what FIGURE gives before each.
+template <class Figure>
+void naiveRedraws(benchmark::State& state, const platform::display::DisplayObject& root,
+    const platform::display::TextField* changing, Figure figure)
+{
+    NaiveScreen naive(root, changing);
+    platform::render::RenderTarget target(960, 640);
+    const auto start = Clock::now();
+    for (auto _ : state)
+        naive.draw(target.surface(), figure());
+    record(state, "naive", start);
+}
 
 } // namespace frame_budget

@@ -12,19 +12,11 @@
 // ratios are printed after the runs.
 #include "modules/items/StorageElements.h"
 #include "modules/items/StorageFrame.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Event.h"
-#include "platform/core/EventDispatcher.h"
-#include "platform/core/MainLoop.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
-#include "platform/net/HttpLoader.h"
 #include "platform/render/Renderer.h"
 #include "shell/language/StringUtil.h"
-#include "shell/root/ObjectPool.h"
 #include "ui/components/testing/PictureBook.h"
-#include "ui/kit/PictureKit.h"
-#include "ui/timers/EnterFrameTimer.h"
 
 #include "FrameBudget.h"
 #include "NaiveRedraw.h"
@@ -35,22 +27,13 @@
 
 using namespace platform::display;
 using namespace platform::render;
-using frame_budget::Clock;
-using frame_budget::record;
+using frame_budget::paintBands;
 using platform::Value;
 
 namespace {
 
 // Long enough that no count-down of a run reaches its end.
 constexpr double kExpiresInMs = 900.0 * 3600 * 1000;
-
-// A picture of soft bands in RGB, opaque.
-void paint(BitmapData& picture, uint32_t rgb)
-{
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel32(x, y, 0xFF000000u | (rgb + uint32_t(y / 6) * 0x010101u));
-}
 
 // Four entries of the first tab: energy packs and a buff card; EXPIRING of
 // them run out.
@@ -76,30 +59,23 @@ struct Pictures {
     Pictures()
     {
         fonts::useDefaultFonts();
-        paint(*book.add("StorageItemBG", 447, 159, 0), 0x304868);
-        paint(*book.add("downBarBG", 912, 76, 0), 0x504870);
-        paint(*book.add("tab_Line", 960, 4, 0), 0xA08040);
+        paintBands(*book.add("StorageItemBG", 447, 159, 0), 0x304868);
+        paintBands(*book.add("downBarBG", 912, 76, 0), 0x504870);
+        paintBands(*book.add("tab_Line", 960, 4, 0), 0xA08040);
         for (int digit = 0; digit <= 9; ++digit)
-            paint(*book.add("numA_" + std::to_string(digit), 23, 27, 0), 0xC0A030);
+            paintBands(*book.add("numA_" + std::to_string(digit), 23, 27, 0), 0xC0A030);
         for (const char* skin : {"btn1", "btn5", "zhenrongUse", "prev", "next"})
             for (const char* state : {"_up", "_over", "_down"})
-                paint(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
+                paintBands(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
         for (const char* state : {"_up", "_selected"})
-            paint(*book.add(std::string("tabBtn_tab1") + state, 132, 36, 0), 0x405070);
-        icon = BitmapData::create(111, 111, true, 0);
-        paint(*icon, 0x3060B0);
+            paintBands(*book.add(std::string("tabBtn_tab1") + state, 132, 36, 0), 0x405070);
     }
-    std::shared_ptr<BitmapData> icon;
+    std::shared_ptr<BitmapData> icon = frame_budget::bands(111, 111, 0x3060B0);
 };
 
-struct Warehouse {
+struct Warehouse : frame_budget::KitStack {
     Pictures pictures;
-    platform::FakeClock clock;
-    platform::MainLoop loop {clock};
-    platform::EventDispatcher frames;
-    platform::net::HttpLoader http {loop};
-    shell::ObjectPool pool;
-    ui::PictureKit kit {loop, http, pool};
+    frame_budget::FrameTimer timer {clock};
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
     std::shared_ptr<items::CangKuFrame> frame;
     RenderTarget target {960, 640};
@@ -107,7 +83,6 @@ struct Warehouse {
 
     explicit Warehouse(int expiring)
     {
-        ui::EnterFrameTimer::init(frames, clock);
         frame = std::make_shared<items::CangKuFrame>(kit, clock);
         stage->addChild(frame);
         frame->navigator->setSelected(frame->tab(1));
@@ -118,17 +93,6 @@ struct Warehouse {
             card->icon->setBitmapData(pictures.icon);
         renderer.render(*stage, target);
     }
-    ~Warehouse() { ui::EnterFrameTimer::shutdown(); }
-    Warehouse(const Warehouse&) = delete;
-    Warehouse& operator=(const Warehouse&) = delete;
-
-    // One second on: the frame tick steps the count-downs.
-    void tick()
-    {
-        clock.advance(1000);
-        platform::Event frame(platform::Event::ENTER_FRAME);
-        frames.dispatchEvent(frame);
-    }
     TextField& time(int card) { return *frame->page->cards()[size_t(card)]->txt_time; }
     void draw() { renderer.render(*stage, target); }
 };
@@ -136,13 +100,9 @@ struct Warehouse {
 void BM_NaiveRedraw(benchmark::State& state)
 {
     Warehouse screen(1);
-    frame_budget::NaiveScreen naive(*screen.stage, &screen.time(0));
-    RenderTarget target(960, 640);
     double left = kExpiresInMs;
-    const auto start = Clock::now();
-    for (auto _ : state)
-        naive.draw(target.surface(), shell::StringUtil::formatTimeToHour(left -= 1000));
-    record(state, "naive", start);
+    frame_budget::naiveRedraws(state, *screen.stage, &screen.time(0),
+        [&] { return shell::StringUtil::formatTimeToHour(left -= 1000); });
 }
 BENCHMARK(BM_NaiveRedraw);
 
@@ -150,12 +110,7 @@ BENCHMARK(BM_NaiveRedraw);
 void countDownFrames(benchmark::State& state, int expiring, const char* name)
 {
     Warehouse screen(expiring);
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        screen.tick();
-        screen.draw();
-    }
-    record(state, name, start);
+    frame_budget::changingFrames(state, screen, name, [&] { screen.timer.tick(); });
 }
 
 // The typical frame: one card's time line one second less.

@@ -36,6 +36,7 @@
 using namespace platform::display;
 using namespace platform::render;
 using frame_budget::Clock;
+using frame_budget::paintBackdrop;
 using frame_budget::record;
 using frame_budget::surfaceOf;
 
@@ -54,15 +55,6 @@ std::string clockText(int secondsLeft)
     std::snprintf(
         clock, sizeof clock, "%02d:%02d:%02d", secondsLeft / 3600, secondsLeft / 60 % 60, secondsLeft % 60);
     return clock;
-}
-
-// A backdrop of soft bands, opaque.
-void paintBackdrop(BitmapData& picture)
-{
-    for (int y = 0; y < 640; ++y)
-        for (int x = 0; x < 960; ++x)
-            picture.setPixel32(
-                x, y, 0xFF000000u | uint32_t(40 + y / 8) << 16 | uint32_t(90 + x / 12) << 8 | 0x70u);
 }
 
 // A tile: opaque inside the hexagon, transparent outside it.
@@ -239,14 +231,11 @@ void BM_CountDownFrame(benchmark::State& state)
 {
     MainScreen screen;
     int seconds = 3599;
-    const auto start = Clock::now();
-    for (auto _ : state) {
+    frame_budget::changingFrames(state, screen, "countdown", [&] {
         if (--seconds < 0)
             seconds = 3599;
         screen.bar->setOnlineTime(seconds * 1000.0);
-        screen.draw();
-    }
-    record(state, "countdown", start);
+    });
 }
 BENCHMARK(BM_CountDownFrame);
 
@@ -256,14 +245,10 @@ void BM_TileHoverFrame(benchmark::State& state)
     MainScreen screen;
     auto& hexagon = *screen.frame->btnArray[3]->maskSprite;
     bool over = false;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        over = !over;
-        MouseEvent event(over ? MouseEvent::MOUSE_OVER : MouseEvent::MOUSE_OUT);
+    frame_budget::changingFrames(state, screen, "hover", [&] {
+        MouseEvent event((over = !over) ? MouseEvent::MOUSE_OVER : MouseEvent::MOUSE_OUT);
         hexagon.dispatchEvent(event);
-        screen.draw();
-    }
-    record(state, "hover", start);
+    });
 }
 BENCHMARK(BM_TileHoverFrame);
 

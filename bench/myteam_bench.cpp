@@ -23,19 +23,10 @@
 
 using namespace platform::display;
 using namespace platform::render;
-using frame_budget::Clock;
-using frame_budget::record;
+using frame_budget::paintBands;
 using platform::Value;
 
 namespace {
-
-// A picture of soft bands in RGB, opaque.
-void paint(BitmapData& picture, uint32_t rgb)
-{
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel32(x, y, 0xFF000000u | (rgb + uint32_t(y / 6) * 0x010101u));
-}
 
 // A club's sheet as the server sends it.
 Value sheet()
@@ -82,17 +73,17 @@ struct MyTeamScreen {
     MyTeamScreen()
     {
         fonts::useDefaultFonts();
-        paint(*book.add("teamDetailFrame", 898, 440, 0), 0x284858);
-        paint(*book.add("downBarBG", 912, 76, 0), 0x504870);
-        paint(*book.add("tab_Line", 898, 4, 0), 0xA08040);
-        paint(*book.add("nengLiTiao", 190, 12, 0), 0x40A040);
-        paint(*book.add("qiuduibianji", 28, 28, 0), 0xC0C0C0);
-        paint(*book.add("huiseBg", 88, 108, 0), 0x806040);
+        paintBands(*book.add("teamDetailFrame", 898, 440, 0), 0x284858);
+        paintBands(*book.add("downBarBG", 912, 76, 0), 0x504870);
+        paintBands(*book.add("tab_Line", 898, 4, 0), 0xA08040);
+        paintBands(*book.add("nengLiTiao", 190, 12, 0), 0x40A040);
+        paintBands(*book.add("qiuduibianji", 28, 28, 0), 0xC0C0C0);
+        paintBands(*book.add("huiseBg", 88, 108, 0), 0x806040);
         for (const char* grade : {"A", "B", "qiuduijia", "qiuduijian", "qiuduizhu", "qiuduizhuli"})
-            paint(*book.add(grade, 30, 30, 0), 0x805030);
+            paintBands(*book.add(grade, 30, 30, 0), 0x805030);
         for (const char* skin : {"btnSkin_btn5", "btnSkin_btn6", "btnSkin_xiugai", "tabBtn_tab1"})
             for (const char* state : {"_up", "_over", "_down", "_selected"})
-                paint(*book.add(std::string(skin) + state, 132, 36, 0), 0x606060);
+                paintBands(*book.add(std::string(skin) + state, 132, 36, 0), 0x606060);
         frame = std::make_shared<myteam::UserFrame>(nullptr);
         frame->teamNavegite->setSelected(frame->detailTab);
         auto& page = *frame->detailPage->sheet;
@@ -100,9 +91,7 @@ struct MyTeamScreen {
         // The pictures the loader would bring.
         for (auto* picture :
             {page.badge.get(), page.jersey.get(), page.coreHead.get(), page.formationPicture.get()}) {
-            auto data = BitmapData::create(100, 120, true, 0);
-            paint(*data, 0x907060);
-            picture->setBitmapData(data);
+            picture->setBitmapData(frame_budget::bands(100, 120, 0x907060));
         }
         stage->addChild(frame);
         renderer.render(*stage, target);
@@ -114,13 +103,9 @@ struct MyTeamScreen {
 void BM_NaiveRedraw(benchmark::State& state)
 {
     MyTeamScreen screen;
-    frame_budget::NaiveScreen naive(*screen.stage, &screen.power());
-    RenderTarget target(960, 640);
     bool up = false;
-    const auto start = Clock::now();
-    for (auto _ : state)
-        naive.draw(target.surface(), (up = !up) ? "901+0" : "900+0");
-    record(state, "naive", start);
+    frame_budget::naiveRedraws(
+        state, *screen.stage, &screen.power(), [&] { return (up = !up) ? "901+0" : "900+0"; });
 }
 BENCHMARK(BM_NaiveRedraw);
 
@@ -129,12 +114,8 @@ void BM_FigureFrame(benchmark::State& state)
 {
     MyTeamScreen screen;
     bool up = false;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        screen.power().setText((up = !up) ? "901+0" : "900+0");
-        screen.draw();
-    }
-    record(state, "figure", start);
+    frame_budget::changingFrames(
+        state, screen, "figure", [&] { screen.power().setText((up = !up) ? "901+0" : "900+0"); });
 }
 BENCHMARK(BM_FigureFrame);
 

@@ -10,16 +10,11 @@
 // page's opacity moves), an unchanged frame, and the renderer's full
 // redraw with warm caches. The ratios are printed after the runs.
 #include "modules/rewards/LivenessFrame.h"
-#include "platform/core/Clock.h"
-#include "platform/core/MainLoop.h"
 #include "platform/core/TweenEngine.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
-#include "platform/net/HttpLoader.h"
 #include "platform/render/Renderer.h"
-#include "shell/root/ObjectPool.h"
 #include "ui/components/testing/PictureBook.h"
-#include "ui/kit/PictureKit.h"
 
 #include "FrameBudget.h"
 #include "NaiveRedraw.h"
@@ -31,9 +26,7 @@
 
 using namespace platform::display;
 using namespace platform::render;
-using frame_budget::Clock;
 using frame_budget::paintBands;
-using frame_budget::record;
 
 namespace {
 
@@ -59,20 +52,13 @@ struct Pictures {
         for (const char* skin : {"TABbtn", "Vkclose"})
             for (const char* state : {"_up", "_over", "_down"})
                 paintBands(*book.add(std::string("btnSkin_") + skin + state, 139, 38, 0), 0x606060);
-        logo = BitmapData::create(29, 29, true, 0);
-        paintBands(*logo, 0x2050A0);
     }
-    std::shared_ptr<BitmapData> logo;
+    std::shared_ptr<BitmapData> logo = frame_budget::bands(29, 29, 0x2050A0);
 };
 
-struct LivenessScreen {
+struct LivenessScreen : frame_budget::KitStack {
     Pictures pictures;
-    platform::FakeClock clock;
-    platform::MainLoop loop {clock};
     platform::TweenEngine tweens {loop};
-    platform::net::HttpLoader http {loop};
-    shell::ObjectPool pool;
-    ui::PictureKit kit {loop, http, pool};
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
     std::shared_ptr<rewards::LivenessFrame> frame
         = std::make_shared<rewards::LivenessFrame>(kit, tweens, loop);
@@ -107,13 +93,9 @@ struct LivenessScreen {
 void BM_NaiveRedraw(benchmark::State& state)
 {
     LivenessScreen screen;
-    frame_budget::NaiveScreen naive(*screen.stage, screen.frame->txt_exp.get());
-    RenderTarget target(960, 640);
     bool up = false;
-    const auto start = Clock::now();
-    for (auto _ : state)
-        naive.draw(target.surface(), (up = !up) ? "55/100" : "56/100");
-    record(state, "naive", start);
+    frame_budget::naiveRedraws(
+        state, *screen.stage, screen.frame->txt_exp.get(), [&] { return (up = !up) ? "55/100" : "56/100"; });
 }
 BENCHMARK(BM_NaiveRedraw);
 
@@ -124,13 +106,9 @@ void BM_ClaimFrame(benchmark::State& state)
     std::vector<rewards::GiftEntry> claimed = screen.state.gifts;
     claimed[1].receive = true;
     bool up = false;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        up = !up;
-        screen.frame->statcIcon(up ? claimed : screen.state.gifts, screen.state.currentActivity);
-        screen.draw();
-    }
-    record(state, "claim", start);
+    frame_budget::changingFrames(state, screen, "claim", [&] {
+        screen.frame->statcIcon((up = !up) ? claimed : screen.state.gifts, screen.state.currentActivity);
+    });
 }
 BENCHMARK(BM_ClaimFrame);
 
@@ -140,12 +118,7 @@ void BM_BannerFadeFrame(benchmark::State& state)
     LivenessScreen screen;
     auto& page = *screen.frame->LED->bmpArr()[0];
     bool up = false;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        page.setAlpha((up = !up) ? 0.98 : 0.96);
-        screen.draw();
-    }
-    record(state, "banner", start);
+    frame_budget::changingFrames(state, screen, "banner", [&] { page.setAlpha((up = !up) ? 0.98 : 0.96); });
 }
 BENCHMARK(BM_BannerFadeFrame);
 

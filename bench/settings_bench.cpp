@@ -24,30 +24,20 @@
 
 using namespace platform::display;
 using namespace platform::render;
-using frame_budget::Clock;
-using frame_budget::record;
+using frame_budget::paintBands;
 
 namespace {
 
-// A picture of soft bands in RGB, opaque.
-void paint(BitmapData& picture, uint32_t rgb)
-{
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel32(x, y, 0xFF000000u | (rgb + uint32_t(y / 8) * 0x010101u));
-}
-
 struct Pictures {
     ui::testing::PictureBook book;
-    std::shared_ptr<BitmapData> backdrop = BitmapData::create(960, 640, true, 0);
+    std::shared_ptr<BitmapData> backdrop = frame_budget::bands(960, 640, 0x204830, 8);
     Pictures()
     {
         fonts::useDefaultFonts();
-        paint(*backdrop, 0x204830);
-        paint(*book.add("shezhi_title_system", 160, 40, 0), 0x304060);
+        paintBands(*book.add("shezhi_title_system", 160, 40, 0), 0x304060, 8);
         for (const char* skin : {"btn1", "Vkclose"})
             for (const char* state : {"_up", "_over", "_down"})
-                paint(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x3060A0);
+                paintBands(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x3060A0, 8);
     }
 };
 
@@ -74,15 +64,9 @@ struct SettingsScreen {
 void BM_NaiveRedraw(benchmark::State& state)
 {
     SettingsScreen screen;
-    frame_budget::NaiveScreen naive(*screen.stage, screen.page->btn_sound->_text.get());
-    RenderTarget target(960, 640);
     bool on = true;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        on = !on;
-        naive.draw(target.surface(), on ? "关闭声音" : "开启声音");
-    }
-    record(state, "naive", start);
+    frame_budget::naiveRedraws(state, *screen.stage, screen.page->btn_sound->_text.get(),
+        [&] { return (on = !on) ? "关闭声音" : "开启声音"; });
 }
 BENCHMARK(BM_NaiveRedraw);
 
@@ -91,35 +75,21 @@ void BM_SoundSwitchFrame(benchmark::State& state)
 {
     SettingsScreen screen;
     bool on = true;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        on = !on;
-        screen.page->showSound(on);
-        screen.draw();
-    }
-    record(state, "switch", start);
+    frame_budget::changingFrames(state, screen, "switch", [&] { screen.page->showSound(on = !on); });
 }
 BENCHMARK(BM_SoundSwitchFrame);
 
 void BM_UnchangedFrame(benchmark::State& state)
 {
     SettingsScreen screen;
-    const auto start = Clock::now();
-    for (auto _ : state)
-        screen.draw();
-    record(state, "unchanged", start);
+    frame_budget::unchangedFrames(state, screen);
 }
 BENCHMARK(BM_UnchangedFrame);
 
 void BM_WarmFullRedraw(benchmark::State& state)
 {
     SettingsScreen screen;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        screen.renderer.invalidateAll();
-        screen.draw();
-    }
-    record(state, "full", start);
+    frame_budget::warmFullRedraws(state, screen);
 }
 BENCHMARK(BM_WarmFullRedraw);
 
@@ -127,13 +97,7 @@ BENCHMARK(BM_WarmFullRedraw);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    frame_budget::ratio("sound switch frame (typical)", "switch", "< 1%");
-    frame_budget::ratio("unchanged frame", "unchanged", "none");
-    frame_budget::ratio("warm full redraw", "full", "none");
-    return 0;
+    return frame_budget::runAndPrint(argc, argv,
+        {{"sound switch frame (typical)", "switch", "< 1%"}, {"unchanged frame", "unchanged", "none"},
+            {"warm full redraw", "full", "none"}});
 }

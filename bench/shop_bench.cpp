@@ -11,19 +11,11 @@
 // with warm caches. The ratios are printed after the runs.
 #include "data/ClientData.h"
 #include "modules/shop/SponsorFrame.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Event.h"
-#include "platform/core/EventDispatcher.h"
-#include "platform/core/MainLoop.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
-#include "platform/net/HttpLoader.h"
 #include "platform/render/Renderer.h"
 #include "shell/language/StringUtil.h"
-#include "shell/root/ObjectPool.h"
 #include "ui/components/testing/PictureBook.h"
-#include "ui/kit/PictureKit.h"
-#include "ui/timers/EnterFrameTimer.h"
 
 #include "FrameBudget.h"
 #include "NaiveRedraw.h"
@@ -35,9 +27,7 @@
 
 using namespace platform::display;
 using namespace platform::render;
-using frame_budget::Clock;
 using frame_budget::paintBands;
-using frame_budget::record;
 
 namespace {
 
@@ -59,20 +49,13 @@ struct Pictures {
         for (const char* skin : {"btn5", "zhenrongUse", "lingquzanzhufei", "qianyue"})
             for (const char* state : {"_up", "_over", "_down"})
                 paintBands(*book.add(std::string("btnSkin_") + skin + state, 120, 44, 0), 0x606060);
-        icon = BitmapData::create(80, 80, true, 0);
-        paintBands(*icon, 0x3060B0);
     }
-    std::shared_ptr<BitmapData> icon;
+    std::shared_ptr<BitmapData> icon = frame_budget::bands(80, 80, 0x3060B0);
 };
 
-struct Sponsors {
+struct Sponsors : frame_budget::KitStack {
     Pictures pictures;
-    platform::FakeClock clock;
-    platform::MainLoop loop {clock};
-    platform::EventDispatcher frames;
-    platform::net::HttpLoader http {loop};
-    shell::ObjectPool pool;
-    ui::PictureKit kit {loop, http, pool};
+    frame_budget::FrameTimer timer {clock};
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
     std::vector<shop::SponderVO> states;
     std::shared_ptr<shop::SponsorFrame> frame;
@@ -82,7 +65,6 @@ struct Sponsors {
     // WAITING: whether the first row counts down (else it is ready).
     explicit Sponsors(bool waiting)
     {
-        ui::EnterFrameTimer::init(frames, clock);
         for (const data::Sponsor& sponsor : data::ClientData::shared().getSponsorList()) {
             shop::SponderVO state;
             state.sponderData = &sponsor;
@@ -103,17 +85,6 @@ struct Sponsors {
             row->icon->setBitmapData(pictures.icon);
         renderer.render(*stage, target);
     }
-    ~Sponsors() { ui::EnterFrameTimer::shutdown(); }
-    Sponsors(const Sponsors&) = delete;
-    Sponsors& operator=(const Sponsors&) = delete;
-
-    // One second on: the frame tick steps the count-down.
-    void tick()
-    {
-        clock.advance(1000);
-        platform::Event frame(platform::Event::ENTER_FRAME);
-        frames.dispatchEvent(frame);
-    }
     TextField& time() { return *frame->rows()[0]->txt_time; }
     void draw() { renderer.render(*stage, target); }
 };
@@ -121,13 +92,9 @@ struct Sponsors {
 void BM_NaiveRedraw(benchmark::State& state)
 {
     Sponsors screen(true);
-    frame_budget::NaiveScreen naive(*screen.stage, &screen.time());
-    RenderTarget target(960, 640);
     double left = kWaitMs;
-    const auto start = Clock::now();
-    for (auto _ : state)
-        naive.draw(target.surface(), shell::StringUtil::formatTimeToHour(left -= 1000));
-    record(state, "naive", start);
+    frame_budget::naiveRedraws(state, *screen.stage, &screen.time(),
+        [&] { return shell::StringUtil::formatTimeToHour(left -= 1000); });
 }
 BENCHMARK(BM_NaiveRedraw);
 
@@ -135,12 +102,7 @@ BENCHMARK(BM_NaiveRedraw);
 void BM_CountDownFrame(benchmark::State& state)
 {
     Sponsors screen(true);
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        screen.tick();
-        screen.draw();
-    }
-    record(state, "countdown", start);
+    frame_budget::changingFrames(state, screen, "countdown", [&] { screen.timer.tick(); });
 }
 BENCHMARK(BM_CountDownFrame);
 

@@ -10,37 +10,22 @@
 // caches. The ratios are printed after the runs.
 #include "modules/squad/PlayersListElements.h"
 #include "modules/squad/PlayersListFrame.h"
-#include "platform/core/Clock.h"
-#include "platform/core/MainLoop.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-#include "platform/net/HttpLoader.h"
 #include "platform/render/Renderer.h"
-#include "shell/root/ObjectPool.h"
 #include "ui/components/testing/PictureBook.h"
-#include "ui/kit/PictureKit.h"
 
 #include "FrameBudget.h"
 #include "NaiveRedraw.h"
 
 #include <benchmark/benchmark.h>
-#include <cairo.h>
-#include <pango/pangocairo.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <map>
 #include <string>
-#include <vector>
 
 using namespace platform::display;
 using namespace platform::render;
-using frame_budget::Clock;
 using frame_budget::paintBands;
-using frame_budget::record;
-using frame_budget::surfaceOf;
 using platform::Value;
 
 namespace {
@@ -85,22 +70,13 @@ struct Pictures {
                 paintBands(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
         paintBands(*book.add("ButtonNengLiang2", 28, 24, 0), 0xA0A040);
         paintBands(*book.add("shang", 28, 24, 0), 0xA04040);
-        head = BitmapData::create(84, 96, true, 0);
-        paintBands(*head, 0x907060);
-        flag = BitmapData::create(32, 24, true, 0);
-        paintBands(*flag, 0x2050A0);
     }
-    std::shared_ptr<BitmapData> head;
-    std::shared_ptr<BitmapData> flag;
+    std::shared_ptr<BitmapData> head = frame_budget::bands(84, 96, 0x907060);
+    std::shared_ptr<BitmapData> flag = frame_budget::bands(32, 24, 0x2050A0);
 };
 
-struct SquadScreen {
+struct SquadScreen : frame_budget::KitStack {
     Pictures pictures;
-    platform::FakeClock clock;
-    platform::MainLoop loop {clock};
-    platform::net::HttpLoader http {loop};
-    shell::ObjectPool pool;
-    ui::PictureKit kit {loop, http, pool};
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
     std::shared_ptr<squad::PlayersListFrame> frame = std::make_shared<squad::PlayersListFrame>(kit);
     RenderTarget target {960, 640};
@@ -126,13 +102,9 @@ struct SquadScreen {
 void BM_NaiveRedraw(benchmark::State& state)
 {
     SquadScreen screen;
-    frame_budget::NaiveScreen naive(*screen.stage, &screen.stamina());
-    RenderTarget target(960, 640);
     bool up = false;
-    const auto start = Clock::now();
-    for (auto _ : state)
-        naive.draw(target.surface(), (up = !up) ? "80%" : "30%");
-    record(state, "naive", start);
+    frame_budget::naiveRedraws(
+        state, *screen.stage, &screen.stamina(), [&] { return (up = !up) ? "80%" : "30%"; });
 }
 BENCHMARK(BM_NaiveRedraw);
 
@@ -141,35 +113,22 @@ void BM_RefillFrame(benchmark::State& state)
 {
     SquadScreen screen;
     bool up = false;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        up = !up;
-        screen.stamina().setText(up ? "80%" : "30%");
-        screen.draw();
-    }
-    record(state, "refill", start);
+    frame_budget::changingFrames(
+        state, screen, "refill", [&] { screen.stamina().setText((up = !up) ? "80%" : "30%"); });
 }
 BENCHMARK(BM_RefillFrame);
 
 void BM_UnchangedFrame(benchmark::State& state)
 {
     SquadScreen screen;
-    const auto start = Clock::now();
-    for (auto _ : state)
-        screen.draw();
-    record(state, "unchanged", start);
+    frame_budget::unchangedFrames(state, screen);
 }
 BENCHMARK(BM_UnchangedFrame);
 
 void BM_WarmFullRedraw(benchmark::State& state)
 {
     SquadScreen screen;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        screen.renderer.invalidateAll();
-        screen.draw();
-    }
-    record(state, "full", start);
+    frame_budget::warmFullRedraws(state, screen);
 }
 BENCHMARK(BM_WarmFullRedraw);
 
@@ -177,13 +136,7 @@ BENCHMARK(BM_WarmFullRedraw);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    frame_budget::ratio("refill frame (typical)", "refill", "< 1%");
-    frame_budget::ratio("unchanged frame", "unchanged", "none");
-    frame_budget::ratio("warm full redraw", "full", "none");
-    return 0;
+    return frame_budget::runAndPrint(argc, argv,
+        {{"refill frame (typical)", "refill", "< 1%"}, {"unchanged frame", "unchanged", "none"},
+            {"warm full redraw", "full", "none"}});
 }

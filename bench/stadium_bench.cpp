@@ -11,15 +11,11 @@
 // warm caches. The ratios are printed after the runs.
 #include "data/ClientData.h"
 #include "modules/stadium/StadiumFrame.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Event.h"
-#include "platform/core/EventDispatcher.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 #include "shell/language/StringUtil.h"
 #include "ui/components/testing/PictureBook.h"
-#include "ui/timers/EnterFrameTimer.h"
 
 #include "FrameBudget.h"
 #include "NaiveRedraw.h"
@@ -30,8 +26,7 @@
 
 using namespace platform::display;
 using namespace platform::render;
-using frame_budget::Clock;
-using frame_budget::record;
+using frame_budget::paintBands;
 
 namespace {
 
@@ -45,17 +40,16 @@ struct Pictures {
     Pictures()
     {
         fonts::useDefaultFonts();
-        frame_budget::paintBands(*book.add("StadiumBG", 960, 640, 0), 0x3A6A3A);
-        frame_budget::paintBands(*book.add("stadiumMaskBitmap", 960, 80, 0), 0x2A4A2A);
-        frame_budget::paintBands(*book.add("downBarBG", 912, 76, 0), 0x504870);
-        frame_budget::paintBands(*book.add("coolDownBG", 130, 44, 0), 0x202840);
+        paintBands(*book.add("StadiumBG", 960, 640, 0), 0x3A6A3A);
+        paintBands(*book.add("stadiumMaskBitmap", 960, 80, 0), 0x2A4A2A);
+        paintBands(*book.add("downBarBG", 912, 76, 0), 0x504870);
+        paintBands(*book.add("coolDownBG", 130, 44, 0), 0x202840);
         for (const char* arrow :
             {"getRight", "getRightDown", "getLeft", "getLeftDown", "getLeftUp", "getRightUp", "getUp"})
-            frame_budget::paintBands(*book.add(arrow, 56, 56, 0), 0xD0A020);
+            paintBands(*book.add(arrow, 56, 56, 0), 0xD0A020);
         for (const char* skin : {"btn5", "zhenrongUse"})
             for (const char* state : {"_up", "_over", "_down"})
-                frame_budget::paintBands(
-                    *book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
+                paintBands(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
         // A building: opaque in its middle, clear around it, as a loose picture is.
         building = BitmapData::create(200, 200, true, 0);
         for (int y = 40; y < 180; ++y)
@@ -68,7 +62,7 @@ struct Pictures {
 struct Ground {
     Pictures pictures;
     platform::FakeClock clock;
-    platform::EventDispatcher frames;
+    frame_budget::FrameTimer timer {clock};
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
     std::shared_ptr<stadium::StadiumFrame> frame;
     RenderTarget target {960, 640};
@@ -76,7 +70,6 @@ struct Ground {
 
     Ground()
     {
-        ui::EnterFrameTimer::init(frames, clock);
         frame = std::make_shared<stadium::StadiumFrame>(nullptr);
         std::vector<std::shared_ptr<stadium::BuildVO>> list;
         for (int slot = 1; slot <= 10; ++slot) {
@@ -97,17 +90,6 @@ struct Ground {
         stage->addChild(frame);
         renderer.render(*stage, target);
     }
-    ~Ground() { ui::EnterFrameTimer::shutdown(); }
-    Ground(const Ground&) = delete;
-    Ground& operator=(const Ground&) = delete;
-
-    // One second on: the frame tick steps the count-down.
-    void tick()
-    {
-        clock.advance(1000);
-        platform::Event frame(platform::Event::ENTER_FRAME);
-        frames.dispatchEvent(frame);
-    }
     TextField& time() { return *frame->buildingList[kCountingSlot - 1]->countDownText; }
     void draw() { renderer.render(*stage, target); }
 };
@@ -115,13 +97,9 @@ struct Ground {
 void BM_NaiveRedraw(benchmark::State& state)
 {
     Ground screen;
-    frame_budget::NaiveScreen naive(*screen.stage, &screen.time());
-    RenderTarget target(960, 640);
     double left = double(kWaitSeconds) * 1000;
-    const auto start = Clock::now();
-    for (auto _ : state)
-        naive.draw(target.surface(), shell::StringUtil::formatTimeToHour(left -= 1000));
-    record(state, "naive", start);
+    frame_budget::naiveRedraws(state, *screen.stage, &screen.time(),
+        [&] { return shell::StringUtil::formatTimeToHour(left -= 1000); });
 }
 BENCHMARK(BM_NaiveRedraw);
 
@@ -129,12 +107,7 @@ BENCHMARK(BM_NaiveRedraw);
 void BM_CountDownFrame(benchmark::State& state)
 {
     Ground screen;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        screen.tick();
-        screen.draw();
-    }
-    record(state, "countdown", start);
+    frame_budget::changingFrames(state, screen, "countdown", [&] { screen.timer.tick(); });
 }
 BENCHMARK(BM_CountDownFrame);
 

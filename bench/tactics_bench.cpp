@@ -26,9 +26,7 @@
 
 using namespace platform::display;
 using namespace platform::render;
-using frame_budget::Clock;
 using frame_budget::paintBands;
-using frame_budget::record;
 
 namespace {
 
@@ -51,16 +49,10 @@ struct Pictures {
         for (const char* skin : {"btn5", "zidongshezhi", "baochizhenrong", "zhenrongUse"})
             for (const char* state : {"_up", "_over", "_down"})
                 paintBands(*book.add(std::string("btnSkin_") + skin + state, 147, 49, 0), 0x606060);
-        face = BitmapData::create(62, 75, true, 0);
-        paintBands(*face, 0x905030);
-        badge = BitmapData::create(40, 24, true, 0);
-        paintBands(*badge, 0x2050A0);
-        formation = BitmapData::create(100, 136, true, 0);
-        paintBands(*formation, 0x305070);
     }
-    std::shared_ptr<BitmapData> face;
-    std::shared_ptr<BitmapData> badge;
-    std::shared_ptr<BitmapData> formation;
+    std::shared_ptr<BitmapData> face = frame_budget::bands(62, 75, 0x905030);
+    std::shared_ptr<BitmapData> badge = frame_budget::bands(40, 24, 0x2050A0);
+    std::shared_ptr<BitmapData> formation = frame_budget::bands(100, 136, 0x305070);
 };
 
 data::PlayerVO player(int id, int worth)
@@ -148,13 +140,9 @@ struct TacticsScreen {
 void BM_NaiveRedraw(benchmark::State& state)
 {
     TacticsScreen screen;
-    frame_budget::NaiveScreen naive(*screen.stage, screen.frame->txt_jingong.get());
-    RenderTarget target(960, 640);
     bool up = false;
-    const auto start = Clock::now();
-    for (auto _ : state)
-        naive.draw(target.surface(), (up = !up) ? "871" : "864");
-    record(state, "naive", start);
+    frame_budget::naiveRedraws(
+        state, *screen.stage, screen.frame->txt_jingong.get(), [&] { return (up = !up) ? "871" : "864"; });
 }
 BENCHMARK(BM_NaiveRedraw);
 
@@ -163,13 +151,8 @@ void BM_TotalFrame(benchmark::State& state)
 {
     TacticsScreen screen;
     bool up = false;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        up = !up;
-        screen.frame->txt_jingong->setText(up ? "871" : "864");
-        screen.draw();
-    }
-    record(state, "total", start);
+    frame_budget::changingFrames(
+        state, screen, "total", [&] { screen.frame->txt_jingong->setText((up = !up) ? "871" : "864"); });
 }
 BENCHMARK(BM_TotalFrame);
 

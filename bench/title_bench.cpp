@@ -12,16 +12,11 @@
 #include "modules/title/Marquee.h"
 #include "modules/title/TitleFrame.h"
 #include "modules/title/TitleMed.h"
-#include "platform/core/Clock.h"
-#include "platform/core/MainLoop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
-#include "platform/net/HttpLoader.h"
 #include "platform/render/Renderer.h"
-#include "shell/root/ObjectPool.h"
 #include "ui/components/testing/PictureBook.h"
-#include "ui/kit/PictureKit.h"
 
 #include "FrameBudget.h"
 #include "NaiveRedraw.h"
@@ -32,9 +27,7 @@
 
 using namespace platform::display;
 using namespace platform::render;
-using frame_budget::Clock;
 using frame_budget::paintBands;
-using frame_budget::record;
 
 namespace {
 
@@ -60,13 +53,9 @@ struct Pictures {
             paintBands(*book.add(std::string("btnSkin_chongzhi") + state, 120, 44, 0), 0xA04030);
             paintBands(*book.add(std::string("btnSkin_NLadd") + state, 28, 28, 0), 0x40A060);
         }
-        beneath = BitmapData::create(960, 640, true, 0);
-        paintBands(*beneath, 0x284858);
-        marquee = BitmapData::create(459, 45, true, 0);
-        paintBands(*marquee, 0x402830);
     }
-    std::shared_ptr<BitmapData> beneath;
-    std::shared_ptr<BitmapData> marquee;
+    std::shared_ptr<BitmapData> beneath = frame_budget::bands(960, 640, 0x284858);
+    std::shared_ptr<BitmapData> marquee = frame_budget::bands(459, 45, 0x402830);
 };
 
 title::TitleSummary summary()
@@ -92,13 +81,8 @@ title::TitleSummary summary()
     return s;
 }
 
-struct TitleScreen {
+struct TitleScreen : frame_budget::KitStack {
     Pictures pictures;
-    platform::FakeClock clock;
-    platform::MainLoop loop {clock};
-    platform::net::HttpLoader http {loop};
-    shell::ObjectPool pool;
-    ui::PictureKit kit {loop, http, pool};
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
     std::shared_ptr<title::TitleFrame> frame = std::make_shared<title::TitleFrame>(loop, kit);
     RenderTarget target {960, 640};
@@ -124,15 +108,11 @@ struct TitleScreen {
 void BM_NaiveRedraw(benchmark::State& state)
 {
     TitleScreen screen;
-    frame_budget::NaiveScreen naive(*screen.stage, screen.frame->txt_countDown.get());
-    RenderTarget target(960, 640);
     double elapsed = 0;
-    const auto start = Clock::now();
-    for (auto _ : state) {
+    frame_budget::naiveRedraws(state, *screen.stage, screen.frame->txt_countDown.get(), [&] {
         elapsed = elapsed >= kPeriodMs ? 0 : elapsed + 1000;
-        naive.draw(target.surface(), title::countDownText(kPeriodMs, elapsed));
-    }
-    record(state, "naive", start);
+        return title::countDownText(kPeriodMs, elapsed);
+    });
 }
 BENCHMARK(BM_NaiveRedraw);
 
@@ -143,13 +123,10 @@ void BM_CountDownFrame(benchmark::State& state)
     screen.frame->marquee->stop();
     screen.draw();
     double elapsed = 0;
-    const auto start = Clock::now();
-    for (auto _ : state) {
+    frame_budget::changingFrames(state, screen, "countdown", [&] {
         elapsed = elapsed >= kPeriodMs ? 0 : elapsed + 1000;
         screen.frame->setCountDown(title::countDownText(kPeriodMs, elapsed));
-        screen.draw();
-    }
-    record(state, "countdown", start);
+    });
 }
 BENCHMARK(BM_CountDownFrame);
 
@@ -157,12 +134,7 @@ BENCHMARK(BM_CountDownFrame);
 void BM_MarqueeFrame(benchmark::State& state)
 {
     TitleScreen screen;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        screen.loop.runFor(kFrameMs);
-        screen.draw();
-    }
-    record(state, "marquee", start);
+    frame_budget::changingFrames(state, screen, "marquee", [&] { screen.loop.runFor(kFrameMs); });
 }
 BENCHMARK(BM_MarqueeFrame);
 

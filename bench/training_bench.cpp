@@ -14,16 +14,11 @@
 #include "modules/squad/PlayersDetailFrame.h"
 #include "modules/training/WeiZhiXunLianFrame.h"
 #include "modules/training/requests.h"
-#include "platform/core/Clock.h"
-#include "platform/core/MainLoop.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-#include "platform/net/HttpLoader.h"
 #include "platform/render/Renderer.h"
-#include "shell/root/ObjectPool.h"
 #include "ui/components/testing/PictureBook.h"
-#include "ui/kit/PictureKit.h"
 
 #include "FrameBudget.h"
 #include "NaiveRedraw.h"
@@ -35,19 +30,10 @@
 
 using namespace platform::display;
 using namespace platform::render;
-using frame_budget::Clock;
-using frame_budget::record;
+using frame_budget::paintBands;
 using platform::Value;
 
 namespace {
-
-// A picture of soft bands in RGB, opaque.
-void paint(BitmapData& picture, uint32_t rgb)
-{
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel32(x, y, 0xFF000000u | (rgb + uint32_t(y / 6) * 0x010101u));
-}
 
 training::PositionEntry position(int id, int practice)
 {
@@ -69,43 +55,36 @@ struct Pictures {
     Pictures()
     {
         fonts::useDefaultFonts();
-        paint(*book.add("weizhixunlianBG", 730, 475, 0), 0x304858);
-        paint(*book.add("qywzxl", 160, 30, 0), 0x806040);
-        paint(*book.add("wzxlItem1", 229, 57, 0), 0x506070);
-        paint(*book.add("wzxlItem2", 229, 57, 0), 0x708090);
-        paint(*book.add("WZqbwz", 68, 19, 0), 0x905030);
-        paint(*book.add("WZtiao", 171, 19, 0), 0x202020);
-        paint(*book.add("WZtiao1", 169, 17, 0), 0x40A040);
+        paintBands(*book.add("weizhixunlianBG", 730, 475, 0), 0x304858);
+        paintBands(*book.add("qywzxl", 160, 30, 0), 0x806040);
+        paintBands(*book.add("wzxlItem1", 229, 57, 0), 0x506070);
+        paintBands(*book.add("wzxlItem2", 229, 57, 0), 0x708090);
+        paintBands(*book.add("WZqbwz", 68, 19, 0), 0x905030);
+        paintBands(*book.add("WZtiao", 171, 19, 0), 0x202020);
+        paintBands(*book.add("WZtiao1", 169, 17, 0), 0x40A040);
         for (const char* cap : {"jindutiao1", "jindutiao2", "jindutiao3"})
-            paint(*book.add(cap, 8, 17, 0), 0x40C060);
-        paint(*book.add("Vipjiantou", 16, 16, 0), 0xC0A040);
+            paintBands(*book.add(cap, 8, 17, 0), 0x40C060);
+        paintBands(*book.add("Vipjiantou", 16, 16, 0), 0xC0A040);
         // The detail page beneath.
-        paint(*book.add("PlayersDetailBmp", 960, 640, 0), 0x283848);
-        paint(*book.add("downBarBG", 912, 76, 0), 0x504870);
-        paint(*book.add("nengLiTiao", 190, 12, 0), 0x60A040);
+        paintBands(*book.add("PlayersDetailBmp", 960, 640, 0), 0x283848);
+        paintBands(*book.add("downBarBG", 912, 76, 0), 0x504870);
+        paintBands(*book.add("nengLiTiao", 190, 12, 0), 0x60A040);
         for (const char* name : {"huiseBg", "jinseBg", "lanseBg", "ziseBg", "lvseBg", "anjinBg", "redBg"})
-            paint(*book.add(name, 86, 96, 0), 0x806040);
+            paintBands(*book.add(name, 86, 96, 0), 0x806040);
         for (const char* name : {"shenyong", "jijia", "yiban", "dimi", "jicha"})
-            paint(*book.add(name, 32, 32, 0), 0x408040);
+            paintBands(*book.add(name, 32, 32, 0), 0x408040);
         for (const char* skin : {"zhenrongUse", "fanhui", "btn5"})
             for (const char* state : {"_up", "_over", "_down"})
-                paint(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
+                paintBands(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
         for (const char* skin : {"btn2", "Vkclose"})
             for (const char* state : {"_up", "_over", "_down"})
-                paint(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
-        badge = BitmapData::create(40, 24, true, 0);
-        paint(*badge, 0x2050A0);
+                paintBands(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
     }
-    std::shared_ptr<BitmapData> badge;
+    std::shared_ptr<BitmapData> badge = frame_budget::bands(40, 24, 0x2050A0);
 };
 
-struct PositionScreen {
+struct PositionScreen : frame_budget::KitStack {
     Pictures pictures;
-    platform::FakeClock clock;
-    platform::MainLoop loop {clock};
-    platform::net::HttpLoader http {loop};
-    shell::ObjectPool pool;
-    ui::PictureKit kit {loop, http, pool};
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
     std::shared_ptr<squad::PlayersDetailFrame> detail = std::make_shared<squad::PlayersDetailFrame>(kit);
     std::shared_ptr<training::WeiZhiXunLianFrame> frame = std::make_shared<training::WeiZhiXunLianFrame>(kit);
@@ -142,13 +121,9 @@ struct PositionScreen {
 void BM_NaiveRedraw(benchmark::State& state)
 {
     PositionScreen screen;
-    frame_budget::NaiveScreen naive(*screen.stage, screen.trained().txt_practice.get());
-    RenderTarget target(960, 640);
     bool up = false;
-    const auto start = Clock::now();
-    for (auto _ : state)
-        naive.draw(target.surface(), (up = !up) ? "140/260" : "100/260");
-    record(state, "naive", start);
+    frame_budget::naiveRedraws(state, *screen.stage, screen.trained().txt_practice.get(),
+        [&] { return (up = !up) ? "140/260" : "100/260"; });
 }
 BENCHMARK(BM_NaiveRedraw);
 
@@ -159,13 +134,8 @@ void BM_TrainingFrame(benchmark::State& state)
     const training::PositionEntry before = position(5, 100);
     const training::PositionEntry after = position(5, 140);
     bool up = false;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        up = !up;
-        screen.trained().show(up ? after : before);
-        screen.draw();
-    }
-    record(state, "training", start);
+    frame_budget::changingFrames(
+        state, screen, "training", [&] { screen.trained().show((up = !up) ? after : before); });
 }
 BENCHMARK(BM_TrainingFrame);
 

@@ -27,6 +27,7 @@
 using namespace platform::display;
 using namespace platform::render;
 using frame_budget::Clock;
+using frame_budget::paintBackdrop;
 using frame_budget::record;
 using frame_budget::surfaceOf;
 
@@ -34,14 +35,6 @@ namespace {
 
 // Step 102 of the first-login guide.
 const tutorial::GuideStep kStep {tutorial::StepRect {262, 222, 116, 126}, tutorial::StepPoint {296, 174}};
-
-void paintBackdrop(BitmapData& picture)
-{
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel32(
-                x, y, 0xFF000000u | uint32_t(40 + y / 8) << 16 | uint32_t(90 + x / 12) << 8 | 0x70u);
-}
 
 // The arrow: an opaque downward wedge on transparency.
 void paintArrow(BitmapData& picture)
@@ -148,12 +141,7 @@ BENCHMARK(BM_NaiveRedraw);
 void BM_PulseFrame(benchmark::State& state)
 {
     OverlayScreen screen;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        screen.overlay->pulse();
-        screen.draw();
-    }
-    record(state, "pulse", start);
+    frame_budget::changingFrames(state, screen, "pulse", [&] { screen.overlay->pulse(); });
 }
 BENCHMARK(BM_PulseFrame);
 
