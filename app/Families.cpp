@@ -3,6 +3,7 @@
 #include "modules/account/install.h"
 #include "modules/channel/install.h"
 #include "modules/formations/install.h"
+#include "modules/friendly/install.h"
 #include "modules/items/install.h"
 #include "modules/mainscreen/install.h"
 #include "modules/manage/install.h"
@@ -27,6 +28,7 @@ bool installFamilies(ui::ModuleContext& context)
     bool ok = true;
     ok = account::install(context) && ok;
     ok = formations::install(context) && ok;
+    ok = friendly::install(context) && ok;
     ok = items::install(context) && ok;
     ok = mainscreen::install(context) && ok;
     ok = missions::install(context) && ok;

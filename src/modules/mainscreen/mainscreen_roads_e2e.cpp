@@ -192,7 +192,7 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
     foreign->setName("foreignView");
     mainLayer().addChildAt(foreign, 0);
     // The tiles whose module has its own screen by now, with its own caption.
-    const std::array<std::string_view, 3> kBuilt = {"guanli", "zhanshu", "sheshi"};
+    const std::array<std::string_view, 4> kBuilt = {"guanli", "zhanshu", "sheshi", "bisai"};
     int ownCaptions = 0;
     int closes = 0;
     for (const auto& what : mainscreen::kTiles) {
@@ -361,7 +361,7 @@ TEST_F(MainScreenRoads, AFriendsClubTapOpensItsTeamDetailAndClosesTheMainScreen)
     wiring->context().calls.provide<shell::calls::MatchRoad>(nullptr);
 }
 
-TEST_F(MainScreenRoads, UntilTheMatchesComeAFriendsTeamDetailIsTheirPlaceholder)
+TEST_F(MainScreenRoads, AFriendsClubOpensTheFriendlyMatchDirectly)
 {
     signInAsDemo();
     platform::Value friendRow = platform::Value::object();
@@ -369,11 +369,16 @@ TEST_F(MainScreenRoads, UntilTheMatchesComeAFriendsTeamDetailIsTheirPlaceholder)
     friendRow.set("teamId", 0);
     friendRow.set("_name", "远方队");
     shell::EventBus::dispatchEvent(shell::ActionCollection::BEGIN_MATCH_WITH_FRIEND, friendRow);
-    ASSERT_TRUE(waitFor([&] { return placeholder() && placeholder()->stage(); }, "the match placeholder"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            auto* list = kit.findByName("TeamListFrame");
+            return list && list->stage() && !FacadeCollection::mainInterFaceFacade().started() && idle();
+        },
+        "the friendly match"));
     EXPECT_TRUE(FacadeCollection::matchFacade().started());
     EXPECT_NE(FacadeCollection::lastFacade, &FacadeCollection::matchFacade()); // opened directly
-    EXPECT_EQ(placeholder()->parent(), &mainLayer()); // in the place of the main screen
-    clickButton(kPlaceholderBack);
+    EXPECT_EQ(kit.findByName("TeamListFrame")->parent(), &mainLayer()); // in the place of the main screen
+    clickButton("btn_Back");
     ASSERT_TRUE(waitFor([&] { return mainShowing() && idle(); }, "the main screen again"));
 }
 

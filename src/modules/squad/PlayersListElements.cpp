@@ -110,33 +110,22 @@ PlayersListElements::PlayersListElements(ui::FixedList& list, ui::PictureKit& pi
     auto energy = ui::addPicture(*btn_refill, "ButtonNengLiang2", 70, 10);
     (void)energy;
 
-    watchTaps(*btn_look, m_lookTap, PlayerEvent::PLAYERLIST);
-    watchTaps(*btn_refill, m_refillTap, PlayerEvent::BuChong);
+    watchTaps(*btn_look, PlayerEvent::PLAYERLIST);
+    watchTaps(*btn_refill, PlayerEvent::BuChong);
     m_refilled = list.addEventListener(
         PlayerEvent::BuChongSucc, [this](platform::Event& event) { onRefilled(event); });
 }
 
 PlayersListElements::~PlayersListElements() = default;
 
-void PlayersListElements::watchTaps(ui::Button& button, Tap& tap, std::string_view eventType)
+void PlayersListElements::watchTaps(ui::Button& button, std::string_view eventType)
 {
-    m_tapEars.push_back(
-        button.addEventListener<MouseEvent>(MouseEvent::MOUSE_DOWN, [this, &tap](MouseEvent& event) {
-            const Point at = globalToLocal({event.stageX(), event.stageY()});
-            tap = {true, at.x, at.y};
-        }));
-    m_tapEars.push_back(
-        button.addEventListener<MouseEvent>(MouseEvent::MOUSE_UP, [this, &tap, eventType](MouseEvent& event) {
-            if (!tap.waiting)
-                return;
-            tap.waiting = false;
-            const Point at = globalToLocal({event.stageX(), event.stageY()});
-            if (std::abs(at.x - tap.x) >= kTapSlop || std::abs(at.y - tap.y) >= kTapSlop
-                || m_entry.isUndefined())
-                return;
-            PlayerEvent out(eventType, m_entry);
-            m_list.dispatchEvent(out);
-        }));
+    m_taps.watch(button, *this, [this, eventType] {
+        if (m_entry.isUndefined())
+            return;
+        PlayerEvent out(eventType, m_entry);
+        m_list.dispatchEvent(out);
+    });
 }
 
 void PlayersListElements::onRefilled(platform::Event& event)

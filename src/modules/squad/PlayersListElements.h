@@ -12,6 +12,7 @@
 #include "ui/components/Button.h"
 #include "ui/lists/FixedList.h"
 #include "ui/lists/IListElement.h"
+#include "ui/lists/ListTap.h"
 #include "ui/pictures/MxBitmap.h"
 
 #include <array>
@@ -30,7 +31,7 @@ class PlayersListElements : public ui::IListElement {
 public:
     static constexpr double kWidth = 878;
     static constexpr double kHeight = 138;
-    static constexpr double kTapSlop = 10;
+    static constexpr double kTapSlop = ui::ListTap::kSlop;
     static constexpr double kNameX = 118;
     static constexpr double kFlagGap = 5;
     static constexpr double kBadgeGap = 40;
@@ -62,22 +63,15 @@ public:
     std::shared_ptr<ui::Button> btn_refill;
 
 private:
-    struct Tap {
-        bool waiting = false;
-        double x = 0;
-        double y = 0;
-    };
-    void watchTaps(ui::Button& button, Tap& tap, std::string_view eventType);
+    void watchTaps(ui::Button& button, std::string_view eventType);
     void onRefilled(platform::Event& event);
     void layOutNameLine(bool injured);
 
     ui::FixedList& m_list;
     ui::PictureKit& m_pictures;
     platform::Value m_entry;
-    Tap m_lookTap;
-    Tap m_refillTap;
     platform::ListenerToken m_refilled;
-    std::vector<platform::ListenerToken> m_tapEars;
+    ui::ListTap m_taps;
 };
 
 } // namespace squad

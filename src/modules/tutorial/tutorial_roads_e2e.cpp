@@ -139,7 +139,7 @@ protected:
 TEST_F(TutorialRoads, TheFirstLoginGuidePointsAtTheMatchTileAndTakesOnlyPressesInItsHole)
 {
     fs::create_directories(screenshotPath(""));
-    startWith(kFirstMatchAhead, kNoMissions);
+    startWith(kFirstMatchAhead, kNoMissions, R"("1031": {"reply": {"result": 1, "body": []}})");
     // The main screen's own step event drew step 102 at once.
     ASSERT_TRUE(shown());
     EXPECT_EQ(UserConfig::taskId().value_or(""), "#1");
@@ -164,20 +164,28 @@ TEST_F(TutorialRoads, TheFirstLoginGuidePointsAtTheMatchTileAndTakesOnlyPressesI
     pressAt("guanli_hit");
     settle();
     EXPECT_FALSE(FacadeCollection::manageFacade().started());
-    // Inside it the tile is pressed; the main screen's close hides the overlay.
+    // Inside it the tile is pressed: the choice of matches shows the next step
+    // over the friendly-match card.
     pressAt("bisai_hit");
-    ASSERT_TRUE(waitFor([&] { return !FacadeCollection::mainInterFaceFacade().started() && idle(); },
-        "the main screen left for the matches"));
-    EXPECT_FALSE(shown());
-
-    // The friendly-match screens as they will announce themselves, with the
-    // rectangles their layout meets.
-    announce("com.dastro.match::SelectMatchFrame");
+    ASSERT_TRUE(waitFor(
+        [&] {
+            auto* choice = kit.findByName("SelectMatchFrame");
+            return !FacadeCollection::mainInterFaceFacade().started() && choice && choice->stage() && idle();
+        },
+        "the choice of matches"));
     EXPECT_TRUE(shown());
     EXPECT_EQ(hole(), (StepRect {78, 174, 200, 305}));
-    announce("com.dastro.match::SelectMatchFrame_Close");
-    EXPECT_FALSE(shown());
-    announce("com.dastro.match::TeamListFrame");
+    EXPECT_FALSE(FacadeCollection::matchFacade().started());
+
+    // The card opens the opponent list; its step points at the first row's challenge.
+    kit.clickAt(78 + 100, 174 + 150);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            auto* list = kit.findByName("TeamListFrame");
+            return FacadeCollection::matchFacade().started() && list && list->stage() && idle();
+        },
+        "the opponent list"));
+    EXPECT_TRUE(shown());
     EXPECT_EQ(hole(), (StepRect {726, 110, 110, 36}));
     // A match starting clears the guide's overlay.
     shell::EventBus::dispatchEvent(shell::ActionCollection::new_Clear);

@@ -51,7 +51,7 @@ void GameConfig::parseConfigXML(const platform::XmlElement& root)
         version = textOf(root, "version"); // a launch parameter v wins
     debug = intOf(root, "Debug");
     upTime = realOf(root, "UpTime");
-    MatchTime = root.child("MatchTime") ? intOf(root, "MatchTime") : 100;
+    MatchTime = root.child("MatchTime") ? intOf(root, "MatchTime") : kDefaultMatchTime;
     marqueeTime = realOf(root, "MarqueeTime");
     versionTeam = intOf(root, "versionTeam");
     CreatTeam = intOf(root, "CreatTeam");

@@ -22,7 +22,8 @@ struct GameConfig {
     static inline std::string version; // client version; the launch parameter v wins
     static inline int debug = 0; // 1: live setting (request time-outs armed)
     static inline double upTime = 0; // minutes between energy top-ups
-    static inline int MatchTime = 0; // frame ticks of a match replay; 100 when absent
+    static constexpr int kDefaultMatchTime = 100;
+    static inline int MatchTime = 0; // frame ticks of a match replay; kDefaultMatchTime when absent
     static inline double marqueeTime = 0; // ms between marquee repetitions
     static inline int versionTeam = 0; // protocol version sent with every request
     static inline int CreatTeam = 0; // club-creation mode

@@ -6,9 +6,10 @@
 
 namespace clubshows {
 
-BuffFrame::BuffFrame(ui::BitmapDataLoader* loader)
+BuffFrame::BuffFrame(ui::BitmapDataLoader* loader, std::string_view emptyPicture)
     : TabContainer(kQualifiedName)
     , m_loader(loader)
+    , m_emptyPicture(emptyPicture)
 {
     setName("BuffFrame");
     ui::addPicture(*this, "downBarBG", -4, 444);
@@ -25,8 +26,8 @@ void BuffFrame::addShow()
 {
     if (!m_empty) {
         m_empty = std::make_shared<platform::display::Sprite>();
-        m_empty->setName("BuffNews");
-        ui::addPicture(*m_empty, "BuffNews", (898 - 665) / 2.0, 130);
+        m_empty->setName(m_emptyPicture);
+        ui::addPicture(*m_empty, m_emptyPicture, (898 - 665) / 2.0, 130);
     }
     if (!m_empty->parent())
         addChild(m_empty);

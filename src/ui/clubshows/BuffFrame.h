@@ -1,5 +1,6 @@
-// The buff page: a scrolling list of buff rows, or the "BuffNews" panel
-// when there is nothing to show, and the back button on the bottom bar.
+// The buff page: a scrolling list of buff rows, or its empty-state panel
+// ("BuffNews" unless told another) when there is nothing to show, and the
+// back button on the bottom bar.
 // Its driver makes, replaces and drops the list.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include "ui/lists/ScrollSpriteContainer.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace ui {
@@ -21,7 +23,7 @@ class BuffFrame : public ui::TabContainer {
 public:
     static constexpr std::string_view kQualifiedName = "com.dastro.UserFrame::BuffFrame";
 
-    explicit BuffFrame(ui::BitmapDataLoader* loader);
+    explicit BuffFrame(ui::BitmapDataLoader* loader, std::string_view emptyPicture = "BuffNews");
 
     // The empty state over the list area.
     void addShow();
@@ -39,6 +41,7 @@ public:
 
 private:
     ui::BitmapDataLoader* m_loader;
+    std::string m_emptyPicture;
     std::shared_ptr<platform::display::Sprite> m_empty;
 };
 

@@ -1,0 +1,126 @@
+#include "modules/friendly/requests.h"
+
+#include "shell/gateway/AMFCollection.h"
+#include "shell/gateway/DastroObject.h"
+#include "shell/gateway/Reply.h"
+#include "shell/language/LanguageRunner.h"
+#include "ui/boxes/AlertManager.h"
+#include "ui/boxes/PromptText.h"
+
+namespace friendly {
+
+using platform::Value;
+using shell::DastroObject;
+using shell::Reply;
+
+// Reply: { result: 1, body: [ { teamname, teamcomplexpower, teamwinning, teamlv, badge, userid, teamid } ] }
+void requestOpponents(shell::Gateway& gateway, std::function<void(OpponentList)> onReply)
+{
+    gateway.call(
+        DastroObject(shell::AMFCollection::theEnemyId), [onReply = std::move(onReply)](const Value& raw) {
+            const Reply reply = Reply::from(raw);
+            OpponentList out;
+            if (reply.result == 1 && reply.body.isArray()) {
+                out.result = OpponentsResult::Listed;
+                out.rows = reply.body;
+            }
+            if (onReply)
+                onReply(std::move(out));
+        });
+}
+
+// Reply: { result: 1 shown | 2 refused, body: { userid, teamid, gameInfoResult, gameListResult,
+//          formationStrengList } | { errcode } }
+void requestClubDetail(shell::Gateway& gateway, const Value& userid, const Value& teamid,
+    std::function<void(ClubDetail)> onReply)
+{
+    Value body = Value::object();
+    body.set("see_userid", userid);
+    body.set("see_teamid", teamid);
+    gateway.call(DastroObject(shell::AMFCollection::theEnemyDetailId, body),
+        [onReply = std::move(onReply)](const Value& raw) {
+            const Reply reply = Reply::from(raw);
+            ClubDetail out;
+            if (reply.result == 1 && reply.body.isObject()) {
+                out.result = DetailResult::Shown;
+                out.body = reply.body;
+            } else if (reply.result == 2) {
+                out.result = shell::readInt(reply.body, "errcode") == 1 ? DetailResult::NotViewable
+                                                                        : DetailResult::Failed;
+            }
+            if (onReply)
+                onReply(std::move(out));
+        });
+}
+
+// Reply: { result: 1 played | 2 refused | 5 no energy, body: the match result body | { errcode } }
+bool requestChallenge(shell::SpendGuard& spend, shell::SpendGuard::Control control, const Opponent& opponent,
+    std::optional<bool> friendFlag, std::function<void(Challenge)> onReply, shell::SpendGuard::OnBusy onBusy)
+{
+    Value body = Value::object();
+    body.set("enemyuserid", opponent.userid);
+    body.set("enemyteamid", opponent.teamid);
+    if (friendFlag)
+        body.set("friend", *friendFlag);
+    return spend.call(
+        control, DastroObject(shell::AMFCollection::BeginKill, body),
+        [onReply = std::move(onReply)](const Value& raw) {
+            const Reply reply = Reply::from(raw);
+            Challenge out;
+            if (reply.result == 1 && reply.body.isObject()) {
+                out.result = ChallengeResult::Played;
+                out.body = reply.body;
+            } else if (reply.result == 2) {
+                switch (shell::readInt(reply.body, "errcode")) {
+                case 1:
+                    out.result = ChallengeResult::Tired;
+                    break;
+                case 2:
+                    out.result = ChallengeResult::OpponentInjured;
+                    break;
+                case 5:
+                    out.result = ChallengeResult::CoolingDown;
+                    break;
+                case 6:
+                    out.result = ChallengeResult::TooOften;
+                    break;
+                default:
+                    out.result = ChallengeResult::ServerError;
+                    break;
+                }
+            } else if (reply.result == 5) {
+                out.result = ChallengeResult::NoEnergy;
+            }
+            if (onReply)
+                onReply(std::move(out));
+        },
+        nullptr, std::move(onBusy));
+}
+
+void reportChallenge(ChallengeResult result)
+{
+    using shell::LanguageRunner;
+    const auto floating = [](std::string_view key) {
+        if (auto* line = ui::PromptText::shared())
+            line->setValue(LanguageRunner::getLanguageText(key));
+    };
+    switch (result) {
+    case ChallengeResult::Tired:
+        return ui::AlertManager::showAlertMessage(LanguageRunner::getLanguageText("wofangmeitili"), "提示");
+    case ChallengeResult::OpponentInjured:
+        return ui::AlertManager::showAlertMessage(LanguageRunner::getLanguageText("difangmeitili"), "提示");
+    case ChallengeResult::ServerError:
+        return ui::AlertManager::showAlertMessage("异常引发的错误", "警告");
+    case ChallengeResult::CoolingDown:
+        return floating("zhandoulengquezhong");
+    case ChallengeResult::TooOften:
+        return floating("duifangbeitiaozhancishidadaoshangxian");
+    case ChallengeResult::NoEnergy:
+        return ui::AlertManager::showAlertMessage("您的能量点不足，无法进行友谊赛。", "提示");
+    case ChallengeResult::Played:
+    case ChallengeResult::Ignored:
+        return;
+    }
+}
+
+} // namespace friendly
