@@ -204,9 +204,9 @@ TEST_F(ActivitiesRoads, EachClaimAnswerActsOnItsOwnButton)
             {"huodong_id": 11, "huodong_name": "甲", "paixu_id": 1}], "yongjiuItemList": []}}},
         "1057": )"
         + detail("时间", 2) + R"(,
-        "1058": {"sequence": [{"reply": {"result": 1, "body": {"currentnum": 1, "shengyucishu": 2}},
+        "1058": [{"when": {"jiangliid": 1}, "reply": {"result": 1, "body": {"currentnum": 1, "shengyucishu": 2}},
             "fault": {"kind": "delay", "ms": 500}},
-            {"reply": {"result": 2}}]})");
+            {"reply": {"result": 2}}])");
     open();
     // Both tiers pressed before either answer: the first comes back on, the refused second stays off.
     const int before = answers(ActivityTab::XianShi);
