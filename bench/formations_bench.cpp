@@ -25,9 +25,7 @@
 
 using namespace platform::display;
 using namespace platform::render;
-using frame_budget::Clock;
 using frame_budget::paintBands;
-using frame_budget::record;
 
 namespace {
 
@@ -97,13 +95,9 @@ struct StudyScreen {
 void BM_NaiveRedraw(benchmark::State& state)
 {
     StudyScreen screen;
-    frame_budget::NaiveScreen naive(*screen.stage, screen.frame->studyPage->txt_chance.get());
-    RenderTarget target(960, 640);
     bool up = false;
-    const auto start = Clock::now();
-    for (auto _ : state)
-        naive.draw(target.surface(), (up = !up) ? "40%" : "35%");
-    record(state, "naive", start);
+    frame_budget::naiveRedraws(state, *screen.stage, screen.frame->studyPage->txt_chance.get(),
+        [&] { return (up = !up) ? "40%" : "35%"; });
 }
 BENCHMARK(BM_NaiveRedraw);
 
@@ -112,13 +106,8 @@ void BM_ChanceFrame(benchmark::State& state)
 {
     StudyScreen screen;
     bool up = false;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        up = !up;
-        screen.frame->studyPage->setchenggonglv(up ? 2 : 1);
-        screen.draw();
-    }
-    record(state, "chance", start);
+    frame_budget::changingFrames(
+        state, screen, "chance", [&] { screen.frame->studyPage->setchenggonglv((up = !up) ? 2 : 1); });
 }
 BENCHMARK(BM_ChanceFrame);
 
