@@ -12,6 +12,7 @@
 #include "modules/phone/install.h"
 #include "modules/rewards/install.h"
 #include "modules/shop/install.h"
+#include "modules/signing/install.h"
 #include "modules/squad/install.h"
 #include "modules/stadium/install.h"
 #include "modules/standin/install.h"
@@ -35,6 +36,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = myteam::install(context) && ok;
     ok = phone::install(context) && ok;
     ok = shop::install(context) && ok;
+    ok = signing::install(context) && ok;
     ok = squad::install(context) && ok;
     ok = manage::install(context) && ok;
     ok = rewards::install(context) && ok;

@@ -90,6 +90,10 @@ struct Club {
     // run, the membership gifts): an object, undefined until the club first
     // opens one of them.
     platform::Value rewards;
+    // The signing market's offers and refreshes, the premium cards of the day
+    // and the scouts' open reward cards: an object, undefined until the club
+    // first asks for any of them.
+    platform::Value recruitment;
 };
 
 // Puts COUNT of item BASE_ID into the club's warehouse: onto the kind it

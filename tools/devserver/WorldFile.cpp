@@ -79,6 +79,7 @@ Value clubDocument(const Club& club)
     out.set("missions", club.missions.isArray() ? rows(club.missions.elements()) : Value(nullptr));
     out.set("squad", club.squad.isObject() ? club.squad.clone() : Value(nullptr));
     out.set("stadium", club.stadium.isArray() ? rows(club.stadium.elements()) : Value(nullptr));
+    out.set("recruitment", club.recruitment.isObject() ? club.recruitment.clone() : Value(nullptr));
     out.set("onlineClaimed", club.onlineClaimed);
     out.set("onlineReadyAt", double(club.onlineReadyAt));
     out.set("declaration", club.declaration);
@@ -210,6 +211,10 @@ public:
             out.rewards = in["rewards"];
         else if (!in["rewards"].isNullish())
             return fail(where + ".rewards", "an object");
+        if (in["recruitment"].isObject())
+            out.recruitment = in["recruitment"];
+        else if (!in["recruitment"].isNullish())
+            return fail(where + ".recruitment", "an object");
         std::vector<Value> friends;
         if (!rowList(in["friends"], where + ".friends", friends))
             return false;

@@ -192,7 +192,7 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
     foreign->setName("foreignView");
     mainLayer().addChildAt(foreign, 0);
     // The tiles whose module has its own screen by now, with its own caption.
-    const std::array<std::string_view, 4> kBuilt = {"guanli", "zhanshu", "sheshi", "bisai"};
+    const std::array<std::string_view, 5> kBuilt = {"guanli", "zhanshu", "sheshi", "bisai", "qianyue"};
     int ownCaptions = 0;
     int closes = 0;
     for (const auto& what : mainscreen::kTiles) {
@@ -434,8 +434,8 @@ TEST_F(MainScreenRoads, ScreenshotsOfTheScreens)
     EXPECT_TRUE(kit.screenshot((out / "mainscreen_placeholder_popup.png").string()));
     clickButton(kPlaceholderBack);
     ASSERT_TRUE(waitFor([&] { return placeholder() == nullptr; }, "the mailbox gone"));
-    kit.click(tile("qianyue"));
-    ASSERT_TRUE(waitFor([&] { return placeholder() && placeholder()->stage(); }, "the signing market"));
+    kit.click(tile("liansai"));
+    ASSERT_TRUE(waitFor([&] { return placeholder() && placeholder()->stage(); }, "the league selection"));
     kit.stepFrames(2);
     EXPECT_TRUE(kit.screenshot((out / "mainscreen_placeholder_screen.png").string()));
 }

@@ -93,18 +93,6 @@ double barWidth(double value, double scale)
     return std::max(0.0, value / scale * kBarLength);
 }
 
-double readNumber(const Value& object, std::string_view key)
-{
-    const Value& value = object[key];
-    if (value.isNumber())
-        return std::isfinite(value.asNumber()) ? value.asNumber() : 0;
-    if (value.isString()) {
-        const double number = value.toNumber();
-        return std::isfinite(number) ? number : 0;
-    }
-    return 0;
-}
-
 std::array<StatRow, kCompetitions + 1> statistics(const Value& body)
 {
     static constexpr std::array<std::string_view, kCompetitions> kFields

@@ -10,6 +10,7 @@
 
 #include "data/ClientData.h"
 #include "platform/core/Value.h"
+#include "shell/gateway/Reply.h"
 #include "ui/clubshows/ShowTexts.h"
 
 #include <array>
@@ -103,6 +104,6 @@ std::string pepTalkHtml(const platform::Value& body);
 std::string treatmentHtml(const platform::Value& body);
 
 // A number of the reply: a number, or text that reads as one; else 0.
-double readNumber(const platform::Value& object, std::string_view key);
+using shell::readNumber;
 
 } // namespace squad

@@ -9,6 +9,7 @@
 #include "shell/gateway/Reply.h"
 #include "shell/records/GameConfig.h"
 #include "shell/records/PlayerQuality.h"
+#include "ui/clubshows/PlayerPictures.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/ScreenParts.h"
 #include "ui/kit/PictureKit.h"
@@ -173,16 +174,8 @@ void PlayersListElements::setValue(const Value& entry)
             m_pictures.loadLoose("onTheTeam/" + std::to_string(place) + ".png", lineupMark);
     }
 
-    const std::string pic(row->pic);
-    if (onPhone() && pic == "default.png")
-        ui::showPicture(*head, "defaultImg", 84, 96);
-    else
-        m_pictures.loadLoose("playerImg/" + pic, head);
-    const std::string nation(row->nationalityicon);
-    if (onPhone())
-        ui::showPicture(*flag, nation.substr(0, nation.find('.')), 32, 24);
-    else
-        m_pictures.loadLoose("guoqi/" + nation, flag);
+    clubshows::showPlayerHead(m_pictures, head, row->pic, 84, 96);
+    clubshows::showPlayerFlag(m_pictures, flag, row->nationalityicon, 32, 24);
 
     txt_name->setTextColor(shell::PlayerQuality::getPlayerNameColor(row->worth));
     ui::showPicture(*headBg, shell::PlayerQuality::getPlayerBgName(row->worth), 86, 96);

@@ -43,6 +43,7 @@ constexpr const char* kWorld = R"({
     "1044": {"reply": {"result": 1, "body": {"receive": false}}},
     "3070": {"handler": "taskList"},
     "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
+    "3020": {"handler": "signList"},
     "2002": {"handler": "clubSummary", "params": {
       "messageInfo": {"content": "今晚八点服务器维护", "lastTime": 20000, "boradNum": 1, "color": 16768614,
                       "spacingTime": 5}}},
@@ -119,7 +120,7 @@ protected:
         waitFor([&] { return countOf(2002) > before && !busy(); }, "the summary drawn");
     }
     void press(std::string_view name) { kit.click(kit.require(name)); }
-    // The signing market's tile on the main screen, to its placeholder.
+    // The signing market's tile on the main screen, to the market.
     void openSigning()
     {
         press("qianyue");
@@ -209,7 +210,7 @@ TEST_F(TitleRoads, Demo01LandsOnTheMainScreenUnderTheBar)
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 3113u), 1);
 
     openSigning();
-    press("btn_standInBack");
+    press("btn_back");
     ASSERT_TRUE(waitFor([&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); },
         "the main screen again"));
     EXPECT_EQ(text(title::names::caption), "主界面");

@@ -10,6 +10,16 @@ namespace shell {
 
 class SignEvent : public platform::Event {
 public:
+    // An offer row, on its list: a signing for money or gold confirmed
+    // (the offer as the confirmation asked about it, with `mc` its row).
+    static constexpr std::string_view FUNDCLICK = "FUNDCLICK";
+    static constexpr std::string_view YBCLICK = "YBCLICK";
+    // An offer row, on its list: its head or name pressed (the offer).
+    static constexpr std::string_view PLAYERS_MESSAGE = "playersMessage";
+    // The signing screen, on itself: the refresh count-down reached 0.
+    static constexpr std::string_view UPDATE = "UPDATE";
+    // A premium card tile, on its grid: its exchange button pressed (the tile's record).
+    static constexpr std::string_view RALLOW_DUIHUAN = "rallow_duiHuan";
     static constexpr std::string_view UPGRADE = "upgrade";
 
     explicit SignEvent(std::string_view type, platform::Value obj = nullptr)

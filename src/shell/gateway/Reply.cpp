@@ -34,6 +34,17 @@ bool readBool(const platform::Value& object, std::string_view key, bool fallback
     return fallback;
 }
 
+double readNumber(const platform::Value& object, std::string_view key, double fallback)
+{
+    const platform::Value& field = object[key];
+    if (field.isNumber() || field.isString()) {
+        const double value = field.toNumber();
+        if (std::isfinite(value))
+            return value;
+    }
+    return fallback;
+}
+
 Reply Reply::from(const platform::Value& reply)
 {
     Reply read;

@@ -21,6 +21,8 @@ int readInt(const platform::Value& object, std::string_view key, int fallback = 
 std::string readText(const platform::Value& object, std::string_view key, std::string_view fallback = "");
 // A flag: a boolean, or a number (non-zero is true); else FALLBACK.
 bool readBool(const platform::Value& object, std::string_view key, bool fallback = false);
+// A real number: a number, or text that reads as one; else FALLBACK (never NaN or infinite).
+double readNumber(const platform::Value& object, std::string_view key, double fallback = 0);
 
 struct Reply {
     int result = 0; // 0 when the reply has none

@@ -103,11 +103,20 @@ void AlertManager::showAlertMessage(std::string_view message, std::string_view t
 void AlertManager::showCancelAndConfimAlert(std::string_view message, std::string_view title, Callback onOk,
     Callback onCancel, std::optional<std::string> okLabel, std::optional<std::string> cancelLabel)
 {
+    openCancelAndConfimAlert(
+        message, title, std::move(onOk), std::move(onCancel), std::move(okLabel), std::move(cancelLabel));
+}
+
+std::shared_ptr<ConfimAndCancelAlert> AlertManager::openCancelAndConfimAlert(std::string_view message,
+    std::string_view title, Callback onOk, Callback onCancel, std::optional<std::string> okLabel,
+    std::optional<std::string> cancelLabel)
+{
     auto box = std::make_shared<ConfimAndCancelAlert>(std::move(okLabel), std::move(cancelLabel));
     box->setMessage(message);
     box->setTitle(title.empty() ? text("ti_shi") : std::string(title));
     wire(box, {{box->btn_ok, std::move(onOk)}, {box->btn_cancel, std::move(onCancel)}});
     popups().addPopUp(box, {.modal = true, .removeOthers = false});
+    return box;
 }
 
 void AlertManager::showYesNoAndCancelAlert(

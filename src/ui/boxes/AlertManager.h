@@ -33,6 +33,12 @@ public:
     static void showCancelAndConfimAlert(std::string_view message, std::string_view title = "",
         Callback onOk = {}, Callback onCancel = {}, std::optional<std::string> okLabel = std::nullopt,
         std::optional<std::string> cancelLabel = std::nullopt);
+    // The same, giving the box, so that the caller can take it away when
+    // what it asks about is gone.
+    static std::shared_ptr<ConfimAndCancelAlert> openCancelAndConfimAlert(std::string_view message,
+        std::string_view title = "", Callback onOk = {}, Callback onCancel = {},
+        std::optional<std::string> okLabel = std::nullopt,
+        std::optional<std::string> cancelLabel = std::nullopt);
     // Alone: every other pop-up goes first. The title shows as given.
     static void showYesNoAndCancelAlert(std::string_view message, std::string_view title, Callback onYes = {},
         Callback onNo = {}, Callback onClose = {});
