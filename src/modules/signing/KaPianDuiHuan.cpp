@@ -30,7 +30,7 @@ constexpr int kBorderFrames = 49;
 constexpr int kBorderWidth = 100;
 constexpr int kBorderHeight = 126;
 constexpr int kBorderPasses = 1001;
-constexpr double kBarWidth = 96;
+constexpr double kBarWidth = 80;
 constexpr double kColumnStep = 246;
 constexpr double kRowStep = 198;
 constexpr std::array<std::string_view, 5> kLabels = {"进攻", "防守", "技术", "速度", "力量"};
@@ -57,7 +57,7 @@ KaPianItems::KaPianItems(ui::FixedList& list, ui::PictureKit& pictures)
     addChild(head);
     stars = std::make_shared<ui::XingXing>();
     stars->setX(8);
-    stars->setY(140);
+    stars->setY(136);
     addChild(stars);
 
     txt_name = ui::addLabel(*this, "", 112, 8, 16, 0xFFFFFF, "txt_name");
@@ -71,10 +71,10 @@ KaPianItems::KaPianItems(ui::FixedList& list, ui::PictureKit& pictures)
         addChild(bars[i]);
         values[i] = ui::addLabel(*this, "", 140, y, 12, 0xFFFFFF);
     }
-    ui::addLabel(*this, "消耗Rallow碎片", 8, 164, 12, 0xC8D8F0);
-    txt_cost = ui::addLabel(*this, "", 100, 162, 16, 0xFFE38A, "txt_cost");
+    ui::addLabel(*this, "消耗Rallow碎片", 8, 172, 12, 0xC8D8F0);
+    txt_cost = ui::addLabel(*this, "", 100, 170, 16, 0xFFE38A, "txt_cost");
     btn_duihuan = ui::DastroComponent::createButton(
-        this, {.x = 156, .y = 146, .width = 80, .height = 40, .skin = "btn2", .label = "兑换", .size = 16});
+        this, {.x = 164, .y = 160, .width = 72, .height = 30, .skin = "btn2", .label = "兑换", .size = 16});
     btn_duihuan->setName(std::string(names::tileExchange));
     btn_duihuan->setEnable(false);
 

@@ -60,12 +60,12 @@ QiuTanItems::QiuTanItems(ui::FixedList& list)
     ui::addLabel(*this, "当前次数：", 16, 174, 16, 0xC8D8F0);
     txt_uses = ui::addLabel(*this, "", 96, 174, 16, 0xFFE38A, "txt_uses");
     ui::addLabel(*this, "需要花费：", 16, 202, 16, 0xC8D8F0);
-    txt_cost = ui::addLabel(*this, "", 96, 202, 16, 0xFFE38A, "txt_cost");
+    txt_cost = ui::addLabel(*this, "", 16, 226, 16, 0xFFE38A, "txt_cost");
     txt_message = ui::DastroComponent::addMultiLineTextField(this,
         {.x = 16,
-            .y = 236,
+            .y = 260,
             .width = kWidth - 32,
-            .height = 150,
+            .height = 130,
             .size = 14,
             .color = 0xFFFFFF,
             .type = ui::FieldType::Dynamic});
@@ -185,7 +185,7 @@ WuPinFrame::WuPinFrame(ui::PictureKit& pictures)
     ui::addLabel(*this, "获得奖励", 396, 110, 16, 0xC8D8F0);
     for (size_t i = 0; i < txt_log.size(); ++i)
         txt_log[i]
-            = ui::addLabel(*this, "", 396, 140 + double(i) * 30, 14, 0xFFFFFF, "txt_" + std::to_string(i));
+            = ui::addLabel(*this, "", 390, 140 + double(i) * 30, 13, 0xFFFFFF, "txt_" + std::to_string(i));
 }
 
 void WuPinFrame::fill(const RewardCards& cards)

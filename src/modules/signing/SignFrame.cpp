@@ -53,9 +53,9 @@ void SignFrame::creat()
     btn_back = ui::DastroComponent::createButton(
         this, {.x = 38, .y = kBarY + 2, .width = 72, .height = 72, .skin = "btn5", .label = ""});
     btn_back->setName(std::string(names::back));
-    txt_free = ui::addLabel(*this, "", 124, kBarY + 16, 16, 0xFFFFFF, names::freeRefresh);
-    ui::addLabel(*this, "刷新倒计时", 124, kBarY + 42, 16, 0xC8D8F0);
-    txt_time = ui::addLabel(*this, "", 214, kBarY + 42, 16, 0xFFE38A, names::countDown);
+    txt_free = ui::addLabel(*this, "", 170, kBarY + 16, 16, 0xFFFFFF, names::freeRefresh);
+    ui::addLabel(*this, "刷新倒计时", 170, kBarY + 42, 16, 0xC8D8F0);
+    txt_time = ui::addLabel(*this, "", 260, kBarY + 42, 16, 0xFFE38A, names::countDown);
     btn_refresh = ui::DastroComponent::createButton(this,
         {.x = 420,
             .y = kBarY + 16,

@@ -305,7 +305,7 @@ TEST_F(TitleRoads, TheHelpOfTheScreenInFrontPagesWithItsLineBreaks)
 
     // Back on the main screen the help goes: the friend drawer and the
     // missions, started after it, have none.
-    press("btn_standInBack");
+    press("btn_back");
     ASSERT_TRUE(
         waitFor([&] { return FacadeCollection::mainInterFaceFacade().started(); }, "the main screen"));
     EXPECT_FALSE(bar()->btn_bangzhu->visible());
