@@ -40,7 +40,7 @@ std::string scenario(const std::string& rules)
         "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
         "1027": {"handler": "squadList"}, "30": {"handler": "mainButtons"},
         "3073": {"handler": "onlineState"}, "2002": {"handler": "clubSummary"},
-        "3113": {"handler": "energyTopUp"})"
+        "3113": {"handler": "energyTopUp"}, "3050": {"handler": "shopList"})"
         + (rules.empty() ? "" : ",\n" + rules) + "}}";
 }
 
