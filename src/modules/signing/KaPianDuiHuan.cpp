@@ -56,8 +56,11 @@ KaPianItems::KaPianItems(ui::FixedList& list, ui::PictureKit& pictures)
     head->setY(18);
     addChild(head);
     stars = std::make_shared<ui::XingXing>();
+    // Five stars stand in the width of the head's border.
     stars->setX(8);
     stars->setY(136);
+    stars->setScaleX(0.7);
+    stars->setScaleY(0.7);
     addChild(stars);
 
     txt_name = ui::addLabel(*this, "", 112, 8, 16, 0xFFFFFF, "txt_name");
@@ -71,10 +74,10 @@ KaPianItems::KaPianItems(ui::FixedList& list, ui::PictureKit& pictures)
         addChild(bars[i]);
         values[i] = ui::addLabel(*this, "", 140, y, 12, 0xFFFFFF);
     }
-    ui::addLabel(*this, "消耗Rallow碎片", 8, 172, 12, 0xC8D8F0);
-    txt_cost = ui::addLabel(*this, "", 100, 170, 16, 0xFFE38A, "txt_cost");
+    ui::addLabel(*this, "消耗Rallow碎片", 8, 160, 12, 0xC8D8F0);
+    txt_cost = ui::addLabel(*this, "", 8, 175, 14, 0xFFE38A, "txt_cost");
     btn_duihuan = ui::DastroComponent::createButton(
-        this, {.x = 164, .y = 160, .width = 72, .height = 30, .skin = "btn2", .label = "兑换", .size = 16});
+        this, {.x = 120, .y = 146, .width = 120, .height = 44, .skin = "btn2", .label = "兑换", .size = 18});
     btn_duihuan->setName(std::string(names::tileExchange));
     btn_duihuan->setEnable(false);
 
