@@ -11,6 +11,7 @@
 #include "modules/myteam/install.h"
 #include "modules/phone/install.h"
 #include "modules/rewards/install.h"
+#include "modules/recharge/install.h"
 #include "modules/shop/install.h"
 #include "modules/signing/install.h"
 #include "modules/squad/install.h"
@@ -35,6 +36,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = missions::install(context) && ok;
     ok = myteam::install(context) && ok;
     ok = phone::install(context) && ok;
+    ok = recharge::install(context) && ok;
     ok = shop::install(context) && ok;
     ok = signing::install(context) && ok;
     ok = squad::install(context) && ok;

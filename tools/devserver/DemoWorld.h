@@ -94,6 +94,10 @@ struct Club {
     // and the scouts' open reward cards: an object, undefined until the club
     // first asks for any of them.
     platform::Value recruitment;
+    // The recharges (handlers/recharge.cpp): the gold recharged, the orders
+    // handed to a channel and not yet credited, the first-charge gift and
+    // the VIP gifts claimed; an object, undefined before the first recharge.
+    platform::Value recharge;
 };
 
 // Puts COUNT of item BASE_ID into the club's warehouse: onto the kind it

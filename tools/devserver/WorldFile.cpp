@@ -88,6 +88,7 @@ Value clubDocument(const Club& club)
     out.set("sponsors", rows(club.sponsors));
     out.set("shopBought", club.shopBought.isObject() ? club.shopBought.clone() : Value(nullptr));
     out.set("rewards", club.rewards.isObject() ? club.rewards.clone() : Value(nullptr));
+    out.set("recharge", club.recharge.isObject() ? club.recharge.clone() : Value(nullptr));
     return out;
 }
 
@@ -193,6 +194,10 @@ public:
             out.shopBought = in["shopBought"];
         else if (!in["shopBought"].isNullish())
             return fail(where + ".shopBought", "an object");
+        if (in["recharge"].isObject())
+            out.recharge = in["recharge"];
+        else if (!in["recharge"].isNullish())
+            return fail(where + ".recharge", "an object");
         // Files written before declarations were kept have none.
         if (!in["declaration"].isNullish()
             && !text(in["declaration"], where + ".declaration", out.declaration))

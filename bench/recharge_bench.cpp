@@ -1,0 +1,147 @@
+// The recharge family's frame budget on its busiest screen, the VIP levels
+// pop-up over a club backdrop, as the player sees it: the real VipFrame
+// with its level, progress and bar, the eight privilege lines of a page,
+// the gift with its count and name, the buttons and the page bar.
+//
+// The yardstick is the naive redraw: the same screen drawn straight with
+// cairo and pango every frame, nothing kept. Against it: the retained
+// renderer's frame where the progress figure and its bar take a new state
+// (the typical frame), an unchanged frame, and the renderer's full redraw
+// with warm caches. The ratios are printed after the runs.
+#include "modules/recharge/VipFrame.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Fonts.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/render/Renderer.h"
+#include "ui/components/testing/PictureBook.h"
+
+#include "FrameBudget.h"
+#include "NaiveRedraw.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform::display;
+using namespace platform::render;
+using frame_budget::Clock;
+using frame_budget::paintBands;
+using frame_budget::record;
+
+namespace {
+
+struct Pictures {
+    ui::testing::PictureBook book;
+    Pictures()
+    {
+        fonts::useDefaultFonts();
+        backdrop = book.add("clubBackdrop", 960, 640, 0);
+        paintBands(*backdrop, 0x283848);
+        paintBands(*book.add("vipBG", 700, 407, 0), 0x304858);
+        paintBands(*book.add("Vipwenzi", 245, 61, 0), 0x806040);
+        paintBands(*book.add("VipItemsBG", 642, 33, 0), 0x506070);
+        paintBands(*book.add("Vipjiantou", 19, 23, 0), 0xC0A040);
+        paintBands(*book.add("StoragePage", 132, 35, 0), 0x404040);
+        paintBands(*book.add("EXP_0", 9, 19, 0), 0x40A040);
+        paintBands(*book.add("EXP_1", 8, 19, 0), 0x40C060);
+        paintBands(*book.add("EXP_2", 7, 19, 0), 0x40A040);
+        for (int d = 0; d <= 9; ++d)
+            paintBands(*book.add("numA_" + std::to_string(d), 23, 27, 0), 0xE0C040);
+        for (const char* skin : {"btn1", "btn2", "Vkclose", "prev", "next"})
+            for (const char* state : {"_up", "_over", "_down"})
+                paintBands(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
+        gift = BitmapData::create(111, 111, true, 0);
+        paintBands(*gift, 0x2050A0);
+    }
+    std::shared_ptr<BitmapData> gift;
+    std::shared_ptr<BitmapData> backdrop;
+};
+
+struct VipScreen {
+    Pictures pictures;
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
+    std::shared_ptr<recharge::VipFrame> frame = std::make_shared<recharge::VipFrame>();
+    RenderTarget target {960, 640};
+    Renderer renderer;
+
+    VipScreen()
+    {
+        auto backdrop = std::make_shared<Bitmap>();
+        backdrop->setBitmapData(pictures.backdrop);
+        stage->addChild(backdrop);
+        frame->setX((960 - recharge::VipFrame::kWidth) / 2);
+        frame->setY((640 - recharge::VipFrame::kHeight) / 2 + 20);
+        frame->txt_level->setText("5");
+        frame->txt_vip->setText("VIP 5");
+        frame->txt_progress->setText("3000/5000");
+        frame->txt_tip->setText("只要再充值2000金币,就能成为VIP6");
+        frame->txt_headerLevel->setText("5");
+        frame->txt_page->setText("5/9");
+        frame->drawBar(3000, 5000);
+        std::vector<std::string> lines;
+        for (int k = 1; k <= 8; ++k)
+            lines.push_back(std::to_string(k) + ".经验获得加成" + std::to_string(10 + 5 * k) + "%");
+        frame->showLines(lines);
+        frame->giftIcon->setBitmapData(pictures.gift);
+        frame->giftCount->SetValueNum("20", 23, 27, "numA_", 14);
+        frame->txt_giftName->setText("3级能量包");
+        stage->addChild(frame);
+        renderer.render(*stage, target);
+    }
+    void draw() { renderer.render(*stage, target); }
+};
+
+void BM_NaiveRedraw(benchmark::State& state)
+{
+    VipScreen screen;
+    frame_budget::NaiveScreen naive(*screen.stage, screen.frame->txt_progress.get());
+    RenderTarget target(960, 640);
+    bool up = false;
+    const auto start = Clock::now();
+    for (auto _ : state)
+        naive.draw(target.surface(), (up = !up) ? "3100/5000" : "3000/5000");
+    record(state, "naive", start);
+}
+BENCHMARK(BM_NaiveRedraw);
+
+// A new state: the progress figure and its bar move from 3000 to 3100 of 5000 and back.
+void BM_VipFrame(benchmark::State& state)
+{
+    VipScreen screen;
+    bool up = false;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        up = !up;
+        const double exp = up ? 3100 : 3000;
+        screen.frame->txt_progress->setText(up ? "3100/5000" : "3000/5000");
+        screen.frame->drawBar(exp, 5000);
+        screen.draw();
+    }
+    record(state, "vip", start);
+}
+BENCHMARK(BM_VipFrame);
+
+void BM_UnchangedFrame(benchmark::State& state)
+{
+    VipScreen screen;
+    frame_budget::unchangedFrames(state, screen);
+}
+BENCHMARK(BM_UnchangedFrame);
+
+void BM_WarmFullRedraw(benchmark::State& state)
+{
+    VipScreen screen;
+    frame_budget::warmFullRedraws(state, screen);
+}
+BENCHMARK(BM_WarmFullRedraw);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return frame_budget::runAndPrint(argc, argv,
+        {{"VIP state frame (typical)", "vip", "< 1%"}, {"unchanged frame", "unchanged", "none"},
+            {"warm full redraw", "full", "none"}});
+}
