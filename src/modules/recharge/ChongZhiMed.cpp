@@ -67,7 +67,7 @@ void ChongZhiMed::onBuy(platform::Event& event)
 {
     const Offer offer = Offer::from(static_cast<ui::ObjEvent&>(event)._obj);
     // "是" buys the offer this box was opened for.
-    ui::AlertManager::showCancelAndConfimAlert(confirmText(offer), "2",
+    ui::AlertManager::showCancelAndConfimAlert(confirmText(offer), "",
         callbacks().wrap([this, offer] { m_road.buy(offer); }), {}, std::string("是"), std::string("否"));
 }
 

@@ -115,7 +115,7 @@ void PaymentRoad::onBought(const Offer& offer, const BuyReply& reply)
             // "去充值" opens this box's own address, and only a web one.
             const std::string address = reply.errinfo;
             ui::AlertManager::showCancelAndConfimAlert(
-                refusalText(Refusal::Balance), "2",
+                refusalText(Refusal::Balance), "",
                 [this, address] {
                     if (!platform::isOpenableUrl(address)) {
                         platform::log::info("recharge", "not an address the browser may open: ", address);

@@ -30,8 +30,14 @@ std::shared_ptr<TextField> wrapped(
 VipElements::VipElements(std::string_view text)
 {
     setName(std::string(names::vipLine));
-    ui::addPicture(*this, "VipItemsBG");
-    ui::addPicture(*this, "Vipjiantou", 4, 5);
+    auto backdrop = std::make_shared<Bitmap>();
+    ui::showPicture(*backdrop, "VipItemsBG", 642, 33);
+    addChild(backdrop);
+    auto arrow = std::make_shared<Bitmap>();
+    ui::showPicture(*arrow, "Vipjiantou", 19, 23);
+    arrow->setX(4);
+    arrow->setY(5);
+    addChild(arrow);
     txt_line = wrapped(*this, 28, 4, 307, 18);
     txt_line->setText(std::string(text));
 }

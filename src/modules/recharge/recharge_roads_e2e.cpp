@@ -232,6 +232,8 @@ TEST_F(RechargeRoads, TheGateOpensTheOffersOverTheScreenBeneathAndTheWebBuysNoth
     kit.click(rows()[2]->btn_buy.get());
     kit.stepFrames(1);
     ASSERT_NE(anyBox("确认以50元购买500金币么"), nullptr);
+    EXPECT_TRUE(shows(*anyBox("确认以50元购买500金币么"), "提示"));
+    EXPECT_EQ(anyBox("确认以50元购买500金币么")->btn_ok->label(), "是");
     shoot("recharge_confirm.png");
     press("确认以50元购买500金币么", "btn_cancel");
     EXPECT_EQ(anyBox("确认以50元购买500金币么"), nullptr);
@@ -379,6 +381,7 @@ TEST_F(RechargeRoads, ADirectExchangeOrARefusalIsToldAndTheBalanceBoxOpensItsOwn
     auto* shown = anyBox("余额不足");
     ASSERT_NE(shown, nullptr);
     shoot("recharge_balance.png");
+    EXPECT_TRUE(shows(*shown, "提示"));
     EXPECT_EQ(shown->btn_ok->label(), "去充值");
     EXPECT_EQ(shown->btn_cancel->label(), "确定");
     press("余额不足", "btn_ok");
