@@ -44,7 +44,8 @@ std::string scenario(const std::string& requests)
         "1044": {"reply": {"result": 1, "body": {"receive": false}}},
         "2002": {"handler": "clubSummary"}, "3113": {"handler": "energyTopUp"},
         "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
-        "3050": {"handler": "shopList"})"
+        "3050": {"handler": "shopList"}, "21": {"handler": "vipState"},
+        "2009": {"handler": "firstChargeState"})"
         + (requests.empty() ? "" : ", " + requests) + "}}";
 }
 

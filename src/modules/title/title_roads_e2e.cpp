@@ -39,7 +39,7 @@ using shell::GameConfig;
 constexpr const char* kWorld = R"({
   "accounts": [{"openid": "web-demo", "club": "网页队"}, {"openid": "web-two", "club": "第二队"}],
   "requests": {
-    "1050": {"handler": "signInOpenId"},
+    "1050": {"handler": "signInOpenId"}, "2005": {"handler": "rechargeOffers"},
     "1044": {"reply": {"result": 1, "body": {"receive": false}}},
     "3070": {"handler": "taskList"},
     "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
@@ -262,8 +262,9 @@ TEST_F(TitleRoads, TheRechargeButtonOnAPhoneByPaymentSwitchAndAccount)
         press(title::names::rechargeButton);
         kit.advanceMs(100);
         if (!c.notice) {
-            EXPECT_TRUE(
-                waitFor([&] { return FacadeCollection::chongzhi().started(); }, "the recharge screen"));
+            // The screen asks for its offers: wait for the answer before the next tap.
+            EXPECT_TRUE(waitFor(
+                [&] { return FacadeCollection::chongzhi().started() && idle(); }, "the recharge screen"));
             continue;
         }
         ASSERT_NE(box(c.notice), nullptr);
