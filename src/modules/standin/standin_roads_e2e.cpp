@@ -99,12 +99,12 @@ TEST_F(StandInRoads, ThePartsShownWithTheMainScreenAndTheSignInRoadGetNoPlacehol
 TEST_F(StandInRoads, ARestartTakesAnOpenPlaceholderAway)
 {
     atMainScreen();
-    FacadeCollection::startFacade(FacadeCollection::loginAwardFacade().id());
+    FacadeCollection::startFacade(FacadeCollection::paihangbang().id());
     ASSERT_TRUE(waitFor([&] { return shown() && shown()->stage(); }, "the placeholder"));
     ui::restartClient();
     ASSERT_TRUE(waitFor([&] { return kit.findByName("LoginFrame") && !kit.findByName("LoadFrame"); },
         "the sign-in screen again"));
-    EXPECT_FALSE(FacadeCollection::loginAwardFacade().started());
+    EXPECT_FALSE(FacadeCollection::paihangbang().started());
     EXPECT_EQ(shown(), nullptr);
 }
 
