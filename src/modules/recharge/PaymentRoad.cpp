@@ -185,7 +185,7 @@ Value PaymentRoad::payload(int channel, const Offer& offer, const Value& body)
         out.push(payid);
         break;
     case 11:
-        out.push(quonAppId);
+        out.push(GameConfig::channelAppId);
         out.push(offer.id);
         out.push(gold);
         // The price in the channel's smallest unit, a whole number.

@@ -32,10 +32,6 @@ namespace recharge {
 class PaymentRoad {
 public:
     static constexpr int64_t kQueryWaitMs = 5000;
-    // The Quon edition's application id, which that channel issues; its
-    // payment carries it first.
-    static inline std::string quonAppId;
-
     explicit PaymentRoad(ui::ModuleContext& context);
 
     // Starts hearing the channel host's outcomes; later calls do nothing.

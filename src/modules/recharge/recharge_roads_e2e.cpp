@@ -289,7 +289,6 @@ TEST_F(RechargeRoads, TheOfferListShowsSixAtMostAndEachOpeningStartsEmpty)
 
 TEST_F(RechargeRoads, TheBuyOnEachChannelCarriesItsCodeAndHandsTheChannelItsPayload)
 {
-    recharge::PaymentRoad::quonAppId = "1234567890";
     const std::string handOff
         = R"({"payid": "p-9", "serverid": "s1", "accessToken": "tok", "ostremUserId": "u5",
         "url": "https://pay.example/n", "appUserName": "网页队"})";

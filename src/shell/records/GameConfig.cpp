@@ -73,6 +73,7 @@ void GameConfig::parseConfigXML(const platform::XmlElement& root)
     channelDeveloperId = trimmed(sdk.attribute("developerId"));
     channelGameId = trimmed(sdk.attribute("gameId"));
     channelServerId = trimmed(sdk.attribute("serverId"));
+    channelAppId = trimmed(sdk.attribute("appId"));
     reachTestUrl = trimmed(root.child("ReachTest").attribute("url"));
     defaultKefuUrl = trimmed(root.child("KefuUrl").attribute("url"));
     const auto forum = root.child("Forum");
@@ -109,6 +110,7 @@ void GameConfig::reset()
     channelDeveloperId.clear();
     channelGameId.clear();
     channelServerId.clear();
+    channelAppId.clear();
     reachTestUrl.clear();
     defaultKefuUrl.clear();
     forumTerrace0.clear();

@@ -49,12 +49,14 @@ struct GameConfig {
     static inline std::string loadingText;
     static inline std::string testerId;
     // The channel build's settings: <ChannelSdk developerId="" gameId=""
-    // serverId=""/> (the numbers the channel issued for this game) and
+    // serverId="" appId=""/> (the numbers the channel issued for this game;
+    // appId is the application id the Quon channel's payments carry) and
     // <ReachTest url="https://host/"/> (the address whose reachability the
     // host tests).
     static inline std::string channelDeveloperId;
     static inline std::string channelGameId;
     static inline std::string channelServerId;
+    static inline std::string channelAppId;
     static inline std::string reachTestUrl;
     // The settings pop-up's addresses: <KefuUrl url=""/> (the phones'
     // customer service when the chosen server has none) and <Forum

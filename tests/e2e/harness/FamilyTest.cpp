@@ -80,7 +80,7 @@ void FamilyTest::start(const std::string& scenario, int client, int terrace, std
         << "<picSrc>" << base << library << "</picSrc><id>local.tovalo.desktop</id>"
         << "<ServerList url=\"" << base << "\"/><AccountService url=\"" << base << "account/\"/>"
         << "<gameid>1001</gameid><lp>tovalo</lp><testerId>100000001</testerId>"
-        << "<ChannelSdk developerId=\"10086\" gameId=\"20017\" serverId=\"1\"/>"
+        << "<ChannelSdk developerId=\"10086\" gameId=\"20017\" serverId=\"1\" appId=\"1234567890\"/>"
         << "<ReachTest url=\"" << base << "ztmobile/serverList.txt\"/><KefuUrl url=\"" << base
         << "kefu.html\"/><Forum terrace0=\"" << base << "forum/zellcorp.html\" edition2=\"" << base
         << "forum/tessal.html\" edition3=\"" << base << "forum/lumora.html\"/></Config>";
