@@ -59,6 +59,9 @@ struct ClientOptions {
     // A friend whose stadium the stadium opens as its friend drawer would
     // ("UID" or "UID:NAME"), until the drawer is there to pick one.
     std::string visit;
+    // A friend whose club the main screen opens as a tap on the friend's row
+    // in the drawer would ("UID:TEAMID" or "UID:TEAMID:NAME").
+    std::string friendClub;
 };
 
 void usage()
@@ -69,7 +72,7 @@ void usage()
         "              [--presets FILE] [--headless] [--screenshot FILE] [--quit-after-ms N] [--window "
         "WxH]\n"
         "              [--scale fit|none] [--open MODULE [--player ID]] [--channel-sdk fake|none]\n"
-        "              [--visit UID[:NAME]]\n");
+        "              [--visit UID[:NAME]] [--friend UID:TEAMID[:NAME]]\n");
 }
 
 // The client's own options; the rest are launch parameters.
@@ -125,6 +128,10 @@ bool readOptions(
         } else if (argument == "--visit") {
             if (!value(options.visit) || options.visit.empty() || options.visit.front() == ':')
                 return false;
+        } else if (argument == "--friend") {
+            if (!value(options.friendClub) || options.friendClub.empty() || options.friendClub.front() == ':'
+                || options.friendClub.find(':') == std::string::npos)
+                return false;
         } else if (argument == "--help" || argument == "-h") {
             return false;
         } else {
@@ -162,6 +169,32 @@ platform::ListenerToken openOnMainScreen(ui::ModuleContext& context, const Clien
         }
         steps.push_back(shell::Step::startFacade(options.open));
         context.navigator.go(std::move(steps));
+    });
+}
+
+// Once the main screen first shows, sends on the next turn what a tap on a
+// friend's row in the friend drawer sends, so that a friend's club can be
+// opened before the drawer is built.
+platform::ListenerToken friendFromMainScreen(ui::ModuleContext& context, const ClientOptions& options)
+{
+    if (options.friendClub.empty())
+        return {};
+    auto done = std::make_shared<bool>(false);
+    return shell::EventBus::addEvent("mainShow", [&context, options, done](shell::BaseEvent&) {
+        if (*done)
+            return;
+        *done = true;
+        const std::string& text = options.friendClub;
+        const size_t first = text.find(':');
+        const size_t second = text.find(':', first + 1);
+        platform::Value row = platform::Value::object();
+        row.set("uid", text.substr(0, first));
+        row.set("teamId",
+            text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
+        row.set("_name", second == std::string::npos ? "好友" : text.substr(second + 1));
+        context.navigator.go({shell::Step::then([row] {
+            shell::EventBus::dispatchEvent(shell::ActionCollection::BEGIN_MATCH_WITH_FRIEND, row);
+        })});
     });
 }
 
@@ -270,6 +303,7 @@ int main(int argc, char** argv)
     app::ClientWiring wiring({loop, loader, store, page, *stage, mixer, &device, channelSdk.get()});
     const auto openToken = openOnMainScreen(wiring.context(), options);
     const auto visitToken = visitFromStadium(wiring.context(), options);
+    const auto friendToken = friendFromMainScreen(wiring.context(), options);
     wiring.startRoot(shell::LaunchParameters::fromArguments(launchArguments));
 
     if (options.quitAfterMs)

@@ -26,6 +26,12 @@ void MatchFacde::onInit()
     m_own.add(m_listFrame);
     m_own.add(matchResultFrame);
     m_listMed = std::make_shared<TeamListFrameMed>(m_context, m_listFrame, m_own);
+    teamDetailFrame = std::make_shared<TeamTabFrame>(loader);
+    m_own.add(teamDetailFrame);
+    m_teamDetailMed = std::make_shared<TeamDetailFrameMed>(m_context, teamDetailFrame, m_own);
+    m_squadMed = std::make_shared<TeamDetailListMed>(m_context, teamDetailFrame->teamListFrame);
+    m_clubLineupMed = std::make_shared<ClubLineupMed>(m_context, teamDetailFrame->lineupShowFrame);
+    m_clubTacticsMed = std::make_shared<ClubTacticsMed>(m_context, teamDetailFrame->tacticsShowFrame);
     m_detailMed = std::make_shared<resultDetailFrameMed>(m_context, matchResultFrame, m_own);
     m_mineMed = std::make_shared<ResultLineupMed>(m_context, matchResultFrame->resultMineFrame);
     m_enemyMed = std::make_shared<ResultLineupMed>(m_context, matchResultFrame->resultEnemyFrame);
@@ -38,12 +44,16 @@ void MatchFacde::onInit()
 void MatchFacde::onStart()
 {
     registerMediator(m_listMed);
+    registerMediator(m_teamDetailMed);
+    registerMediator(m_squadMed);
     registerMediator(m_detailMed);
     registerMediator(m_mineMed);
     registerMediator(m_enemyMed);
     registerMediator(m_replayMed);
     registerMediator(m_enemyBuffMed);
     registerMediator(m_mineBuffMed);
+    registerMediator(m_clubLineupMed);
+    registerMediator(m_clubTacticsMed);
 }
 
 void MatchFacde::dispose()

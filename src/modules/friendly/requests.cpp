@@ -97,6 +97,66 @@ bool requestChallenge(shell::SpendGuard& spend, shell::SpendGuard::Control contr
         nullptr, std::move(onBusy));
 }
 
+namespace {
+
+Value seeBody(const Opponent& club)
+{
+    Value body = Value::object();
+    body.set("seeteamid", club.teamid);
+    body.set("seeuserid", club.userid);
+    return body;
+}
+
+} // namespace
+
+// Reply: { result: 1 listed | other, body: { formationList: [ { formationId, formationLevel } ], ... } }
+void requestClubFormations(
+    shell::Gateway& gateway, const Opponent& club, std::function<void(ClubFormations)> onReply)
+{
+    gateway.call(DastroObject(shell::AMFCollection::FormationStrong, seeBody(club)),
+        [onReply = std::move(onReply)](const Value& raw) {
+            const Reply reply = Reply::from(raw);
+            ClubFormations out;
+            if (reply.result == 1) {
+                out.result = FormationsResult::Listed;
+                out.formations = reply.body["formationList"];
+            }
+            if (onReply)
+                onReply(std::move(out));
+        });
+}
+
+// Reply: { result: 1 shown | other, body: { tacticsPower: { hitadd, ... }, tacticsList: [ ... ] } }
+void requestClubTactics(
+    shell::Gateway& gateway, const Opponent& club, std::function<void(ClubTactics)> onReply)
+{
+    gateway.call(DastroObject(shell::AMFCollection::tacticsStudyID, seeBody(club)),
+        [onReply = std::move(onReply)](const Value& raw) {
+            const Reply reply = Reply::from(raw);
+            ClubTactics out;
+            if (reply.result == 1) {
+                out.result = TacticsResult::Shown;
+                out.body = reply.body.isObject() ? reply.body : Value::object();
+            }
+            if (onReply)
+                onReply(std::move(out));
+        });
+}
+
+// Reply: { result: 1 deleted | 2 refused }
+void requestDeleteFriend(
+    shell::Gateway& gateway, const Value& friendUuid, std::function<void(DeleteFriendResult)> onReply)
+{
+    Value body = Value::object();
+    body.set("frienduuid", friendUuid);
+    gateway.call(DastroObject(shell::AMFCollection::OverFriend, body),
+        [onReply = std::move(onReply)](const Value& raw) {
+            const Reply reply = Reply::from(raw);
+            if (onReply)
+                onReply(reply.result == 1 ? DeleteFriendResult::Deleted : DeleteFriendResult::Refused);
+        });
+}
+
 void reportChallenge(ChallengeResult result)
 {
     using shell::LanguageRunner;

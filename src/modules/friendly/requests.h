@@ -2,6 +2,8 @@
 // the edge: the opponents on offer (1031), a club's detail (1032) and the
 // challenge (1033), which costs energy and so goes through the spend guard.
 // The challenge's refusals have one reporter, which every sender uses.
+// The club detail's tabs ask for another club's formations (1047) and
+// tactics (3080); a friend's detail page ends the friendship (3063).
 //
 //   requestOpponents(m_context.gateway, scope.wrap([this](OpponentList list) { ... }));
 //   requestChallenge(m_context.spend, button, {userid, teamid}, std::nullopt, callbacks().wrap(...));
@@ -66,6 +68,38 @@ struct Opponent {
 bool requestChallenge(shell::SpendGuard& spend, shell::SpendGuard::Control control, const Opponent& opponent,
     std::optional<bool> friendFlag, std::function<void(Challenge)> onReply,
     shell::SpendGuard::OnBusy onBusy = nullptr);
+
+// 1047 asked for another club: its formations and their levels.
+enum class FormationsResult {
+    Listed = 1, // formations: body.formationList, [{formationId, formationLevel}]
+    Refused, // another result: "机器人无该界面数据"
+};
+struct ClubFormations {
+    FormationsResult result = FormationsResult::Refused;
+    platform::Value formations;
+};
+void requestClubFormations(
+    shell::Gateway& gateway, const Opponent& club, std::function<void(ClubFormations)> onReply);
+
+// 3080 asked for another club: its tactic levels and bonuses.
+enum class TacticsResult {
+    Shown = 1, // body: {tacticsPower, tacticsList}
+    Refused, // another result: "机器人无该界面数据"
+};
+struct ClubTactics {
+    TacticsResult result = TacticsResult::Refused;
+    platform::Value body;
+};
+void requestClubTactics(
+    shell::Gateway& gateway, const Opponent& club, std::function<void(ClubTactics)> onReply);
+
+// 3063: the friendship with the user FRIEND_UUID ends.
+enum class DeleteFriendResult {
+    Deleted = 1, // "好友删除成功"
+    Refused, // 2, or another result: "请求失败"
+};
+void requestDeleteFriend(shell::Gateway& gateway, const platform::Value& friendUuid,
+    std::function<void(DeleteFriendResult)> onReply);
 
 // Shows what a refused challenge says: a message box, or the floating
 // line for the cool-down and the daily limit. Played and Ignored show nothing.

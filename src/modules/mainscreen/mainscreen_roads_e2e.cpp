@@ -14,6 +14,7 @@
 #include "shell/framework/FamilyCalls.h"
 #include "shell/root/Application.h"
 #include "shell/root/Tovalo.h"
+#include "ui/boxes/Alert.h"
 #include "ui/components/Canvas.h"
 #include "ui/components/ScreenParts.h"
 
@@ -371,14 +372,19 @@ TEST_F(MainScreenRoads, AFriendsClubOpensTheFriendlyMatchDirectly)
     shell::EventBus::dispatchEvent(shell::ActionCollection::BEGIN_MATCH_WITH_FRIEND, friendRow);
     ASSERT_TRUE(waitFor(
         [&] {
-            auto* list = kit.findByName("TeamListFrame");
-            return list && list->stage() && !FacadeCollection::mainInterFaceFacade().started() && idle();
+            auto* detail = kit.findByName("TeamTabFrame");
+            return detail && detail->stage() && !FacadeCollection::mainInterFaceFacade().started() && idle();
         },
-        "the friendly match"));
+        "the friend's club"));
     EXPECT_TRUE(FacadeCollection::matchFacade().started());
     EXPECT_NE(FacadeCollection::lastFacade, &FacadeCollection::matchFacade()); // opened directly
-    EXPECT_EQ(kit.findByName("TeamListFrame")->parent(), &mainLayer()); // in the place of the main screen
-    clickButton("btn_Back");
+    EXPECT_EQ(kit.findByName("TeamTabFrame")->parent(), &mainLayer()); // in the place of the main screen
+    EXPECT_FALSE(kit.findByName("TeamListFrame"));
+    // The world has no such club.
+    ASSERT_NE(box("用户信息请求失败"), nullptr);
+    kit.click(box("用户信息请求失败")->btn_ok.get());
+    kit.stepFrames(2);
+    clickButton("btn_back");
     ASSERT_TRUE(waitFor([&] { return mainShowing() && idle(); }, "the main screen again"));
 }
 

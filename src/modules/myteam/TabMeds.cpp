@@ -10,7 +10,6 @@
 #include "shell/root/Application.h"
 #include "ui/boxes/AlertManager.h"
 #include "ui/boxes/PromptText.h"
-#include "ui/clubshows/LineupShowEvent.h"
 #include "ui/kit/ModuleContext.h"
 #include "ui/tabs/TabEvent.h"
 
@@ -214,54 +213,9 @@ void LineupShowMed::onSelected()
     armBack(*frame().btn_back);
     requestClubDetail(m_context.gateway, m_visit.wrap([this](ClubDetail detail) {
         if (detail.result == DetailResult::Shown)
-            showList(detail.body["formationStrengList"]);
+            m_rows.show(frame(), detail.body["formationStrengList"]);
     }));
     m_context.calls.titleBar().changStatus(LanguageRunner::getLanguageText("zhenxing_zhanshi"));
-}
-
-void LineupShowMed::showList(const Value& sent)
-{
-    clubshows::LineupShowFrame& page = frame();
-    const Value formations = sent.isArray() ? sent : Value::array();
-    m_listEars.clear();
-    lineupItem = nullptr;
-    if (page.fix) {
-        page.fix->clear();
-        page.fix->listElementArr.clear();
-    }
-    page.fix = ui::FixedList::create<clubshows::LineupShowElements>(1, double(formations.length()), 0, 87);
-    m_listEars.push_back(page.fix->addEventListener(
-        clubshows::LineupShowEvent::CLICK_LINEUP, [this](platform::Event& event) { onClick(event); }));
-    m_listEars.push_back(page.fix->addEventListener(
-        clubshows::LineupShowEvent::SET_STATE, [this](platform::Event& event) { onSetState(event); }));
-    page.fix->setDataProvider(formations);
-    page.scroll->addContainer(page.fix);
-    if (formations.length() == 0)
-        return page.showEmpty();
-    // The row lit is the row shown: the first.
-    auto* first = static_cast<clubshows::LineupShowElements*>(page.fix->listElementArr.front().get());
-    if (lineupItem && lineupItem != first)
-        lineupItem->setState(true);
-    first->setState(false);
-    lineupItem = first;
-    page.setValue(formations[0]);
-}
-
-void LineupShowMed::onSetState(platform::Event& event)
-{
-    lineupItem = static_cast<clubshows::LineupShowEvent&>(event).row;
-}
-
-void LineupShowMed::onClick(platform::Event& event)
-{
-    auto& pressed = static_cast<clubshows::LineupShowEvent&>(event);
-    if (!pressed.row || pressed.row == lineupItem)
-        return;
-    if (lineupItem)
-        lineupItem->setState(true);
-    lineupItem = pressed.row;
-    lineupItem->setState(false);
-    frame().setValue(pressed._obj);
 }
 
 // The tactics tab.

@@ -11,7 +11,7 @@
 #include "shell/framework/CallbackScope.h"
 #include "shell/framework/Mediator.h"
 #include "ui/boxes/AlertInputTxt.h"
-#include "ui/clubshows/LineupShowElements.h"
+#include "ui/clubshows/LineupShowList.h"
 
 #include <memory>
 #include <string_view>
@@ -87,15 +87,12 @@ public:
     LineupShowMed(ui::ModuleContext& context, std::shared_ptr<clubshows::LineupShowFrame> page);
 
     // The highlighted formation row, or null.
-    clubshows::LineupShowElements* lineupItem = nullptr;
+    clubshows::LineupShowElements* lineupItem() const { return m_rows.lit(); }
 
 private:
     void onSelected() override;
-    void showList(const platform::Value& formations);
-    void onSetState(platform::Event& event);
-    void onClick(platform::Event& event);
 
-    std::vector<platform::ListenerToken> m_listEars;
+    clubshows::LineupShowList m_rows;
 };
 
 class TacticsStudyShowMed : public TabMed<clubshows::TacticsShowFrame> {

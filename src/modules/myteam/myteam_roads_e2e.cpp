@@ -301,7 +301,7 @@ TEST_F(MyTeamRoads, TheFormationShownIsTheRowLitAndTapsMoveBoth)
     EXPECT_EQ(page.txt_level->text(), "12");
     EXPECT_TRUE(rows[0]->lit());
     EXPECT_FALSE(rows[1]->lit());
-    EXPECT_EQ(module().lineupMed()->lineupItem, rows[0]);
+    EXPECT_EQ(module().lineupMed()->lineupItem(), rows[0]);
     EXPECT_EQ(rows[1]->y() - rows[0]->y(), 87);
     // A first tap on another row moves the light and redraws.
     kit.click(rows[2]);

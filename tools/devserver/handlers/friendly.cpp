@@ -5,11 +5,17 @@
 // the club's energy and the opponent, so each one differs yet a run can be
 // replayed; the challenger gains experience (a level every 100 x level),
 // prestige on a win and loses some on a defeat.
+// A club's detail (1032) answers for the clubs the server runs too, and
+// gives another account's club its squad on the first ask; ending a
+// friendship (3063) takes each club off the other's friends, and is refused
+// where they were none.
 #include "devserver/Handlers.h"
+#include "devserver/handlers/myteam.h"
 #include "devserver/handlers/squad.h"
 
 #include "data/ClientData.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -235,10 +241,69 @@ Value challenge(HandlerCall& call)
     return reply(1, body);
 }
 
+// A robot's club record: its catalogue players, no formations or tactics to show.
+Value robotDetail(const Robot& robot)
+{
+    Club club;
+    club.teamId = robot.teamid;
+    club.name = robot.name;
+    club.badge = robot.badge;
+    int index = 0;
+    for (const std::string& id : catalogueIds(robot.firstPlayer, kStarters + kBench)) {
+        club.players.push_back(row({{"playerid", std::stoi(id)}, {"addedattackpower", index % 7},
+            {"addeddefendpower", index % 5}, {"addedspeedpower", index % 3}, {"addedskillpower", index % 4},
+            {"addedbodypower", index % 6}, {"complexscore", robot.power / 5.0 + index * 0.5},
+            {"qhlevel", index % 4 == 0 ? 0 : index % 12}, {"bestposition", 1 + index % 14}, {"physical", 100},
+            {"currentposition", index < int(kStarters) ? 1 + index : kBenchPlace},
+            {"playerStatus", 1 + index % 5}}));
+        ++index;
+    }
+    Value info = myteam::clubInfo(club);
+    info.set("level", robot.level);
+    info.set("complex_power", robot.power);
+    info.set("winning", robot.winning);
+    info.set("teamdeclaration", "欢迎挑战！");
+    Value players = Value::array();
+    for (const Value& player : club.players)
+        players.push(player);
+    return row({{"userid", robot.userid}, {"teamid", robot.teamid}, {"gameInfoResult", info},
+        {"gameListResult", players}, {"formationStrengList", Value::array()}});
+}
+
+Value teamDetail(HandlerCall& call)
+{
+    const std::string seen = call.body["see_userid"].toString();
+    for (const Robot& robot : kRobots)
+        if (seen == robot.userid)
+            return reply(1, robotDetail(robot));
+    if (Account* other = call.world.byUuid(seen); other && other->club)
+        squad::clubSquad(*other->club);
+    const Handler* detail = findHandler("clubDetail");
+    return detail ? (*detail)(call) : reply(kRefused, row({{"errcode", 2}}));
+}
+
+Value deleteFriend(HandlerCall& call)
+{
+    Account* own = caller(call);
+    Account* other = call.world.byUuid(call.body["frienduuid"].toString());
+    if (!own || !other || !other->club || other == own)
+        return reply(kRefused);
+    auto& mine = own->club->friends;
+    const auto found = std::find(mine.begin(), mine.end(), other->club->teamId);
+    if (found == mine.end())
+        return reply(kRefused);
+    mine.erase(found);
+    auto& theirs = other->club->friends;
+    theirs.erase(std::remove(theirs.begin(), theirs.end(), own->club->teamId), theirs.end());
+    return reply(1);
+}
+
 } // namespace
 
 void addHandlers(HandlerTable& table)
 {
+    table.add("teamDetail", teamDetail);
+    table.add("deleteFriend", deleteFriend);
     table.add("opponentList", opponentList);
     table.add("friendlyChallenge", challenge);
 }

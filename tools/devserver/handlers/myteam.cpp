@@ -3,6 +3,8 @@
 // active buffs (3017) and the tactic levels (3080). A club's declaration
 // starts empty and changes only through 1069, which refuses one of more
 // than 40 characters (errcode 1) and one holding markup (errcode 3).
+#include "devserver/handlers/myteam.h"
+
 #include "devserver/Handlers.h"
 
 #include "data/ClientData.h"
@@ -182,6 +184,11 @@ Value tacticsStudy(HandlerCall& call)
 }
 
 } // namespace
+
+Value clubInfo(const Club& club)
+{
+    return infoOf(club);
+}
 
 void addHandlers(HandlerTable& table)
 {
