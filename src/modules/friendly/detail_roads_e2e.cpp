@@ -4,54 +4,19 @@
 // main screen with its delete and visit, every refusal's text; and the
 // faults mended: a friend's refused detail leaves no club to challenge, list
 // or ask for, a refused formation or tactics answer leaves the tab empty.
-#include "modules/friendly/MatchFacde.h"
+#include "modules/friendly/RoadsTest.h"
 #include "modules/friendly/TeamDetail.h"
-#include "shell/framework/FacadeCollection.h"
-#include "shell/framework/FamilyCalls.h"
 #include "shell/records/UserConfig.h"
-#include "shell/root/Application.h"
-#include "tests/e2e/harness/FamilyTest.h"
-#include "tests/e2e/harness/StandInServer.h"
-#include "ui/boxes/Alert.h"
-#include "ui/boxes/PromptText.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 
-using friendly::MatchFacde;
 using platform::Value;
 using shell::FacadeCollection;
 
-struct TitleBarRecord : shell::calls::TitleBar {
-    std::vector<std::string> captions;
-    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
-    void update() override { }
-};
-
-class DetailRoads : public e2e::FamilyTest {
+class DetailRoads : public friendly::testing::RoadsTest {
 protected:
-    void openList(const std::string& rules = "{}")
-    {
-        start(e2e::demoScenario(rules), 0, 2, {"--openid=web-demo"});
-        wiring->context().calls.provide<shell::calls::TitleBar>(&title);
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
-        FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
-        FacadeCollection::startFacade(FacadeCollection::matchFacade().id());
-        ASSERT_TRUE(waitFor([&] { return countOf(1031) > 0 && idle() && list().rowAt(0); }, "the opponents"));
-        kit.stepFrames(2);
-    }
-    MatchFacde& module() { return dynamic_cast<MatchFacde&>(FacadeCollection::matchFacade()); }
-    friendly::TeamListFrame& list() { return *module().listFrame(); }
     friendly::TeamTabFrame& detail() { return *module().teamDetailFrame; }
     friendly::TeamDetailTabCon& info() { return *detail().teamDetailFrame; }
-    platform::display::DisplayObjectContainer& mainLayer()
-    {
-        return *shell::Application::interese()->mainFrame();
-    }
     // Taps the detail of the list's row ROW and waits for the club.
     void openRow(size_t row)
     {
@@ -83,37 +48,14 @@ protected:
         ASSERT_TRUE(waitFor([&] { return countOf(code) > before && idle(); }, "the answer"));
         kit.stepFrames(2);
     }
-    bool prompted(std::string_view text)
-    {
-        auto* line = ui::PromptText::shared();
-        if (!line)
-            return false;
-        for (const auto& shown : line->lines())
-            if (shown->label->text().starts_with(std::string(text)))
-                return true;
-        return false;
-    }
-    void closeBox(std::string_view text)
-    {
-        auto* shown = box(text);
-        ASSERT_NE(shown, nullptr) << text;
-        kit.click(shown->btn_ok.get());
-        kit.stepFrames(2);
-    }
     ui::ConfimAndCancelAlert* question(std::string_view text)
     {
         auto* field = kit.findByText(text);
         return field ? dynamic_cast<ui::ConfimAndCancelAlert*>(field->parent()) : nullptr;
     }
-    void shot(const std::string& name)
-    {
-        std::filesystem::create_directories(std::filesystem::path(screenshotPath(name)).parent_path());
-        EXPECT_TRUE(kit.screenshot(screenshotPath(name)));
-    }
     // The list's first club of a person (team id above 0), and its uid.
     std::string personUid() { return list().rowAt(0)->row()["userid"].toString(); }
     std::string personTeam() { return list().rowAt(0)->row()["teamid"].toString(); }
-    TitleBarRecord title;
 };
 
 TEST_F(DetailRoads, AnOpponentsFourTabsShowItsClubAndTheInformationPageChallengesIt)

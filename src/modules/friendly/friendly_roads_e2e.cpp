@@ -7,7 +7,7 @@
 // opens its result once the box is gone, an unknown event kind shows
 // nothing, a body missing parts draws empty, dispose leaves other screens,
 // a substitute row never keeps the last match's player.
-#include "modules/friendly/MatchFacde.h"
+#include "modules/friendly/RoadsTest.h"
 #include "modules/friendly/SelectMatch.h"
 #include "modules/friendly/names.h"
 #include "platform/formats/Json.h"
@@ -34,13 +34,6 @@ using friendly::MatchFacde;
 using platform::Value;
 using shell::FacadeCollection;
 
-struct TitleBarRecord : shell::calls::TitleBar {
-    std::vector<std::string> captions;
-    int updates = 0;
-    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
-    void update() override { ++updates; }
-};
-
 // A match body of a test's own: SECOND is the second half's attacking list.
 std::string matchReply(const std::string& first, const std::string& second, int attackGoals, int defendGoals,
     const std::string& subs = R"([{"player_id": 200001, "bestposition": 2, "on_formation": true}])")
@@ -66,29 +59,10 @@ std::string matchReply(const std::string& first, const std::string& second, int 
       "dropItem": ""}})";
 }
 
-class FriendlyRoads : public e2e::FamilyTest {
+class FriendlyRoads : public friendly::testing::RoadsTest {
 protected:
-    void openList(const std::string& rules = "{}", int terrace = 2)
-    {
-        start(e2e::demoScenario(rules), 0, terrace, {"--openid=web-demo"});
-        wiring->context().calls.provide<shell::calls::TitleBar>(&title);
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
-        FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
-        const size_t before = countOf(1031);
-        FacadeCollection::startFacade(FacadeCollection::matchFacade().id());
-        ASSERT_TRUE(
-            waitFor([&] { return countOf(1031) > before && idle() && list().rowAt(0); }, "the opponents"));
-        kit.stepFrames(2);
-    }
-    MatchFacde& module() { return dynamic_cast<MatchFacde&>(FacadeCollection::matchFacade()); }
-    friendly::TeamListFrame& list() { return *module().listFrame(); }
     friendly::MatchIngMed& replay() { return *module().replayMed(); }
     friendly::MatchResultTabFrame& result() { return *module().matchResultFrame; }
-    platform::display::DisplayObjectContainer& mainLayer()
-    {
-        return *shell::Application::interese()->mainFrame();
-    }
     // Taps a row's challenge and waits for the answer.
     void challenge(size_t row = 0)
     {
@@ -107,29 +81,6 @@ protected:
         }
         return frames;
     }
-    bool prompted(std::string_view text)
-    {
-        auto* line = ui::PromptText::shared();
-        if (!line)
-            return false;
-        for (const auto& shown : line->lines())
-            if (shown->label->text().starts_with(std::string(text)))
-                return true;
-        return false;
-    }
-    void closeBox(std::string_view text)
-    {
-        auto* shown = box(text);
-        ASSERT_NE(shown, nullptr) << text;
-        kit.click(shown->btn_ok.get());
-        kit.stepFrames(2);
-    }
-    void shot(const std::string& name)
-    {
-        std::filesystem::create_directories(std::filesystem::path(screenshotPath(name)).parent_path());
-        EXPECT_TRUE(kit.screenshot(screenshotPath(name)));
-    }
-    TitleBarRecord title;
 };
 
 TEST_F(FriendlyRoads, ChooseAMatchOpensTheFriendlyMatchOrTheLeagueOfAreaOne)
