@@ -7,6 +7,7 @@
 #include "modules/items/install.h"
 #include "modules/mainscreen/install.h"
 #include "modules/manage/install.h"
+#include "modules/market/install.h"
 #include "modules/missions/install.h"
 #include "modules/myteam/install.h"
 #include "modules/phone/install.h"
@@ -41,6 +42,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = signing::install(context) && ok;
     ok = squad::install(context) && ok;
     ok = manage::install(context) && ok;
+    ok = market::install(context) && ok;
     ok = rewards::install(context) && ok;
     ok = stadium::install(context) && ok;
     ok = tactics::install(context) && ok;

@@ -98,6 +98,9 @@ struct Club {
     // handed to a channel and not yet credited, the first-charge gift and
     // the VIP gifts claimed; an object, undefined before the first recharge.
     platform::Value recharge;
+    // The consignment market's side of the club (handlers/market.cpp): an
+    // object, undefined until the club first opens the market.
+    platform::Value market;
 };
 
 // Puts COUNT of item BASE_ID into the club's warehouse: onto the kind it

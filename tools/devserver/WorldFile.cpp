@@ -89,6 +89,7 @@ Value clubDocument(const Club& club)
     out.set("shopBought", club.shopBought.isObject() ? club.shopBought.clone() : Value(nullptr));
     out.set("rewards", club.rewards.isObject() ? club.rewards.clone() : Value(nullptr));
     out.set("recharge", club.recharge.isObject() ? club.recharge.clone() : Value(nullptr));
+    out.set("market", club.market.isObject() ? club.market.clone() : Value(nullptr));
     return out;
 }
 
@@ -220,6 +221,10 @@ public:
             out.recruitment = in["recruitment"];
         else if (!in["recruitment"].isNullish())
             return fail(where + ".recruitment", "an object");
+        if (in["market"].isObject())
+            out.market = in["market"];
+        else if (!in["market"].isNullish())
+            return fail(where + ".market", "an object");
         std::vector<Value> friends;
         if (!rowList(in["friends"], where + ".friends", friends))
             return false;
