@@ -321,6 +321,11 @@ TEST_F(DetailRoads, ARefusedFormationOrTacticsAnswerLeavesTheTabEmpty)
     selectTab(detail().tacticsShowTab);
     EXPECT_EQ(detail().tacticsShowFrame->MAXsum, 0);
     EXPECT_TRUE(detail().tacticsShowFrame->rowTexts[0]->text().empty());
+    // These tabs' back leads to the main screen, also from an opponent's club.
+    kit.click(detail().tacticsShowFrame->btn_back.get());
+    ASSERT_TRUE(waitFor([&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "main"));
+    EXPECT_FALSE(module().started());
+    EXPECT_FALSE(detail().parent());
 }
 
 TEST_F(DetailRoads, DisposeTakesAwayTheDetailButLeavesAnotherFamilysView)
