@@ -1,6 +1,7 @@
 #include "devserver/Handlers.h"
 
 #include <cassert>
+#include <chrono>
 
 namespace devserver {
 
@@ -43,6 +44,23 @@ const HandlerTable& handlerTable()
 const Handler* findHandler(std::string_view name)
 {
     return handlerTable().find(name);
+}
+
+Account* HandlerCall::caller() const
+{
+    return world.byUuid(envelope["userUUID"].toString());
+}
+
+Club* HandlerCall::club() const
+{
+    Account* account = caller();
+    return account && account->club ? &*account->club : nullptr;
+}
+
+int64_t nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 platform::Value reply(int result, platform::Value body)

@@ -23,6 +23,7 @@
 
 #include "platform/core/Value.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -36,6 +37,11 @@ struct HandlerCall {
     // The step's "params", undefined when it gives none.
     const platform::Value& params;
     DemoWorld& world;
+
+    // The sender's account (the envelope's "userUUID"), or nullptr.
+    Account* caller() const;
+    // The sender's club, or nullptr when the sender has none.
+    Club* club() const;
 };
 
 // Returns the whole reply object.
@@ -55,6 +61,10 @@ private:
 // The handler of that name in every family's table (gathered on first
 // use), or nullptr.
 const Handler* findHandler(std::string_view name);
+
+// The machine's wall clock in milliseconds since the epoch: the demo
+// world's count-downs and expiry times are kept in it.
+int64_t nowMs();
 
 // A reply: {result: RESULT, body: BODY}.
 platform::Value reply(int result, platform::Value body = nullptr);

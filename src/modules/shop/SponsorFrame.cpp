@@ -138,7 +138,7 @@ void SponsorItem::onEnded()
     btn_lingqu->setVisible(true);
     countDownPicture->setVisible(false);
     txt_time->setVisible(false);
-    OneKeyEnableEvent ready;
+    ui::OneKeyEnableEvent ready;
     dispatchEvent(ready);
 }
 

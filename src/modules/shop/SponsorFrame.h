@@ -18,6 +18,7 @@
 #include "ui/components/Canvas.h"
 #include "ui/lists/FixedList.h"
 #include "ui/lists/IListElement.h"
+#include "ui/lists/ListEvent.h"
 #include "ui/lists/ScrollSpriteContainer.h"
 #include "ui/pictures/MxBitmap.h"
 #include "ui/timers/CountDownTimer.h"
@@ -58,17 +59,6 @@ public:
     {
     }
     int sponsorID;
-};
-
-// A row's count-down ended with collections left: the collect-all button
-// is looked at again.
-class OneKeyEnableEvent : public shell::BaseEvent {
-public:
-    static constexpr std::string_view ONE_KEY_ENABLE = "one_key_enable";
-    OneKeyEnableEvent()
-        : BaseEvent(ONE_KEY_ENABLE)
-    {
-    }
 };
 
 class SponsorItem : public ui::IListElement {

@@ -57,7 +57,7 @@ void SponsorMed::onRegister()
     listen(*screen.btn_back, MouseEvent::CLICK, &SponsorMed::onBack);
     listen(*screen.btn_yijianlingqu, MouseEvent::CLICK, &SponsorMed::onCollectAll);
     listen(*screen.btn_qiangzheng, MouseEvent::CLICK, &SponsorMed::onForce);
-    listen(screen, OneKeyEnableEvent::ONE_KEY_ENABLE, &SponsorMed::onOneKeyEnable);
+    listen(screen, ui::OneKeyEnableEvent::ONE_KEY_ENABLE, &SponsorMed::onOneKeyEnable);
     m_listIn = false;
     askPrice();
     requestSponsorList(

@@ -74,7 +74,7 @@ void StadiumMed::onRegister()
 
     listen(screen, BuildingSelectEvent::BUILDING_SELECTED_EVENT, &StadiumMed::onSelect);
     listen(screen, ShowGetGoldEvent::SHOW_GET_GOLD_EVENT, &StadiumMed::onGetGold);
-    listen(screen, OneKeyEnableEvent::ONE_KEY_ENABLE, &StadiumMed::onOneKeyEnable);
+    listen(screen, ui::OneKeyEnableEvent::ONE_KEY_ENABLE, &StadiumMed::onOneKeyEnable);
     listen(*screen.downBar->btn_fanhui, MouseEvent::CLICK, &StadiumMed::onBack);
     listen(*screen.downBar->btn_yijianlingqu, MouseEvent::CLICK, &StadiumMed::onOneKey);
     listen(*screen.downBar->btn_wodesheshi, MouseEvent::CLICK, &StadiumMed::onMyStadium);

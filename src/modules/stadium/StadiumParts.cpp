@@ -242,7 +242,7 @@ void BuildingElements::clearCountDown()
     title->setVisible(false);
     if (buildVO)
         buildVO->getReward = true;
-    platform::Event ended(OneKeyEnableEvent::ONE_KEY_ENABLE, platform::Bubbles::Yes);
+    ui::OneKeyEnableEvent ended;
     dispatchEvent(ended);
 }
 

@@ -16,6 +16,7 @@
 #include "shell/framework/BaseEvent.h"
 #include "ui/components/Button.h"
 #include "ui/components/Canvas.h"
+#include "ui/lists/ListEvent.h"
 #include "ui/pictures/MxBitmap.h"
 #include "ui/pictures/PictureSource.h"
 #include "ui/timers/CountDownTimer.h"
@@ -39,10 +40,6 @@ struct BuildingSelectEvent {
 struct ShowGetGoldEvent {
     // Data: the slot number whose collect button was pressed.
     static constexpr std::string_view SHOW_GET_GOLD_EVENT = "show_get_Gold_event";
-};
-struct OneKeyEnableEvent {
-    // No data: a count-down has ended, so the owner of the list looks at its collect-all button again.
-    static constexpr std::string_view ONE_KEY_ENABLE = "one_key_enable";
 };
 
 // One building of the stadium on show; the mediator's list owns them, a

@@ -239,7 +239,7 @@ TEST_F(StadiumCell, CountsDownToTheCollectButtonAndSaysSo)
     BuildingElements cell(nullptr);
     int ended = 0;
     auto heard = cell.addEventListener(
-        OneKeyEnableEvent::ONE_KEY_ENABLE, [&](platform::Event& e) { ended += e.bubbles() ? 1 : 100; });
+        ui::OneKeyEnableEvent::ONE_KEY_ENABLE, [&](platform::Event& e) { ended += e.bubbles() ? 1 : 100; });
     auto vo = voOf("100001", false, true, 5400);
     cell.update(vo);
     EXPECT_EQ(cell.countDownText->text(), "01:30:00");

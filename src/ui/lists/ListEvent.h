@@ -28,6 +28,18 @@ public:
     IListElement* listElement;
 };
 
+// A row's count-down ended with something to collect: the owner of the
+// list looks at its collect-all button again. It bubbles and carries nothing.
+class OneKeyEnableEvent : public platform::Event {
+public:
+    static constexpr std::string_view ONE_KEY_ENABLE = "one_key_enable";
+
+    OneKeyEnableEvent()
+        : Event(ONE_KEY_ENABLE, platform::Bubbles::Yes)
+    {
+    }
+};
+
 class FixListEvent : public ObjEvent {
 public:
     static constexpr std::string_view SET_CLICK = "setClick";

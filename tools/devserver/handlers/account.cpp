@@ -129,7 +129,7 @@ Value bindGuest(HandlerCall& call)
         body.set("errcode", errcode);
         return reply(2, body);
     };
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
+    Account* account = call.caller();
     const std::string name = call.body["username"].toString();
     const std::string password = call.body["password"].toString();
     if (!account || name.empty() || name.size() > 64 || hasIllegalMark(name))
@@ -167,7 +167,7 @@ Value registerAccount(HandlerCall& call)
 
 Value createClub(HandlerCall& call)
 {
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
+    Account* account = call.caller();
     if (!account || account->club)
         return reply(kRefused);
     const std::string name = call.body["teamname"].toString();

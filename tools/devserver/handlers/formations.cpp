@@ -40,12 +40,6 @@ Value row(std::initializer_list<std::pair<std::string_view, Value>> fields)
     return out;
 }
 
-Club* clubOf(HandlerCall& call)
-{
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? &*account->club : nullptr;
-}
-
 Value& studiesOf(Club& club)
 {
     if (!club.studies.isObject())
@@ -95,7 +89,7 @@ Value formationList(HandlerCall& call)
 
 Value formationInfo(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Value formation = club ? formationOf(*club, call.body["formationid"].toInt32()) : Value();
     if (!formation.isObject())
         return reply(kRefused);
@@ -104,7 +98,7 @@ Value formationInfo(HandlerCall& call)
 
 Value strengthenFormation(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Value formation = club ? formationOf(*club, call.body["formationid"].toInt32()) : Value();
     if (!formation.isObject())
         return reply(kRefused, row({{"errcode", 9}}));
@@ -189,7 +183,7 @@ Value tacticsStudyList(HandlerCall& call)
 
 Value tacticsStudyAttempt(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused, 1);
     const int key = call.body["tacticsId"].toInt32();
@@ -266,7 +260,7 @@ Value counterRows(Club& club)
 
 Value counterList(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     Value body = Value::object();
@@ -276,7 +270,7 @@ Value counterList(HandlerCall& call)
 
 Value counterStudy(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused, row({{"errcode", 1}}));
     const int key = call.body["formationid"].toInt32();

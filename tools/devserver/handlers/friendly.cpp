@@ -63,7 +63,7 @@ Value row(std::initializer_list<std::pair<std::string_view, Value>> fields)
 
 Account* caller(HandlerCall& call)
 {
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
+    Account* account = call.caller();
     return account && account->club ? account : nullptr;
 }
 

@@ -42,18 +42,6 @@ constexpr Stock kStock[]
     = {{100035, 3, 1, false}, {100036, 2, 1, false}, {100037, 1, 1, false}, {100038, 1, 1, false},
         {100039, 1, 1, false}, {100001, 5, 2, false}, {100007, 2, 2, true}, {100008, 1, 2, false}};
 
-double nowMs()
-{
-    using namespace std::chrono;
-    return double(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-Club* clubOf(HandlerCall& call)
-{
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? &*account->club : nullptr;
-}
-
 const data::Items* rowOf(const Value& item)
 {
     return data::ClientData::shared().getItemByID(item["baseId"].toString());
@@ -134,7 +122,7 @@ void dropSpent(Club& club)
 
 Value storageList(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     stock(*club);
@@ -148,7 +136,7 @@ Value storageList(HandlerCall& call)
 
 Value energyList(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     stock(*club);
@@ -187,7 +175,7 @@ int buffKind(const data::Items* row)
 
 Value goodsUse(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Value* held = club ? heldOf(*club, call.body) : nullptr;
     const data::Items* row = held ? rowOf(*held) : nullptr;
     if (!row || row->itemUseMethod != "addBuff")
@@ -215,7 +203,7 @@ int valueOf(std::string_view text)
 
 Value storageUse(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Value* held = club ? heldOf(*club, call.body) : nullptr;
     if (!held || held->operator[]("itemNumber").toInt32() <= 0)
         return reply(kRefused, 5);

@@ -33,19 +33,6 @@ constexpr std::array<Gift, 3> kSeries {{
     {180'000, {{{100002, 2}, {100008, 1}}}},
 }};
 
-int64_t nowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-Club* clubOf(HandlerCall& call)
-{
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? &*account->club : nullptr;
-}
-
 // The gift the club may claim next, or null once the series is over.
 const Gift* nextGift(const Club& club)
 {
@@ -113,7 +100,7 @@ void setLines(Value& body, std::string_view prefix, const Gift* gift)
 
 Value mainButtons(HandlerCall& call)
 {
-    if (!clubOf(call))
+    if (!call.club())
         return reply(kNoClub);
     Value body = Value::object();
     body.set("showRoadIcon", true); // the seven-day road stays open in the demo
@@ -122,7 +109,7 @@ Value mainButtons(HandlerCall& call)
 
 Value onlineState(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kNoClub);
     Value body = Value::object();
@@ -133,7 +120,7 @@ Value onlineState(HandlerCall& call)
 
 Value onlineList(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kNoClub);
     if (!nextGift(*club))
@@ -146,7 +133,7 @@ Value onlineList(HandlerCall& call)
 
 Value onlineClaim(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kNoClub);
     Value body = Value::object();

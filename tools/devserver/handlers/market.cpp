@@ -66,12 +66,6 @@ struct Goods {
 };
 constexpr Goods kStarterGoods[] = {{100220, 4}, {100198, 2}, {100276, 1}, {100255, 1}};
 
-double nowMs()
-{
-    using namespace std::chrono;
-    return double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-}
-
 const data::Items* rowOf(int baseId)
 {
     return data::ClientData::shared().getItemByID(std::to_string(baseId));
@@ -120,7 +114,7 @@ const Value& stateOf(Club& club)
 
 Account* accountOf(HandlerCall& call)
 {
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
+    Account* account = call.caller();
     return account && account->club ? account : nullptr;
 }
 
@@ -336,7 +330,7 @@ Value marketSell(HandlerCall& call)
     const int next = state["next"].toInt32();
     state.set("next", next + 1);
     Value listing = listingOf(account->uuid, club.name, club.teamId * 1000 + next, baseId, int(count), price);
-    listing.set("listedAt", nowMs());
+    listing.set("listedAt", double(nowMs()));
     state["listings"].push(listing);
     return reply(1);
 }

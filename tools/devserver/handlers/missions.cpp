@@ -27,12 +27,6 @@ Value mission(int taskId, int taskType, int done, int status)
     return out;
 }
 
-Club* clubOf(HandlerCall& call)
-{
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? &*account->club : nullptr;
-}
-
 // The club's missions, offered on the first ask.
 const Value& missionsOf(Club& club)
 {
@@ -100,7 +94,7 @@ int nextMainLine(int taskId)
 
 Value taskList(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     return reply(1, listBody(missionsOf(*club)));
@@ -108,7 +102,7 @@ Value taskList(HandlerCall& call)
 
 Value taskGet(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     const std::string taskId = call.body["taskid"].toString();

@@ -30,12 +30,6 @@ size_t charCount(std::string_view text)
     return count;
 }
 
-Club* ownClub(HandlerCall& call)
-{
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? &*account->club : nullptr;
-}
-
 Value row(std::initializer_list<std::pair<std::string_view, Value>> fields)
 {
     Value out = Value::object();
@@ -137,7 +131,7 @@ Value clubDetail(HandlerCall& call)
 
 Value setDeclaration(HandlerCall& call)
 {
-    Club* club = ownClub(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused, row({{"errcode", 2}}));
     const std::string text = call.body["declaration"].toString();

@@ -46,12 +46,6 @@ constexpr Offer kOffers[] = {
     {6, 648, 6480, 1300},
 };
 
-Club* clubOf(HandlerCall& call)
-{
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? &*account->club : nullptr;
-}
-
 const Offer* offerOf(int id)
 {
     for (const Offer& offer : kOffers)
@@ -126,7 +120,7 @@ Value offers(HandlerCall&)
 // an offer or channel the world does not know.
 Value buy(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Offer* offer = offerOf(call.body["id"].toInt32());
     const std::string spid = call.body["spid"].isString() ? call.body["spid"].asString() : std::string();
     Value refused = Value::object();
@@ -161,7 +155,7 @@ Value buy(HandlerCall& call)
 // yet credited; 2 for any other.
 Value order(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const std::string payid
         = call.body["orderid"].isString() ? call.body["orderid"].asString() : std::string();
     if (!club || payid.empty())
@@ -179,7 +173,7 @@ Value order(HandlerCall& call)
 // 2009: {state: 1 claimable, 2 not recharged, 3 claimed; huodongid, zihuodongid}.
 Value firstCharge(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     Value& state = stateOf(*club);
@@ -193,7 +187,7 @@ Value firstCharge(HandlerCall& call)
 // 21: {exp, expmax, viplv, rewardStatus: [[claimable, reward id] per level], activityId}.
 Value vipState(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     Value& state = stateOf(*club);
@@ -219,7 +213,7 @@ Value vipState(HandlerCall& call)
 // first-charge gift, or a reached VIP level's gift with its items); 2 else.
 Value claim(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     Value& state = stateOf(*club);

@@ -41,12 +41,6 @@ namespace {
 
 constexpr int kRefused = 2;
 
-Club* clubOf(HandlerCall& call)
-{
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? &*account->club : nullptr;
-}
-
 // The object under KEY of the club's reward state, made empty when missing.
 Value stateOf(Club& club, std::string_view key)
 {
@@ -95,7 +89,7 @@ int points(const Value& state)
 
 Value livenessState(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     const Value state = livenessOf(*club);
@@ -116,7 +110,7 @@ Value livenessState(HandlerCall& call)
 
 Value livenessClaim(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     const Value state = livenessOf(*club);
@@ -202,7 +196,7 @@ int claims(Club& club, int activity, int tier)
 
 Value activityList(HandlerCall& call)
 {
-    if (!clubOf(call))
+    if (!call.club())
         return reply(kRefused);
     Value body = Value::object();
     for (const char* list : {"xianshiItemList", "yongjiuItemList", "kaifuItemList", "buchangItemList"})
@@ -219,7 +213,7 @@ Value activityList(HandlerCall& call)
 
 Value activityDetail(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Value& id = call.body.has("huodongid") ? call.body["huodongid"] : call.body["huodongId"];
     const DemoActivity* activity = activityOf(id.toInt32());
     if (!club || !activity)
@@ -245,7 +239,7 @@ Value activityDetail(HandlerCall& call)
 
 Value activityClaim(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const DemoActivity* activity = activityOf(call.body["huodongid"].toInt32());
     if (!club || !activity)
         return reply(kRefused);
@@ -307,7 +301,7 @@ Value rewardItems(int day, int which)
 
 Value sevenDay(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club) {
         Value body = Value::object();
         body.set("errcode", 1);
@@ -348,7 +342,7 @@ Value sevenDay(HandlerCall& call)
 
 Value sevenClaim(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused, 1);
     const int id = call.body["taskid"].toInt32();
@@ -373,7 +367,7 @@ constexpr int kLoginRun = 3;
 
 Value loginAwardState(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     Value body = Value::object();
@@ -385,7 +379,7 @@ Value loginAwardState(HandlerCall& call)
 
 Value loginAwardClaim(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const bool claimable = call.params["claimable"].isUndefined() || call.params["claimable"].toBoolean();
     if (!club || !claimable || stateOf(*club, "login")["claimed"].toBoolean())
         return reply(kRefused);
@@ -401,11 +395,11 @@ Value loginAwardClaim(HandlerCall& call)
 
 Value glimraState(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     const Value state = stateOf(*club, "glimra");
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
+    Account* account = call.caller();
     Value body = Value::object();
     body.set("vipGift", true);
     body.set("newPackage", state["newPackage"].toBoolean());
@@ -417,7 +411,7 @@ Value glimraState(HandlerCall& call)
 
 Value glimraClaim(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused, 1);
     const int type = call.body["rewardtype"].toInt32();

@@ -67,18 +67,6 @@ constexpr Offer kOffers[] = {
     {4, 100171, 3, "", 0, 0},
 };
 
-double nowMs()
-{
-    using namespace std::chrono;
-    return double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-}
-
-Club* clubOf(HandlerCall& call)
-{
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? &*account->club : nullptr;
-}
-
 const data::Items* itemRow(int itemId)
 {
     return data::ClientData::shared().getItemByID(std::to_string(itemId));
@@ -105,7 +93,7 @@ Value offerOf(const Offer& offer, int index)
 // 3050: the offers of body.typeid, a bare array.
 Value shopList(HandlerCall& call)
 {
-    if (!clubOf(call))
+    if (!call.club())
         return reply(kRefused);
     const int tab = call.body["typeid"].toInt32();
     Value body = Value::array();
@@ -140,7 +128,7 @@ std::pair<int, int64_t> priceOf(const Offer& offer, const data::Items& row)
 // the tab lacks or a quantity outside 1 to 99.
 Value shopBuy(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused, 0);
     const int itemId = call.body["itemid"].toInt32();
@@ -236,7 +224,7 @@ const data::Sponsor* sponsorRow(int sponsorId)
 // 3010: every sponsor of the table, in order.
 Value sponsorList(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     const double now = nowMs();
@@ -250,7 +238,7 @@ Value sponsorList(HandlerCall& call)
 // 2 with 0 when it is signed already or the club lacks its level.
 Value sponsorSign(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const data::Sponsor* sponsor = sponsorRow(call.body["sponsorID"].toInt32());
     if (!club || !sponsor)
         return reply(kRefused, 0);
@@ -275,7 +263,7 @@ Value sponsorSign(HandlerCall& call)
 // 3012: collects body.sponsorID's ready fee; 2 when none is ready.
 Value sponsorCollect(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const data::Sponsor* sponsor = sponsorRow(call.body["sponsorID"].toInt32());
     Value* held = club && sponsor ? signedSponsor(*club, sponsor->sponsorid) : nullptr;
     const double now = nowMs();
@@ -287,7 +275,7 @@ Value sponsorCollect(HandlerCall& call)
 // 3013: collects every ready fee; an empty array when none was ready.
 Value sponsorCollectAll(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     const double now = nowMs();
@@ -311,7 +299,7 @@ int64_t forcePrice(const Club& club)
 // 4001: the price in gold of a forced collection, a bare number.
 Value sponsorForcePrice(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     return reply(1, double(forcePrice(*club)));
@@ -322,7 +310,7 @@ Value sponsorForcePrice(HandlerCall& call)
 // not suffice.
 Value sponsorForce(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     const int64_t price = forcePrice(*club);

@@ -48,19 +48,6 @@ constexpr std::array<int, 2> kScoutCards = {100193, 100237};
 constexpr std::array<int, 9> kRewardItems
     = {100001, 100007, 100016, 100025, 100002, 100173, 100008, 100017, 100003};
 
-int64_t nowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-Club* clubOf(HandlerCall& call)
-{
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? &*account->club : nullptr;
-}
-
 const data::Playernature* rowOf(const Value& playerId)
 {
     return data::ClientData::shared().getPlayerNatureByID(playerId.toString(), data::Edition {});
@@ -198,7 +185,7 @@ Value offerList(Club& club, const Value& state)
 //   | { result: 1, body: 2 } when a paid refresh finds too little gold.
 Value signList(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     const Value& state = stateOf(*club);
@@ -220,7 +207,7 @@ Value signList(HandlerCall& call)
 // Reply: { result: 1, body: { map: { teamInfo } } } | { result: 2..9 }.
 Value signPlayer(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(6);
     const Value& state = stateOf(*club);
@@ -276,7 +263,7 @@ const data::Playernature* ordinaryOf(const data::Convertplayer& card)
 // }.
 Value exchangeList(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     stateOf(*club);
@@ -301,7 +288,7 @@ Value exchangeList(HandlerCall& call)
 // Reply: { result: 1, body: { desc, itemNum } } | { result: 2, body: code }.
 Value exchangeCard(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused, 2);
     stateOf(*club);
@@ -357,7 +344,7 @@ Value description(int type, std::string_view text)
 // Reply: { result: 1, body: { qiutanList: [scouts], messageList?: [ { type, str } ] } }.
 Value scoutList(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     stateOf(*club);
@@ -387,7 +374,7 @@ Value cardsBody(const Value& cards)
 //   | { result: 2 } when the club holds no use (or too little money).
 Value scoutSend(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     const Value& state = stateOf(*club);
@@ -424,7 +411,7 @@ Value scoutSend(HandlerCall& call)
 // Reply: as 4008, the turned card face up | { result: 2 }.
 Value scoutClaim(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     const Value& cards = stateOf(*club)["cards"];

@@ -43,12 +43,6 @@ constexpr std::array<std::string_view, 7> kCompetitions
 constexpr std::array<std::string_view, 14> kSiteFields
     = {"st", "amr", "aml", "amc", "mr", "ml", "mc", "dmc", "wbr", "wbl", "dr", "dl", "dc", "gk"};
 
-Club* clubOf(HandlerCall& call)
-{
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? &*account->club : nullptr;
-}
-
 const data::Playernature* rowOf(const Value& player)
 {
     return data::ClientData::shared().getPlayerNatureByID(player["playerid"].toString(), data::Edition {});
@@ -212,7 +206,7 @@ Value detailBody(Club& club, const Value& player)
 
 Value squadList(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     Value list = Value::array();
@@ -228,7 +222,7 @@ Value squadList(HandlerCall& call)
 
 Value squadDetail(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Value* player = club ? playerOf(*club, call.body) : nullptr;
     if (!player)
         return reply(kRefused);
@@ -237,7 +231,7 @@ Value squadDetail(HandlerCall& call)
 
 Value squadRefill(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Value* player = club ? playerOf(*club, call.body) : nullptr;
     if (!player)
         return reply(kRefused, 2);
@@ -255,7 +249,7 @@ Value squadRefill(HandlerCall& call)
 
 Value squadRaise(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused, 3); // no club
     squadOf(*club);
@@ -277,7 +271,7 @@ Value squadRaise(HandlerCall& call)
 
 Value squadPepTalk(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Value* player = club ? playerOf(*club, call.body) : nullptr;
     if (!player)
         return reply(kRefused, 1); // no such player
@@ -292,7 +286,7 @@ Value squadPepTalk(HandlerCall& call)
 
 Value squadTreat(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Value* player = club ? playerOf(*club, call.body) : nullptr;
     if (!player || (*player)["injurytype"].toInt32() == 0)
         return reply(kRefused);
@@ -310,7 +304,7 @@ Value squadTreat(HandlerCall& call)
 
 Value squadRelease(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Value* player = club ? playerOf(*club, call.body) : nullptr;
     if (!player)
         return reply(kRefused);

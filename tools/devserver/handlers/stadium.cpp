@@ -33,19 +33,6 @@ constexpr int kShareDivisor = 10;
 // Slot, level, seconds until ready (0 ready) of a new stadium.
 constexpr std::array<std::array<int, 3>, 4> kFirstBuilt = {{{1, 1, 0}, {2, 2, 120}, {3, 1, 1500}, {8, 1, 0}}};
 
-int64_t nowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-Club* clubOf(HandlerCall& call)
-{
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? &*account->club : nullptr;
-}
-
 std::string thiefOf(HandlerCall& call)
 {
     return call.envelope["userUUID"].toString();
@@ -188,7 +175,7 @@ int steal(Club& thief, const std::string& who, const Value& at, int slot, double
 
 Value stadiumView(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(3);
     return reply(1, listOf(sitesOf(*club)));
@@ -197,14 +184,14 @@ Value stadiumView(HandlerCall& call)
 Value friendStadium(HandlerCall& call)
 {
     Club* owner = friendOf(call);
-    if (!clubOf(call) || !owner)
+    if (!call.club() || !owner)
         return reply(2);
     return reply(1, listOf(sitesOf(*owner), thiefOf(call)));
 }
 
 Value buildingLevelUp(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const int slot = slotOf(call);
     if (!club || !slot)
         return reply(3);
@@ -224,7 +211,7 @@ Value buildingLevelUp(HandlerCall& call)
 
 Value getBuildingGold(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const int slot = slotOf(call);
     if (!club || !slot)
         return reply(3);
@@ -239,7 +226,7 @@ Value getBuildingGold(HandlerCall& call)
 
 Value oneKeyGetBuildingGold(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(3);
     const Value& sites = sitesOf(*club);
@@ -256,7 +243,7 @@ Value oneKeyGetBuildingGold(HandlerCall& call)
 
 Value stealFriendGold(HandlerCall& call)
 {
-    Club* thief = clubOf(call);
+    Club* thief = call.club();
     Club* owner = friendOf(call);
     const int slot = slotOf(call);
     if (!thief || !owner || !slot)
@@ -271,7 +258,7 @@ Value stealFriendGold(HandlerCall& call)
 
 Value oneKeySteal(HandlerCall& call)
 {
-    Club* thief = clubOf(call);
+    Club* thief = call.club();
     Club* owner = friendOf(call);
     if (!thief || !owner || thief->vip < kOneKeyVip)
         return reply(3);

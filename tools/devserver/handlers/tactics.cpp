@@ -27,12 +27,6 @@ constexpr size_t kStarters = 11;
 constexpr size_t kBench = 5;
 constexpr int kBenchPlace = 15;
 
-Club* clubOf(HandlerCall& call)
-{
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? &*account->club : nullptr;
-}
-
 std::vector<std::string> split(const std::string& text)
 {
     std::vector<std::string> out;
@@ -107,7 +101,7 @@ Value entryOf(const Value& player, int status)
 
 Value tacticsLoad(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kNotFull);
     const Value& lineup = lineupOf(*club);
@@ -137,7 +131,7 @@ Value tacticsLoad(HandlerCall& call)
 
 Value tacticsSave(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kNotFull);
     const std::string formation = call.body["formationid"].toString();

@@ -15,12 +15,6 @@ namespace {
 constexpr int32_t kEnergyMax = 2000;
 constexpr int32_t kTopUp = 50;
 
-Club* clubOf(HandlerCall& call)
-{
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? &*account->club : nullptr;
-}
-
 // The experience a level needs.
 int64_t expForLevel(int32_t level)
 {
@@ -37,7 +31,7 @@ int64_t powerOf(const Club& club)
 // (params.messageInfo) and share prompt (params.openPanlResult) when given.
 Value clubSummary(HandlerCall& call)
 {
-    const Club* club = clubOf(call);
+    const Club* club = call.club();
     if (!club)
         return reply(3);
     Value body = Value::object();
@@ -65,7 +59,7 @@ Value clubSummary(HandlerCall& call)
 // club's most. 1 when energy was added, 2 when nothing was due.
 Value energyTopUp(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(3);
     const double period

@@ -50,12 +50,6 @@ constexpr int kNoMoney = 4;
 constexpr int kNoCard = 5;
 constexpr int kFailed = 7;
 
-Club* clubOf(HandlerCall& call)
-{
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? &*account->club : nullptr;
-}
-
 const Value* playerOf(Club& club, const Value& body)
 {
     const std::string id = body["playerid"].toString();
@@ -158,7 +152,7 @@ Value figures(Club& club, const Value& player)
 
 Value trainingState(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Value* player = club ? playerOf(*club, call.body) : nullptr;
     if (!player)
         return reply(kRefused);
@@ -174,7 +168,7 @@ Value failure(Club& club, const Value& player, int errcode)
 
 Value train(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Value* player = club ? playerOf(*club, call.body) : nullptr;
     if (!player) {
         Value body = Value::object();
@@ -257,7 +251,7 @@ Value panel(Club& club, const Value& giver, const Value& shown, int type)
 
 Value inheritancePanel(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Value* player = club ? playerOf(*club, call.body) : nullptr;
     if (!player)
         return reply(kRefused);
@@ -266,7 +260,7 @@ Value inheritancePanel(HandlerCall& call)
 
 Value inherit(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     if (!club)
         return reply(kRefused);
     Value giverId = Value::object();
@@ -404,7 +398,7 @@ Value positionList(Club& club, const Value& player, bool allRose)
 
 Value positionState(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Value* player = club ? playerOf(*club, call.body) : nullptr;
     if (!player)
         return reply(kRefused);
@@ -421,7 +415,7 @@ std::string itemName(int itemId)
 
 Value trainPosition(HandlerCall& call)
 {
-    Club* club = clubOf(call);
+    Club* club = call.club();
     const Value* player = club ? playerOf(*club, call.body) : nullptr;
     if (!player)
         return reply(kRefused, Value(1));
