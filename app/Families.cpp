@@ -10,6 +10,7 @@
 #include "modules/market/install.h"
 #include "modules/missions/install.h"
 #include "modules/myteam/install.h"
+#include "modules/news/install.h"
 #include "modules/phone/install.h"
 #include "modules/recharge/install.h"
 #include "modules/rewards/install.h"
@@ -36,6 +37,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = mainscreen::install(context) && ok;
     ok = missions::install(context) && ok;
     ok = myteam::install(context) && ok;
+    ok = news::install(context) && ok;
     ok = phone::install(context) && ok;
     ok = recharge::install(context) && ok;
     ok = shop::install(context) && ok;

@@ -91,7 +91,7 @@ struct ReplayScreen {
         if (n % 30 == 0) {
             frame->drawIcon("math_huangpai", progress);
             frame->txt_name->setX(
-                friendly::ReplayGeometry::at(progress).labelX - frame->txt_name->width() / 2);
+                matchshows::ReplayGeometry::at(progress).labelX - frame->txt_name->width() / 2);
         }
         frame->setValue(progress);
         frame->nextPictures();

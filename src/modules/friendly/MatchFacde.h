@@ -8,12 +8,11 @@
 
 #include "modules/friendly/DetailMeds.h"
 #include "modules/friendly/MatchIng.h"
-#include "modules/friendly/OwnFrames.h"
-#include "modules/friendly/ResultFrame.h"
-#include "modules/friendly/ResultMeds.h"
+#include "modules/friendly/ResultRoads.h"
 #include "modules/friendly/TeamList.h"
 #include "shell/framework/Facade.h"
 #include "shell/framework/FamilyCalls.h"
+#include "ui/kit/OwnFrames.h"
 
 #include <memory>
 

@@ -1,7 +1,6 @@
 #include "modules/friendly/MatchIng.h"
 
 #include "data/ClientData.h"
-#include "modules/friendly/Labels.h"
 #include "modules/friendly/names.h"
 #include "shell/framework/ActionCollection.h"
 #include "shell/gateway/Reply.h"
@@ -15,12 +14,19 @@
 #include "ui/components/ScreenParts.h"
 #include "ui/components/Toolkit.h"
 #include "ui/kit/ModuleContext.h"
+#include "ui/matchshows/Labels.h"
 #include "ui/pictures/BitmapDataLoader.h"
 #include "ui/pictures/CopyBitmapData.h"
 
 #include <cmath>
 
 namespace friendly {
+
+using matchshows::boxText;
+using matchshows::eventIcon;
+using matchshows::ReplayGeometry;
+using matchshows::replayLength;
+using matchshows::teamOf;
 
 using platform::Value;
 

@@ -7,9 +7,9 @@
 // that pop-up is gone.
 #pragma once
 
-#include "modules/friendly/MatchBody.h"
-#include "modules/friendly/ScoreDigits.h"
 #include "shell/framework/Mediator.h"
+#include "ui/matchshows/MatchBody.h"
+#include "ui/matchshows/ScoreDigits.h"
 #include "ui/pictures/MxBitmap.h"
 #include "ui/pictures/PlayBitmapData.h"
 
@@ -24,6 +24,11 @@ struct ModuleContext;
 } // namespace ui
 
 namespace friendly {
+
+using matchshows::MatchEvent;
+using matchshows::MatchNumCompents;
+using matchshows::ReplayQueues;
+using matchshows::Side;
 
 class MatchIngFrame : public platform::display::Sprite {
 public:

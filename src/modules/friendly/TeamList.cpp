@@ -156,7 +156,7 @@ TeamElements* TeamListFrame::rowAt(size_t index) const
 }
 
 TeamListFrameMed::TeamListFrameMed(
-    ui::ModuleContext& context, std::shared_ptr<TeamListFrame> frame, OwnFrames& own)
+    ui::ModuleContext& context, std::shared_ptr<TeamListFrame> frame, ui::OwnFrames& own)
     : MediatorOf(std::string(kName), std::move(frame))
     , m_context(context)
     , m_own(own)

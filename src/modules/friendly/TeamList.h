@@ -6,12 +6,12 @@
 // only the newer is drawn.
 #pragma once
 
-#include "modules/friendly/OwnFrames.h"
 #include "modules/friendly/requests.h"
 #include "shell/framework/CallbackScope.h"
 #include "shell/framework/Mediator.h"
 #include "ui/components/Button.h"
 #include "ui/components/Canvas.h"
+#include "ui/kit/OwnFrames.h"
 #include "ui/lists/FixedList.h"
 #include "ui/lists/IListElement.h"
 #include "ui/lists/ListTap.h"
@@ -90,7 +90,7 @@ class TeamListFrameMed : public shell::MediatorOf<TeamListFrame> {
 public:
     static constexpr std::string_view kName = "listMed";
 
-    TeamListFrameMed(ui::ModuleContext& context, std::shared_ptr<TeamListFrame> frame, OwnFrames& own);
+    TeamListFrameMed(ui::ModuleContext& context, std::shared_ptr<TeamListFrame> frame, ui::OwnFrames& own);
     void onRegister() override;
     void onRemove() override;
     void handleAction(shell::Action& action) override;
@@ -107,7 +107,7 @@ private:
     void onBack();
 
     ui::ModuleContext& m_context;
-    OwnFrames& m_own;
+    ui::OwnFrames& m_own;
     platform::Value m_held; // the last list answered, for the life of the run
     shell::CallbackScope m_listAsk; // only the newest list request draws
     std::vector<platform::ListenerToken> m_shown;

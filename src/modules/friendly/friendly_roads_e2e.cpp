@@ -354,7 +354,7 @@ TEST_F(FriendlyRoads, ASubstituteRowNeverKeepsTheLastMatchsPlayer)
     playToEnd();
     auto& page = *result().resultMineFrame;
     auto row = [&](size_t i) {
-        return static_cast<friendly::MatchTiBuElements*>(page.tibu->listElementArr[i].get());
+        return static_cast<matchshows::MatchTiBuElements*>(page.tibu->listElementArr[i].get());
     };
     EXPECT_FALSE(row(0)->txt_name->text().empty());
     EXPECT_FALSE(row(1)->txt_name->text().empty());

@@ -4,13 +4,15 @@
 // below). A match costs 5 energy (result 5 without it) and is decided from
 // the club's energy and the opponent, so each one differs yet a run can be
 // replayed; the challenger gains experience (a level every 100 x level),
-// prestige on a win and loses some on a defeat.
+// prestige on a win and loses some on a defeat. The server keeps each
+// match's report behind a match message (handlers/news.h).
 // A club's detail (1032) answers for the clubs the server runs too, and
 // gives another account's club its squad on the first ask; ending a
 // friendship (3063) takes each club off the other's friends, and is refused
 // where they were none.
 #include "devserver/Handlers.h"
 #include "devserver/handlers/myteam.h"
+#include "devserver/handlers/news.h"
 #include "devserver/handlers/squad.h"
 
 #include "data/ClientData.h"
@@ -238,6 +240,10 @@ Value challenge(HandlerCall& call)
     } else {
         body.set("dropItem", "");
     }
+    news::recordMatch(club, body, defending->name,
+        scored > conceded        ? "胜利"
+            : scored == conceded ? "平局"
+                                 : "失败");
     return reply(1, body);
 }
 

@@ -1,4 +1,4 @@
-#include "modules/friendly/ScoreDigits.h"
+#include "ui/matchshows/ScoreDigits.h"
 
 #include "ui/components/GDI.h"
 #include "ui/components/Toolkit.h"
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace friendly {
+namespace matchshows {
 
 namespace {
 
@@ -68,4 +68,4 @@ void MatchNumCompents2::setValue(int32_t n, double gap)
     }
 }
 
-} // namespace friendly
+} // namespace matchshows

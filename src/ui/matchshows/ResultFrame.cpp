@@ -1,8 +1,6 @@
-#include "modules/friendly/ResultFrame.h"
+#include "ui/matchshows/ResultFrame.h"
 
 #include "data/ClientData.h"
-#include "modules/friendly/Labels.h"
-#include "modules/friendly/names.h"
 #include "platform/core/Utf8Length.h"
 #include "shell/gateway/Reply.h"
 #include "shell/records/GameConfig.h"
@@ -13,10 +11,11 @@
 #include "ui/components/GDI.h"
 #include "ui/components/ScreenParts.h"
 #include "ui/components/Toolkit.h"
+#include "ui/matchshows/Labels.h"
 #include "ui/pictures/BitmapDataLoader.h"
 #include "ui/pictures/CopyBitmapData.h"
 
-namespace friendly {
+namespace matchshows {
 
 using platform::Value;
 using platform::display::Bitmap;
@@ -458,7 +457,7 @@ void MatchResultTeamCon::setKeZhi(int level)
 MatchResultTabFrame::MatchResultTabFrame(ui::BitmapDataLoader* loader)
     : Canvas(kQualifiedName)
 {
-    setName(std::string(names::resultFrame));
+    setName("MatchResultTabFrame");
     ui::addPicture(*this, "TongYongBg");
     // The tab row just under the title bar, as the my-team screen's; the pages fill the stage below it.
     ui::addPicture(*this, "tab_Line", 31, 120);
@@ -482,4 +481,4 @@ MatchResultTabFrame::MatchResultTabFrame(ui::BitmapDataLoader* loader)
         resultNavegite->addTab(tab, 0);
 }
 
-} // namespace friendly
+} // namespace matchshows

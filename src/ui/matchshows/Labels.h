@@ -3,7 +3,7 @@
 
 #include "ui/components/DastroComponent.h"
 
-namespace friendly {
+namespace matchshows {
 
 inline std::shared_ptr<platform::display::TextField> boxText(
     platform::display::DisplayObjectContainer& parent, double x, double y, double width, double size,
@@ -21,4 +21,4 @@ inline std::shared_ptr<platform::display::TextField> boxText(
             .type = ui::FieldType::Dynamic});
 }
 
-} // namespace friendly
+} // namespace matchshows

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-namespace friendly {
+namespace matchshows {
 
 class MatchNumCompents : public platform::display::Shape {
 public:
@@ -33,4 +33,4 @@ public:
     int32_t currentNum = 0;
 };
 
-} // namespace friendly
+} // namespace matchshows

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace friendly {
+namespace matchshows {
 
 enum class Side { Attack, Defend };
 
@@ -118,4 +118,4 @@ std::string scorerText(std::string_view name, double time);
 // A number as the body gives it: whole numbers without a fraction.
 std::string numberText(const platform::Value& value);
 
-} // namespace friendly
+} // namespace matchshows

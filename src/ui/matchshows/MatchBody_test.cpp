@@ -1,13 +1,13 @@
 // The match result body's readers: the replay's queues, icons and geometry,
 // the score by halves, goals and cards, the reward and card texts, and
 // bodies that lack a half, a side or a list.
-#include "modules/friendly/MatchBody.h"
+#include "ui/matchshows/MatchBody.h"
 
 #include "platform/formats/Json.h"
 
 #include <gtest/gtest.h>
 
-namespace friendly {
+namespace matchshows {
 namespace {
 
 using platform::Value;
@@ -171,4 +171,4 @@ TEST(MatchBody, ScorerTextCutsLongNames)
 }
 
 } // namespace
-} // namespace friendly
+} // namespace matchshows

@@ -1,11 +1,11 @@
-#include "modules/friendly/MatchBody.h"
+#include "ui/matchshows/MatchBody.h"
 
 #include "platform/core/Utf8Length.h"
 #include "shell/records/GameConfig.h"
 
 #include <cmath>
 
-namespace friendly {
+namespace matchshows {
 
 using platform::Value;
 
@@ -177,4 +177,4 @@ std::string scorerText(std::string_view name, double time)
     return std::string(name) + "(" + minute + "')";
 }
 
-} // namespace friendly
+} // namespace matchshows

@@ -1,12 +1,10 @@
 // The match result: a frame of five tabs ("详细数据", "我方阵型", "我方状态",
 // "对方阵型", "对方状态") over "tab_Line", built once by its owner and reused
 // for every result. The pages only draw; their owners' mediators fill them
-// and wire their buttons. The news and report screens may build their own.
+// and wire their buttons. Every module that shows a result builds its own.
 #pragma once
 
 #include "data/FormationVO.h"
-#include "modules/friendly/MatchBody.h"
-#include "modules/friendly/ScoreDigits.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 #include "ui/clubshows/BuffFrame.h"
@@ -17,6 +15,8 @@
 #include "ui/lists/FixedList.h"
 #include "ui/lists/IListElement.h"
 #include "ui/lists/ScrollSpriteContainer.h"
+#include "ui/matchshows/MatchBody.h"
+#include "ui/matchshows/ScoreDigits.h"
 #include "ui/pictures/MxBitmap.h"
 #include "ui/pictures/PlayBitmapData.h"
 #include "ui/tabs/Tab.h"
@@ -31,7 +31,7 @@ namespace ui {
 class BitmapDataLoader;
 }
 
-namespace friendly {
+namespace matchshows {
 
 // A scorer row: "name(63')", a long name cut to four characters and "..".
 class MatchResultDetailElements : public ui::IListElement {
@@ -182,4 +182,4 @@ public:
     std::shared_ptr<ui::Tab> enmyBuffTab;
 };
 
-} // namespace friendly
+} // namespace matchshows

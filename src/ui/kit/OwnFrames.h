@@ -1,4 +1,4 @@
-// The friendly-match module's screens on the main layer. Where the module
+// A module's own screens on the main layer. Where a module
 // "empties the main layer" to show one of its screens, or on dispose, it
 // takes away only these: another family's view on the layer stays.
 //
@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace friendly {
+namespace ui {
 
 class OwnFrames {
 public:
@@ -39,4 +39,4 @@ private:
     std::vector<std::shared_ptr<platform::display::DisplayObject>> m_frames;
 };
 
-} // namespace friendly
+} // namespace ui
