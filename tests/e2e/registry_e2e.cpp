@@ -219,7 +219,8 @@ TEST_F(RegistryScreens, EveryFamilysScreensBuildAndFindTheirPictures)
         SCOPED_TRACE(entry.field);
         ++families;
         shell::Facade* module = FacadeCollection::byField(entry.field);
-        if (entry.pictureSets)
+        // The stored-report viewer's registry start waits for no sets: its caller starts it.
+        if (entry.pictureSets && module != &FacadeCollection::matchOverFacade())
             FacadeCollection::startFacade(module->id());
         else
             module->startup();

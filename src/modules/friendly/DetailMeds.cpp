@@ -59,7 +59,7 @@ bool runByServer(const Value& teamId)
 // The information page.
 
 TeamDetailFrameMed::TeamDetailFrameMed(
-    ui::ModuleContext& context, std::shared_ptr<TeamTabFrame> frame, OwnFrames& own)
+    ui::ModuleContext& context, std::shared_ptr<TeamTabFrame> frame, ui::OwnFrames& own)
     : MediatorOf(std::string(kName), frame->teamDetailFrame)
     , m_context(context)
     , m_tabs(std::move(frame))

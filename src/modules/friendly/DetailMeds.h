@@ -8,12 +8,12 @@
 // open, and start empty.
 #pragma once
 
-#include "modules/friendly/OwnFrames.h"
 #include "modules/friendly/TeamDetail.h"
 #include "modules/friendly/requests.h"
 #include "shell/framework/CallbackScope.h"
 #include "shell/framework/Mediator.h"
 #include "ui/clubshows/LineupShowList.h"
+#include "ui/kit/OwnFrames.h"
 
 #include <memory>
 #include <string_view>
@@ -32,7 +32,7 @@ class TeamDetailFrameMed : public shell::MediatorOf<TeamDetailTabCon> {
 public:
     static constexpr std::string_view kName = "teamDetailFrameMed";
 
-    TeamDetailFrameMed(ui::ModuleContext& context, std::shared_ptr<TeamTabFrame> frame, OwnFrames& own);
+    TeamDetailFrameMed(ui::ModuleContext& context, std::shared_ptr<TeamTabFrame> frame, ui::OwnFrames& own);
     void onRegister() override;
     void onRemove() override;
     void handleAction(shell::Action& action) override;
@@ -56,7 +56,7 @@ private:
 
     ui::ModuleContext& m_context;
     std::shared_ptr<TeamTabFrame> m_tabs;
-    OwnFrames& m_own;
+    ui::OwnFrames& m_own;
     platform::Value m_held; // the last club record drawn, kept across visits
     bool m_friendMode = false;
     platform::Value m_friend; // {uid, teamId, _name} in friend mode

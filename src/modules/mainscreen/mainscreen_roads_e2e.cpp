@@ -192,8 +192,10 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
     auto foreign = std::make_shared<platform::display::Sprite>();
     foreign->setName("foreignView");
     mainLayer().addChildAt(foreign, 0);
-    // The tiles whose module has its own screen by now, with its own caption.
-    const std::array<std::string_view, 5> kBuilt = {"guanli", "zhanshu", "sheshi", "bisai", "qianyue"};
+    // The tiles whose module has its own screen by now, with its own caption
+    // (the mailbox's pop-up keeps the main screen's).
+    const std::array<std::string_view, 6> kBuilt
+        = {"guanli", "zhanshu", "sheshi", "bisai", "qianyue", "xinwen"};
     int ownCaptions = 0;
     int closes = 0;
     for (const auto& what : mainscreen::kTiles) {
@@ -234,12 +236,12 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
             EXPECT_TRUE(mainShowing());
             EXPECT_TRUE(FacadeCollection::missionFacade().started());
             EXPECT_TRUE(FacadeCollection::friendFacade().started());
-            EXPECT_TRUE(onPopUpLayer(placeholder()));
+            EXPECT_TRUE(onPopUpLayer(ownScreen ? kit.findByName("XinWenFrame") : placeholder()));
         }
         EXPECT_EQ(heardCount("mainClose"), closes);
 
         if (ownScreen) {
-            ++ownCaptions;
+            ownCaptions += what.closesMainScreen;
             FacadeCollection::closerFacade(module->id());
             FacadeCollection::startFacade(FacadeCollection::mainInterFaceFacade().id());
         } else {
@@ -435,11 +437,12 @@ TEST_F(MainScreenRoads, ScreenshotsOfTheScreens)
     kit.stepFrames(2);
     EXPECT_TRUE(kit.screenshot((out / "mainscreen_tile_over.png").string()));
     kit.click(tile("xinwen"));
-    ASSERT_TRUE(waitFor([&] { return placeholder() && placeholder()->stage(); }, "the mailbox"));
+    ASSERT_TRUE(waitFor([&] { return kit.findByName("XinWenFrame") && idle(); }, "the mailbox"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "mainscreen_placeholder_popup.png").string()));
-    clickButton(kPlaceholderBack);
-    ASSERT_TRUE(waitFor([&] { return placeholder() == nullptr; }, "the mailbox gone"));
+    EXPECT_TRUE(kit.screenshot((out / "mainscreen_mailbox_popup.png").string()));
+    clickButton("btn_clear");
+    ASSERT_TRUE(
+        waitFor([&] { return !FacadeCollection::xinwenFacade().started() && idle(); }, "the mailbox gone"));
     kit.click(tile("liansai"));
     ASSERT_TRUE(waitFor([&] { return placeholder() && placeholder()->stage(); }, "the league selection"));
     kit.stepFrames(2);

@@ -162,8 +162,9 @@ INSTANTIATE_TEST_SUITE_P(Channels, ShortcutBarLayout,
 
 TEST_F(ShortcutBarRoads, EachButtonOpensItsModuleClosingTheMainScreenOnlyForSome)
 {
-    // The reward pop-ups the bar opens ask for their state as they show.
+    // The reward pop-ups and the message centre the bar opens ask for their state as they show.
     toMainScreen(R"("30": {"reply": {"result": 1, "body": {"showRoadIcon": true}}},
+        "3001": {"reply": {"result": 1, "body": []}},
         "3150": {"handler": "sevenDay"}, "25": {"handler": "glimraState"}, "1048": {"handler": "livenessState"},
         "1056": {"handler": "activityList"}, "1057": {"handler": "activityDetail"}, "3073": )"
             + stateReply(60000),

@@ -111,11 +111,11 @@ XinWenItems::XinWenItems(ui::FixedList& list)
     highlight->setVisible(false);
     addChild(highlight);
     readMark = ui::addPicture(*this, "newsWeiDu", 6, 24);
-    attachment = ui::addPicture(*this, "fujian", 30, 24);
+    attachment = ui::addPicture(*this, "fujian", 38, 28);
     txt_name = DastroComponent::addMultiLineTextField(this,
-        {.x = 56,
+        {.x = 62,
             .y = 12,
-            .width = 140,
+            .width = 136,
             .height = 46,
             .size = 14,
             .color = kText,
@@ -142,9 +142,9 @@ void XinWenItems::setValue(const Value& row)
         setMouseChildren(false);
         return;
     }
-    txt_name->setX(56);
+    txt_name->setX(62);
     txt_name->setY(12);
-    txt_name->setWidth(140);
+    txt_name->setWidth(136);
     ui::showPicture(*readMark, shell::readBool(m_row, "read") ? "newsYiDu" : "newsWeiDu");
     ui::showPicture(*kindMark,
         type == 2       ? "xinwen_rs_icon"
@@ -183,15 +183,13 @@ wupinItems::wupinItems(ui::FixedList&, ui::BitmapDataLoader* loader)
     picture->setX(30);
     addChild(picture);
     ui::addPicture(*this, "xinwen_nameBG", 5, 104);
-    txt_name = DastroComponent::addMultiLineTextField(this,
+    txt_name = DastroComponent::addTextField(this,
         {.x = 5,
             .y = 108,
             .width = 150,
-            .height = 22,
             .size = 14,
-            .color = 0xFFFFFF,
-            .align = ui::Align::Center,
-            .type = ui::FieldType::Dynamic});
+            .color = kText,
+            .autoSize = platform::display::AutoSize::Center});
 }
 
 void wupinItems::setValue(const Value& reward)
@@ -210,7 +208,8 @@ JiangLiItems::JiangLiItems(ui::FixedList& list, ui::BitmapDataLoader* loader)
     , m_list(list)
     , m_loader(loader)
 {
-    header = ui::addPicture(*this, "");
+    header = std::make_shared<platform::display::Bitmap>();
+    addChild(header);
     txt_time = DastroComponent::addTextField(
         this, {.x = 12, .y = 44, .width = 200, .size = 14, .color = 0x555555});
     txt_message = wrapped(*this, 12, 72, kNewsTextWidth);
@@ -265,7 +264,7 @@ void JiangLiItems::setValue(const Value& content)
         part->setText("");
     btn_chakan->setVisible(false);
     btn_lingqu->setVisible(false);
-    ui::showPicture(*header, "");
+    header->setBitmapData(nullptr);
     switch (shell::readInt(m_content, "type")) {
     case 1:
         return showNews(m_content["content"]);

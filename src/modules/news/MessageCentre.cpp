@@ -34,7 +34,8 @@ MessagePage::MessagePage(std::string_view qualifiedName, RowMaker makeRow)
     : TabContainer(qualifiedName)
     , m_makeRow(std::move(makeRow))
 {
-    m_panel = ui::addPicture(*this, "", 0, 0);
+    m_panel = std::make_shared<platform::display::Bitmap>();
+    addChild(m_panel);
     scroll = std::make_shared<ui::ScrollSpriteContainer>(926, 394, 900, 10, 375);
     scroll->setX(kListX);
     scroll->setY(kListY);
@@ -117,7 +118,7 @@ NewsFrame::NewsFrame()
     xitong = std::make_shared<XiTongFrame>();
     tabs = std::make_shared<ui::TabNavigator>(0, 36);
     tabs->setX(29);
-    tabs->setY(62);
+    tabs->setY(82);
     BiSiTab
         = std::make_shared<ui::Tab>(std::string(names::matchTab), bisai, 132, 36, "tab1", 0x009900, 0xFFFFFF);
     XiTongTab = std::make_shared<ui::Tab>(

@@ -16,14 +16,15 @@ namespace {
 constexpr uint32_t kText = 0x1B1B1B;
 constexpr double kButtonY = 24;
 
-std::shared_ptr<platform::display::TextField> column(ui::IListElement& row, double x, double width)
+std::shared_ptr<platform::display::TextField> column(
+    ui::IListElement& row, double x, double width, double size = 16)
 {
     return DastroComponent::addMultiLineTextField(&row,
         {.x = x,
-            .y = 33,
+            .y = 33 + (16 - size) / 2,
             .width = width,
             .height = 24,
-            .size = 16,
+            .size = size,
             .color = kText,
             .align = ui::Align::Center,
             .type = ui::FieldType::Dynamic});
@@ -91,8 +92,8 @@ MessageRow::MessageRow(std::string className, ui::FixedList& list)
             .size = 16,
             .color = kText,
             .type = ui::FieldType::Dynamic});
-    txt_kind = column(*this, 440, 110);
-    txt_time = column(*this, 0, 150);
+    txt_kind = column(*this, 440, 100);
+    txt_time = column(*this, 0, 136, 14);
 }
 
 void MessageRow::fill(const Value& message)
@@ -125,10 +126,9 @@ void MessageRow::watch(ui::Button& button, std::string_view type)
 BiSaiElements::BiSaiElements(ui::FixedList& list)
     : MessageRow("BiSaiElements", list)
 {
-    txt_desc = column(*this, 550, 130);
-    txt_time->setX(680);
-    txt_time->setWidth(120);
-    btn_look = answerButton(*this, 780, "查看");
+    txt_desc = column(*this, 540, 100);
+    txt_time->setX(640);
+    btn_look = answerButton(*this, 770, "查看");
     btn_look->setName("btn_look");
     watch(*btn_look, NewsEvent::LOOKUP);
 }
@@ -143,13 +143,13 @@ void BiSaiElements::setValue(const Value& message)
 XiTongElements::XiTongElements(ui::FixedList& list)
     : MessageRow("XiTongElements", list)
 {
-    txt_time->setX(550);
-    txt_time->setWidth(120);
-    btn_look = answerButton(*this, 780, "查看");
+    txt_time->setX(520);
+    txt_time->setWidth(124);
+    btn_look = answerButton(*this, 770, "查看");
     btn_look->setName("btn_look");
-    btn_tongyi = answerButton(*this, 672, "同意");
+    btn_tongyi = answerButton(*this, 644, "同意");
     btn_tongyi->setName("btn_tongyi");
-    btn_jujue = answerButton(*this, 780, "拒绝");
+    btn_jujue = answerButton(*this, 770, "拒绝");
     btn_jujue->setName("btn_jujue");
     watch(*btn_look, NewsEvent::LOOKUP);
     watch(*btn_tongyi, NewsEvent::TONG_YI);

@@ -490,6 +490,12 @@ TEST_F(NewsRoads, ARewardLetterShowsItsRewardsAndIsClaimedOnce)
     EXPECT_FALSE(pane->btn_chakan->visible());
     ASSERT_TRUE(pane->btn_lingqu->visible());
     EXPECT_TRUE(pane->btn_lingqu->enable());
+    // The pictures come from the loose files: funds, prestige and the potion's; energy has none.
+    ASSERT_TRUE(waitFor(
+        [&] { return pane->rewardAt(0)->picture->bitmapData() && pane->rewardAt(3)->picture->bitmapData(); },
+        "the rewards' pictures"));
+    EXPECT_FALSE(pane->rewardAt(2)->picture->bitmapData());
+    kit.stepFrames(2);
     shot("news_mailbox_reward.png");
 
     // The claim greys the button at once and for good; the server pays once.
