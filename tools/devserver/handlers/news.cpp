@@ -30,12 +30,6 @@ constexpr std::string_view kCentre = "centre";
 constexpr std::string_view kMailbox = "mailbox";
 constexpr std::string_view kToday = "2026-12-31";
 
-Account* caller(HandlerCall& call)
-{
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? account : nullptr;
-}
-
 Value parsed(std::string_view text)
 {
     auto document = platform::parseJson(text);
@@ -204,11 +198,13 @@ void seed(HandlerCall& call, Account& own)
     mail.push_back(claimed);
 }
 
+// The sender's account when it has a club, given its first messages and letters.
 Account* seeded(HandlerCall& call)
 {
-    Account* own = caller(call);
-    if (own)
-        seed(call, *own);
+    Account* own = call.caller();
+    if (!own || !own->club)
+        return nullptr;
+    seed(call, *own);
     return own;
 }
 
