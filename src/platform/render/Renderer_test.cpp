@@ -703,9 +703,7 @@ TEST(Renderer, FramesOverOpaquePixelsSkipWhatLiesBelowAndMatchAFreshOne)
         f.draw();
         size_t hidden = 0;
         for (int left = 58; left >= 40; --left) {
-            char text[16];
-            std::snprintf(text, sizeof text, "00:00:%02d", left);
-            clock->setText(text);
+            clock->setText("00:00:" + std::to_string(left));
             f.draw();
             hidden += f.renderer.lastStats().nodesHidden;
             ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << text;
