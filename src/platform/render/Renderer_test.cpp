@@ -703,7 +703,8 @@ TEST(Renderer, FramesOverOpaquePixelsSkipWhatLiesBelowAndMatchAFreshOne)
         f.draw();
         size_t hidden = 0;
         for (int left = 58; left >= 40; --left) {
-            clock->setText("00:00:" + std::to_string(left));
+            const std::string text = "00:00:" + std::to_string(left);
+            clock->setText(text);
             f.draw();
             hidden += f.renderer.lastStats().nodesHidden;
             ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << text;
