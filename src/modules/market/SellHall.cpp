@@ -120,7 +120,7 @@ ChuShouItems::ChuShouItems(ui::FixedList& list, ui::PictureKit& pictures)
     ui::addPicture(*this, "yuanbao", 84, 50);
     txt_price = ui::addLabel(*this, "", 122, 53, 17, 0xFFFFFF, names::price);
     btn_quxiao = ui::DastroComponent::createButton(this,
-        {.x = 296, .y = 24, .width = 110, .height = 48, .skin = "tanChuKuang", .label = "取消", .size = 18});
+        {.x = 244, .y = 22, .width = 166, .height = 53, .skin = "tanChuKuang", .label = "取消", .size = 18});
     btn_quxiao->setName(std::string(names::withdraw));
     m_withdrawEar
         = btn_quxiao->addEventListener<MouseEvent>(MouseEvent::CLICK, [this](MouseEvent&) { onWithdraw(); });

@@ -487,6 +487,33 @@ TEST_F(MarketRoads, TheMarketComesBackAsItWasLeftAndItsButtonsLeadOn)
     EXPECT_FALSE(shown());
 }
 
+TEST_F(MarketRoads, AnotherClubsVisitBeginsAfreshWithNothingOfTheLastClubs)
+{
+    openMarket();
+    tap(page(kMaterials).flipPageBar->nextButton().get());
+    category(kStarCards);
+    sellHall();
+    choose("ST位置手册");
+    FacadeCollection::closerFacade(FacadeCollection::jishouFacade().id());
+
+    // Another account signed in meanwhile (as after the restart path).
+    const std::string own = shell::UserConfig::obj["uuid"].toString();
+    shell::UserConfig::obj.set("uuid", own + "-other");
+    const size_t pages = countOf(3100);
+    FacadeCollection::startFacade(FacadeCollection::jishouFacade().id());
+    ASSERT_TRUE(
+        waitFor([&] { return shown() && countOf(3100) == pages + 1 && idle(); }, "the market afresh"));
+    EXPECT_EQ(screen().tabs->selectedTab(), screen().buyTab.get());
+    EXPECT_EQ(screen().buyHall->shownCategory(), int(kMaterials));
+    EXPECT_EQ(lastBodyOf(3100)["type"].toInt32(), 4);
+    EXPECT_EQ(lastBodyOf(3100)["currentPage"].toInt32(), 1);
+    EXPECT_TRUE(page(kStarCards).rows().empty());
+    EXPECT_EQ(hall().txt_name->text(), "");
+    EXPECT_TRUE(hall().storageRows().empty());
+    EXPECT_EQ(facade().sellMed().currPage(), 1);
+    EXPECT_FALSE(facade().sellMed().chosen());
+}
+
 TEST_F(MarketRoads, ScreenshotsOfTheScreens)
 {
     const fs::path out = fs::path(screenshotPath(""));
