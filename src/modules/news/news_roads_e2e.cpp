@@ -320,7 +320,9 @@ TEST_F(NewsRoads, AListShowsTwentyInOrderAListWithoutBodyShowsItsSeparatorsAndAL
     std::string many = "[";
     for (int i = 0; i < 25; ++i)
         many += std::string(i ? "," : "") + R"({"messageType": 1, "messageUUid": "x)" + std::to_string(i)
-            + R"(", "messageTitle": "第)" + std::to_string(i) + R"(场", "createTime": "t", "read": true})";
+            + R"(", "messageTitle": "第)" + std::to_string(i)
+            + (i == 1 ? "场：一个要两行才能写完的很长很长很长很长很长很长很长的标题" : "场")
+            + R"(", "createTime": "t", "read": true})";
     many += "]";
     openCentre(R"({"3001": [{"when": {"messagetype": 1}, "reply": {"result": 1, "body": )" + many + R"(}},
         {"when": {"messagetype": 3}, "sequence": [{"reply": {"result": 1}}, {"reply": {"result": 1, "body": [
@@ -330,6 +332,9 @@ TEST_F(NewsRoads, AListShowsTwentyInOrderAListWithoutBodyShowsItsSeparatorsAndAL
     EXPECT_EQ(matchRow(20), nullptr);
     EXPECT_EQ(matchRow(0)->message()["messageUUid"].toString(), "x0");
     EXPECT_EQ(matchRow(19)->message()["messageUUid"].toString(), "x19");
+    // A title of two lines sits higher in its row than one of one line.
+    EXPECT_DOUBLE_EQ(matchRow(0)->txt_title->y(), news::MessageRow::kTitleTop);
+    EXPECT_DOUBLE_EQ(matchRow(1)->txt_title->y(), news::MessageRow::kTwoLineTitleTop);
     EXPECT_EQ(screen().bisai->separators(), 0u);
     // No body: four separators and no rows.
     systemTab();
