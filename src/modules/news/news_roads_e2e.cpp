@@ -465,7 +465,9 @@ TEST_F(NewsRoads, TheMailboxReadsNewsLettersAndALettersReportLeadsBackToTheMailb
     EXPECT_FALSE(report.parent());
     EXPECT_TRUE(mailbox().med()->newsTab());
 
-    // Closing takes the pop-up away and ends the module.
+    // Closing takes the pop-up away and ends the module (once the main
+    // screen's own timers have no request out).
+    ASSERT_TRUE(waitFor([&] { return idle(); }, "no request out"));
     ASSERT_TRUE(kit.click(popup().btn_clear.get()));
     ASSERT_TRUE(waitFor([&] { return !mailbox().started(); }, "the mailbox closed"));
     EXPECT_FALSE(popup().parent());
