@@ -5,6 +5,7 @@
 #include "modules/formations/install.h"
 #include "modules/friendly/install.h"
 #include "modules/items/install.h"
+#include "modules/league/install.h"
 #include "modules/mainscreen/install.h"
 #include "modules/manage/install.h"
 #include "modules/market/install.h"
@@ -34,6 +35,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = formations::install(context) && ok;
     ok = friendly::install(context) && ok;
     ok = items::install(context) && ok;
+    ok = league::install(context) && ok;
     ok = mainscreen::install(context) && ok;
     ok = missions::install(context) && ok;
     ok = myteam::install(context) && ok;

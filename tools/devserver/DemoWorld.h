@@ -101,6 +101,9 @@ struct Club {
     // The consignment market's side of the club (handlers/market.cpp): an
     // object, undefined until the club first opens the market.
     platform::Value market;
+    // The daily league: {signedUp, signedAt (milliseconds since 1970), joined
+    // (signed up once)}; undefined before the club first signs up.
+    platform::Value league;
 };
 
 // Puts COUNT of item BASE_ID into the club's warehouse: onto the kind it

@@ -90,6 +90,7 @@ Value clubDocument(const Club& club)
     out.set("rewards", club.rewards.isObject() ? club.rewards.clone() : Value(nullptr));
     out.set("recharge", club.recharge.isObject() ? club.recharge.clone() : Value(nullptr));
     out.set("market", club.market.isObject() ? club.market.clone() : Value(nullptr));
+    out.set("league", club.league.isObject() ? club.league.clone() : Value(nullptr));
     return out;
 }
 
@@ -225,6 +226,10 @@ public:
             out.market = in["market"];
         else if (!in["market"].isNullish())
             return fail(where + ".market", "an object");
+        if (in["league"].isObject())
+            out.league = in["league"];
+        else if (!in["league"].isNullish())
+            return fail(where + ".league", "an object");
         std::vector<Value> friends;
         if (!rowList(in["friends"], where + ".friends", friends))
             return false;

@@ -13,6 +13,7 @@
 // shell's or the platform's.
 #pragma once
 
+#include "ui/kit/PageSlots.h"
 #include "ui/kit/PictureKit.h"
 
 #include <memory>
@@ -56,6 +57,7 @@ struct ModuleContext {
     std::shared_ptr<platform::SoundMixer>
         mixer; // the sound player's device (the loading module makes the player)
     platform::Device* device = nullptr; // the browser for outside links, leaving; none in some tests
+    PageSlots pageSlots {}; // pages families put into other families' tab frames
 };
 
 } // namespace ui
