@@ -194,8 +194,8 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
     mainLayer().addChildAt(foreign, 0);
     // The tiles whose module has its own screen by now, with its own caption
     // (the mailbox's pop-up keeps the main screen's).
-    const std::array<std::string_view, 6> kBuilt
-        = {"guanli", "zhanshu", "sheshi", "bisai", "qianyue", "xinwen"};
+    const std::array<std::string_view, 7> kBuilt
+        = {"guanli", "zhanshu", "sheshi", "bisai", "qianyue", "xinwen", "liansai"};
     int ownCaptions = 0;
     int closes = 0;
     for (const auto& what : mainscreen::kTiles) {
