@@ -443,8 +443,11 @@ TEST_F(MainScreenRoads, ScreenshotsOfTheScreens)
     clickButton("btn_clear");
     ASSERT_TRUE(
         waitFor([&] { return !FacadeCollection::xinwenFacade().started() && idle(); }, "the mailbox gone"));
-    kit.click(tile("liansai"));
-    ASSERT_TRUE(waitFor([&] { return placeholder() && placeholder()->stage(); }, "the league selection"));
+    // Every tile that closes the main screen opens a built module by now: the rankings stand in.
+    FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
+    FacadeCollection::startFacade(FacadeCollection::paihangbang().id());
+    ASSERT_TRUE(
+        waitFor([&] { return placeholder() && placeholder()->stage(); }, "the rankings' placeholder"));
     kit.stepFrames(2);
     EXPECT_TRUE(kit.screenshot((out / "mainscreen_placeholder_screen.png").string()));
 }

@@ -56,7 +56,7 @@ TEST_F(StandInRoads, EveryPlaceholderOpensUnderItsIdInThePlaceOfTheMainScreenOrO
     auto* mainLayer = shell::Application::interese()->mainFrame().get();
     auto* popUps = shell::Application::interese()->popupManager().popUpLayer().get();
     const auto modules = standIns();
-    EXPECT_GE(modules.size(), 5u);
+    EXPECT_GE(modules.size(), 1u); // fewer as the families are built
     for (auto* module : modules) {
         SCOPED_TRACE(module->field());
         // In its place: the main screen closed first.
