@@ -26,9 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -64,17 +62,6 @@ protected:
             names::appInit, [this](shell::BaseEvent&) { appInitAt = kit.loop().clock().nowMs(); });
         start(scenario, 1, 9);
         ASSERT_TRUE(holdUntil([&] { return kit.findByName(names::frame) != nullptr; }, "the splash"));
-    }
-    // As waitFor, but the fake clock stands still.
-    bool holdUntil(const std::function<bool()>& done, const char* what)
-    {
-        for (int i = 0; i < 5000 && !done(); ++i) {
-            kit.loop().runFor(0);
-            if (!done())
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        EXPECT_TRUE(done()) << "never happened: " << what;
-        return done();
     }
     void startEntry(const std::string& scenario = demoScenario())
     {
@@ -318,7 +305,8 @@ TEST_F(ChannelRoads, LeavingWithoutAServerExitsAfterFiveSeconds)
     // The home key leaves at once; the sign-out never answers.
     startEntry(demoScenario(R"({"2003": {"reply": {"result": 1}, "fault": {"kind": "stall"}}})"));
     deviceExtension->sendStatus("pushhome", "");
-    EXPECT_TRUE(waitFor([&] { return countOf(2003) == 1; }, "the sign-out"));
+    // The wait counts from the key, so the clock stands while the call goes out.
+    EXPECT_TRUE(holdUntil([&] { return countOf(2003) == 1; }, "the sign-out"));
     kit.advanceMs(channel::PelagoMed::kExitWaitMs - 100);
     EXPECT_TRUE(exits().empty());
     kit.advanceMs(100);

@@ -105,6 +105,17 @@ bool FamilyTest::waitFor(const std::function<bool()>& done, const char* what)
     return done();
 }
 
+bool FamilyTest::holdUntil(const std::function<bool()>& done, const char* what)
+{
+    for (int i = 0; i < 5000 && !done(); ++i) {
+        kit.loop().runFor(0);
+        if (!done())
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    EXPECT_TRUE(done()) << "never happened: " << what;
+    return done();
+}
+
 void FamilyTest::typeInto(std::string_view name, std::string_view text)
 {
     auto* field = find<platform::display::TextField>(name);

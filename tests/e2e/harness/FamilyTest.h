@@ -65,6 +65,9 @@ protected:
 
     // Runs the loop until DONE holds; fails (with WHAT) when it never does.
     bool waitFor(const std::function<bool()>& done, const char* what);
+    // As waitFor, but the fake clock stands still: for what is timed from
+    // before the wait (a count-down drawn, a time-out armed).
+    bool holdUntil(const std::function<bool()>& done, const char* what);
     // Lets tweens and slides end (900 ms of the fake clock).
     void settle() { kit.advanceMs(900); }
 
