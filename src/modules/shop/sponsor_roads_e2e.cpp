@@ -129,12 +129,11 @@ TEST_F(SponsorRoads, TheFinanceCardOpensTheSponsorsAndASignedSponsorPaysItsFee)
 
     const std::string before = money();
     kit.click(row(1).btn_lingqu.get());
-    waitIdle();
-    EXPECT_TRUE(prompted("从Dastro世纪 获取 42000€ 赞助费 "));
+    // The count-down starts with the answer: the clock stands till it is drawn.
+    ASSERT_TRUE(holdUntil(
+        [&] { return prompted("从Dastro世纪 获取 42000€ 赞助费 ") && idle(); }, "the fee's answer"));
     EXPECT_FALSE(row(1).btn_lingqu->visible());
-    // The count-down runs on the real clock: it may have ticked once while the answer was drawn.
-    const std::string wait = row(1).txt_time->text();
-    EXPECT_TRUE(wait == "00:05:00" || wait == "00:04:59") << wait;
+    EXPECT_EQ(row(1).txt_time->text(), "00:05:00");
     EXPECT_EQ(row(1).txt_times->text(), "9 / 10");
     EXPECT_FALSE(screen()->btn_yijianlingqu->enable());
     ASSERT_TRUE(waitFor([&] { return money() != before; }, "the title bar's new money"));
