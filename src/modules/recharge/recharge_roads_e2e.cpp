@@ -16,7 +16,9 @@
 #include "modules/recharge/VipFacade.h"
 #include "modules/recharge/VipMed.h"
 #include "modules/recharge/names.h"
+#include "modules/tutorial/names.h"
 #include "platform/device/ChannelSdk.h"
+#include "shell/framework/ActionCollection.h"
 #include "shell/framework/EventBus.h"
 #include "shell/framework/FacadeCollection.h"
 #include "shell/framework/FamilyCalls.h"
@@ -533,7 +535,17 @@ TEST_F(JexaRecharge, ThePurchaseGoesThroughTheChannelHostAndTheOrderQueryCredits
     clickButton("btn_forward");
     ASSERT_TRUE(waitFor([&] { return box("创建球队成功") != nullptr; }, "the club"));
     kit.click(box("创建球队成功")->btn_ok.get());
-    ASSERT_TRUE(waitFor([&] { return shell::UserConfig::obj.has("uuid") && idle(); }, "signed in"));
+    // A new club: the first-login guide comes over the main screen once both
+    // are in, whatever opens meanwhile. It is not this road's, so it steps
+    // aside as it does for a match.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            auto* veil = kit.findByName(tutorial::names::veil);
+            return shell::UserConfig::obj.has("uuid") && FacadeCollection::mainInterFaceFacade().started()
+                && veil && veil->stage() && idle();
+        },
+        "signed in, the first-login guide over the main screen"));
+    shell::EventBus::dispatchEvent(shell::ActionCollection::new_Clear);
     EXPECT_EQ(shell::UserConfig::kuaike, "2");
 
     GameConfig::shoufei = 0;
