@@ -71,7 +71,7 @@ protected:
         FacadeCollection::startFacade(FacadeCollection::tacticsFacade().id());
         ASSERT_TRUE(waitFor([&] { return tacticsDrawn() && idle(); }, "the tactics screen"));
         kit.click(kit.findByName("btn_zhenxingqianghua"));
-        ASSERT_TRUE(waitFor([&] { return countOf(1047) >= 1 && idle() && screen().list; }, "strengthening"));
+        ASSERT_TRUE(waitFor([&] { return countOf(1047) >= 1 && listDrawn() && idle(); }, "strengthening"));
         kit.stepFrames(2);
     }
     void openDirectly()
@@ -79,9 +79,11 @@ protected:
         const size_t before = countOf(1047);
         FacadeCollection::startFacade(FacadeCollection::zhengxingQianghuaFacade().id());
         ASSERT_TRUE(
-            waitFor([&] { return countOf(1047) > before && idle() && screen().list; }, "strengthening"));
+            waitFor([&] { return countOf(1047) > before && listDrawn() && idle(); }, "strengthening"));
         kit.stepFrames(2);
     }
+    // This opening's list answer is drawn (each opening starts without one).
+    bool listDrawn() { return module().mediator() && med().current() && screen().list; }
     bool tacticsDrawn()
     {
         auto* tacticsModule = dynamic_cast<tactics::TacticsFacade*>(&FacadeCollection::tacticsFacade());
