@@ -4,6 +4,7 @@
 #include "modules/channel/install.h"
 #include "modules/formations/install.h"
 #include "modules/friendly/install.h"
+#include "modules/friends/install.h"
 #include "modules/items/install.h"
 #include "modules/league/install.h"
 #include "modules/mainscreen/install.h"
@@ -34,6 +35,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = account::install(context) && ok;
     ok = formations::install(context) && ok;
     ok = friendly::install(context) && ok;
+    ok = friends::install(context) && ok;
     ok = items::install(context) && ok;
     ok = league::install(context) && ok;
     ok = mainscreen::install(context) && ok;

@@ -104,6 +104,10 @@ struct Club {
     // The daily league: {signedUp, signedAt (milliseconds since 1970), joined
     // (signed up once)}; undefined before the club first signs up.
     platform::Value league;
+    // The friends family's state (when recommendations may next be drawn, the
+    // invitation counts and the tiers claimed): an object, undefined until the
+    // club first asks for recommendations or its invitations.
+    platform::Value social;
 };
 
 // Puts COUNT of item BASE_ID into the club's warehouse: onto the kind it

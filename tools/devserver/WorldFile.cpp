@@ -91,6 +91,7 @@ Value clubDocument(const Club& club)
     out.set("recharge", club.recharge.isObject() ? club.recharge.clone() : Value(nullptr));
     out.set("market", club.market.isObject() ? club.market.clone() : Value(nullptr));
     out.set("league", club.league.isObject() ? club.league.clone() : Value(nullptr));
+    out.set("social", club.social.isObject() ? club.social.clone() : Value(nullptr));
     return out;
 }
 
@@ -230,6 +231,10 @@ public:
             out.league = in["league"];
         else if (!in["league"].isNullish())
             return fail(where + ".league", "an object");
+        if (in["social"].isObject())
+            out.social = in["social"];
+        else if (!in["social"].isNullish())
+            return fail(where + ".social", "an object");
         std::vector<Value> friends;
         if (!rowList(in["friends"], where + ".friends", friends))
             return false;
