@@ -57,7 +57,7 @@ struct ClientOptions {
     // "none" never answers; empty: a build without a channel.
     std::string channelSdk;
     // A friend whose stadium the stadium opens as its friend drawer would
-    // ("UID" or "UID:NAME"), until the drawer is there to pick one.
+    // ("UID" or "UID:NAME"), without the drawer.
     std::string visit;
     // A friend whose club the main screen opens as a tap on the friend's row
     // in the drawer would ("UID:TEAMID" or "UID:TEAMID:NAME").
@@ -174,7 +174,7 @@ platform::ListenerToken openOnMainScreen(ui::ModuleContext& context, const Clien
 
 // Once the main screen first shows, sends on the next turn what a tap on a
 // friend's row in the friend drawer sends, so that a friend's club can be
-// opened before the drawer is built.
+// opened without the drawer.
 platform::ListenerToken friendFromMainScreen(ui::ModuleContext& context, const ClientOptions& options)
 {
     if (options.friendClub.empty())
@@ -200,7 +200,7 @@ platform::ListenerToken friendFromMainScreen(ui::ModuleContext& context, const C
 
 // The first time the stadium puts the friend drawer into its stadium form,
 // sends on the next turn what a tap on the friend's row in the drawer sends,
-// so that a friend's stadium can be visited before the drawer is built.
+// so that a friend's stadium can be visited without the drawer.
 platform::ListenerToken visitFromStadium(ui::ModuleContext& context, const ClientOptions& options)
 {
     if (options.visit.empty())

@@ -166,10 +166,12 @@ FriendFrame::FriendFrame(ui::BitmapDataLoader* loader)
     setName(std::string(names::drawer));
     setX(kClosedX);
     setY(kY);
+    // The panel takes the pointer, so a tap on it never reaches the screen beneath.
+    graphics().beginFill(0x000000, 0);
+    graphics().drawRect(kPanelX, 0, kPanelWidth, kPanelHeight);
+    graphics().endFill();
     auto panel = ui::addPicture(*this, "FriendBg", kPanelX, 0);
     ui::showPicture(*panel, "FriendBg", kPanelWidth, kPanelHeight);
-    // The panel takes the pointer, so a tap on it never reaches the screen beneath.
-    panel->setName("FriendBg");
 
     btn_FriendShow = std::make_shared<ButtonSkinCanChange>(kTabSize, kTabSize);
     btn_FriendShow->setName(std::string(names::pullTab));

@@ -56,6 +56,7 @@ constexpr std::string_view kLoginButton = "btn_login";
 constexpr std::string_view kPlaceholder = "StandInFrame";
 constexpr std::string_view kPlaceholderBack = "btn_standInBack";
 constexpr std::string_view kMissions = "MissionFrame";
+constexpr std::string_view kDrawer = "FriendFrame";
 
 std::string demoScenario()
 {
@@ -148,10 +149,11 @@ TEST_F(MainScreenRoads, Demo01SignsInToTheTilesTheMusicAndTheTitleBar)
     EXPECT_EQ(screen->versionLabel, nullptr); // the web edition shows no version
 
     // The tiles lie below the bar; the registry started the drawer and the missions after them.
-    ASSERT_EQ(mainLayer().numChildren(), 3);
+    ASSERT_EQ(mainLayer().numChildren(), 4);
     EXPECT_EQ(mainLayer().getChildAt(0), screen);
     EXPECT_EQ(mainLayer().getChildAt(1)->name(), mainscreen::names::bar);
-    EXPECT_EQ(mainLayer().getChildAt(2)->name(), kMissions);
+    EXPECT_EQ(mainLayer().getChildAt(2)->name(), kDrawer);
+    EXPECT_EQ(mainLayer().getChildAt(3)->name(), kMissions);
     EXPECT_TRUE(FacadeCollection::friendFacade().started());
     EXPECT_TRUE(FacadeCollection::missionFacade().started());
     EXPECT_EQ(FacadeCollection::lastFacade, &FacadeCollection::mainInterFaceFacade());
@@ -254,7 +256,8 @@ TEST_F(MainScreenRoads, EveryTileOpensItsModuleAndItsPlaceholderLeadsBack)
         for (const auto& button : mainFrame()->btnArray)
             EXPECT_TRUE(button->hitEnabled());
         EXPECT_EQ(foreign->parent(), &mainLayer());
-        EXPECT_EQ(mainLayer().numChildren(), 4); // the foreign view, the tiles, the bar and the missions
+        EXPECT_EQ(mainLayer().numChildren(),
+            5); // the foreign view, the tiles, the bar, the drawer and the missions
     }
     // The placeholders play no music of their own; the stadium does, so the main screen's starts once again.
     EXPECT_EQ(plays("main_mp3"), 2);
@@ -318,7 +321,7 @@ TEST_F(MainScreenRoads, ClosingAClosedMainScreenSaysSoAgainAndTakesNothingElse)
     EXPECT_EQ(mainLayer().getChildAt(0), foreign.get());
     // Back once: one copy of each view, each tile heard once.
     FacadeCollection::startFacade(FacadeCollection::mainInterFaceFacade().id());
-    EXPECT_EQ(mainLayer().numChildren(), 4);
+    EXPECT_EQ(mainLayer().numChildren(), 5);
     ASSERT_TRUE(waitFor([&] { return idle(); }, "the missions' list"));
     kit.click(tile("liansai"));
     kit.advanceMs(50);
@@ -422,7 +425,7 @@ TEST_F(MainScreenRoads, TheRestartTakesTheMainScreenAwayAndTheNextSignInBringsOn
                  })
                   .size(),
         1u);
-    EXPECT_EQ(mainLayer().numChildren(), 3);
+    EXPECT_EQ(mainLayer().numChildren(), 4);
 }
 
 // Pictures of the screens for people to look at (not compared).

@@ -80,7 +80,8 @@ TEST_F(StandInRoads, EveryPlaceholderOpensUnderItsIdInThePlaceOfTheMainScreenOrO
         ASSERT_TRUE(waitFor([&] { return !module->started(); }, "the pop-up gone"));
         EXPECT_EQ(shown(), nullptr);
         EXPECT_TRUE(mainShowing());
-        EXPECT_EQ(mainLayer->numChildren(), 3); // the tiles, the bar and the missions, nothing left behind
+        EXPECT_EQ(mainLayer->numChildren(),
+            4); // the tiles, the bar, the drawer and the missions, nothing left behind
     }
 }
 
@@ -92,7 +93,7 @@ TEST_F(StandInRoads, ThePartsShownWithTheMainScreenAndTheSignInRoadGetNoPlacehol
         SCOPED_TRACE(field);
         EXPECT_EQ(dynamic_cast<standin::StandInFacade*>(FacadeCollection::byField(field)), nullptr);
     }
-    // The missions and the friend drawer started with the main screen show nothing.
+    // The missions and the friend drawer started with the main screen show no placeholder.
     EXPECT_EQ(shown(), nullptr);
 }
 
