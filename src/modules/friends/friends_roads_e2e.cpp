@@ -424,6 +424,10 @@ TEST_F(FriendsRoads, SearchingAndAddingAClubShowsTheNewListInTheDrawer)
     EXPECT_TRUE(search.rowAt(1)->highlighted());
     const std::string picked = search.rowAt(1)->uid();
     const std::string pickedName = search.rowAt(1)->row()["friendName"].toString();
+    ASSERT_TRUE(waitFor(
+        [&] { return search.rowAt(1)->badge->bitmapData() && search.rowAt(1)->highlight->bitmapData(); },
+        "the rows' pictures"));
+    kit.stepFrames(1);
     shot("friends/search.png");
 
     clickButton(friends::names::searchAdd);
@@ -671,6 +675,26 @@ TEST_F(FriendsRoads, AClaimShowsEachTextWithTwoSpacesAndThePageIsNotAskedWhilePa
     const size_t calls = page.calls().size();
     clickButton(friends::names::inviteButton);
     EXPECT_EQ(page.calls().size(), calls);
+}
+
+} // namespace
+
+namespace {
+
+// Dispose takes away exactly the module's own frames: the pop-up and its tip, nothing of the main screen.
+TEST_F(FriendsRoads, ClosingTheInvitationsByTheRegistryTakesThePopUpAndItsTipAway)
+{
+    signIn("", 0);
+    kit.click(kit.findByName("yaoqing"));
+    ASSERT_TRUE(waitFor([&] { return inviteAnswers() == 1 && idle(); }, "the invitations"));
+    auto& module = dynamic_cast<friends::YaoQingFacade&>(FacadeCollection::zellyaoqingFacade());
+    EXPECT_NE(module.frame()->tip->parent(), nullptr);
+    const int mainViews = shell::Application::interese()->mainFrame()->numChildren();
+    FacadeCollection::closerFacade(module.id());
+    EXPECT_EQ(shell::Application::interese()->popupManager().popUpLayer()->numChildren(), 0);
+    EXPECT_EQ(module.frame()->tip->parent(), nullptr);
+    EXPECT_EQ(shell::Application::interese()->mainFrame()->numChildren(), mainViews);
+    EXPECT_TRUE(drawerUp());
 }
 
 } // namespace

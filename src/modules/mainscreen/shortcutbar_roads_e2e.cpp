@@ -166,7 +166,8 @@ TEST_F(ShortcutBarRoads, EachButtonOpensItsModuleClosingTheMainScreenOnlyForSome
     toMainScreen(R"("30": {"reply": {"result": 1, "body": {"showRoadIcon": true}}},
         "3001": {"reply": {"result": 1, "body": []}},
         "3150": {"handler": "sevenDay"}, "25": {"handler": "glimraState"}, "1048": {"handler": "livenessState"},
-        "1056": {"handler": "activityList"}, "1057": {"handler": "activityDetail"}, "3073": )"
+        "1056": {"handler": "activityList"}, "1057": {"handler": "activityDetail"},
+        "3120": {"handler": "inviteState"}, "3073": )"
             + stateReply(60000),
         0);
     std::vector<mainscreen::BarButton> all = bar()->entries();
