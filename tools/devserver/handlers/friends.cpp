@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -32,17 +31,10 @@ constexpr int kInvited = 12;
 constexpr int kAccepted = 6;
 constexpr int kTiers = 5;
 
-int64_t nowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
+// The sender's account when it has a club, else nullptr.
 Account* meOf(HandlerCall& call)
 {
-    Account* account = call.world.byUuid(call.envelope["userUUID"].toString());
-    return account && account->club ? account : nullptr;
+    return call.club() ? call.caller() : nullptr;
 }
 
 Account* byTeam(DemoWorld& world, int32_t teamId)
