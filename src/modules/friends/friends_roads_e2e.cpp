@@ -232,6 +232,8 @@ TEST_F(FriendsRoads, TheDrawerSlidesOpenBesideTheMainScreenAndLoadsByLevelOnce)
 TEST_F(FriendsRoads, ATapDuringTheSlideTurnsItBackFromWhereItIs)
 {
     signIn(R"("3060": {"reply": )" + listOf(1) + "}");
+    pull(); // open, with the list loaded
+    pull(); // shut: the next opening sends nothing, so no busy veil covers the tab
     kit.click(drawer().btn_FriendShow.get());
     kit.stepFrames(5);
     const double midway = drawer().x();
