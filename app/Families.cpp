@@ -15,6 +15,7 @@
 #include "modules/news/install.h"
 #include "modules/phone/install.h"
 #include "modules/recharge/install.h"
+#include "modules/rankings/install.h"
 #include "modules/rewards/install.h"
 #include "modules/shop/install.h"
 #include "modules/signing/install.h"
@@ -44,6 +45,7 @@ bool installFamilies(ui::ModuleContext& context)
     ok = news::install(context) && ok;
     ok = phone::install(context) && ok;
     ok = recharge::install(context) && ok;
+    ok = rankings::install(context) && ok;
     ok = shop::install(context) && ok;
     ok = signing::install(context) && ok;
     ok = squad::install(context) && ok;

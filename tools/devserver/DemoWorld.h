@@ -108,6 +108,9 @@ struct Club {
     // invitation counts and the tiers claimed): an object, undefined until the
     // club first asks for recommendations or its invitations.
     platform::Value social;
+    // The daily cup's state ({signedUp, cupDay}): an object, undefined until
+    // the club first opens the cup.
+    platform::Value cup;
 };
 
 // Puts COUNT of item BASE_ID into the club's warehouse: onto the kind it

@@ -92,6 +92,7 @@ Value clubDocument(const Club& club)
     out.set("market", club.market.isObject() ? club.market.clone() : Value(nullptr));
     out.set("league", club.league.isObject() ? club.league.clone() : Value(nullptr));
     out.set("social", club.social.isObject() ? club.social.clone() : Value(nullptr));
+    out.set("cup", club.cup.isObject() ? club.cup.clone() : Value(nullptr));
     return out;
 }
 
@@ -235,6 +236,10 @@ public:
             out.social = in["social"];
         else if (!in["social"].isNullish())
             return fail(where + ".social", "an object");
+        if (in["cup"].isObject())
+            out.cup = in["cup"];
+        else if (!in["cup"].isNullish())
+            return fail(where + ".cup", "an object");
         std::vector<Value> friends;
         if (!rowList(in["friends"], where + ".friends", friends))
             return false;

@@ -167,7 +167,7 @@ TEST_F(ShortcutBarRoads, EachButtonOpensItsModuleClosingTheMainScreenOnlyForSome
         "3001": {"reply": {"result": 1, "body": []}},
         "3150": {"handler": "sevenDay"}, "25": {"handler": "glimraState"}, "1048": {"handler": "livenessState"},
         "1056": {"handler": "activityList"}, "1057": {"handler": "activityDetail"},
-        "3120": {"handler": "inviteState"}, "3073": )"
+        "3120": {"handler": "inviteState"}, "1036": {"handler": "rankWorld"}, "3073": )"
             + stateReply(60000),
         0);
     std::vector<mainscreen::BarButton> all = bar()->entries();
@@ -182,8 +182,11 @@ TEST_F(ShortcutBarRoads, EachButtonOpensItsModuleClosingTheMainScreenOnlyForSome
         kit.click(button(entry.skin));
         ASSERT_TRUE(waitFor([&] { return module->started() && idle(); }, "the button's module"));
         EXPECT_EQ(FacadeCollection::mainInterFaceFacade().started(), !entry.closesMainScreen);
-        // Back to the main screen.
-        FacadeCollection::closerFacade(module->id());
+        // Back to the main screen; the rankings have no case in closerFacade, their back disposes them.
+        if (entry.opens == "paihangbang")
+            module->dispose();
+        else
+            FacadeCollection::closerFacade(module->id());
         if (entry.closesMainScreen)
             FacadeCollection::startFacade(FacadeCollection::mainInterFaceFacade().id());
         ASSERT_TRUE(waitFor([&] { return barShown() && idle(); }, "the main screen again"));
