@@ -2,6 +2,7 @@
 
 #include "modules/account/install.h"
 #include "modules/channel/install.h"
+#include "modules/cup/install.h"
 #include "modules/formations/install.h"
 #include "modules/friendly/install.h"
 #include "modules/friends/install.h"
@@ -34,6 +35,7 @@ bool installFamilies(ui::ModuleContext& context)
 {
     bool ok = true;
     ok = account::install(context) && ok;
+    ok = cup::install(context) && ok;
     ok = formations::install(context) && ok;
     ok = friendly::install(context) && ok;
     ok = friends::install(context) && ok;

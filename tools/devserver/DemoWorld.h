@@ -108,7 +108,7 @@ struct Club {
     // invitation counts and the tiers claimed): an object, undefined until the
     // club first asks for recommendations or its invitations.
     platform::Value social;
-    // The daily cup's state ({signedUp, cupDay}): an object, undefined until
+    // The daily cup's state ({signedUp, day}): an object, undefined until
     // the club first opens the cup.
     platform::Value cup;
 };
