@@ -100,12 +100,16 @@ TEST_F(StandInRoads, ThePartsShownWithTheMainScreenAndTheSignInRoadGetNoPlacehol
 TEST_F(StandInRoads, ARestartTakesAnOpenPlaceholderAway)
 {
     atMainScreen();
-    FacadeCollection::startFacade(FacadeCollection::paihangbang().id());
+    // A module not built yet, which the restart disposes as the one opened last.
+    const auto modules = standIns();
+    ASSERT_FALSE(modules.empty());
+    standin::StandInFacade* module = modules.front();
+    FacadeCollection::startFacade(module->id());
     ASSERT_TRUE(waitFor([&] { return shown() && shown()->stage(); }, "the placeholder"));
     ui::restartClient();
     ASSERT_TRUE(waitFor([&] { return kit.findByName("LoginFrame") && !kit.findByName("LoadFrame"); },
         "the sign-in screen again"));
-    EXPECT_FALSE(FacadeCollection::paihangbang().started());
+    EXPECT_FALSE(module->started());
     EXPECT_EQ(shown(), nullptr);
 }
 
