@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -68,9 +69,12 @@ protected:
         kit.stepFrames(2);
         tapCard();
     }
-    // The choice of matches' cup card; waits for the state's answer (and, with STAYS, the cup still up).
-    void tapCard(bool stays = true)
+    // The choice of matches' cup card; waits for the state's answer: until UNTIL holds, by default
+    // until the sign-up page is up.
+    void tapCard(std::function<bool()> until = nullptr)
     {
+        if (!until)
+            until = [this] { return signUp().stage() != nullptr; };
         settle();
         kit.stepFrames(2);
         const size_t before = countOf(1061);
@@ -82,8 +86,7 @@ protected:
                 card = static_cast<ui::KaPianFrame*>(node);
         ASSERT_NE(card, nullptr);
         kit.click(card);
-        ASSERT_TRUE(waitFor(
-            [&] { return (module().started() || !stays) && countOf(1061) > before && idle(); }, "the cup"));
+        ASSERT_TRUE(waitFor([&] { return countOf(1061) > before && until() && idle(); }, "the cup"));
         kit.stepFrames(2);
     }
     cup::RiChangBeiSaiFacade& module()
@@ -249,7 +252,7 @@ TEST_F(CupRoads, EveryRefusalShowsItsMessageAndARefusedStateGoesBackToTheChoice)
     ASSERT_TRUE(waitFor([&] { return choiceShown() && idle(); }, "the choice"));
     for (const char* text : {"联赛还没打响", "创建比赛数据失败", "重复报名"}) {
         SCOPED_TRACE(text);
-        tapCard();
+        tapCard([&] { return box(text) != nullptr; });
         EXPECT_FALSE(signUp().parent());
         ASSERT_NE(box(text), nullptr);
         EXPECT_FALSE(choiceShown());
@@ -258,7 +261,7 @@ TEST_F(CupRoads, EveryRefusalShowsItsMessageAndARefusedStateGoesBackToTheChoice)
         EXPECT_FALSE(module().started());
     }
     // A refusal without a message goes back at once.
-    tapCard(false);
+    tapCard([&] { return choiceShown(); });
     ASSERT_TRUE(waitFor([&] { return choiceShown() && idle(); }, "back at once"));
     EXPECT_FALSE(signUp().parent());
     tapCard();

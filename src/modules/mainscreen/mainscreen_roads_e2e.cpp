@@ -7,6 +7,7 @@
 
 #include "modules/mainscreen/MainInterfaceFrame.h"
 #include "modules/mainscreen/names.h"
+#include "modules/standin/StandInFacade.h"
 #include "platform/display/Sprite.h"
 #include "shell/framework/ActionCollection.h"
 #include "shell/framework/EventBus.h"
@@ -446,11 +447,15 @@ TEST_F(MainScreenRoads, ScreenshotsOfTheScreens)
     clickButton("btn_clear");
     ASSERT_TRUE(
         waitFor([&] { return !FacadeCollection::xinwenFacade().started() && idle(); }, "the mailbox gone"));
-    // Every tile that closes the main screen opens a built module by now: the rankings stand in.
+    // Every tile that closes the main screen opens a built module by now: a module not built yet stands in.
+    shell::Facade* notBuilt = nullptr;
+    for (const auto& entry : FacadeCollection::table())
+        if (!notBuilt && dynamic_cast<standin::StandInFacade*>(FacadeCollection::byField(entry.field)))
+            notBuilt = FacadeCollection::byField(entry.field);
+    ASSERT_NE(notBuilt, nullptr);
     FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
-    FacadeCollection::startFacade(FacadeCollection::paihangbang().id());
-    ASSERT_TRUE(
-        waitFor([&] { return placeholder() && placeholder()->stage(); }, "the rankings' placeholder"));
+    FacadeCollection::startFacade(notBuilt->id());
+    ASSERT_TRUE(waitFor([&] { return placeholder() && placeholder()->stage(); }, "a placeholder"));
     kit.stepFrames(2);
     EXPECT_TRUE(kit.screenshot((out / "mainscreen_placeholder_screen.png").string()));
 }
