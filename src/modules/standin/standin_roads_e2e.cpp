@@ -56,7 +56,8 @@ TEST_F(StandInRoads, EveryPlaceholderOpensUnderItsIdInThePlaceOfTheMainScreenOrO
     auto* mainLayer = shell::Application::interese()->mainFrame().get();
     auto* popUps = shell::Application::interese()->popupManager().popUpLayer().get();
     const auto modules = standIns();
-    EXPECT_GE(modules.size(), 1u); // fewer as the families are built
+    if (modules.empty())
+        GTEST_SKIP() << "every module is built: no placeholder is left";
     for (auto* module : modules) {
         SCOPED_TRACE(module->field());
         // In its place: the main screen closed first.
@@ -102,7 +103,8 @@ TEST_F(StandInRoads, ARestartTakesAnOpenPlaceholderAway)
     atMainScreen();
     // A module not built yet, which the restart disposes as the one opened last.
     const auto modules = standIns();
-    ASSERT_FALSE(modules.empty());
+    if (modules.empty())
+        GTEST_SKIP() << "every module is built: no placeholder is left";
     standin::StandInFacade* module = modules.front();
     FacadeCollection::startFacade(module->id());
     ASSERT_TRUE(waitFor([&] { return shown() && shown()->stage(); }, "the placeholder"));
