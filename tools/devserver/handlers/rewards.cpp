@@ -356,7 +356,8 @@ Value sevenClaim(HandlerCall& call)
     if (which == 9 ? !dayRewardOpen(*club, day) : !taskDoneOnRoad(day, which - 1))
         return reply(kRefused, 1);
     stateOf(*club, "seven").set(std::to_string(id), true);
-    for (const Value& item : rewardItems(day, which).elements())
+    const Value items = rewardItems(day, which);
+    for (const Value& item : items.elements())
         addItem(*club, item["itemid"].toInt32(), item["itemnum"].toInt32());
     return reply(1);
 }
