@@ -106,13 +106,9 @@ struct ReplayScreen {
 void BM_NaiveRedraw(benchmark::State& state)
 {
     ReplayScreen screen;
-    frame_budget::NaiveScreen naive(*screen.stage, screen.frame->txt_name.get());
-    RenderTarget target(960, 640);
     bool flip = false;
-    const auto start = Clock::now();
-    for (auto _ : state)
-        naive.draw(target.surface(), (flip = !flip) ? "佩里·波门" : "卡洛斯");
-    record(state, "naive", start);
+    frame_budget::naiveRedraws(state, *screen.stage, screen.frame->txt_name.get(),
+        [&] { return (flip = !flip) ? "佩里·波门" : "卡洛斯"; });
 }
 BENCHMARK(BM_NaiveRedraw);
 

@@ -26,9 +26,7 @@
 
 using namespace platform::display;
 using namespace platform::render;
-using frame_budget::Clock;
 using frame_budget::paintBands;
-using frame_budget::record;
 
 namespace {
 
@@ -96,13 +94,9 @@ struct VipScreen {
 void BM_NaiveRedraw(benchmark::State& state)
 {
     VipScreen screen;
-    frame_budget::NaiveScreen naive(*screen.stage, screen.frame->txt_progress.get());
-    RenderTarget target(960, 640);
     bool up = false;
-    const auto start = Clock::now();
-    for (auto _ : state)
-        naive.draw(target.surface(), (up = !up) ? "3100/5000" : "3000/5000");
-    record(state, "naive", start);
+    frame_budget::naiveRedraws(state, *screen.stage, screen.frame->txt_progress.get(),
+        [&] { return (up = !up) ? "3100/5000" : "3000/5000"; });
 }
 BENCHMARK(BM_NaiveRedraw);
 
@@ -111,15 +105,11 @@ void BM_VipFrame(benchmark::State& state)
 {
     VipScreen screen;
     bool up = false;
-    const auto start = Clock::now();
-    for (auto _ : state) {
+    frame_budget::changingFrames(state, screen, "vip", [&] {
         up = !up;
-        const double exp = up ? 3100 : 3000;
         screen.frame->txt_progress->setText(up ? "3100/5000" : "3000/5000");
-        screen.frame->drawBar(exp, 5000);
-        screen.draw();
-    }
-    record(state, "vip", start);
+        screen.frame->drawBar(up ? 3100 : 3000, 5000);
+    });
 }
 BENCHMARK(BM_VipFrame);
 
