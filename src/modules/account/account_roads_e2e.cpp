@@ -498,7 +498,7 @@ TEST_F(AccountKeyboard, TheFieldMarksTellTheTruth)
     EXPECT_TRUE(gatewayCodes().empty());
     {
         std::filesystem::create_directories(screenshotPath(""));
-        EXPECT_TRUE(kit.screenshot(screenshotPath("account_register_refused_name.png")));
+        shot("account_register_refused_name.png");
     }
 
     // Both passwords marked right, then both emptied: no mark is left on the repeat.
@@ -565,7 +565,7 @@ TEST_F(AccountKeyboard, AResetConnectionIsNotATimeOutAndTheNameComesBack)
     ASSERT_TRUE(waitFor([&] { return box("网络未连接，请连接后再试") != nullptr; }, "the connection box"));
     EXPECT_EQ(kit.findByText("游戏超时，请点击确定刷新"), nullptr);
     std::filesystem::create_directories(screenshotPath(""));
-    EXPECT_TRUE(kit.screenshot(screenshotPath("account_connection_failed_box.png")));
+    shot("account_connection_failed_box.png");
     kit.click(box("网络未连接，请连接后再试")->btn_ok.get());
     ASSERT_TRUE(waitFor([&] { return getsOf("picXml.xml") == 2 && onLoginScreen(); }, "the sign-in again"));
     EXPECT_EQ(field(account::names::loginName)->text(), "haveclub1");
@@ -588,7 +588,7 @@ TEST_F(AccountKeyboard, ARemoteFaultShowsTheBoxAndALogLine)
     ASSERT_TRUE(shown);
     EXPECT_TRUE(lines.contains("failed at the remote end: Server.Processing"));
     std::filesystem::create_directories(screenshotPath(""));
-    EXPECT_TRUE(kit.screenshot(screenshotPath("account_remote_fault_box.png")));
+    shot("account_remote_fault_box.png");
     kit.click(box("未知错误,请重新登录游戏")->btn_ok.get());
     ASSERT_TRUE(waitFor([&] { return getsOf("picXml.xml") == 2 && onLoginScreen(); }, "the sign-in again"));
 }
@@ -724,8 +724,6 @@ namespace {
 // screen, the sign-in screen with its drop list open, each wizard page.
 TEST_F(AccountRoads, ScreenshotsOfTheScreens)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     shell::UserConfig::setLocalStore(store.get());
     platform::Value remembered = platform::Value::array();
     for (const char* name : {"haveclub1", "noclub01"}) {
@@ -736,11 +734,11 @@ TEST_F(AccountRoads, ScreenshotsOfTheScreens)
     shell::UserConfig::setNameArray(remembered);
     start(kOwnAccounts, 0, 1);
     ASSERT_TRUE(waitFor([&] { return kit.findByText("当前加载：") != nullptr; }, "the loading screen"));
-    EXPECT_TRUE(kit.screenshot((out / "account_loading.png").string()));
+    shot("account_loading.png");
     ASSERT_TRUE(waitFor([&] { return onLoginScreen(); }, "the sign-in screen"));
     clickButton(account::names::dropButton);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "account_login_droplist.png").string()));
+    shot("account_login_droplist.png");
     kit.click(find<account::LoginFrame>("LoginFrame")->rows->getChildAt(1));
     typeInto(account::names::loginPassword, "secret1");
     clickButton(account::names::loginButton);
@@ -755,13 +753,13 @@ TEST_F(AccountRoads, ScreenshotsOfTheScreens)
                 >= 9;
         },
         "the carousel pictures");
-    EXPECT_TRUE(kit.screenshot((out / "account_wizard_badge.png").string()));
+    shot("account_wizard_badge.png");
     clickButton(account::names::forwardButton);
     kit.advanceMs(900);
-    EXPECT_TRUE(kit.screenshot((out / "account_wizard_jersey.png").string()));
+    shot("account_wizard_jersey.png");
     clickButton(account::names::forwardButton);
     kit.advanceMs(900);
-    EXPECT_TRUE(kit.screenshot((out / "account_wizard_star.png").string()));
+    shot("account_wizard_star.png");
 }
 
 } // namespace

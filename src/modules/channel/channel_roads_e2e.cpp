@@ -102,11 +102,6 @@ protected:
                 out.push_back(call);
         return out;
     }
-    void shoot(const char* name)
-    {
-        std::filesystem::create_directories(screenshotPath(""));
-        EXPECT_TRUE(kit.screenshot(screenshotPath(name)));
-    }
     channel::PelagoMed& host() const
     {
         auto* entry = dynamic_cast<shell::Tovalo_pelago*>(wiring->root()->parent());
@@ -140,7 +135,7 @@ TEST_F(ChannelRoads, TheSplashLastsThreeSecondsThenTheLoadingModuleStarts)
         },
         "the splash picture"));
     EXPECT_EQ(getsOf("icon/960x640.jpg"), 1);
-    shoot("channel_splash.png");
+    shot("channel_splash.png");
 
     kit.advanceMs(appInitAt + channel::PelagoMed::kSplashMs - 1 - kit.loop().clock().nowMs());
     EXPECT_FALSE(FacadeCollection::loadFacade().started());
@@ -274,7 +269,7 @@ TEST_F(ChannelRoads, TheBackKeyAsksAndLeavesOnceWithTheSignOut)
     shell::EventBus::dispatchEvent(names::mainShow);
     pressBack();
     ASSERT_TRUE(boxShows("是否要退出游戏"));
-    shoot("channel_exit_box.png");
+    shot("channel_exit_box.png");
     // "否" only closes the box.
     kit.click(alertShowing("是否要退出游戏")->btn_cancel.get());
     kit.advanceMs(50);

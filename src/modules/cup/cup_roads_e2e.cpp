@@ -14,6 +14,7 @@
 #include "shell/records/UserConfig.h"
 #include "shell/root/Application.h"
 #include "shell/root/PopupManager.h"
+#include "tests/e2e/harness/CallRecords.h"
 #include "tests/e2e/harness/FamilyTest.h"
 #include "tests/e2e/harness/StandInServer.h"
 #include "ui/boxes/Alert.h"
@@ -26,12 +27,9 @@
 
 namespace {
 
-using shell::FacadeCollection;
+using e2e::TitleBarRecord;
 
-struct TitleBarRecord : shell::calls::TitleBar {
-    std::vector<std::string> captions;
-    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
-};
+using shell::FacadeCollection;
 
 // A bracket answer of a test's own: FIRST, SECOND and FINAL are the lists' JSON.
 std::string bracket(int index, const std::string& first, const std::string& second, const std::string& final,
@@ -60,8 +58,7 @@ protected:
     {
         start(e2e::demoScenario(rules), 0, 2, {"--openid=web-demo"});
         wiring->context().calls.provide<shell::calls::TitleBar>(&title);
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
         FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
         FacadeCollection::startFacade(FacadeCollection::selectMatchFacade().id());
         ASSERT_TRUE(
@@ -78,14 +75,9 @@ protected:
         settle();
         kit.stepFrames(2);
         const size_t before = countOf(1061);
-        ui::KaPianFrame* card = nullptr;
-        for (auto* node : kit.findAll([](const platform::display::DisplayObject& o) {
-                 return dynamic_cast<const ui::KaPianFrame*>(&o) != nullptr;
-             }))
-            if (static_cast<ui::KaPianFrame*>(node)->_id == "richangbeisai")
-                card = static_cast<ui::KaPianFrame*>(node);
-        ASSERT_NE(card, nullptr);
-        kit.click(card);
+        auto* cup = card("richangbeisai");
+        ASSERT_NE(cup, nullptr);
+        kit.click(cup);
         ASSERT_TRUE(waitFor([&] { return countOf(1061) > before && until() && idle(); }, "the cup"));
         kit.stepFrames(2);
     }
@@ -95,29 +87,6 @@ protected:
     }
     cup::BeiSaiBaoMingFrame& signUp() { return *module().signUpFrame(); }
     cup::BeiSaiSaiChengFrame& bracketPage() { return *module().bracketFrame(); }
-    platform::display::DisplayObjectContainer& mainLayer()
-    {
-        return *shell::Application::interese()->mainFrame();
-    }
-    void tap(platform::display::DisplayObject* target, uint32_t code)
-    {
-        const size_t before = countOf(code);
-        kit.click(target);
-        ASSERT_TRUE(waitFor([&] { return countOf(code) > before && idle(); }, "the answer"));
-        kit.stepFrames(2);
-    }
-    void closeBox(std::string_view text)
-    {
-        auto* shown = box(text);
-        ASSERT_NE(shown, nullptr) << text;
-        kit.click(shown->btn_ok.get());
-        kit.stepFrames(2);
-    }
-    void shot(const std::string& name)
-    {
-        std::filesystem::create_directories(std::filesystem::path(screenshotPath(name)).parent_path());
-        EXPECT_TRUE(kit.screenshot(screenshotPath(name)));
-    }
     TitleBarRecord title;
 };
 
@@ -163,7 +132,7 @@ TEST_F(CupRoads, TheCardOpensTheSignUpPageAndTheSignUpLeadsToTheBracket)
     kit.stepFrames(2);
 
     // Signing up: the box over the bracket, which asks for the view of 64 first.
-    tap(signUp().btn_baoming.get(), 1060);
+    tapFor(signUp().btn_baoming.get(), 1060);
     EXPECT_EQ(countOf(1059), 1u);
     ASSERT_NE(box("报名成功"), nullptr);
     EXPECT_EQ(box("报名成功")->txt_title->text(), "通知");
@@ -185,7 +154,7 @@ TEST_F(CupRoads, TheCardOpensTheSignUpPageAndTheSignUpLeadsToTheBracket)
     shot("cup_bracket_64.png");
 
     // The last eight: their pairings without results, the later rounds without matches.
-    tap(page.btn_baqiang.get(), 1060);
+    tapFor(page.btn_baqiang.get(), 1060);
     EXPECT_EQ(lastBodyOf(1060)["index"].toInt32(), 8);
     EXPECT_FALSE(page.saichengBg2->visible());
     EXPECT_EQ(page.firstColumn[0]->txt_score->text(), "VS");
@@ -194,7 +163,7 @@ TEST_F(CupRoads, TheCardOpensTheSignUpPageAndTheSignUpLeadsToTheBracket)
     EXPECT_EQ(page.winnerName->text(), "");
     shot("cup_bracket_8.png");
     // A name asks for that side's section of 64.
-    tap(page.firstColumn[3]->name2.get(), 1060);
+    tapFor(page.firstColumn[3]->name2.get(), 1060);
     EXPECT_EQ(lastBodyOf(1060)["index"].toInt32(), 64);
     EXPECT_GE(lastBodyOf(1060)["seeteamindex"].toInt32(), 0);
     EXPECT_TRUE(page.saichengBg2->visible());
@@ -208,7 +177,7 @@ TEST_F(CupRoads, TheCardOpensTheSignUpPageAndTheSignUpLeadsToTheBracket)
     tapCard();
     EXPECT_EQ(signUp().btn_baoming->label(), "进入");
     const size_t signUps = countOf(1059);
-    tap(signUp().btn_baoming.get(), 1060);
+    tapFor(signUp().btn_baoming.get(), 1060);
     EXPECT_EQ(countOf(1059), signUps);
     EXPECT_FALSE(signUp().parent());
     EXPECT_EQ(page.parent(), &mainLayer());
@@ -235,7 +204,7 @@ TEST_F(CupRoads, EveryRefusalShowsItsMessageAndARefusedStateGoesBackToTheChoice)
         "本届联赛报名已经截止, 请在下次报名期间再进行尝试"};
     for (const char* text : signUpTexts) {
         SCOPED_TRACE(text);
-        tap(signUp().btn_baoming.get(), 1059);
+        tapFor(signUp().btn_baoming.get(), 1059);
         ASSERT_NE(box(text), nullptr);
         EXPECT_EQ(box(text)->txt_title->text(), "警告");
         closeBox(text);
@@ -243,7 +212,7 @@ TEST_F(CupRoads, EveryRefusalShowsItsMessageAndARefusedStateGoesBackToTheChoice)
         EXPECT_TRUE(signUp().btn_baoming->enable());
     }
     const size_t before = shell::Application::interese()->popUpLayer()->numChildren();
-    tap(signUp().btn_baoming.get(), 1059);
+    tapFor(signUp().btn_baoming.get(), 1059);
     EXPECT_EQ(shell::Application::interese()->popUpLayer()->numChildren(), before);
     EXPECT_FALSE(bracketPage().parent());
 
@@ -289,7 +258,7 @@ TEST_F(CupRoads, BoxesDrawWhatTheyAreSentAndDisposeTakesThePagesAway)
     EXPECT_FALSE(signUp().txt_noRank->visible());
     EXPECT_EQ(signUp().txt_myrank->text(), "4");
     EXPECT_EQ(signUp().board->length(), 0);
-    tap(signUp().btn_baoming.get(), 1060);
+    tapFor(signUp().btn_baoming.get(), 1060);
     auto& page = bracketPage();
     // The view of 64: the group badge and no winner, though the final has its result.
     EXPECT_EQ(page.winnerName->text(), "");
@@ -315,12 +284,12 @@ TEST_F(CupRoads, BoxesDrawWhatTheyAreSentAndDisposeTakesThePagesAway)
     EXPECT_TRUE(page.secondColumn[1]->notStarted->visible());
     shot("cup_bracket_cases.png");
     // The last eight with the final played: the winner's whole name; no second column, no side connectors.
-    tap(page.btn_baqiang.get(), 1060);
+    tapFor(page.btn_baqiang.get(), 1060);
     EXPECT_EQ(page.winnerName->text(), "长长长长长长长队名冠军");
     EXPECT_FALSE(page.connectorsShown("zuoxia"));
     EXPECT_TRUE(page.connectorsShown("hengxian"));
     // An empty final list: no winner, no "hengxian".
-    tap(page.btn_baqiang.get(), 1060);
+    tapFor(page.btn_baqiang.get(), 1060);
     EXPECT_EQ(page.winnerName->text(), "");
     EXPECT_FALSE(page.connectorsShown("hengxian"));
     EXPECT_TRUE(page.finalBox->notStarted->visible());

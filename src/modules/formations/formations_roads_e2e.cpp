@@ -12,6 +12,7 @@
 #include "shell/framework/FacadeCollection.h"
 #include "shell/framework/FamilyCalls.h"
 #include "shell/root/Application.h"
+#include "tests/e2e/harness/CallRecords.h"
 #include "tests/e2e/harness/FamilyTest.h"
 #include "ui/boxes/Alert.h"
 #include "ui/boxes/PromptText.h"
@@ -21,6 +22,8 @@
 #include <filesystem>
 
 namespace {
+
+using e2e::TitleBarRecord;
 
 using formations::FormationStrongElement;
 using shell::FacadeCollection;
@@ -46,14 +49,6 @@ const std::string kStudies
         "1062": {"handler": "counterList"}, "1063": {"handler": "counterStudy"})";
 
 // The title bar as these screens use it: the club level it holds, and its refreshes.
-struct TitleBarRecord : shell::calls::TitleBar {
-    std::vector<std::string> captions;
-    int clubLevel = 40;
-    int updates = 0;
-    void update() override { ++updates; }
-    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
-    int level() const override { return clubLevel; }
-};
 
 class FormationsRoads : public e2e::FamilyTest {
 protected:
@@ -61,8 +56,7 @@ protected:
     {
         start(scenario(rules), client, 2, {"--openid=web-demo"});
         wiring->context().calls.provide<shell::calls::TitleBar>(&title);
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
         FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
     }
     // Opens strengthening the way the player does: the tactics screen's button.
@@ -107,22 +101,6 @@ protected:
         return screen().list ? dynamic_cast<FormationStrongElement*>(screen().list->selectedListElement())
                              : nullptr;
     }
-    void answered()
-    {
-        kit.stepFrames(2);
-        ASSERT_TRUE(waitFor([&] { return idle(); }, "the answer"));
-        kit.stepFrames(2);
-    }
-    bool prompted(std::string_view text)
-    {
-        auto* line = ui::PromptText::shared();
-        if (!line)
-            return false;
-        for (const auto& shown : line->lines())
-            if (shown->label->text().find(std::string(text)) != std::string::npos)
-                return true;
-        return false;
-    }
     // Before a screenshot: the floating messages have faded.
     bool faded()
     {
@@ -144,7 +122,7 @@ protected:
                 },
                 "the animation's end");
     }
-    TitleBarRecord title;
+    TitleBarRecord title {40};
 };
 
 TEST_F(FormationsRoads, StrengtheningOpensFromTacticsStrengthensAndGoesBack)
@@ -175,7 +153,7 @@ TEST_F(FormationsRoads, StrengtheningOpensFromTacticsStrengthensAndGoesBack)
     kit.click(screen().btn_zhenxingqianghua.get());
     ASSERT_TRUE(waitFor([&] { return countOf(1046) == 1 && idle(); }, "the refused strengthening"));
     answered();
-    EXPECT_TRUE(prompted("您的能量点不足"));
+    EXPECT_TRUE(prompted("您的能量点不足", Line::Part));
     EXPECT_EQ(screen().txt_level->text(), "30级");
 
     // Another row: its state comes from 1045.
@@ -187,7 +165,7 @@ TEST_F(FormationsRoads, StrengtheningOpensFromTacticsStrengthensAndGoesBack)
     EXPECT_EQ(screen().txt_money->text(), "5,000€");
     EXPECT_EQ(screen().txt_money->textColor(), 0x000000u);
     ASSERT_TRUE(faded());
-    EXPECT_TRUE(kit.screenshot(screenshotPath("formation_strong.png")));
+    shot("formation_strong.png");
 
     // The pager previews another level's bars only.
     const std::string attackBefore = screen().bars[0]->label()->text();
@@ -273,7 +251,7 @@ TEST_F(FormationsRoads, RefusalCodesPickTheirMessages)
         ASSERT_TRUE(waitFor([&] { return countOf(1046) == sent && idle(); }, "the refusal"));
         answered();
         if (*each.message)
-            EXPECT_TRUE(prompted(each.message));
+            EXPECT_TRUE(prompted(each.message, Line::Part));
         else
             EXPECT_LE(shown(), before);
         EXPECT_EQ(screen().txt_level->text(), "30级");
@@ -420,7 +398,7 @@ TEST_F(StudyRoads, TacticsStudyShowsTheTacticsCountsManualsStudiesAndGoesBack)
     EXPECT_EQ(page().txt_level->text(), "6");
     EXPECT_EQ(rowIn(page().fix, 1)->txt_level->text(), "Lv 6");
     EXPECT_EQ(page().fix->selectedListElement(), rowIn(page().fix, 1));
-    EXPECT_TRUE(kit.screenshot(screenshotPath("tactics_study.png")));
+    shot("tactics_study.png");
 
     // A tactic at its top level (below the list's window): nothing to pay, nothing to study.
     page().fix->setSelected(8);
@@ -471,7 +449,7 @@ TEST_F(StudyRoads, StudyRefusalsShowTheirTextsOrOfferTheShop)
             kit.stepFrames(2);
             EXPECT_FALSE(kit.findByClass("ConfimAndCancelAlert"));
         } else if (*each.text) {
-            EXPECT_TRUE(prompted(each.text));
+            EXPECT_TRUE(prompted(each.text, Line::Part));
         } else {
             EXPECT_LE(shown(), before);
         }
@@ -555,14 +533,14 @@ TEST_F(StudyRoads, CountersLearnAndRaiseAndTheTabsReloadOnReturn)
     kit.click(counters().btn_zhenxingqianghua.get());
     studied(1063, 1);
     EXPECT_EQ(lastBodyOf(1063)["formationid"].toInt32(), 2000);
-    EXPECT_TRUE(prompted("学习成功"));
+    EXPECT_TRUE(prompted("学习成功", Line::Part));
     EXPECT_EQ(rowIn(counters().fix, 0)->txt_level->text(), "Lv 1");
     EXPECT_EQ(counters().txt_level->text(), "1");
     EXPECT_EQ(counters().txt_button->text(), "强化");
     EXPECT_EQ(counters().rightBar->txt_zijin->text(), "1,000,000€");
     EXPECT_EQ(counters().rightBar->txt_nengliangdian->text(), "1000");
     ASSERT_TRUE(faded());
-    EXPECT_TRUE(kit.screenshot(screenshotPath("counter_study.png")));
+    shot("counter_study.png");
 
     // Back to the tactics tab and again to the counters: each asks again.
     const size_t tacticsLists = countOf(3080);
@@ -602,7 +580,7 @@ TEST_F(StudyRoads, ACounterAtTheTopLevelKeepsItsRowAndRefusalsShowTheirTexts)
         SCOPED_TRACE(each.errcode);
         kit.click(counters().btn_zhenxingqianghua.get());
         studied(1063, ++sent);
-        EXPECT_TRUE(prompted(each.text));
+        EXPECT_TRUE(prompted(each.text, Line::Part));
     }
     kit.click(counters().btn_zhenxingqianghua.get());
     studied(1063, ++sent);
@@ -617,7 +595,7 @@ TEST_F(StudyRoads, ARefusedCounterListSaysSoAndDisposeLeavesOtherScreens)
     openStudy();
     openCounters(false);
     answered();
-    EXPECT_TRUE(prompted("获取数据失败，请刷新页面"));
+    EXPECT_TRUE(prompted("获取数据失败，请刷新页面", Line::Part));
     auto other = std::make_shared<platform::display::Sprite>();
     shell::Application::interese()->mainFrame()->addChild(other);
     study().dispose();

@@ -40,14 +40,6 @@ protected:
         ASSERT_TRUE(waitFor([&] { return idle(); }, "the tab's answer"));
         kit.stepFrames(2);
     }
-    // Taps BUTTON and waits for the answer of CODE.
-    void tapFor(ui::Button& button, uint32_t code)
-    {
-        const size_t before = countOf(code);
-        kit.click(&button);
-        ASSERT_TRUE(waitFor([&] { return countOf(code) > before && idle(); }, "the answer"));
-        kit.stepFrames(2);
-    }
     ui::ConfimAndCancelAlert* question(std::string_view text)
     {
         auto* field = kit.findByText(text);
@@ -111,7 +103,7 @@ TEST_F(DetailRoads, AnOpponentsFourTabsShowItsClubAndTheInformationPageChallenge
 
     // Back to the information page: its challenge says this is no friend.
     selectTab(detail().teamDetailTab);
-    tapFor(*info().btn_TiaoZhan, 1033);
+    tapFor(info().btn_TiaoZhan.get(), 1033);
     EXPECT_EQ(lastBodyOf(1033)["enemyuserid"].toString(), row["userid"].toString());
     EXPECT_TRUE(lastBodyOf(1033)["friend"].isBoolean() && !lastBodyOf(1033)["friend"].toBoolean());
     ASSERT_TRUE(module().replayMed()->playing());
@@ -136,7 +128,7 @@ TEST_F(DetailRoads, AClubTheServerRunsShowsTwoTabsAndBackReturnsToTheList)
     EXPECT_FALSE(detail().tacticsShowTab->button->visible());
     // Back: the list again, asked for once.
     const size_t lists = countOf(1031);
-    tapFor(*info().btn_back, 1031);
+    tapFor(info().btn_back.get(), 1031);
     EXPECT_EQ(countOf(1031), lists + 1);
     EXPECT_EQ(list().parent(), &mainLayer());
     EXPECT_FALSE(detail().parent());
@@ -147,7 +139,7 @@ TEST_F(DetailRoads, AClubTheServerRunsShowsTwoTabsAndBackReturnsToTheList)
     // The squad page's back returns to the list too and ends the first-match guide.
     selectTab(detail().teamListTab);
     shell::UserConfig::set_battleResult(true);
-    tapFor(*detail().teamListFrame->btn_back, 1031);
+    tapFor(detail().teamListFrame->btn_back.get(), 1031);
     EXPECT_FALSE(shell::UserConfig::battleResult());
     EXPECT_EQ(list().parent(), &mainLayer());
 }
@@ -173,11 +165,11 @@ TEST_F(DetailRoads, TheInformationAndSquadPagesReportEveryRefusalOfTheChallenge)
     auto expectAll = [&](ui::Button& button, const char* sender) {
         for (const Shown& shown : table) {
             SCOPED_TRACE(std::string(sender) + ": " + shown.text);
-            tapFor(button, 1033);
+            tapFor(&button, 1033);
             if (shown.boxed)
                 closeBox(shown.text);
             else
-                EXPECT_TRUE(prompted(shown.text));
+                EXPECT_TRUE(prompted(shown.text, Line::Start));
             EXPECT_FALSE(module().replayMed()->playing());
             EXPECT_EQ(detail().parent(), &mainLayer());
         }
@@ -209,7 +201,7 @@ TEST_F(DetailRoads, AFriendsClubOffersDeleteAndVisitAndChallengesAsAFriend)
     kit.stepFrames(2);
     shot("friendly_detail_friend.png");
     // The challenge names the friend.
-    tapFor(*info().btn_TiaoZhan, 1033);
+    tapFor(info().btn_TiaoZhan.get(), 1033);
     EXPECT_TRUE(lastBodyOf(1033)["friend"].isBoolean() && lastBodyOf(1033)["friend"].toBoolean());
     while (module().replayMed()->playing())
         kit.stepFrames(1);
@@ -224,14 +216,14 @@ TEST_F(DetailRoads, AFriendsClubOffersDeleteAndVisitAndChallengesAsAFriend)
     EXPECT_EQ(countOf(3063), 0u);
     kit.click(info().btn_JieYue.get());
     kit.stepFrames(2);
-    tapFor(*question("是否删除好友")->btn_ok, 3063);
+    tapFor(question("是否删除好友")->btn_ok.get(), 3063);
     EXPECT_EQ(lastBodyOf(3063)["frienduuid"].toString(), uid);
     closeBox("请求失败");
     EXPECT_EQ(detail().parent(), &mainLayer());
     // Deleted: the box, and the main screen in place of the module.
     kit.click(info().btn_JieYue.get());
     kit.stepFrames(2);
-    tapFor(*question("是否删除好友")->btn_ok, 3063);
+    tapFor(question("是否删除好友")->btn_ok.get(), 3063);
     ASSERT_TRUE(waitFor([&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "main"));
     EXPECT_NE(box("好友删除成功"), nullptr);
     EXPECT_FALSE(module().started());
@@ -315,7 +307,7 @@ TEST_F(DetailRoads, ARefusedFormationOrTacticsAnswerLeavesTheTabEmpty)
     ASSERT_GT(detail().tacticsShowFrame->MAXsum, 0);
     // The same tabs again, refused this time: nothing of the last answer stays.
     selectTab(detail().lineupShowTab);
-    EXPECT_TRUE(prompted("机器人无该界面数据"));
+    EXPECT_TRUE(prompted("机器人无该界面数据", Line::Start));
     EXPECT_FALSE(detail().lineupShowFrame->fix);
     EXPECT_EQ(module().clubLineupMed()->lineupItem(), nullptr);
     selectTab(detail().tacticsShowTab);

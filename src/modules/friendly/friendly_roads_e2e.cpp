@@ -100,14 +100,6 @@ TEST_F(FriendlyRoads, ChooseAMatchOpensTheFriendlyMatchOrTheLeagueOfAreaOne)
     EXPECT_FALSE(screen.seleBtn->btn_left->enable());
     EXPECT_FALSE(screen.seleBtn->btn_right->enable());
     shot("friendly_select.png");
-    auto card = [&](std::string_view id) {
-        for (auto* node : kit.findAll([](const platform::display::DisplayObject& o) {
-                 return dynamic_cast<const ui::KaPianFrame*>(&o) != nullptr;
-             }))
-            if (static_cast<ui::KaPianFrame*>(node)->_id == id)
-                return static_cast<ui::KaPianFrame*>(node);
-        return static_cast<ui::KaPianFrame*>(nullptr);
-    };
     // The fourth card does nothing.
     const auto sent = gatewayCodes().size();
     kit.click(card("dajiangsai"));
@@ -224,7 +216,7 @@ TEST_F(FriendlyRoads, EveryChallengeSenderReportsEveryRefusal)
             if (shown.boxed)
                 closeBox(shown.text);
             else
-                EXPECT_TRUE(prompted(shown.text));
+                EXPECT_TRUE(prompted(shown.text, Line::Start));
             EXPECT_FALSE(replay().playing());
         }
     };

@@ -17,6 +17,7 @@
 #include "shell/records/GameConfig.h"
 #include "shell/records/UserConfig.h"
 #include "shell/root/Application.h"
+#include "tests/e2e/harness/CallRecords.h"
 #include "tests/e2e/harness/FamilyTest.h"
 #include "ui/boxes/Alert.h"
 #include "ui/boxes/PromptText.h"
@@ -30,6 +31,8 @@
 #include <vector>
 
 namespace {
+
+using e2e::MatchRoadRecord;
 
 using friends::FriendElements;
 using friends::FriendFrame;
@@ -81,14 +84,6 @@ std::string listOf(int count, int vipOfFirst = 0)
             + row(i, "u9" + std::to_string(i), "好友" + std::to_string(i + 1), i ? 0 : vipOfFirst, i == 0);
     return R"({"result": 1, "body": {"list": [)" + rows + "]}}";
 }
-
-struct MatchRoadRecord : shell::calls::MatchRoad {
-    std::vector<std::string> calls;
-    void mainToBattle(const std::string& uid, const std::string& teamId, const std::string& name) override
-    {
-        calls.push_back(uid + "|" + teamId + "|" + name);
-    }
-};
 
 class FriendsRoads : public e2e::FamilyTest {
 protected:
@@ -177,11 +172,6 @@ protected:
         loader = std::make_unique<platform::net::HttpLoader>(
             kit.loop(), platform::net::HttpLoaderOptions {.maxParallel = 5});
         SetUp();
-    }
-    void shot(const std::string& name)
-    {
-        std::filesystem::create_directories(std::filesystem::path(screenshotPath(name)).parent_path());
-        EXPECT_TRUE(kit.screenshot(screenshotPath(name)));
     }
 };
 

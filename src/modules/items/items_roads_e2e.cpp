@@ -2,6 +2,7 @@
 // in on the web road, the warehouse opened as the main screen's tile opens
 // it and the energy items pop-up as the title bar's "+" does, driven by
 // clicks against the stand-in server.
+#include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
 
 #include "modules/items/NengLiangFacede.h"
@@ -27,6 +28,8 @@
 #include <vector>
 
 namespace {
+
+using e2e::TitleBarRecord;
 
 namespace fs = std::filesystem;
 using items::StorageElements;
@@ -67,13 +70,6 @@ std::string list(const std::vector<std::string>& entries)
     return R"({"reply": )" + listBody(entries) + "}";
 }
 
-struct TitleBarRecord : shell::calls::TitleBar {
-    int updates = 0;
-    std::vector<std::string> captions;
-    void update() override { ++updates; }
-    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
-};
-
 class ItemsRoads : public e2e::FamilyTest {
 protected:
     // RECORD puts the title-bar record in the real bar's place.
@@ -82,8 +78,7 @@ protected:
         start(scenario(rules), 0, 2, {"--openid=web-demo"});
         if (record)
             wiring->context().calls.provide<shell::calls::TitleBar>(&title);
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
     }
     void openWarehouse(const std::string& rules, bool record = true)
     {
@@ -127,32 +122,6 @@ protected:
         kit.click(card.btn_use.get());
         kit.stepFrames(1);
     }
-    ui::Alert* anyBox(std::string_view text)
-    {
-        for (platform::display::DisplayObject* node = kit.findByText(text); node; node = node->parent())
-            if (auto* found = dynamic_cast<ui::Alert*>(node))
-                return found;
-        return nullptr;
-    }
-    void press(std::string_view text, std::string_view button)
-    {
-        auto* shown = anyBox(text);
-        ASSERT_NE(shown, nullptr) << text;
-        auto* control = shown->getChildByName(button);
-        ASSERT_NE(control, nullptr);
-        kit.click(control);
-        kit.stepFrames(1);
-    }
-    bool prompted(std::string_view text)
-    {
-        auto* line = ui::PromptText::shared();
-        if (!line)
-            return false;
-        for (const auto& shown : line->lines())
-            if (shown->label->text().rfind(std::string(text), 0) == 0)
-                return true;
-        return false;
-    }
     // The pop-up's item cells have their pictures and no call is out.
     bool cellsPictured()
     {
@@ -160,10 +129,6 @@ protected:
             if (!cell->filler() && !cell->icon->bitmapData())
                 return false;
         return idle();
-    }
-    void waitIdle()
-    {
-        ASSERT_TRUE(waitFor([&] { return idle(); }, "no call out"));
     }
     void energyPoints(int points)
     {
@@ -215,7 +180,7 @@ TEST_F(ItemsRoads, UsingAnEnergyPackSpendsItAndRefreshesTheTitleBar)
     EXPECT_EQ(countOf(3018), 1u);
     EXPECT_EQ(countOf(3041), 1u);
     EXPECT_EQ(lastBodyOf(3041)["itemuuid"].toString(), lastBodyOf(3018)["itemuuid"].toString());
-    EXPECT_TRUE(prompted("使用成功，获得200点能量点"));
+    EXPECT_TRUE(prompted("使用成功，获得200点能量点", Line::Start));
     EXPECT_EQ(title.updates, updates + 1); // a pack is of type 3
     EXPECT_EQ(countOf(3040), 2u);
     ASSERT_EQ(cards()[0]->digits->numChildren(), 1); // three packs became two
@@ -291,7 +256,7 @@ TEST_F(ItemsRoads, EveryRefusalOfTheUseShowsItsMessage)
         if (c.box)
             press(c.box, "btn_ok");
         if (c.floating) {
-            EXPECT_TRUE(prompted(c.floating));
+            EXPECT_TRUE(prompted(c.floating, Line::Start));
         }
         EXPECT_EQ(countOf(3040), c.lists);
     }
@@ -445,7 +410,7 @@ TEST_F(ItemsRoads, TheEnergyPopUpUsesThroughTheSameFlow)
     kit.stepFrames(1);
     press("使用后当前能量点将会超出上限，确定使用吗？", "btn_ok");
     waitIdle();
-    EXPECT_TRUE(prompted("仓库  ")); // looked up, as the warehouse does
+    EXPECT_TRUE(prompted("仓库  ", Line::Start)); // looked up, as the warehouse does
     EXPECT_EQ(title.updates, updates + 1);
     EXPECT_EQ(countOf(3042), 2u);
 
@@ -479,8 +444,6 @@ TEST_F(ItemsRoads, TheEnergyShopButtonIsOffWhileTheShopWasLastOpened)
 
 TEST_F(ItemsRoads, ScreenshotsOfTheScreens)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     // As a player sees them: the real title bar, the item pictures arrived.
     openWarehouse(kWorld, false);
     const auto pictured = [&] {
@@ -492,35 +455,33 @@ TEST_F(ItemsRoads, ScreenshotsOfTheScreens)
     ASSERT_TRUE(waitFor(pictured, "the item pictures"));
     energyPoints(9900);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "items_warehouse.png").string()));
+    shot("items_warehouse.png");
     tab(2);
     ASSERT_TRUE(waitFor(pictured, "the item pictures"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "items_warehouse_consumables.png").string()));
+    shot("items_warehouse_consumables.png");
     tab(1);
     use(*cards()[0]);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "items_overflow.png").string()));
+    shot("items_overflow.png");
     press("使用后当前能量点将会超出上限，确定使用吗？", "btn_cancel");
     openEnergy();
     ASSERT_TRUE(waitFor([&] { return cellsPictured(); }, "the pop-up's pictures"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "items_energy.png").string()));
+    shot("items_energy.png");
 }
 
 TEST_F(ItemsRoads, ScreenshotsOfTheEmptyStates)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     // The warehouse could not be had: the notice; the pop-up with nothing to use: four empty cells.
     openWarehouse(R"("3040": {"reply": {"result": 0}}, "3042": )" + list({entry("p", 100035, 2, 1)}), false);
     ASSERT_TRUE(page().newsShown());
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "items_warehouse_notice.png").string()));
+    shot("items_warehouse_notice.png");
     openEnergy();
     ASSERT_TRUE(waitFor([&] { return cellsPictured(); }, "the pop-up's pictures"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "items_energy_fillers.png").string()));
+    shot("items_energy_fillers.png");
 }
 
 } // namespace

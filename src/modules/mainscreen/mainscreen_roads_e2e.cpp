@@ -2,6 +2,7 @@
 // headless stage with a fake clock against the stand-in server's demo world,
 // signed in as demo01 and driven through the tiles, the friend drawer's taps
 // and the restart path.
+#include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
 #include "harness/StandInServer.h"
 
@@ -29,26 +30,15 @@
 
 namespace {
 
+using e2e::MatchRoadRecord;
+using e2e::TitleBarRecord;
+
 namespace fs = std::filesystem;
 using mainscreen::MainInterFaceButton;
 using mainscreen::MainInterfaceFrame;
 using shell::FacadeCollection;
 
 // The title bar as the main screen sees it.
-struct TitleBarRecord : shell::calls::TitleBar {
-    int updates = 0;
-    std::vector<std::string> captions;
-    void update() override { ++updates; }
-    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
-};
-
-struct MatchRoadRecord : shell::calls::MatchRoad {
-    std::vector<std::string> calls;
-    void mainToBattle(const std::string& uid, const std::string& teamId, const std::string& name) override
-    {
-        calls.push_back(uid + "|" + teamId + "|" + name);
-    }
-};
 
 // Other families' screens, by the names they give their nodes.
 constexpr std::string_view kLoginName = "txt_name";
@@ -111,10 +101,6 @@ protected:
     bool onPopUpLayer(const platform::display::DisplayObject* view)
     {
         return view && view->parent() == shell::Application::interese()->popupManager().popUpLayer().get();
-    }
-    platform::display::DisplayObjectContainer& mainLayer()
-    {
-        return *shell::Application::interese()->mainFrame();
     }
     int heardCount(std::string_view name) const { return int(std::count(heard.begin(), heard.end(), name)); }
     int plays(std::string_view track) const
@@ -432,18 +418,16 @@ TEST_F(MainScreenRoads, TheRestartTakesTheMainScreenAwayAndTheNextSignInBringsOn
 // Pictures of the screens for people to look at (not compared).
 TEST_F(MainScreenRoads, ScreenshotsOfTheScreens)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     signInAsDemo();
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "mainscreen_tiles.png").string()));
+    shot("mainscreen_tiles.png");
     kit.moveTo(tile("zhanshu")->x() + 70, tile("zhanshu")->y() + 63);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "mainscreen_tile_over.png").string()));
+    shot("mainscreen_tile_over.png");
     kit.click(tile("xinwen"));
     ASSERT_TRUE(waitFor([&] { return kit.findByName("XinWenFrame") && idle(); }, "the mailbox"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "mainscreen_mailbox_popup.png").string()));
+    shot("mainscreen_mailbox_popup.png");
     clickButton("btn_clear");
     ASSERT_TRUE(
         waitFor([&] { return !FacadeCollection::xinwenFacade().started() && idle(); }, "the mailbox gone"));
@@ -458,7 +442,7 @@ TEST_F(MainScreenRoads, ScreenshotsOfTheScreens)
     FacadeCollection::startFacade(notBuilt->id());
     ASSERT_TRUE(waitFor([&] { return placeholder() && placeholder()->stage(); }, "a placeholder"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "mainscreen_placeholder_screen.png").string()));
+    shot("mainscreen_placeholder_screen.png");
 }
 
 } // namespace

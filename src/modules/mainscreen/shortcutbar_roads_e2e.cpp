@@ -92,18 +92,6 @@ protected:
         kit.click(button(mainscreen::kOnlineSkin));
         settle();
     }
-    std::vector<std::string> floated()
-    {
-        std::vector<std::string> lines;
-        if (auto* prompt = ui::PromptText::shared())
-            for (const auto& line : prompt->lines()) {
-                std::string text = line->label->text();
-                while (!text.empty() && text.back() == ' ') // the band's padding
-                    text.pop_back();
-                lines.push_back(text);
-            }
-        return lines;
-    }
 
     SettingsRecord settings;
 };
@@ -227,10 +215,8 @@ TEST_F(ShortcutBarRoads, TheCountDownShowsTheServersWholeSecondsAndOnlyThenOpens
     EXPECT_EQ(popup()->nextEmpty->text(), "无");
     EXPECT_NE(kit.findByText("小型体力药剂\n×2"), nullptr);
     EXPECT_EQ(kit.findByText("多余\n×9"), nullptr);
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "shortcut_bar_online_popup.png").string()));
+    shot("shortcut_bar_online_popup.png");
     clickButton(mainscreen::names::popupClose);
     EXPECT_FALSE(popupShown());
 }
@@ -257,11 +243,11 @@ TEST_F(ShortcutBarRoads, AClaimFloatsTheRewardsAndStartsTheNextWaitARefusalKeeps
     ASSERT_TRUE(waitFor([&] { return countOf(3074) == 1 && idle(); }, "the refusal"));
     EXPECT_TRUE(popupShown());
     EXPECT_TRUE(popup()->btn_lingqu->enable());
-    EXPECT_TRUE(floated().empty());
+    EXPECT_TRUE(promptLines().empty());
 
     clickButton(mainscreen::names::claimButton);
     ASSERT_TRUE(waitFor([&] { return !popupShown() && idle(); }, "the claim"));
-    EXPECT_EQ(floated(), (std::vector<std::string> {"小型体力药剂×2", "金币×5"}));
+    EXPECT_EQ(promptLines(), (std::vector<std::string> {"小型体力药剂×2", "金币×5"}));
     EXPECT_EQ(label(), "00:00:03");
     EXPECT_FALSE(shown->btn_lingqu->enable());
 
@@ -286,7 +272,7 @@ TEST_F(ShortcutBarRoads, TheLastClaimTakesTheButtonOutAndANewSeriesPutsItBackInI
     ASSERT_TRUE(waitFor([&] { return popupShown() && idle(); }, "the online pop-up"));
     clickButton(mainscreen::names::claimButton);
     ASSERT_TRUE(waitFor([&] { return !popupShown() && idle(); }, "the last claim"));
-    EXPECT_EQ(floated(), (std::vector<std::string> {"金币×9"}));
+    EXPECT_EQ(promptLines(), (std::vector<std::string> {"金币×9"}));
     EXPECT_FALSE(button("oline")->visible());
     EXPECT_FALSE(bar()->onlineLabel->visible());
     EXPECT_FALSE(bar()->inBar("oline"));
@@ -350,10 +336,8 @@ TEST_F(ShortcutBarRoads, TheDemoWorldsFirstOnlineGiftIsSecondsAway)
     EXPECT_FALSE(popupShown());
 
     // Screenshots of the bar with its count-down, and of the pop-up.
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "shortcut_bar.png").string()));
+    shot("shortcut_bar.png");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The club-management hub end to end on the family test kit: signed in on
 // the open-id road, opened from the main screen's "guanli" tile, its cards
 // and back button driven by clicks, against the stand-in server.
+#include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
 
 #include "modules/manage/ManageFacade.h"
@@ -20,6 +21,8 @@
 
 namespace {
 
+using e2e::TitleBarRecord;
+
 namespace fs = std::filesystem;
 using manage::ManageFrame;
 using shell::FacadeCollection;
@@ -33,11 +36,6 @@ constexpr const char* kScenario = R"({"accounts": [{"openid": "web-demo", "club"
     "1027": {"handler": "squadList"}, "1032": {"handler": "clubDetail"},
     "3010": {"handler": "sponsorList"}, "4001": {"handler": "sponsorForcePrice"}}})";
 
-struct CaptionRecord : shell::calls::TitleBar {
-    std::vector<std::string> captions;
-    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
-};
-
 class ManageRoads : public e2e::FamilyTest {
 protected:
     // Signed in on edition CLIENT, at the main screen, then the hub through its tile.
@@ -45,8 +43,7 @@ protected:
     {
         start(kScenario, client, client == 0 ? 2 : 0, {"--openid=web-demo"});
         wiring->context().calls.provide<shell::calls::TitleBar>(&title);
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
         kit.stepFrames(1);
         clickButton("guanli");
         ASSERT_TRUE(waitFor([&] { return hubShown() && idle(); }, "the hub"));
@@ -65,21 +62,8 @@ protected:
             keys.emplace_back(card.key);
         return keys;
     }
-    ui::KaPianFrame* card(std::string_view key)
-    {
-        for (auto* node : kit.findAll([](const platform::display::DisplayObject& n) {
-                 return dynamic_cast<const ui::KaPianFrame*>(&n) != nullptr;
-             }))
-            if (static_cast<ui::KaPianFrame*>(node)->_id == key)
-                return static_cast<ui::KaPianFrame*>(node);
-        return nullptr;
-    }
-    platform::display::DisplayObjectContainer& mainLayer()
-    {
-        return *shell::Application::interese()->mainFrame();
-    }
 
-    CaptionRecord title;
+    TitleBarRecord title;
 };
 
 TEST_F(ManageRoads, TheWebHubShowsItsFourCardsOnOnePageAndACardLeadsOn)
@@ -154,20 +138,16 @@ TEST_F(ManageRoads, BackLeadsToTheMainScreenAndClosingTakesOnlyTheHubsOwnView)
 
 TEST_F(ManageRoads, ScreenshotsOfTheScreens)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     openHub(0);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "manage_web.png").string()));
+    shot("manage_web.png");
 }
 
 TEST_F(ManageRoads, ScreenshotOfThePhoneHub)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     openHub(1);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "manage_phone.png").string()));
+    shot("manage_phone.png");
 }
 
 } // namespace

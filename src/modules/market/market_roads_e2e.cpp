@@ -41,8 +41,7 @@ protected:
     void openMarket(const std::string& requests = "{}")
     {
         start(e2e::demoScenario(requests), 0, 2, {"--openid=web-demo"});
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
         kit.stepFrames(1);
         clickButton("guanli");
         ASSERT_TRUE(waitFor([&] { return card("jiaoyi") && idle(); }, "the hub"));
@@ -53,15 +52,6 @@ protected:
             waitFor([&] { return shown() && !page(kMaterials).rows().empty() && idle(); }, "the market"));
     }
 
-    ui::KaPianFrame* card(std::string_view key)
-    {
-        for (auto* node : kit.findAll([](const platform::display::DisplayObject& n) {
-                 return dynamic_cast<const ui::KaPianFrame*>(&n) != nullptr;
-             }))
-            if (static_cast<ui::KaPianFrame*>(node)->_id == key && node->stage())
-                return static_cast<ui::KaPianFrame*>(node);
-        return nullptr;
-    }
     market::JiShouFacade& facade()
     {
         return dynamic_cast<market::JiShouFacade&>(FacadeCollection::jishouFacade());
@@ -88,10 +78,6 @@ protected:
         return nullptr;
     }
     std::string bar(size_t category) { return page(category).flipPageBar->pageText()->text(); }
-    void waitIdle()
-    {
-        ASSERT_TRUE(waitFor([&] { return idle(); }, "no call out"));
-    }
     void tap(platform::display::DisplayObject* target)
     {
         ASSERT_NE(target, nullptr);
@@ -119,14 +105,6 @@ protected:
         typeInto(market::names::priceField, price);
         typeInto(market::names::quantityField, quantity);
         tap(hall().btn_ok.get());
-    }
-    bool prompted(std::string_view text)
-    {
-        if (auto* line = ui::PromptText::shared())
-            for (const auto& shown : line->lines())
-                if (shown->label->text() == std::string(text) + " ") // the line adds a blank
-                    return true;
-        return false;
     }
     size_t prompts() { return ui::PromptText::shared() ? ui::PromptText::shared()->lines().size() : 0; }
     std::string gold() { return shell::UserConfig::userDate ? shell::UserConfig::userDate->yuanbao : ""; }
@@ -516,8 +494,6 @@ TEST_F(MarketRoads, AnotherClubsVisitBeginsAfreshWithNothingOfTheLastClubs)
 
 TEST_F(MarketRoads, ScreenshotsOfTheScreens)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     openMarket();
     const auto pictured = [&](size_t category) {
         for (auto* row : page(category).rows())
@@ -527,18 +503,18 @@ TEST_F(MarketRoads, ScreenshotsOfTheScreens)
     };
     ASSERT_TRUE(waitFor([&] { return pictured(kMaterials); }, "the item pictures"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "market_materials.png").string()));
+    shot("market_materials.png");
     category(kStarCards);
     ASSERT_TRUE(waitFor([&] { return pictured(kStarCards); }, "the item pictures"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "market_star_cards.png").string()));
+    shot("market_star_cards.png");
     sellHall();
     choose("ST位置手册");
     typeInto(market::names::priceField, "50");
     typeInto(market::names::quantityField, "2");
     ASSERT_TRUE(waitFor([&] { return hall().icon->bitmapData() && idle(); }, "the form's picture"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "market_sell_form.png").string()));
+    shot("market_sell_form.png");
     tap(hall().btn_ok.get());
     ASSERT_TRUE(waitFor(
         [&] {
@@ -546,7 +522,7 @@ TEST_F(MarketRoads, ScreenshotsOfTheScreens)
         },
         "the listing"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "market_sell_hall.png").string()));
+    shot("market_sell_hall.png");
 }
 
 } // namespace

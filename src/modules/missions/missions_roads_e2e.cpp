@@ -1,6 +1,7 @@
 // The missions roads end to end on the family test kit: the real client
 // signed in on the web road, the strip on the main screen and the detail
 // pop-up driven by clicks, against the stand-in server.
+#include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
 
 #include "modules/missions/MissionDetailAlert.h"
@@ -26,6 +27,8 @@
 #include <vector>
 
 namespace {
+
+using e2e::TitleBarRecord;
 
 namespace fs = std::filesystem;
 using missions::MissionDetailAlert;
@@ -63,12 +66,6 @@ std::string listReply(const std::vector<std::string>& entries, int taskNum = 2)
 
 // The demo world's own handlers.
 const std::string kWorld = R"("3070": {"handler": "taskList"}, "3071": {"handler": "taskGet"})";
-
-class RecordingTitleBar : public shell::calls::TitleBar {
-public:
-    void update() override { ++updates; }
-    int updates = 0;
-};
 
 class MissionRoads : public e2e::FamilyTest {
 protected:
@@ -117,7 +114,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return detailShown(); }, "the detail pop-up"));
     }
 
-    RecordingTitleBar titleBar;
+    TitleBarRecord titleBar;
     platform::ListenerToken m_unguided;
 };
 
@@ -331,8 +328,6 @@ TEST_F(MissionRoads, TheBadgesHopEveryThreeSecondsAndTheArrowSwings)
 
 TEST_F(MissionRoads, ScreenshotsOfTheScreens)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     startWith(kWorld);
     ASSERT_TRUE(waitFor([&] { return stripShows(4); }, "the strip"));
     waitFor(
@@ -344,10 +339,10 @@ TEST_F(MissionRoads, ScreenshotsOfTheScreens)
         },
         "the row pictures");
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "missions_strip.png").string()));
+    shot("missions_strip.png");
     kit.rollOver(strip()->shownRows()[1]);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "missions_strip_tip.png").string()));
+    shot("missions_strip_tip.png");
     for (size_t row : {size_t(0), size_t(1)}) {
         openDetail(row);
         waitFor(
@@ -360,7 +355,7 @@ TEST_F(MissionRoads, ScreenshotsOfTheScreens)
             },
             "the reward pictures");
         kit.stepFrames(2);
-        EXPECT_TRUE(kit.screenshot((out / ("missions_detail_" + std::to_string(row) + ".png")).string()));
+        shot("missions_detail_" + std::to_string(row) + ".png");
         clickButton(missions::names::cancelButton);
     }
 }

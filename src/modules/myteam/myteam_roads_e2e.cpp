@@ -1,6 +1,7 @@
 // The my-team roads end to end on the family test kit: the real client
 // signed in on the web road, the module opened as the hub's card opens it,
 // its four tabs driven by clicks against the stand-in server.
+#include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
 
 #include "data/ClientData.h"
@@ -24,6 +25,8 @@
 #include <vector>
 
 namespace {
+
+using e2e::TitleBarRecord;
 
 namespace fs = std::filesystem;
 using clubshows::LineupShowElements;
@@ -66,11 +69,6 @@ std::string squadReply(const std::vector<int>& players)
         + list + "]}}}";
 }
 
-struct TitleBarRecord : shell::calls::TitleBar {
-    std::vector<std::string> captions;
-    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
-};
-
 class MyTeamRoads : public e2e::FamilyTest {
 protected:
     // Opens the screen and waits for its first club record: drawn, or
@@ -80,8 +78,7 @@ protected:
     {
         start(scenario(rules), 0, 2, {"--openid=web-demo"});
         wiring->context().calls.provide<shell::calls::TitleBar>(&title);
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
         FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
         FacadeCollection::startFacade(FacadeCollection::userFrame().id());
         ASSERT_TRUE(waitFor(
@@ -108,13 +105,6 @@ protected:
         ASSERT_TRUE(waitFor([&] { return countOf(code) > before && idle(); }, "the tab's request"));
         kit.stepFrames(2);
     }
-    // Waits for the answer of what was just sent.
-    void answered()
-    {
-        kit.stepFrames(2);
-        ASSERT_TRUE(waitFor([&] { return idle(); }, "the answer"));
-        kit.stepFrames(2);
-    }
     std::vector<LineupShowElements*> formationRows()
     {
         std::vector<LineupShowElements*> out;
@@ -124,16 +114,6 @@ protected:
         for (int i = 0; i < fix->length(); ++i)
             out.push_back(static_cast<LineupShowElements*>(fix->listElementArr[size_t(i)].get()));
         return out;
-    }
-    bool prompted(std::string_view text)
-    {
-        auto* line = ui::PromptText::shared();
-        if (!line)
-            return false;
-        for (const auto& shown : line->lines())
-            if (shown->label->text() == std::string(text) + " ")
-                return true;
-        return false;
     }
     void refuseDeclaration(int code, const char* message);
     TitleBarRecord title;
@@ -448,7 +428,7 @@ TEST_F(MyTeamSquadPage, EachSelectionDrawsTheHeldSquadThenTheFreshOneWhole)
     EXPECT_EQ(shown[1]->lineupMark->bitmapData(), nullptr);
     kit.stepFrames(2);
     fs::create_directories(screenshotPath(""));
-    EXPECT_TRUE(kit.screenshot(screenshotPath("myteam_squad.png")));
+    shot("myteam_squad.png");
 
     // Away and back: the record held meanwhile at once, then the fresh one, fewer players.
     selectAndWait(screen().detailTab->button.get(), 3);
@@ -483,8 +463,6 @@ TEST_F(MyTeamSquadPage, SigningClosesTheScreenAndOpensTheMarket)
 
 TEST_F(MyTeamRoads, ScreenshotsOfTheTabs)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     openMyTeam(kWorld);
     auto& sheet = *screen().detailPage->sheet;
     waitFor(
@@ -494,25 +472,25 @@ TEST_F(MyTeamRoads, ScreenshotsOfTheTabs)
         },
         "the club's pictures");
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "myteam_info.png").string()));
+    shot("myteam_info.png");
     kit.click(screen().detailPage->btn_xiugai.get());
     auto box = module().detailMed()->declarationBox();
     ASSERT_TRUE(box);
     box->txt_message->setText("永不言败");
     waitFor([&] { return box->background->bitmapData() != nullptr; }, "the declaration box");
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "myteam_declaration.png").string()));
+    shot("myteam_declaration.png");
     kit.click(module().detailMed()->declarationBox()->btn_clear.get());
     select(screen().buffTab);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "myteam_buffs.png").string()));
+    shot("myteam_buffs.png");
     select(screen().lineupTab);
     waitFor([&] { return screen().lineupPage->markers[0]->bitmapData() != nullptr; }, "the markers");
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "myteam_formations.png").string()));
+    shot("myteam_formations.png");
     select(screen().tacticsTab);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "myteam_tactics.png").string()));
+    shot("myteam_tactics.png");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "shell/framework/FamilyCalls.h"
 #include "shell/root/Application.h"
 #include "shell/root/PopupManager.h"
+#include "tests/e2e/harness/CallRecords.h"
 #include "tests/e2e/harness/FamilyTest.h"
 #include "tests/e2e/harness/StandInServer.h"
 #include "ui/boxes/Alert.h"
@@ -29,17 +30,13 @@
 
 namespace {
 
+using e2e::TitleBarRecord;
+
 using news::BiSaiElements;
 using XinWenTitle = news::XinWenItems;
 using news::XiTongElements;
 using platform::Value;
 using shell::FacadeCollection;
-
-struct TitleBarRecord : shell::calls::TitleBar {
-    std::vector<std::string> captions;
-    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
-    void update() override { }
-};
 
 // A stored report whose sides lack what the pages need: an unknown
 // formation, no buff list, no starters.
@@ -54,8 +51,7 @@ protected:
     {
         start(e2e::demoScenario(rules), 0, 2, {"--openid=web-demo"});
         wiring->context().calls.provide<shell::calls::TitleBar>(&title);
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
         kit.stepFrames(2);
     }
     // Opens the message centre from the shortcut bar and waits for the match list.
@@ -90,47 +86,12 @@ protected:
     news::XinWenFrame& popup() { return *mailbox().frame(); }
     BiSaiElements* matchRow(size_t i) { return dynamic_cast<BiSaiElements*>(screen().bisai->rowAt(i)); }
     XiTongElements* systemRow(size_t i) { return dynamic_cast<XiTongElements*>(screen().xitong->rowAt(i)); }
-    platform::display::DisplayObjectContainer& mainLayer()
-    {
-        return *shell::Application::interese()->mainFrame();
-    }
-    // Taps a button that sends CODE and waits for every answer.
-    void tap(platform::display::DisplayObject* button, uint32_t code)
-    {
-        const size_t before = countOf(code);
-        ASSERT_TRUE(kit.click(button));
-        ASSERT_TRUE(waitFor([&] { return countOf(code) > before && idle(); }, "the answer"));
-        kit.stepFrames(2);
-    }
     void systemTab()
     {
         const int drawn = centre().xitongMed()->drawn();
-        tap(screen().XiTongTab->button.get(), 3001);
+        tapFor(screen().XiTongTab->button.get(), 3001);
         ASSERT_TRUE(waitFor([&] { return centre().xitongMed()->drawn() > drawn; }, "the system messages"));
         kit.stepFrames(2);
-    }
-    bool prompted(std::string_view text)
-    {
-        auto* line = ui::PromptText::shared();
-        if (!line)
-            return false;
-        // The line pads its text with a blank.
-        for (const auto& shown : line->lines())
-            if (shown->label->text() == std::string(text) + " ")
-                return true;
-        return false;
-    }
-    void closeBox(std::string_view text)
-    {
-        auto* shown = box(text);
-        ASSERT_NE(shown, nullptr) << text;
-        kit.click(shown->btn_ok.get());
-        kit.stepFrames(2);
-    }
-    void shot(const std::string& name)
-    {
-        std::filesystem::create_directories(std::filesystem::path(screenshotPath(name)).parent_path());
-        EXPECT_TRUE(kit.screenshot(screenshotPath(name)));
     }
     XinWenTitle* letterRow(size_t i) { return popup().titleAt(i); }
     // Taps letter row I and waits for its letter.
@@ -148,8 +109,7 @@ protected:
     {
         auto& area = newsTab ? *popup().btn_xinwen : *popup().btn_jiangli;
         if (through) {
-            platform::display::MouseEvent tapped(platform::display::MouseEvent::CLICK);
-            area.dispatchEvent(tapped);
+            quickTap(&area);
             return;
         }
         const int drawn = mailbox().med()->titlesDrawn();
@@ -176,7 +136,7 @@ TEST_F(NewsRoads, TheMatchTabListsTheClubsMatchesAndAStoredReportOpensAndLeadsBa
     EXPECT_NE(matchRow(0)->txt_title->htmlText().find("<b>"), std::string::npos); // unread: bold
     shot("news_match.png");
 
-    tap(matchRow(0)->btn_look.get(), 1034);
+    tapFor(matchRow(0)->btn_look.get(), 1034);
     EXPECT_EQ(lastBodyOf(1034)["messagetype"].toInt32(), 1);
     EXPECT_EQ(lastBodyOf(1034)["messageid"].toString(), "m-1");
     auto& report = *centre().matchResultFrame;
@@ -225,7 +185,7 @@ TEST_F(NewsRoads, TheMatchTabListsTheClubsMatchesAndAStoredReportOpensAndLeadsBa
     EXPECT_EQ(matchRow(0)->txt_title->htmlText().find("<b>"), std::string::npos); // the server marked it read
 
     // A report the server no longer has: the box, and the list stays.
-    tap(matchRow(1)->btn_look.get(), 1034);
+    tapFor(matchRow(1)->btn_look.get(), 1034);
     closeBox(news::kReportNotFound);
     EXPECT_EQ(screen().parent(), &mainLayer());
     EXPECT_NE(matchRow(1), nullptr);
@@ -257,7 +217,7 @@ TEST_F(NewsRoads, TheSystemTabShowsNoticesAndAnswersFriendRequestsInTheirRows)
     shot("news_system.png");
 
     // A notice: its text in a box, the row read at once, the server told.
-    tap(systemRow(0)->btn_look.get(), 1034);
+    tapFor(systemRow(0)->btn_look.get(), 1034);
     EXPECT_NE(box("元旦期间每日登录可领取双倍奖励"), nullptr);
     EXPECT_EQ(box("元旦期间")->txt_title->text(), "系统公告");
     closeBox("元旦期间");
@@ -288,7 +248,7 @@ TEST_F(NewsRoads, TheSystemTabShowsNoticesAndAnswersFriendRequestsInTheirRows)
     EXPECT_EQ(ui::PromptText::shared()->lines().size(), lines);
 
     // Shown again, the server's marks: both requests read, their buttons grey.
-    tap(screen().BiSiTab->button.get(), 3001);
+    tapFor(screen().BiSiTab->button.get(), 3001);
     systemTab();
     EXPECT_FALSE(systemRow(1)->btn_tongyi->enable());
     EXPECT_FALSE(systemRow(2)->btn_jujue->enable());
@@ -374,7 +334,7 @@ TEST_F(NewsRoads, ARowButtonDraggedTenPixelsSendsNothing)
 TEST_F(NewsRoads, AReportWithoutAKnownFormationBuffsOrStartersShowsItsPagesEmpty)
 {
     openCentre(std::string(R"({"1034": {"reply": )") + kBareReport + "}}");
-    tap(matchRow(0)->btn_look.get(), 1034);
+    tapFor(matchRow(0)->btn_look.get(), 1034);
     auto& report = *centre().matchResultFrame;
     ASSERT_EQ(report.parent(), &mainLayer());
     EXPECT_EQ(report.resultDetailFrame->num1->currentNum, 1);
@@ -403,7 +363,7 @@ TEST_F(NewsRoads, DisposeTakesAwayOnlyTheCentresOwnScreens)
     auto foreign = std::make_shared<platform::display::Sprite>();
     foreign->setName("foreign");
     mainLayer().addChild(foreign);
-    tap(matchRow(0)->btn_look.get(), 1034); // the report replaces only the centre's screen
+    tapFor(matchRow(0)->btn_look.get(), 1034); // the report replaces only the centre's screen
     EXPECT_EQ(foreign->parent(), &mainLayer());
     FacadeCollection::closerFacade(FacadeCollection::newsFacade().id());
     EXPECT_FALSE(centre().matchResultFrame->parent());
@@ -440,7 +400,7 @@ TEST_F(NewsRoads, TheMailboxReadsNewsLettersAndALettersReportLeadsBackToTheMailb
     EXPECT_FALSE(letterRow(1)->selected());
     EXPECT_TRUE(letterRow(2)->selected());
     ASSERT_TRUE(popup().pane->btn_chakan->visible());
-    tap(popup().pane->btn_chakan.get(), 1034);
+    tapFor(popup().pane->btn_chakan.get(), 1034);
     EXPECT_EQ(lastBodyOf(1034)["messagetype"].toInt32(), 1);
     EXPECT_EQ(lastBodyOf(1034)["messageid"].toString(), "m-1");
     auto& report = *viewer().matchResultFrame;

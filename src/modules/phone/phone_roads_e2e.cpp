@@ -97,15 +97,6 @@ protected:
     std::string label(std::string_view button) { return find<ui::Button>(button)->label(); }
     std::string text(std::string_view field) { return find<platform::display::TextField>(field)->text(); }
 
-    // The account service's posts of OPERATION ("client.quickreg.php"), oldest first.
-    std::vector<Value> posts(std::string_view operation) const
-    {
-        std::vector<Value> out;
-        for (const auto& request : server->requests().all())
-            if (request.method == "POST" && request.path.ends_with(operation))
-                out.push_back(request.form);
-        return out;
-    }
     // The path the last 2004 went to ("/gateway/10").
     std::string lastSignInPath() const
     {
@@ -114,16 +105,6 @@ protected:
             if (call.processCode == 2004)
                 path = call.path;
         return path;
-    }
-    bool boxShows(std::string_view message)
-    {
-        return waitFor([&] { return box(message) != nullptr; }, std::string(message).c_str());
-    }
-    void closeBox(std::string_view message)
-    {
-        auto* shown = box(message);
-        ASSERT_NE(shown, nullptr) << message;
-        kit.click(shown->btn_ok.get());
     }
     std::vector<platform::display::DisplayObject*> cells(std::string_view name)
     {
@@ -165,11 +146,6 @@ protected:
         fs::create_directories(dir / "config" / "ztmobile");
         std::ofstream(dir / "config" / "ztmobile" / "serverList.txt", std::ios::binary) << text;
     }
-    void shoot(const char* name)
-    {
-        fs::create_directories(screenshotPath(""));
-        EXPECT_TRUE(kit.screenshot(screenshotPath(name)));
-    }
     std::string gatewayOf(int number) const
     {
         return "http://127.0.0.1:" + std::to_string(server->port()) + "/gateway/" + std::to_string(number);
@@ -194,7 +170,7 @@ TEST_F(PhoneRoads, GuestPlaysOnTheDefaultServerWithTheInstallsOwnDevice)
         "the pings"));
     EXPECT_EQ(posts("client.loading.php")[0]["stepid"].toString(), "2900");
     EXPECT_EQ(posts("client.loading.php")[0]["gameid"].toString(), "1001");
-    shoot("phone_entry.png");
+    shot("phone_entry.png");
 
     clickButton(names::guestButton);
     ASSERT_TRUE(waitFor([&] { return onStage("btn_forward"); }, "the club-creation wizard"));
@@ -264,7 +240,7 @@ TEST_F(PhoneRoads, TheServerListPagesChoosesAndRemembers)
     EXPECT_NE(cellNamed(names::recentCell, "绿茵1服"), nullptr);
     EXPECT_EQ(cellNamed(names::serverCell, "测试服"), nullptr); // hidden
     EXPECT_EQ(cellNamed(names::serverCell, "渠道1服"), nullptr); // another edition's
-    shoot("phone_server_list.png");
+    shot("phone_server_list.png");
 
     // The servers past the eighth are on the next page.
     auto* pages = find<ui::FlipPageBar>(names::pageBar);
@@ -306,7 +282,7 @@ TEST_F(PhoneRoads, AListThatCannotBeHadSaysSoWithARetryAndAWayBack)
     ASSERT_TRUE(waitFor(
         [&] { return find<platform::display::TextField>(names::listNotice)->visible(); }, "the notice"));
     EXPECT_TRUE(kit.findByName(names::retryButton)->visible());
-    shoot("phone_server_list_failed.png");
+    shot("phone_server_list_failed.png");
     const int fetches = getsOf("serverList.txt");
     // The file is mended; the retry fetches it again and fills the grid.
     fs::remove(dir / "config" / "ztmobile" / "serverList.txt");
@@ -341,7 +317,7 @@ TEST_F(PhoneRoads, PublisherAccountsSignInAndRegister)
     typeInto(names::name, "nobody_1");
     typeInto(names::password, "p a#ss");
     EXPECT_EQ(text(names::password), "p a#ss");
-    shoot("phone_login.png");
+    shot("phone_login.png");
     clickButton(names::okButton);
     ASSERT_TRUE(boxShows("用户不存在或密码错误"));
     closeBox("用户不存在或密码错误");
@@ -363,7 +339,7 @@ TEST_F(PhoneRoads, PublisherAccountsSignInAndRegister)
     }
     EXPECT_TRUE(posts("client.userverify.php").empty());
     typeInto(names::repeat, "secret1");
-    shoot("phone_register.png");
+    shot("phone_register.png");
     clickButton(names::okButton);
     ASSERT_TRUE(waitFor([&] { return onStage("btn_forward"); }, "the club-creation wizard"));
     EXPECT_EQ(posts("client.reg.php").size(), 1u);
@@ -453,7 +429,7 @@ TEST_F(PhoneRoads, ANewerClientAsksForTheUpdate)
     writeList(list);
     start(demoScenario(), 1, 3);
     ASSERT_TRUE(boxShows("客户端需要更新"));
-    shoot("phone_update_required.png");
+    shot("phone_update_required.png");
     closeBox("客户端需要更新");
     // The required update never lets the player past: the box comes again.
     ASSERT_TRUE(boxShows("客户端需要更新"));

@@ -41,24 +41,6 @@ protected:
     }
     std::string label(std::string_view button) { return find<ui::Button>(button)->label(); }
     std::string text(std::string_view field) { return find<platform::display::TextField>(field)->text(); }
-    bool boxShows(std::string_view message)
-    {
-        return waitFor([&] { return box(message) != nullptr; }, std::string(message).c_str());
-    }
-    void closeBox(std::string_view message)
-    {
-        auto* shown = box(message);
-        ASSERT_NE(shown, nullptr) << message;
-        kit.click(shown->btn_ok.get());
-    }
-    std::vector<Value> posts(std::string_view operation) const
-    {
-        std::vector<Value> out;
-        for (const auto& request : server->requests().all())
-            if (request.method == "POST" && request.path.ends_with(operation))
-                out.push_back(request.form);
-        return out;
-    }
     // Opens the module as its callers do: started through the registry,
     // then the page of ACTION.
     void open(std::string_view action)
@@ -81,11 +63,6 @@ protected:
         ASSERT_TRUE(waitFor([&] { return onStage("btn_forward") && idle(); }, "the club-creation wizard"));
         open("shezhi");
         ASSERT_TRUE(waitFor([&] { return onStage(names::settingsSystem) && idle(); }, "the system page"));
-    }
-    void shoot(std::string_view name)
-    {
-        std::filesystem::create_directories(screenshotPath(""));
-        EXPECT_TRUE(kit.screenshot(screenshotPath(name)));
     }
     bool pageReloaded() const
     {
@@ -113,7 +90,7 @@ TEST_F(SettingsRoads, TheShortcutBarOpensTheSystemPageWhoseSoundSwitchTurnsEvery
     EXPECT_EQ(kit.findByName(names::settingsSwitch), nullptr);
     EXPECT_EQ(kit.findByName(names::settingsBind), nullptr);
     EXPECT_EQ(label(names::settingsSound), "关闭声音");
-    shoot("settings_system_web.png");
+    shot("settings_system_web.png");
 
     for (const auto& [switchAfter, labelAfter, volume] :
         {std::tuple {0, "开启声音", "0"}, std::tuple {1, "关闭声音", "1"}}) {
@@ -171,7 +148,7 @@ TEST_F(SettingsRoads, AGuestBindsToAnAccountAndTheRefusalsSayWhy)
     // A guest may bind; the customer service shows (the VIP display is on).
     EXPECT_TRUE(find<ui::Button>(names::settingsBind)->enable());
     EXPECT_TRUE(onStage(names::settingsKefu));
-    shoot("settings_system_phone.png");
+    shot("settings_system_phone.png");
     // The chosen server's customer service, else the configured one.
     const std::string base = "http://127.0.0.1:" + std::to_string(server->port()) + "/";
     EXPECT_EQ(shell::GameConfig::kefuUrl, base);
@@ -194,7 +171,7 @@ TEST_F(SettingsRoads, AGuestBindsToAnAccountAndTheRefusalsSayWhy)
     clickButton(names::settingsOk);
     ASSERT_TRUE(boxShows("请输入密码"));
     closeBox("请输入密码");
-    shoot("settings_login.png");
+    shot("settings_login.png");
 
     struct Case {
         const char* name;
@@ -259,7 +236,7 @@ TEST_F(SettingsRoads, ARegistrationBindsWithTheNameTheServiceGaveAndAnEmptyPassw
     typeInto(names::settingsUser, "player.9");
     typeInto(names::settingsPassword, "secret1");
     typeInto(names::settingsRepeat, "secret1");
-    shoot("settings_register.png");
+    shot("settings_register.png");
     clickButton(names::settingsOk);
     EXPECT_EQ(text(names::settingsPassword), "");
     EXPECT_EQ(text(names::settingsRepeat), "");

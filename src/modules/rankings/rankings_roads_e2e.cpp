@@ -9,6 +9,7 @@
 #include "shell/framework/FacadeCollection.h"
 #include "shell/framework/FamilyCalls.h"
 #include "shell/root/Application.h"
+#include "tests/e2e/harness/CallRecords.h"
 #include "tests/e2e/harness/FamilyTest.h"
 #include "tests/e2e/harness/StandInServer.h"
 
@@ -18,14 +19,11 @@
 
 namespace {
 
+using e2e::TitleBarRecord;
+
 using rankings::Board;
 using rankings::BoardPage;
 using shell::FacadeCollection;
-
-struct TitleBarRecord : shell::calls::TitleBar {
-    std::vector<std::string> captions;
-    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
-};
 
 class RankingsRoads : public e2e::FamilyTest {
 protected:
@@ -33,8 +31,7 @@ protected:
     {
         start(e2e::demoScenario(rules), 0, 2, {"--openid=web-demo"});
         wiring->context().calls.provide<shell::calls::TitleBar>(&title);
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
         kit.stepFrames(2);
         clickButton("paihang");
         ASSERT_TRUE(
@@ -46,23 +43,10 @@ protected:
         return dynamic_cast<rankings::PaiHangBangFacade&>(FacadeCollection::paihangbang());
     }
     BoardPage& page(Board which) { return module().frame()->page(which); }
-    // Clicks TARGET and waits for request CODE's answer.
-    void pageWith(platform::display::DisplayObject* target, uint32_t code)
-    {
-        const size_t before = countOf(code);
-        kit.click(target);
-        ASSERT_TRUE(waitFor([&] { return countOf(code) > before && idle(); }, "the page"));
-        kit.stepFrames(2);
-    }
     std::string cell(BoardPage& board, size_t row, size_t column)
     {
         const auto rows = board.shownRows();
         return row < rows.size() ? rows[row]->fields[column]->text() : "";
-    }
-    void shot(const std::string& name)
-    {
-        std::filesystem::create_directories(std::filesystem::path(screenshotPath(name)).parent_path());
-        EXPECT_TRUE(kit.screenshot(screenshotPath(name)));
     }
     TitleBarRecord title;
 };
@@ -90,16 +74,16 @@ TEST_F(RankingsRoads, TheFiveBoardsPageAndLeadBackToTheMainScreen)
     EXPECT_FALSE(world.filp->previousButton()->enable());
     shot("rankings_world.png");
 
-    pageWith(world.filp->nextButton().get(), 1036);
+    tapFor(world.filp->nextButton().get(), 1036);
     EXPECT_EQ(lastBodyOf(1036)["index"].toInt32(), 2);
     EXPECT_EQ(cell(world, 0, 0), "11");
     EXPECT_FALSE(world.shownRows()[0]->bit->bitmapData());
     EXPECT_FALSE(world.bitMap->bitmapData());
-    pageWith(world.btn_WeiYe.get(), 1036);
+    tapFor(world.btn_WeiYe.get(), 1036);
     EXPECT_EQ(lastBodyOf(1036)["index"].toInt32(), pages);
     EXPECT_FALSE(world.filp->nextButton()->enable());
     EXPECT_LE(world.shownRows().size(), 10u);
-    pageWith(world.btn_ShouYe.get(), 1036);
+    tapFor(world.btn_ShouYe.get(), 1036);
     EXPECT_EQ(world.filp->currentCount(), 1);
 
     // Every tab asks for its own board's page 1.
@@ -110,7 +94,7 @@ TEST_F(RankingsRoads, TheFiveBoardsPageAndLeadBackToTheMainScreen)
     } tabs[] = {{Board::Level, 1037, "rankings_level.png"}, {Board::Overall, 1039, "rankings_overall.png"},
         {Board::Money, 1040, "rankings_money.png"}, {Board::Worth, 1038, "rankings_worth.png"}};
     for (const auto& each : tabs) {
-        pageWith(module().frame()->tabs[size_t(each.board)]->button.get(), each.code);
+        tapFor(module().frame()->tabs[size_t(each.board)]->button.get(), each.code);
         EXPECT_EQ(lastBodyOf(each.code)["index"].toInt32(), 1);
         EXPECT_EQ(page(each.board).shownRows().size(), 10u);
         EXPECT_EQ(page(each.board).ownLine()[1]->text(), "网页队");
@@ -123,10 +107,10 @@ TEST_F(RankingsRoads, TheFiveBoardsPageAndLeadBackToTheMainScreen)
     EXPECT_EQ(money.ownLine()[2]->text().find(','), std::string::npos);
 
     // From page 2 of the world board to another tab and back: page 1 again.
-    pageWith(module().frame()->tabs[0]->button.get(), 1036);
-    pageWith(world.filp->nextButton().get(), 1036);
-    pageWith(module().frame()->tabs[1]->button.get(), 1037);
-    pageWith(module().frame()->tabs[0]->button.get(), 1036);
+    tapFor(module().frame()->tabs[0]->button.get(), 1036);
+    tapFor(world.filp->nextButton().get(), 1036);
+    tapFor(module().frame()->tabs[1]->button.get(), 1037);
+    tapFor(module().frame()->tabs[0]->button.get(), 1036);
     EXPECT_EQ(lastBodyOf(1036)["index"].toInt32(), 1);
 
     // Back: the main screen, the frame gone; the next visit opens on the world board.
@@ -134,7 +118,7 @@ TEST_F(RankingsRoads, TheFiveBoardsPageAndLeadBackToTheMainScreen)
     ASSERT_TRUE(waitFor([&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "back"));
     EXPECT_FALSE(module().started());
     EXPECT_FALSE(module().frame()->parent());
-    pageWith(kit.require("paihang"), 1036);
+    tapFor(kit.require("paihang"), 1036);
     EXPECT_TRUE(module().started());
     EXPECT_EQ(module().frame()->nav->selectedTab(), module().frame()->tabs[0].get());
     EXPECT_EQ(lastBodyOf(1036)["index"].toInt32(), 1);
@@ -148,12 +132,12 @@ TEST_F(RankingsRoads, ARefusedPageAfterAnArrowPutsTheBarBack)
     const std::string shown = world.filp->pageText()->text();
     const std::string first = cell(world, 0, 1);
     ASSERT_EQ(shown.substr(0, 4), "1 / ");
-    pageWith(world.filp->nextButton().get(), 1036);
+    tapFor(world.filp->nextButton().get(), 1036);
     EXPECT_EQ(world.filp->pageText()->text(), shown);
     EXPECT_EQ(cell(world, 0, 1), first);
     EXPECT_FALSE(world.filp->previousButton()->enable());
     // The next try goes to page 2 again.
-    pageWith(world.filp->nextButton().get(), 1036);
+    tapFor(world.filp->nextButton().get(), 1036);
     EXPECT_EQ(lastBodyOf(1036)["index"].toInt32(), 2);
     EXPECT_EQ(cell(world, 0, 0), "11");
 }

@@ -114,13 +114,6 @@ protected:
     {
         return screen() ? screen()->rows() : std::vector<ChongZhiElements*> {};
     }
-    ui::Alert* anyBox(std::string_view text)
-    {
-        for (platform::display::DisplayObject* node = kit.findByText(text); node; node = node->parent())
-            if (auto* found = dynamic_cast<ui::Alert*>(node))
-                return found;
-        return nullptr;
-    }
     // The topmost box on the pop-up layer that shows TEXT, or null.
     ui::Alert* topBox(std::string_view text)
     {
@@ -200,9 +193,8 @@ protected:
     }
     void shoot(const char* name)
     {
-        std::filesystem::create_directories(screenshotPath(""));
         kit.stepFrames(2);
-        EXPECT_TRUE(kit.screenshot(screenshotPath(name)));
+        shot(name);
     }
     void closeBox(std::string_view text)
     {

@@ -3,6 +3,7 @@
 // demo world's reward answers, or a test's own.
 #pragma once
 
+#include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
 
 #include "platform/display/MouseEvent.h"
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace rewards::roads {
+
+using e2e::TitleBarRecord;
 
 // A returning web club at its main screen; RULES answer the reward requests.
 inline std::string scenario(const std::string& rules, const std::string& loginAward = "")
@@ -32,11 +35,6 @@ inline std::string scenario(const std::string& rules, const std::string& loginAw
         + (rules.empty() ? "" : ",\n" + rules) + "}}";
 }
 
-struct TitleBarRecord : shell::calls::TitleBar {
-    int updates = 0;
-    void update() override { ++updates; }
-};
-
 class RewardsRoads : public e2e::FamilyTest {
 protected:
     // Signs in on the web road (channel TERRACE) and waits for the main screen.
@@ -49,34 +47,6 @@ protected:
         ASSERT_TRUE(
             waitFor([&] { return shell::FacadeCollection::mainInterFaceFacade().started() && idle(); },
                 "the main screen"));
-    }
-    bool prompted(std::string_view text)
-    {
-        auto* line = ui::PromptText::shared();
-        if (!line)
-            return false;
-        for (const auto& shown : line->lines())
-            if (shown->label->text() == std::string(text) + " ")
-                return true;
-        return false;
-    }
-    // The texts of the message line, oldest first (without the line's own trailing blank).
-    std::vector<std::string> promptLines()
-    {
-        std::vector<std::string> out;
-        if (auto* line = ui::PromptText::shared())
-            for (const auto& shown : line->lines()) {
-                std::string text = shown->label->text();
-                out.push_back(text.empty() ? text : text.substr(0, text.size() - 1));
-            }
-        return out;
-    }
-    // A tap that reaches the control whatever it shows (a second quick tap).
-    void tap(platform::display::DisplayObject* control)
-    {
-        ASSERT_NE(control, nullptr);
-        platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
-        control->dispatchEvent(click);
     }
     size_t pages() const { return page.calls().size(); }
 

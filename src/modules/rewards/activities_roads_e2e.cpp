@@ -180,7 +180,7 @@ TEST_F(ActivitiesRoads, OnlyTheLatestDetailIsDrawnAndAClaimNamesTheActivityDrawn
         "the first detail asked"));
     // The second entry before the first's answer: the slow answer changes nothing when it comes.
     kit.stepFrames(1);
-    tap(tab(ActivityTab::XianShi).selectTab->buttons().at(1).get());
+    quickTap(tab(ActivityTab::XianShi).selectTab->buttons().at(1).get());
     ASSERT_TRUE(waitFor([&] { return answers(ActivityTab::XianShi) == 2 && idle(); }, "both details"));
     kit.stepFrames(2);
     EXPECT_EQ(tab(ActivityTab::XianShi).huoDongSanCeng->txt_time->text(), "乙的时间");
@@ -191,7 +191,7 @@ TEST_F(ActivitiesRoads, OnlyTheLatestDetailIsDrawnAndAClaimNamesTheActivityDrawn
     EXPECT_EQ(tab(ActivityTab::XianShi).huoDongSanCeng->txt_time->text(), "乙的时间");
     // The second tier lies below the scroll area's fold: pressed as if scrolled to.
     const int claims = answers(ActivityTab::XianShi);
-    tap(&tierButton(ActivityTab::XianShi, 1));
+    quickTap(&tierButton(ActivityTab::XianShi, 1));
     ASSERT_TRUE(
         waitFor([&] { return answers(ActivityTab::XianShi) > claims && idle(); }, "the claim's answer"));
     EXPECT_EQ(lastBodyOf(1058)["huodongid"].toInt32(), 12);
@@ -211,7 +211,7 @@ TEST_F(ActivitiesRoads, EachClaimAnswerActsOnItsOwnButton)
     // Both tiers pressed before either answer: the first comes back on, the refused second stays off.
     const int before = answers(ActivityTab::XianShi);
     ASSERT_TRUE(kit.click(&tierButton(ActivityTab::XianShi, 0)));
-    tap(&tierButton(ActivityTab::XianShi, 1));
+    quickTap(&tierButton(ActivityTab::XianShi, 1));
     ASSERT_TRUE(
         waitFor([&] { return answers(ActivityTab::XianShi) == before + 2 && idle(); }, "both answers"));
     kit.stepFrames(1);
@@ -246,8 +246,6 @@ TEST_F(ActivitiesRoads, ListsTheServerSendsLaterKeepTheTabsAddedBefore)
 
 TEST_F(ActivitiesRoads, ScreenshotOfThePopUp)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     signIn(kWorld, 2, "", false);
     open();
     ASSERT_TRUE(waitFor(
@@ -260,7 +258,7 @@ TEST_F(ActivitiesRoads, ScreenshotOfThePopUp)
         },
         "the item icons"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "rewards_activities.png").string()));
+    shot("rewards_activities.png");
 }
 
 } // namespace

@@ -150,15 +150,13 @@ TEST_F(GlimraRoads, OpenAndRenewCallThePageOnlyWithPaymentsOpen)
 
 TEST_F(GlimraRoads, ScreenshotOfThePopUp)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     signIn(kWorld, 0, "", false);
     open();
     tab(0);
     ASSERT_TRUE(
         waitFor([&] { return popup().xinshou->icons[3]->bitmapData() && idle(); }, "the gift pictures"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "rewards_glimra.png").string()));
+    shot("rewards_glimra.png");
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(LivenessRoads, ARefusedClaimMarksNothingAndTheButtonIsBusyUntilTheAnswer)
     clickButton(rewards::names::livenessClaim);
     // While the claim is out the button is off and a second tap sends nothing.
     EXPECT_FALSE(popup().btn_get->enable());
-    tap(popup().btn_get.get());
+    quickTap(popup().btn_get.get());
     ASSERT_TRUE(waitFor([&] { return answers() > before && idle(); }, "the refusal"));
     kit.stepFrames(1);
     EXPECT_EQ(countOf(1049), 1u);
@@ -161,7 +161,7 @@ TEST_F(LivenessRoads, AClaimAnsweredAfterTheCloseStillSpeaksAndRefreshesTheTitle
     const int updates = title.updates;
     const int before = answers();
     clickButton(rewards::names::livenessClaim);
-    tap(popup().btn_close.get());
+    quickTap(popup().btn_close.get());
     ASSERT_TRUE(waitFor([&] { return !FacadeCollection::livenessFacade().started(); }, "the close"));
     ASSERT_TRUE(waitFor([&] { return answers() > before && idle(); }, "the late answer"));
     EXPECT_EQ(title.updates, updates + 1);
@@ -225,7 +225,7 @@ TEST_F(LivenessRoads, TaskRowsShowDoneFromTheGoalOnAndGoButtonsLeadToTheirModule
     EXPECT_EQ(row(0).txt_num->text(), "7/5");
     EXPECT_EQ(row(0).txt_message->textColor(), 0xD24702u);
     EXPECT_FALSE(row(0).btn_page->working());
-    tap(row(0).btn_page.get());
+    quickTap(row(0).btn_page.get());
     kit.stepFrames(2);
     EXPECT_TRUE(shown());
     EXPECT_FALSE(row(1).done());
@@ -269,8 +269,6 @@ TEST_F(LivenessRoads, TheBannerCrossFadesWhileShownAndRestsWhileHidden)
 
 TEST_F(LivenessRoads, ScreenshotOfThePopUp)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     signIn(kWorld, 2, "", false);
     open();
     ASSERT_TRUE(waitFor(
@@ -282,7 +280,7 @@ TEST_F(LivenessRoads, ScreenshotOfThePopUp)
         },
         "the task logos"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "rewards_liveness.png").string()));
+    shot("rewards_liveness.png");
 }
 
 } // namespace

@@ -225,12 +225,10 @@ TEST_F(LoginAwardRoads, TheWebEditionOffersTheSharePromptFirst)
 
 TEST_F(LoginAwardRoads, ScreenshotOfThePopUp)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     signIn(R"("1043": {"handler": "loginAwardClaim"})", 2, R"({"handler": "loginAwardState"})", false);
     ASSERT_TRUE(waitFor([&] { return shown() && popup().icon[1]->bitmapData() && idle(); }, "the award"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "rewards_loginaward.png").string()));
+    shot("rewards_loginaward.png");
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(SevenDaysRoads, TheDemoRoadIsShownDayByDayAndClaimed)
     EXPECT_EQ(frame.btn_get[0]->label(), "已领取");
     // A claimed button is drawn on and takes presses, but sends nothing.
     EXPECT_TRUE(frame.btn_get[0]->enable());
-    tap(frame.btn_get[0].get());
+    quickTap(frame.btn_get[0].get());
     kit.stepFrames(2);
     EXPECT_EQ(countOf(3151), 1u);
 
@@ -201,8 +201,8 @@ TEST_F(SevenDaysRoads, AClaimAnsweredAfterThePageTurnedRelabelsNothing)
     ASSERT_TRUE(kit.click(frame.btn_get[1].get()));
     // Busy until its answer: a second press sends nothing.
     EXPECT_FALSE(frame.btn_get[1]->enable());
-    tap(frame.btn_get[1].get());
-    tap(frame.tab(1));
+    quickTap(frame.btn_get[1].get());
+    quickTap(frame.tab(1));
     ASSERT_TRUE(waitFor([&] { return answers() == 3 && idle(); }, "both answers"));
     kit.stepFrames(1);
     EXPECT_EQ(countOf(3151), 1u);
@@ -214,15 +214,13 @@ TEST_F(SevenDaysRoads, AClaimAnsweredAfterThePageTurnedRelabelsNothing)
 
 TEST_F(SevenDaysRoads, ScreenshotOfThePopUp)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     signIn(kWorld, 2, "", false);
     open();
     ASSERT_TRUE(
         waitFor([&] { return popup().icon[2]->bitmapData() && popup().dayIcon[1]->bitmapData() && idle(); },
             "the item icons"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "rewards_sevendays.png").string()));
+    shot("rewards_sevendays.png");
 }
 
 } // namespace

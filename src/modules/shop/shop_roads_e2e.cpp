@@ -2,6 +2,7 @@
 // in on the web road against the stand-in server's demo world, the shop
 // opened from the main screen's shortcut bar, browsed and bought from by
 // clicks, with the refusal codes, the shortage roads and the recharge gate.
+#include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
 #include "harness/StandInServer.h"
 
@@ -26,16 +27,10 @@
 
 namespace {
 
+using e2e::RechargeGateRecord;
+
 using shell::FacadeCollection;
 using shop::ShopItemView;
-
-struct GateRecord : shell::calls::RechargeGate {
-    std::vector<std::pair<shell::calls::AdmitIos, shell::calls::FullNotice>> opened;
-    void open(shell::calls::AdmitIos admitIos, shell::calls::FullNotice fullNotice) override
-    {
-        opened.emplace_back(admitIos, fullNotice);
-    }
-};
 
 class ShopRoads : public e2e::FamilyTest {
 protected:
@@ -74,10 +69,6 @@ protected:
                 return cell;
         return nullptr;
     }
-    void waitIdle()
-    {
-        ASSERT_TRUE(waitFor([&] { return idle(); }, "no call out"));
-    }
     void tab(int number)
     {
         kit.click(screen()->tabBar->captions[size_t(number - 1)].get());
@@ -90,31 +81,9 @@ protected:
         kit.click(cell->btn_buy.get());
         kit.stepFrames(1);
     }
-    ui::Alert* anyBox(std::string_view text)
-    {
-        for (platform::display::DisplayObject* node = kit.findByText(text); node; node = node->parent())
-            if (auto* found = dynamic_cast<ui::Alert*>(node))
-                return found;
-        return nullptr;
-    }
-    void press(std::string_view text, std::string_view button)
-    {
-        auto* shown = anyBox(text);
-        ASSERT_NE(shown, nullptr) << text;
-        kit.click(shown->getChildByName(button));
-        kit.stepFrames(1);
-    }
-    bool prompted(std::string_view text)
-    {
-        if (auto* line = ui::PromptText::shared())
-            for (const auto& shown : line->lines())
-                if (shown->label->text().rfind(std::string(text), 0) == 0)
-                    return true;
-        return false;
-    }
     std::string gold() { return shell::UserConfig::userDate ? shell::UserConfig::userDate->yuanbao : ""; }
 
-    GateRecord gate;
+    RechargeGateRecord gate;
 };
 
 TEST_F(ShopRoads, TheShortcutBarOpensTheShopAndGoldBuysThroughTheQuantityDialog)
@@ -156,7 +125,7 @@ TEST_F(ShopRoads, TheShortcutBarOpensTheShopAndGoldBuysThroughTheQuantityDialog)
     EXPECT_EQ(body["itemtype"].toInt32(), 1);
     EXPECT_EQ(body["buytype"].toInt32(), 1);
     EXPECT_EQ(body["itemnumber"].toInt32(), 3);
-    EXPECT_TRUE(prompted("购买 中型体力药剂成功！"));
+    EXPECT_TRUE(prompted("购买 中型体力药剂成功！", Line::Start));
     EXPECT_FALSE(dialogShown());
     ASSERT_TRUE(waitFor([&] { return gold() == "15"; }, "the title bar's new gold"));
     EXPECT_EQ(countOf(3050), 1u); // the offers are not asked for again
@@ -185,7 +154,7 @@ TEST_F(ShopRoads, AMoneyShortageLeadsToThePageOfTheLargePotion)
     ASSERT_TRUE(dialogShown());
     kit.click(dialog().btn_jia.get());
     kit.click(dialog().btn_ok.get());
-    EXPECT_TRUE(prompted("资金不足"));
+    EXPECT_TRUE(prompted("资金不足", Line::Start));
     EXPECT_EQ(countOf(3051), 0u);
     kit.click(dialog().btn_clear.get());
     tab(3);
@@ -198,17 +167,17 @@ TEST_F(ShopRoads, AMoneyShortageLeadsToThePageOfTheLargePotion)
     EXPECT_EQ(dialog().txt_msg->text(), "本次购买需要消耗1000声望，确定购买吗？");
     kit.click(dialog().btn_ok.get());
     waitIdle();
-    EXPECT_TRUE(prompted("购买 紫色球员卡(绑)成功！"));
+    EXPECT_TRUE(prompted("购买 紫色球员卡(绑)成功！", Line::Start));
     buy("紫色球员卡(绑)");
     kit.click(dialog().btn_jia.get());
     kit.click(dialog().btn_ok.get());
     waitIdle();
-    EXPECT_TRUE(prompted("购买数量达到上限"));
+    EXPECT_TRUE(prompted("购买数量达到上限", Line::Start));
     EXPECT_TRUE(dialogShown());
     kit.click(dialog().btn_jian.get());
     kit.click(dialog().btn_ok.get());
     waitIdle();
-    EXPECT_TRUE(prompted("声望不足"));
+    EXPECT_TRUE(prompted("声望不足", Line::Start));
     kit.click(dialog().btn_clear.get());
     EXPECT_FALSE(dialogShown());
     tab(5);
@@ -279,7 +248,7 @@ TEST_F(ShopRoads, EachRefusalCodeShowsItsMessageAndKeepsTheDialogOpen)
         SCOPED_TRACE(message);
         kit.click(dialog().btn_ok.get());
         waitIdle();
-        EXPECT_TRUE(prompted(message));
+        EXPECT_TRUE(prompted(message, Line::Start));
         EXPECT_TRUE(dialogShown());
         if (message == "物品已卖完")
             press("该道具已出售一空", "btn_ok");
@@ -327,16 +296,13 @@ TEST_F(ShopRoads, BackLeadsToTheMainScreenAndTheWarehouseButtonToTheWarehouse)
     EXPECT_EQ(countOf(3050), 2u);
     EXPECT_EQ(screen()->tabBar->tabNum, 1);
     kit.click(screen()->downBar->btn_fanhui.get());
-    ASSERT_TRUE(waitFor(
-        [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+    ASSERT_TRUE(waitForMainScreen());
     EXPECT_EQ(screen()->stage(), nullptr);
 }
 
 TEST_F(ShopRoads, ScreenshotsOfTheScreens)
 {
     namespace fs = std::filesystem;
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     openShop();
     const auto pictured = [&] {
         for (auto* cell : cells())
@@ -346,28 +312,28 @@ TEST_F(ShopRoads, ScreenshotsOfTheScreens)
     };
     ASSERT_TRUE(waitFor(pictured, "the item pictures"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "shop_hot.png").string()));
+    shot("shop_hot.png");
     buy("中型体力药剂");
     kit.click(dialog().btn_jia.get());
     ASSERT_TRUE(waitFor([&] { return dialog().icon->bitmapData() && idle(); }, "the dialog's picture"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "shop_dialog.png").string()));
+    shot("shop_dialog.png");
     kit.click(dialog().btn_clear.get());
     buy("小型体力药剂");
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "shop_money_short.png").string()));
+    shot("shop_money_short.png");
     press("您的资金不足，可以通过领取赞助费、建造设施和商城购买来获取资金", "btn_ok");
     waitIdle();
     ASSERT_TRUE(waitFor(pictured, "the item pictures"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "shop_consumables.png").string()));
+    shot("shop_consumables.png");
     tab(4);
     ASSERT_TRUE(waitFor(pictured, "the item pictures"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "shop_activity.png").string()));
+    shot("shop_activity.png");
     tab(5);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "shop_empty.png").string()));
+    shot("shop_empty.png");
 }
 
 } // namespace

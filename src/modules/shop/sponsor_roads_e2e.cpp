@@ -32,8 +32,7 @@ protected:
     void signIn(const std::string& requests = "{}")
     {
         start(e2e::demoScenario(requests), 0, 2, {"--openid=web-demo"});
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
         kit.stepFrames(1);
     }
     // Through the hub's finance card.
@@ -45,15 +44,6 @@ protected:
         ASSERT_TRUE(waitFor(
             [&] { return screen() && screen()->stage() && med()->currNum() && idle(); }, "the sponsors"));
     }
-    ui::KaPianFrame* card(std::string_view key)
-    {
-        for (auto* node : kit.findAll([](const platform::display::DisplayObject& n) {
-                 return dynamic_cast<const ui::KaPianFrame*>(&n) != nullptr;
-             }))
-            if (static_cast<ui::KaPianFrame*>(node)->_id == key && node->stage())
-                return static_cast<ui::KaPianFrame*>(node);
-        return nullptr;
-    }
     shop::SponsorFacade& facade()
     {
         return dynamic_cast<shop::SponsorFacade&>(FacadeCollection::sponsorFacade());
@@ -64,10 +54,6 @@ protected:
     }
     shop::SponsorMed* med() { return facade().med().get(); }
     SponsorItem& row(int sponsorId) { return *screen()->rows()[size_t(sponsorId - 1)]; }
-    void waitIdle()
-    {
-        ASSERT_TRUE(waitFor([&] { return idle(); }, "no call out"));
-    }
     // The title bar celebrates new money; then the screen is free again.
     void moneyAnimation()
     {
@@ -81,14 +67,6 @@ protected:
         ASSERT_TRUE(
             waitFor([&] { return kit.findByClass("AlertSWF") != nullptr; }, "the signing's animation"));
         ASSERT_TRUE(waitFor([&] { return kit.findByClass("AlertSWF") == nullptr && idle(); }, "its end"));
-    }
-    bool prompted(std::string_view text)
-    {
-        if (auto* line = ui::PromptText::shared())
-            for (const auto& shown : line->lines())
-                if (shown->label->text().rfind(std::string(text), 0) == 0)
-                    return true;
-        return false;
     }
     std::string money() { return shell::UserConfig::userDate ? shell::UserConfig::userDate->fund : ""; }
 };
@@ -130,8 +108,8 @@ TEST_F(SponsorRoads, TheFinanceCardOpensTheSponsorsAndASignedSponsorPaysItsFee)
     const std::string before = money();
     kit.click(row(1).btn_lingqu.get());
     // The count-down starts with the answer: the clock stands till it is drawn.
-    ASSERT_TRUE(holdUntil(
-        [&] { return prompted("从Dastro世纪 获取 42000€ 赞助费 ") && idle(); }, "the fee's answer"));
+    ASSERT_TRUE(holdUntil([&] { return prompted("从Dastro世纪 获取 42000€ 赞助费 ", Line::Start) && idle(); },
+        "the fee's answer"));
     EXPECT_FALSE(row(1).btn_lingqu->visible());
     EXPECT_EQ(row(1).txt_time->text(), "00:05:00");
     EXPECT_EQ(row(1).txt_times->text(), "9 / 10");
@@ -144,7 +122,7 @@ TEST_F(SponsorRoads, TheFinanceCardOpensTheSponsorsAndASignedSponsorPaysItsFee)
     screen()->btn_yijianlingqu->setEnable(true);
     kit.click(screen()->btn_yijianlingqu.get());
     waitIdle();
-    EXPECT_TRUE(prompted("当前没有可以领取的"));
+    EXPECT_TRUE(prompted("当前没有可以领取的", Line::Start));
 
     // Back to the hub; a second visit asks again and sends no first-visit event.
     kit.click(screen()->btn_back.get());
@@ -174,14 +152,14 @@ TEST_F(SponsorRoads, ForcingCollectsEveryFeeForGoldAndRedrawsTheRows)
 
     shell::UserConfig::userDate->yuanbao = "9";
     kit.click(screen()->btn_qiangzheng.get());
-    EXPECT_TRUE(prompted("您得金币不足"));
+    EXPECT_TRUE(prompted("您得金币不足", Line::Start));
     EXPECT_EQ(countOf(4002), 0u);
 
     shell::UserConfig::userDate->yuanbao = "30";
     kit.click(screen()->btn_qiangzheng.get());
     waitIdle();
     EXPECT_EQ(countOf(4002), 1u);
-    EXPECT_TRUE(prompted("从Dastro世纪 获取 42000€ 赞助费 "));
+    EXPECT_TRUE(prompted("从Dastro世纪 获取 42000€ 赞助费 ", Line::Start));
     EXPECT_EQ(countOf(4001), 3u);
     ASSERT_TRUE(waitFor([&] { return countOf(3010) == 3 && idle(); }, "the rows again"));
     EXPECT_EQ(row(1).txt_times->text(), "8 / 10");
@@ -201,14 +179,12 @@ TEST_F(SponsorRoads, ASponsorOutsideTheTableIsSkippedAndTheRestDrawn)
     EXPECT_TRUE(screen()->btn_yijianlingqu->enable());
     kit.click(row(3).btn_qianyue.get());
     waitIdle();
-    EXPECT_TRUE(prompted("您的能量点不足"));
+    EXPECT_TRUE(prompted("您的能量点不足", Line::Start));
 }
 
 TEST_F(SponsorRoads, ScreenshotsOfTheScreen)
 {
     namespace fs = std::filesystem;
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     signIn(R"({"3010": {"reply": {"result": 1, "body": [
         {"sponsorId": 1, "getReward": true, "open": true, "lastRewardTime": 0, "lastNumber": 7, "totalNumber": 10},
         {"sponsorId": 2, "getReward": false, "open": true, "lastRewardTime": 125000, "lastNumber": 3, "totalNumber": 10},
@@ -224,7 +200,7 @@ TEST_F(SponsorRoads, ScreenshotsOfTheScreen)
     };
     ASSERT_TRUE(waitFor(pictured, "the sponsor pictures"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "sponsors.png").string()));
+    shot("sponsors.png");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // (the club-management hub offers no card for the scouts), so the tests
 // start the module through the registry as the hub's selection would, and
 // drive its cards and the reward pop-up against the stand-in server.
+#include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
 
 #include "data/ClientData.h"
@@ -21,6 +22,8 @@
 #include <vector>
 
 namespace {
+
+using e2e::TitleBarRecord;
 
 namespace fs = std::filesystem;
 using shell::FacadeCollection;
@@ -53,11 +56,6 @@ std::string cards(int current, int max, std::vector<int> turned = {})
         + R"(, "maxnum": )" + std::to_string(max) + "}}";
 }
 
-struct TitleBarRecord : shell::calls::TitleBar {
-    int updates = 0;
-    void update() override { ++updates; }
-};
-
 class ScoutRoads : public e2e::FamilyTest {
 protected:
     // Signs in, closes the main screen and starts the scouts as the hub would.
@@ -65,8 +63,7 @@ protected:
     {
         start(scenario(rules), 0, 2, {"--openid=web-demo"});
         wiring->context().calls.provide<shell::calls::TitleBar>(&title);
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
         FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
         FacadeCollection::startFacade(FacadeCollection::qiuTanFacade().id());
         ASSERT_TRUE(waitFor(
@@ -91,22 +88,6 @@ protected:
     {
         kit.click(rewards()[card]);
         kit.stepFrames(1);
-    }
-    // A press that reaches CONTROL as a quick second tap would, under another call's busy veil.
-    void quickPress(platform::display::DisplayObject& control)
-    {
-        platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
-        control.dispatchEvent(click);
-    }
-    bool prompted(std::string_view text)
-    {
-        auto* line = ui::PromptText::shared();
-        if (!line)
-            return false;
-        for (const auto& shown : line->lines())
-            if (shown->label->text().rfind(std::string(text), 0) == 0)
-                return true;
-        return false;
     }
 
     TitleBarRecord title;
@@ -179,7 +160,7 @@ TEST_F(ScoutRoads, DescriptionsGoByPositionAndAreAskedForUntilSomeCame)
     // A scout with no uses left can still be sent: the server says "道具不足".
     EXPECT_EQ(scouts()[0]->txt_uses->text(), "0");
     send(0);
-    EXPECT_TRUE(prompted("道具不足"));
+    EXPECT_TRUE(prompted("道具不足", Line::Start));
     EXPECT_EQ(popup().stage(), nullptr);
     // The empty list was no answer: the next ask still wants descriptions.
     FacadeCollection::closerFacade(FacadeCollection::qiuTanFacade().id());
@@ -204,7 +185,7 @@ TEST_F(ScoutRoads, EachClaimLogsItsOwnCardAndOnlyFiveAreLogged)
         + cards(6, 7, {1, 2, 3, 4, 5, 6}) + "}]}");
     send(1);
     turn(0);
-    quickPress(*rewards()[1]->pressArea);
+    quickTap(rewards()[1]->pressArea.get());
     ASSERT_TRUE(waitFor([&] { return countOf(4009) == 2 && idle(); }, "both claims"));
     // The second claim's card logged first, then the first's.
     EXPECT_EQ(popup().txt_log[0]->text(),
@@ -252,18 +233,16 @@ TEST_F(ScoutRoads, ASecondPressWhileAScoutIsOutSendsNothing)
         "4008": {"reply": )"
         + cards(0, 1) + R"(, "fault": {"kind": "delay", "ms": 300}})");
     kit.click(scouts()[2]);
-    quickPress(*scouts()[2]);
+    quickTap(scouts()[2]);
     ASSERT_TRUE(waitFor([&] { return popup().stage() && idle(); }, "the pop-up"));
     EXPECT_EQ(countOf(4008), 1u);
 }
 
 TEST_F(ScoutRoads, ScreenshotsOfTheScoutsAndTheirCards)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     openScouts(kWorld);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "scouts.png").string()));
+    shot("scouts.png");
     send(2);
     turn(0);
     ASSERT_TRUE(waitFor([&] { return countOf(4009) == 1 && idle(); }, "the claim"));
@@ -271,7 +250,7 @@ TEST_F(ScoutRoads, ScreenshotsOfTheScoutsAndTheirCards)
     ASSERT_TRUE(waitFor([&] { return countOf(4009) == 2 && idle(); }, "the claim"));
     settle();
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "scouts_rewards.png").string()));
+    shot("scouts_rewards.png");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // signed in on the web road, the market opened from the main screen's
 // signing tile, its offers signed, refreshed and looked at, the premium-card
 // exchange opened from its button, against the stand-in server.
+#include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
 
 #include "data/ClientData.h"
@@ -27,6 +28,9 @@
 #include <vector>
 
 namespace {
+
+using e2e::RechargeGateRecord;
+using e2e::TitleBarRecord;
 
 namespace fs = std::filesystem;
 using shell::FacadeCollection;
@@ -66,21 +70,6 @@ std::string offers(const std::vector<std::string>& list, int next = 600000, int 
         + std::to_string(next) + "}}";
 }
 
-struct TitleBarRecord : shell::calls::TitleBar {
-    int updates = 0;
-    std::vector<std::string> captions;
-    void update() override { ++updates; }
-    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
-};
-
-struct RechargeGateRecord : shell::calls::RechargeGate {
-    std::vector<std::pair<shell::calls::AdmitIos, shell::calls::FullNotice>> opened;
-    void open(shell::calls::AdmitIos admitIos, shell::calls::FullNotice fullNotice) override
-    {
-        opened.emplace_back(admitIos, fullNotice);
-    }
-};
-
 class SigningRoads : public e2e::FamilyTest {
 protected:
     // Signs in and opens the market from the main screen's signing tile.
@@ -91,8 +80,7 @@ protected:
             wiring->context().calls.provide<shell::calls::TitleBar>(&title);
             wiring->context().calls.provide<shell::calls::RechargeGate>(&gate);
         }
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
         ASSERT_TRUE(kit.click(kit.findByName("qianyue")));
         ASSERT_TRUE(waitFor(
             [&] {
@@ -119,26 +107,10 @@ protected:
         kit.click(&button);
         kit.stepFrames(1);
     }
-    ui::Alert* anyBox(std::string_view text)
-    {
-        for (platform::display::DisplayObject* node = kit.findByText(text); node; node = node->parent())
-            if (auto* found = dynamic_cast<ui::Alert*>(node))
-                return found;
-        return nullptr;
-    }
     std::string titleOf(std::string_view text)
     {
         auto* shown = anyBox(text);
         return shown && shown->txt_title ? shown->txt_title->text() : "";
-    }
-    void press(std::string_view text, std::string_view button)
-    {
-        auto* shown = anyBox(text);
-        ASSERT_NE(shown, nullptr) << text;
-        auto* control = shown->getChildByName(button);
-        ASSERT_NE(control, nullptr);
-        kit.click(control);
-        kit.stepFrames(1);
     }
     // Signs the offer of ROW for money or gold: the price button, then OK.
     void sign(SignElements& row, bool gold = false)
@@ -171,18 +143,7 @@ protected:
     {
         auto* shown = anyBox(text);
         ASSERT_NE(shown, nullptr) << text;
-        platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
-        shown->btn_ok->dispatchEvent(click);
-    }
-    bool prompted(std::string_view text)
-    {
-        auto* line = ui::PromptText::shared();
-        if (!line)
-            return false;
-        for (const auto& shown : line->lines())
-            if (shown->label->text().rfind(std::string(text), 0) == 0)
-                return true;
-        return false;
+        FamilyTest::quickTap(shown->btn_ok.get());
     }
 
     void refusedThenLed(int result, std::string_view text, std::string_view okLabel);
@@ -425,7 +386,7 @@ TEST_F(SigningRoads, ThePaidRefreshWaitsForItsPriceAndItsOwnAnswerTellsIt)
     ASSERT_TRUE(waitFor([&] { return countOf(3020) == 3; }, "the count-down's list"));
     EXPECT_EQ(lastBodyOf(3020)["rmbRefresh"].toInt32(), 2);
     // The paid answer still says it worked and refreshes the title bar; only the newest list is drawn.
-    ASSERT_TRUE(waitFor([&] { return prompted("刷新成功") && idle(); }, "the paid answer"));
+    ASSERT_TRUE(waitFor([&] { return prompted("刷新成功", Line::Start) && idle(); }, "the paid answer"));
     EXPECT_EQ(title.updates, updates + 1);
     ASSERT_TRUE(
         waitFor([&] { return rows()[0]->offer()["playerId"].toInt32() == 200004; }, "the newest list"));
@@ -447,7 +408,7 @@ TEST_F(SigningRoads, ARefreshShortOfGoldOffersTheGateAndLeavesTheScreen)
     EXPECT_EQ(anyBox(text)->btn_ok->label(), "前往充值");
     EXPECT_EQ(rows()[0]->offer()["playerId"].toInt32(), 200002);
     EXPECT_EQ(screen().txt_total->text(), "16/25");
-    EXPECT_FALSE(prompted("刷新成功"));
+    EXPECT_FALSE(prompted("刷新成功", Line::Start));
     press(text, "btn_ok");
     ASSERT_EQ(gate.opened.size(), 1u);
     EXPECT_EQ(gate.opened[0].first, shell::calls::AdmitIos::Yes);
@@ -575,7 +536,7 @@ TEST_F(ExchangeRoads, TheDemoWorldsCardsAskMoreFragmentsThanTheClubHolds)
     EXPECT_EQ(tiles()[0]->stars->numChildren(), 5);
     EXPECT_TRUE(tiles()[0]->border->playing());
     exchange(*tiles()[0], false);
-    EXPECT_TRUE(prompted("您的Rallow碎片不够"));
+    EXPECT_TRUE(prompted("您的Rallow碎片不够", Line::Start));
     EXPECT_EQ(countOf(3091), 0u);
     // Closed: the borders stop on their first frame.
     clickButton(signing::names::exchangeClose);
@@ -594,7 +555,7 @@ TEST_F(ExchangeRoads, AnExchangeTakesItsCostAndDisablesItsOwnTile)
     exchange(*tiles()[0]);
     ASSERT_TRUE(waitFor([&] { return countOf(3091) == 1 && idle(); }, "the exchange"));
     EXPECT_EQ(lastBodyOf(3091)["playerid"].toString(), "400001");
-    EXPECT_TRUE(prompted("兑换成功"));
+    EXPECT_TRUE(prompted("兑换成功", Line::Start));
     EXPECT_FALSE(tiles()[0]->btn_duihuan->enable());
     EXPECT_TRUE(tiles()[1]->btn_duihuan->enable());
     EXPECT_EQ(popup().txt_suipian->text(), "3100");
@@ -611,16 +572,17 @@ TEST_F(ExchangeRoads, TheClientRefusesWhatItCanSeeBeforeAsking)
                       {"playerId": 400003, "convertPlayer": true, "youmeiyou": true}]}}},
         "3091": {"reply": {"result": 2, "body": 4}})");
     exchange(*tiles()[1], false);
-    EXPECT_TRUE(prompted("您的球队已经无法签约更多球员，请将部分球员解约或扩展球员上限再来尝试"));
+    EXPECT_TRUE(
+        prompted("您的球队已经无法签约更多球员，请将部分球员解约或扩展球员上限再来尝试", Line::Start));
     // An owned card's button is off; pressed anyway, the client answers without asking.
     tiles()[2]->btn_duihuan->setEnable(true);
     exchange(*tiles()[2], false);
-    EXPECT_TRUE(prompted("您已签约该球员，现在正效力于您的球队"));
+    EXPECT_TRUE(prompted("您已签约该球员，现在正效力于您的球队", Line::Start));
     EXPECT_EQ(countOf(3091), 0u);
     // Code 4 comes only from the server.
     exchange(*tiles()[0]);
     ASSERT_TRUE(waitFor([&] { return countOf(3091) == 1 && idle(); }, "the refusal"));
-    EXPECT_TRUE(prompted("当前球员相对应的低品质的球员在阵上或替补中,不能签约"));
+    EXPECT_TRUE(prompted("当前球员相对应的低品质的球员在阵上或替补中,不能签约", Line::Start));
     EXPECT_TRUE(tiles()[0]->btn_duihuan->enable());
     EXPECT_EQ(popup().txt_suipian->text(), "2600");
 }
@@ -642,7 +604,7 @@ TEST_F(ExchangeRoads, EveryRefusalCodeFloatsItsMessage)
         exchange(*tiles()[1]);
         ASSERT_TRUE(waitFor([&] { return countOf(3091) == size_t(code) && idle(); }, "the refusal"));
         if (code <= 9)
-            EXPECT_TRUE(prompted(messages[code - 1]));
+            EXPECT_TRUE(prompted(messages[code - 1], Line::Start));
         else
             EXPECT_EQ(ui::PromptText::shared() ? ui::PromptText::shared()->lines().size() : 0, lines);
         EXPECT_TRUE(tiles()[1]->btn_duihuan->enable());
@@ -664,7 +626,7 @@ TEST_F(ExchangeRoads, TwoExchangesInFlightEachDisableTheirOwnTile)
     ASSERT_TRUE(waitFor([&] { return countOf(3091) == 2; }, "both exchanges sent"));
     // While out, the tile's button is off.
     EXPECT_FALSE(tiles()[0]->btn_duihuan->enable());
-    ASSERT_TRUE(waitFor([&] { return idle() && prompted("兑换成功"); }, "both answers"));
+    ASSERT_TRUE(waitFor([&] { return idle() && prompted("兑换成功", Line::Start); }, "both answers"));
     settle();
     ASSERT_TRUE(waitFor([&] { return idle(); }, "both answers"));
     EXPECT_FALSE(tiles()[0]->btn_duihuan->enable());
@@ -674,8 +636,6 @@ TEST_F(ExchangeRoads, TwoExchangesInFlightEachDisableTheirOwnTile)
 
 TEST_F(SigningRoads, ScreenshotsOfTheMarketThePopUpAndTheExchange)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     // As a player sees them: the real title bar, the heads and flags arrived.
     openMarket(kWorld, false);
     waitDrawn();
@@ -687,22 +647,22 @@ TEST_F(SigningRoads, ScreenshotsOfTheMarketThePopUpAndTheExchange)
     };
     ASSERT_TRUE(waitFor(pictured, "the heads and flags"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "signing_market.png").string()));
+    shot("signing_market.png");
     tap(*rows()[0]->btn_yuanbao);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "signing_confirm.png").string()));
+    shot("signing_confirm.png");
     press("您确定签约该球员为球队效力吗？", "btn_ok");
     ASSERT_TRUE(waitFor([&] { return countOf(3021) == 1 && idle(); }, "the signing"));
     ASSERT_TRUE(waitFor([&] { return signPlaying(); }, "the signing animation"));
     ASSERT_TRUE(waitFor([&] { return !signPlaying(); }, "the signing animation's end"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "signing_signed.png").string()));
+    shot("signing_signed.png");
     pressHead(*rows()[1]);
     auto& info = *market().med()->info();
     ASSERT_NE(info.stage(), nullptr);
     ASSERT_TRUE(waitFor([&] { return info.head->bitmapData() && idle(); }, "the pop-up's head"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "signing_player_info.png").string()));
+    shot("signing_player_info.png");
     clickButton(signing::names::infoClose);
     clickButton(signing::names::exchange);
     auto& popup = *market().exchangeFrame();
@@ -716,7 +676,7 @@ TEST_F(SigningRoads, ScreenshotsOfTheMarketThePopUpAndTheExchange)
         },
         "the cards' heads"));
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "signing_exchange.png").string()));
+    shot("signing_exchange.png");
 }
 
 } // namespace

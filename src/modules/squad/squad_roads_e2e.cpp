@@ -1,6 +1,7 @@
 // The squad roads end to end on the family test kit: the real client signed
 // in on the web road, the squad opened as the hub opens it, the list, its
 // cards and the player detail driven by clicks against the stand-in server.
+#include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
 
 #include "modules/squad/PlayerEvent.h"
@@ -30,6 +31,9 @@
 #include <vector>
 
 namespace {
+
+using e2e::RechargeGateRecord;
+using e2e::TitleBarRecord;
 
 namespace fs = std::filesystem;
 using shell::FacadeCollection;
@@ -91,21 +95,6 @@ std::string detail(const std::string& fields = "", int result = 1)
         + fields + "}}}";
 }
 
-struct TitleBarRecord : shell::calls::TitleBar {
-    int updates = 0;
-    std::vector<std::string> captions;
-    void update() override { ++updates; }
-    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
-};
-
-struct RechargeGateRecord : shell::calls::RechargeGate {
-    std::vector<std::pair<shell::calls::AdmitIos, shell::calls::FullNotice>> opened;
-    void open(shell::calls::AdmitIos admitIos, shell::calls::FullNotice fullNotice) override
-    {
-        opened.emplace_back(admitIos, fullNotice);
-    }
-};
-
 class SquadRoads : public e2e::FamilyTest {
 protected:
     // Signs in and opens the squad as the hub's card does.
@@ -114,8 +103,7 @@ protected:
         start(scenario(rules), client, 2, {"--openid=web-demo"});
         wiring->context().calls.provide<shell::calls::TitleBar>(&title);
         wiring->context().calls.provide<shell::calls::RechargeGate>(&gate);
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
         FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
         FacadeCollection::startFacade(FacadeCollection::playersFacade().id());
         ASSERT_TRUE(waitFor([&] { return listShown() && idle(); }, "the squad list"));
@@ -151,38 +139,6 @@ protected:
         ASSERT_NE(shown, nullptr);
         tapLook(*shown);
         ASSERT_TRUE(waitFor([&] { return pageShown() && idle(); }, "the detail page"));
-    }
-    // The box (a message or a confirmation) showing TEXT, or null.
-    ui::Alert* anyBox(std::string_view text)
-    {
-        for (platform::display::DisplayObject* node = kit.findByText(text); node; node = node->parent())
-            if (auto* found = dynamic_cast<ui::Alert*>(node))
-                return found;
-        return nullptr;
-    }
-    // The box showing TEXT with BUTTON ("btn_ok" or "btn_cancel") pressed.
-    void press(std::string_view text, std::string_view button)
-    {
-        auto* shown = anyBox(text);
-        ASSERT_NE(shown, nullptr) << text;
-        auto* control = shown->getChildByName(button);
-        ASSERT_NE(control, nullptr);
-        kit.click(control);
-        kit.stepFrames(1);
-    }
-    bool prompted(std::string_view text)
-    {
-        auto* line = ui::PromptText::shared();
-        if (!line)
-            return false;
-        for (const auto& shown : line->lines())
-            if (shown->label->text() == std::string(text) + " ") // the line pads its text
-                return true;
-        return false;
-    }
-    void waitIdle()
-    {
-        ASSERT_TRUE(waitFor([&] { return idle(); }, "no call out"));
     }
 
     TitleBarRecord title;
@@ -733,8 +689,6 @@ TEST_F(SquadRoads, OnPhonesTheCardsTakeThePackagedFlagsAndLineUpMarks)
 
 TEST_F(SquadRoads, ScreenshotsOfTheScreens)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     openSquad(kWorld);
     auto pictures = [&] {
         for (auto* shown : cards())
@@ -744,18 +698,18 @@ TEST_F(SquadRoads, ScreenshotsOfTheScreens)
     };
     waitFor(pictures, "the heads");
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "squad_list.png").string()));
+    shot("squad_list.png");
     clickButton(squad::names::raiseCap);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "squad_raise.png").string()));
+    shot("squad_raise.png");
     press("扩展球员上限需花费50金币", "btn_cancel");
     openDetail("200004");
     waitFor([&] { return page().head->bitmapData() && page().flag->bitmapData(); }, "the head");
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "squad_detail.png").string()));
+    shot("squad_detail.png");
     clickButton(squad::names::release);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "squad_release.png").string()));
+    shot("squad_release.png");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "shell/root/Application.h"
 #include "shell/root/SoundMaster.h"
 #include "shell/root/Tovalo.h"
+#include "tests/e2e/harness/CallRecords.h"
 #include "tests/e2e/harness/FamilyTest.h"
 #include "ui/boxes/Alert.h"
 #include "ui/boxes/PromptText.h"
@@ -24,6 +25,8 @@
 #include <filesystem>
 
 namespace {
+
+using e2e::TitleBarRecord;
 
 using shell::FacadeCollection;
 using stadium::BuildingElements;
@@ -55,15 +58,6 @@ std::string entry(const std::string& id, bool ready, bool open, long long overTi
         + "}";
 }
 
-struct TitleBarRecord : shell::calls::TitleBar {
-    std::vector<std::string> captions;
-    int updates = 0;
-    int clubLevel = 1;
-    void update() override { ++updates; }
-    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
-    int level() const override { return clubLevel; }
-};
-
 platform::Value friendRow(const std::string& uid, const std::string& name)
 {
     platform::Value row = platform::Value::object();
@@ -79,8 +73,7 @@ protected:
     {
         start(scenario(rules, vip), 0, 2, {"--openid=web-demo"});
         wiring->context().calls.provide<shell::calls::TitleBar>(&title);
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
     }
     void openStadium(const std::string& rules, int vip = 0)
     {
@@ -137,31 +130,16 @@ protected:
         ASSERT_TRUE(cell(slot).gainButton->visible());
         kit.click(cell(slot).gainButton.get());
     }
-    bool prompted(std::string_view text)
-    {
-        auto* line = ui::PromptText::shared();
-        if (!line)
-            return false;
-        for (const auto& shown : line->lines())
-            if (shown->label->text().starts_with(std::string(text)))
-                return true;
-        return false;
-    }
-    // The newest message line, if any.
-    const ui::PromptTextWithBG* lastLine()
-    {
-        auto* line = ui::PromptText::shared();
-        return line && !line->lines().empty() ? line->lines().back().get() : nullptr;
-    }
     // A new line since BEFORE that reads TEXT; with an empty TEXT, no new line.
     void expectMessage(const ui::PromptTextWithBG* before, std::string_view text)
     {
         if (text.empty()) {
-            EXPECT_EQ(lastLine(), before);
+            EXPECT_EQ(newestPrompt(), before);
             return;
         }
-        ASSERT_NE(lastLine(), before) << text;
-        EXPECT_TRUE(lastLine()->label->text().starts_with(std::string(text))) << lastLine()->label->text();
+        ASSERT_NE(newestPrompt(), before) << text;
+        EXPECT_TRUE(newestPrompt()->label->text().starts_with(std::string(text)))
+            << newestPrompt()->label->text();
     }
     std::vector<std::string> floats()
     {
@@ -173,12 +151,7 @@ protected:
         return out;
     }
     bool dialogUp() { return med().dialog()->stage() != nullptr; }
-    void shot(const std::string& name)
-    {
-        std::filesystem::create_directories(std::filesystem::path(screenshotPath(name)).parent_path());
-        EXPECT_TRUE(kit.screenshot(screenshotPath(name)));
-    }
-    TitleBarRecord title;
+    TitleBarRecord title {1};
 };
 
 TEST_F(StadiumRoads, TheTileOpensTheOwnStadiumWhereIncomesAreCollected)
@@ -276,7 +249,7 @@ TEST_F(StadiumRoads, TheDialogBuildsAnEmptyPlotAndShowsWhatALevelNeeds)
     kit.click(dialog.btn_buildingLevelUp.get());
     answered(3031, 1);
     EXPECT_EQ(lastBodyOf(3031)["positionId"].toInt32(), 4);
-    EXPECT_TRUE(prompted("升级成功！"));
+    EXPECT_TRUE(prompted("升级成功！", Line::Start));
     EXPECT_FALSE(dialogUp());
     EXPECT_EQ(med().buildingDataList()[3]->facilityId, "400001");
     EXPECT_TRUE(cell(4).title->visible()); // a new building counts down to its first income
@@ -344,7 +317,7 @@ TEST_F(StadiumRoads, AtVipThreeEverythingReadyIsStolenAtOnce)
     bar.btn_yijianlingqu->setEnable(true);
     kit.click(bar.btn_yijianlingqu.get());
     answered(3037, 2);
-    EXPECT_TRUE(prompted("目前没有可收获的建筑"));
+    EXPECT_TRUE(prompted("目前没有可收获的建筑", Line::Start));
 }
 
 TEST_F(StadiumRoads, EveryRefusalShowsItsText)
@@ -366,7 +339,7 @@ TEST_F(StadiumRoads, EveryRefusalShowsItsText)
     title.clubLevel = 20;
     size_t sent = 0;
     for (const Case& each : builds) {
-        const auto* before = lastLine();
+        const auto* before = newestPrompt();
         pick(1);
         ASSERT_TRUE(dialogUp());
         ASSERT_TRUE(med().dialog()->btn_buildingLevelUp->enable()) << "a new showing can be pressed";
@@ -380,7 +353,7 @@ TEST_F(StadiumRoads, EveryRefusalShowsItsText)
     const Case collects[] = {{"收取好友资源失败"}, {"建筑未开启"}, {"该建筑已经被偷光了"}, {""}};
     sent = 0;
     for (const Case& each : collects) {
-        const auto* before = lastLine();
+        const auto* before = newestPrompt();
         cell(3).gainButton->setAccepting(true); // a refusal leaves it ignoring presses
         collectAt(3);
         answered(3032, ++sent);
@@ -390,7 +363,7 @@ TEST_F(StadiumRoads, EveryRefusalShowsItsText)
     }
     kit.click(screen().downBar->btn_yijianlingqu.get());
     answered(3033, 1);
-    EXPECT_TRUE(prompted("目前没有可收获的建筑"));
+    EXPECT_TRUE(prompted("目前没有可收获的建筑", Line::Start));
 
     shell::EventBus::dispatchEvent(
         shell::ActionCollection::ENTER_SHESHI_WITH_FRIEND, friendRow("u0002", "邻居队"));

@@ -8,6 +8,7 @@
 #include "shell/framework/FacadeCollection.h"
 #include "shell/framework/FamilyCalls.h"
 #include "shell/root/Application.h"
+#include "tests/e2e/harness/CallRecords.h"
 #include "tests/e2e/harness/FamilyTest.h"
 #include "ui/boxes/Alert.h"
 #include "ui/boxes/AlertManager.h"
@@ -18,6 +19,8 @@
 #include <filesystem>
 
 namespace {
+
+using e2e::TitleBarRecord;
 
 using shell::FacadeCollection;
 using tactics::TacticsMed;
@@ -39,19 +42,13 @@ const std::string kWorld = R"("2000": {"handler": "tacticsLoad"}, "2001": {"hand
     "1047": {"handler": "formationList"}, "1045": {"handler": "formationInfo"},
     "3080": {"handler": "tacticsStudyList"}, "1062": {"handler": "counterList"})";
 
-struct TitleBarRecord : shell::calls::TitleBar {
-    std::vector<std::string> captions;
-    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
-};
-
 class TacticsRoads : public e2e::FamilyTest {
 protected:
     void openTactics(const std::string& rules, int client = 0, bool waitDrawn = true)
     {
         start(scenario(rules), client, 2, {"--openid=web-demo"});
         wiring->context().calls.provide<shell::calls::TitleBar>(&title);
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
         FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
         reopen(waitDrawn);
     }
@@ -69,22 +66,6 @@ protected:
     }
     tactics::TacticsFrame& screen() { return *module().tacticsFrame(); }
     TacticsMed& med() { return *module().mediator(); }
-    void answered()
-    {
-        kit.stepFrames(2);
-        ASSERT_TRUE(waitFor([&] { return idle(); }, "the answer"));
-        kit.stepFrames(2);
-    }
-    bool prompted(std::string_view text)
-    {
-        auto* line = ui::PromptText::shared();
-        if (!line)
-            return false;
-        for (const auto& shown : line->lines())
-            if (shown->label->text().starts_with(std::string(text)))
-                return true;
-        return false;
-    }
     // The first squad-list row of a fit or an injured player.
     tactics::PlayerOnListElement* row(bool injured)
     {
@@ -154,14 +135,14 @@ TEST_F(TacticsRoads, OpeningDrawsTheSavedLineupAndAnUntouchedOneLeavesAtOnce)
     std::filesystem::create_directories(
         std::filesystem::path(screenshotPath("tactics_pitch.png")).parent_path());
     ASSERT_TRUE(picturesIn());
-    EXPECT_TRUE(kit.screenshot(screenshotPath("tactics_pitch.png")));
+    shot("tactics_pitch.png");
 
     kit.click(screen().btn_qiehuantibu.get());
     EXPECT_TRUE(med().isTiBu());
     EXPECT_TRUE(screen().tibuList[0]->visible());
     EXPECT_FALSE(screen().onSitePlayerList[0]->visible());
     ASSERT_TRUE(picturesIn());
-    EXPECT_TRUE(kit.screenshot(screenshotPath("tactics_bench.png")));
+    shot("tactics_bench.png");
     // Choosing a formation brings back the pitch.
     kit.click(screen().cells[1].get());
     EXPECT_FALSE(med().isTiBu());
@@ -180,7 +161,7 @@ TEST_F(TacticsRoads, AutomaticLineupThenSaveStoresWhatWasSent)
     openTactics(kWorld);
     kit.click(screen().btn_zidongshezhi.get());
     kit.stepFrames(2);
-    EXPECT_TRUE(prompted("自动设置成功"));
+    EXPECT_TRUE(prompted("自动设置成功", Line::Start));
     EXPECT_EQ(countOf(1055), 0u); // the tutorial's cue never reaches the server
     ASSERT_FALSE(med().lineup().hasEmptyStarter());
     const tactics::SavedLineup sent = med().lineup().toSave();
@@ -189,7 +170,7 @@ TEST_F(TacticsRoads, AutomaticLineupThenSaveStoresWhatWasSent)
     answered();
     EXPECT_EQ(lastBodyOf(2001)["startingid"].toString(), sent.startingid);
     EXPECT_EQ(lastBodyOf(2001)["substitute"].toString(), sent.substitute);
-    EXPECT_TRUE(prompted("保存阵容成功"));
+    EXPECT_TRUE(prompted("保存阵容成功", Line::Start));
     EXPECT_FALSE(med().lineup().hasUnsavedChanges());
     // The world keeps it: the next opening shows the saved line-up.
     kit.click(screen().btn_fanhui.get());
@@ -206,7 +187,7 @@ TEST_F(TacticsRoads, RefusedSavesShowTheirMessagesAndTheBackButtonStillAsks)
     kit.click(screen().btn_baochizhenrong.get());
     ASSERT_TRUE(waitFor([&] { return countOf(2001) == 1 && idle(); }, "the save"));
     answered();
-    EXPECT_TRUE(prompted("当前阵型球员未满，请上阵球员"));
+    EXPECT_TRUE(prompted("当前阵型球员未满，请上阵球员", Line::Start));
     EXPECT_TRUE(med().lineup().hasUnsavedChanges());
     kit.click(screen().btn_fanhui.get());
     kit.stepFrames(2);
@@ -262,7 +243,7 @@ TEST_F(TacticsRoads, PhonesPlaceBySecondTapAndRefuseInjuredPlayers)
         kit.click(injured);
         kit.click(screen().onSitePlayerList[5].get());
         kit.stepFrames(2);
-        EXPECT_TRUE(prompted("受伤球员不能上阵"));
+        EXPECT_TRUE(prompted("受伤球员不能上阵", Line::Start));
         EXPECT_EQ(tactics::joinIds(med().lineup().onSiteplayerDataList), before);
     }
 }
@@ -332,7 +313,7 @@ TEST_F(TacticsRoads, TooltipsShowThePlayerUnderThePointerAndNothingOnAnEmptyPlac
         EXPECT_NE(shown.find(label), std::string::npos) << label;
     EXPECT_NE(shown.find("状态:" + card._ZhuangTai), std::string::npos) << shown;
     ASSERT_TRUE(picturesIn());
-    EXPECT_TRUE(kit.screenshot(screenshotPath("tactics_tooltip.png")));
+    shot("tactics_tooltip.png");
     kit.moveTo(480, 30); // off the card
     kit.stepFrames(1);
     EXPECT_FALSE(tip.mouseFollow());
@@ -414,7 +395,7 @@ TEST_F(TacticsRoads, TheBackButtonsQuestionSavesAndLeavesLeavesOrStays)
     ASSERT_TRUE(waitFor([&] { return countOf(2001) == 1 && idle(); }, "the save"));
     ASSERT_TRUE(onMainScreen());
     EXPECT_EQ(lastBodyOf(2001)["formationid"].toString(), chosen);
-    EXPECT_FALSE(prompted("保存阵容成功"));
+    EXPECT_FALSE(prompted("保存阵容成功", Line::Start));
     FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
     reopen();
     EXPECT_EQ(med().lineup().currentFormationID, chosen);
@@ -443,13 +424,13 @@ TEST_F(TacticsRoads, AYesRefusedStaysAndALaterSaveFromTheButtonDoesNotLeave)
     answerBack(&ui::YesNoAndCancelAlert::btn_ok);
     ASSERT_TRUE(waitFor([&] { return countOf(2001) == 1 && idle(); }, "the refused save"));
     answered();
-    EXPECT_TRUE(prompted("当前阵型球员未满，请上阵球员"));
+    EXPECT_TRUE(prompted("当前阵型球员未满，请上阵球员", Line::Start));
     EXPECT_TRUE(screen().stage());
     // The save button's own save then stays, with its message.
     kit.click(screen().btn_baochizhenrong.get());
     ASSERT_TRUE(waitFor([&] { return countOf(2001) == 2 && idle(); }, "the save"));
     answered();
-    EXPECT_TRUE(prompted("保存阵容成功"));
+    EXPECT_TRUE(prompted("保存阵容成功", Line::Start));
     EXPECT_TRUE(screen().stage());
     EXPECT_FALSE(FacadeCollection::mainInterFaceFacade().started());
 }

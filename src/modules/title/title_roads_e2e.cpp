@@ -218,7 +218,7 @@ TEST_F(TitleRoads, Demo01LandsOnTheMainScreenUnderTheBar)
     waitFor([&] { return bar()->badge->bitmapData() != nullptr; }, "the badge");
     kit.advanceMs(3000);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot(screenshotPath("title_main.png")));
+    shot("title_main.png");
 }
 
 TEST_F(TitleRoads, TheRechargeButtonOnTheWeb)
@@ -270,9 +270,7 @@ TEST_F(TitleRoads, TheRechargeButtonOnAPhoneByPaymentSwitchAndAccount)
         ASSERT_NE(box(c.notice), nullptr);
         EXPECT_FALSE(FacadeCollection::chongzhi().started());
         if (std::string_view(c.notice).find("绑定") != std::string_view::npos) {
-            const auto shot = screenshotPath("title_guest_notice.png");
-            fs::create_directories(fs::path(shot).parent_path());
-            EXPECT_TRUE(kit.screenshot(shot));
+            shot("title_guest_notice.png");
         }
         kit.click(box(c.notice)->btn_ok.get());
         kit.advanceMs(100);
@@ -398,31 +396,27 @@ TEST_F(TitleRoads, AnAccountSwitchOnAChannelBuildRestarts)
 // Pictures of the bar for people to look at (not compared).
 TEST_F(TitleRoads, ScreenshotsOfTheBar)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     signIn(kWorld, 0);
     kit.advanceMs(3000); // the announcement has scrolled a little
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "title_bar.png").string()));
+    shot("title_bar.png");
 
     // The tip of the funds.
     const auto spot = platform::testkit::ScreenKit::centreOf(*bar()->hotSpots[0]);
     kit.moveTo(spot.x, spot.y);
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "title_bar_tip.png").string()));
+    shot("title_bar_tip.png");
     kit.moveTo(480, 400);
 
     openSigning();
     pressHelp();
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "title_help.png").string()));
+    shot("title_help.png");
     press(title::names::helpClose);
 }
 
 TEST_F(TitleRoads, ScreenshotOfAFullBar)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     const std::string full
         = R"({"result": 1, "body": {"teamName": "满格队", "badge": "teamLogo5.png", "level": 128,
         "exp": 999, "expmax": 1000, "coin": "1234567", "bindCoin": 8888, "coin2": "98765432", "coin3": 12000,
@@ -431,7 +425,7 @@ TEST_F(TitleRoads, ScreenshotOfAFullBar)
     EXPECT_FALSE(bar()->txt_countDown->visible());
     waitFor([&] { return bar()->badge->bitmapData() != nullptr; }, "the badge");
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "title_bar_full.png").string()));
+    shot("title_bar_full.png");
 }
 
 } // namespace

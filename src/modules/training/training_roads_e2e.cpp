@@ -4,6 +4,7 @@
 // player; position training and the honor hall, which no screen opens,
 // started through the registry as the game would start them; against the
 // stand-in server.
+#include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
 
 #include "modules/training/ChuanChengFrame.h"
@@ -32,6 +33,8 @@
 #include <vector>
 
 namespace {
+
+using e2e::TitleBarRecord;
 
 namespace fs = std::filesystem;
 using shell::FacadeCollection;
@@ -64,11 +67,6 @@ std::string figures(int level, const std::string& fields = "", bool canstreng = 
         + std::string(canstreng ? "true" : "false") + fields + "}";
 }
 
-struct TitleBarRecord : shell::calls::TitleBar {
-    int updates = 0;
-    void update() override { ++updates; }
-};
-
 class TrainingRoads : public e2e::FamilyTest {
 protected:
     // Signs in and closes the main screen.
@@ -76,8 +74,7 @@ protected:
     {
         start(scenario(rules), 0, 2, {"--openid=web-demo"});
         wiring->context().calls.provide<shell::calls::TitleBar>(&title);
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
         FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
     }
     // Signs in and shows player PLAYERID's detail.
@@ -135,39 +132,17 @@ protected:
         return FacadeCollection::qiuYuanQiangHuaFacade().started() && module().frame()
             && module().frame()->stage();
     }
-    bool prompted(std::string_view text)
-    {
-        auto* line = ui::PromptText::shared();
-        if (!line)
-            return false;
-        for (const auto& shown : line->lines())
-            if (shown->label->text() == std::string(text) + " ")
-                return true;
-        return false;
-    }
-    // The newest line of the message line, to tell a new message from an earlier one.
-    const void* newestLine()
-    {
-        auto* line = ui::PromptText::shared();
-        return line && !line->lines().empty() ? line->lines().back().get() : nullptr;
-    }
     // The text of the newest line when it came after BEFORE; empty otherwise.
     std::string promptedSince(const void* before)
     {
-        const void* newest = newestLine();
+        const void* newest = newestPrompt();
         if (!newest || newest == before)
             return "";
         std::string text = ui::PromptText::shared()->lines().back()->label->text();
         return text.empty() ? text : text.substr(0, text.size() - 1);
     }
     // A tap that reaches the control whatever it shows (a second quick tap).
-    void tap(std::string_view name)
-    {
-        auto* control = kit.findByName(name);
-        ASSERT_NE(control, nullptr);
-        platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
-        control->dispatchEvent(click);
-    }
+    void tap(std::string_view name) { quickTap(kit.findByName(name)); }
     void train()
     {
         const int before = title.updates;
@@ -507,7 +482,7 @@ TEST_F(TrainingRoads, PositionTrainingAnswersSetTheButtonAndTheCelebration)
         else
             kit.click(&cellAt(0));
         ASSERT_TRUE(positions().btn_train->enable());
-        const void* before = newestLine();
+        const void* before = newestPrompt();
         trainPosition();
         if (c.animation)
             ++animations;
@@ -526,7 +501,7 @@ TEST_F(TrainingRoads, PositionTrainingRefusalsShowTheirMessages)
         {"reply": {"result": 3, "body": "ST位置手册"}}, {"reply": {"result": 2, "body": 9}}]})");
     startPositions();
     for (const char* message : {"道具数量不足", "位置训练到最高级不能训练", "ST位置手册不足", ""}) {
-        const void* before = newestLine();
+        const void* before = newestPrompt();
         trainPosition();
         EXPECT_EQ(promptedSince(before), message);
         EXPECT_TRUE(positions().btn_train->enable()) << message;
@@ -645,28 +620,24 @@ TEST(HonorPaging, AKindWithoutBuffsHasOnePage)
 
 TEST_F(TrainingRoads, ScreenshotOfThePopUp)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     openTraining(kWorld + R"(, "1067": {"handler": "inheritancePanel"})");
     waitFor([&] { return page().head->bitmapData() != nullptr; }, "the head");
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "training_special.png").string()));
+    shot("training_special.png");
     openInheritance();
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "training_inheritance.png").string()));
+    shot("training_inheritance.png");
 }
 
 TEST_F(TrainingRoads, ScreenshotsOfPositionTrainingAndTheHonorHall)
 {
-    const fs::path out = fs::path(screenshotPath(""));
-    fs::create_directories(out);
     openDetail(R"("4003": {"handler": "positionState"}, "4004": {"handler": "trainPosition"})");
     startPositions();
     kit.click(&cellAt(2));
     trainPosition();
     waitFor([&] { return cellAt(0).badge->bitmapData() != nullptr; }, "the badges");
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "training_positions.png").string()));
+    shot("training_positions.png");
     clickButton(training::names::positionClose);
     ASSERT_TRUE(waitFor([&] { return !positionModule().started() && idle(); }, "the close"));
 
@@ -682,7 +653,7 @@ TEST_F(TrainingRoads, ScreenshotsOfPositionTrainingAndTheHonorHall)
         },
         "the pictures");
     kit.stepFrames(2);
-    EXPECT_TRUE(kit.screenshot((out / "training_honor.png").string()));
+    shot("training_honor.png");
 }
 
 } // namespace

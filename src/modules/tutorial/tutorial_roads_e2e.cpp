@@ -158,7 +158,7 @@ TEST_F(TutorialRoads, TheFirstLoginGuidePointsAtTheMatchTileAndTakesOnlyPressesI
     EXPECT_LE(bottom - top, 7);
     EXPECT_GE(bottom - top, 5);
     EXPECT_GT(getsOf("newUser/arrow.png"), 0);
-    EXPECT_TRUE(kit.screenshot(screenshotPath("tutorial_first_login.png")));
+    shot("tutorial_first_login.png");
 
     // Outside the hole the veil takes the press: the hub does not open.
     pressAt("guanli_hit");
@@ -207,13 +207,13 @@ TEST_F(TutorialRoads, AMissionGuideLeadsThroughTheSquadAndTheHubBackToTheMission
     openMission(0);
     EXPECT_EQ(UserConfig::taskId().value_or(""), "100018");
     ASSERT_TRUE(holeOver("btn_go"));
-    EXPECT_TRUE(kit.screenshot(screenshotPath("tutorial_mission_detail.png")));
+    shot("tutorial_mission_detail.png");
 
     pressAt("btn_go");
     ASSERT_TRUE(waitFor([&] { return kit.findByName("btn_refill") != nullptr && idle(); }, "the squad"));
     settle();
     EXPECT_TRUE(holeOver("btn_refill"));
-    EXPECT_TRUE(kit.screenshot(screenshotPath("tutorial_squad.png")));
+    shot("tutorial_squad.png");
 
     pressAt("btn_refill");
     ASSERT_TRUE(waitFor([&] { return countOf(1030) == 1 && idle(); }, "the refill's answer"));
@@ -230,8 +230,7 @@ TEST_F(TutorialRoads, AMissionGuideLeadsThroughTheSquadAndTheHubBackToTheMission
     EXPECT_TRUE(holeOver("btn_manageBack"));
 
     pressAt("btn_manageBack");
-    ASSERT_TRUE(waitFor(
-        [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+    ASSERT_TRUE(waitForMainScreen());
     settle();
     EXPECT_TRUE(holeOver("MissionElements"));
     EXPECT_EQ(UserConfig::taskPoint, 5);

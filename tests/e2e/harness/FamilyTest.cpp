@@ -1,15 +1,19 @@
 #include "harness/FamilyTest.h"
 
 #include "harness/StandInServer.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/media/SoundMixer.h"
 #include "shell/framework/FacadeCollection.h"
 #include "shell/records/GameConfig.h"
 #include "shell/records/PublicGameConfig.h"
 #include "shell/records/UserConfig.h"
+#include "shell/root/Application.h"
 #include "shell/root/ScreenAdm.h"
 #include "shell/root/Tovalo.h"
 #include "ui/boxes/Alert.h"
 #include "ui/boxes/AlertSWF.h"
+#include "ui/boxes/PromptText.h"
+#include "ui/carousel/KaPianFrame.h"
 #include "ui/pictures/PicData.h"
 
 #include <chrono>
@@ -138,6 +142,119 @@ ui::messageAlert* FamilyTest::box(std::string_view text)
     return field ? dynamic_cast<ui::messageAlert*>(field->parent()) : nullptr;
 }
 
+ui::Alert* FamilyTest::anyBox(std::string_view text)
+{
+    for (platform::display::DisplayObject* node = kit.findByText(text); node; node = node->parent())
+        if (auto* found = dynamic_cast<ui::Alert*>(node))
+            return found;
+    return nullptr;
+}
+
+bool FamilyTest::boxShows(std::string_view text)
+{
+    return waitFor([&] { return box(text) != nullptr; }, std::string(text).c_str());
+}
+
+void FamilyTest::closeBox(std::string_view text)
+{
+    auto* shown = box(text);
+    ASSERT_NE(shown, nullptr) << text;
+    kit.click(shown->btn_ok.get());
+    kit.stepFrames(2);
+}
+
+void FamilyTest::press(std::string_view text, std::string_view button)
+{
+    auto* shown = anyBox(text);
+    ASSERT_NE(shown, nullptr) << text;
+    auto* control = shown->getChildByName(button);
+    ASSERT_NE(control, nullptr) << button;
+    kit.click(control);
+    kit.stepFrames(1);
+}
+
+bool FamilyTest::prompted(std::string_view text, Line match)
+{
+    auto* line = ui::PromptText::shared();
+    if (!line)
+        return false;
+    for (const auto& shown : line->lines()) {
+        const std::string& said = shown->label->text();
+        const bool found = match == Line::Whole ? said == std::string(text) + " "
+            : match == Line::Start              ? said.starts_with(text)
+                                                : said.find(text) != std::string::npos;
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> FamilyTest::promptLines()
+{
+    std::vector<std::string> out;
+    if (auto* line = ui::PromptText::shared())
+        for (const auto& shown : line->lines()) {
+            const std::string& text = shown->label->text();
+            out.push_back(text.empty() ? text : text.substr(0, text.size() - 1));
+        }
+    return out;
+}
+
+const ui::PromptTextWithBG* FamilyTest::newestPrompt()
+{
+    auto* line = ui::PromptText::shared();
+    return line && !line->lines().empty() ? line->lines().back().get() : nullptr;
+}
+
+void FamilyTest::waitIdle()
+{
+    ASSERT_TRUE(waitFor([&] { return idle(); }, "no call out"));
+}
+
+void FamilyTest::answered()
+{
+    kit.stepFrames(2);
+    ASSERT_TRUE(waitFor([&] { return idle(); }, "the answer"));
+    kit.stepFrames(2);
+}
+
+void FamilyTest::tapFor(platform::display::DisplayObject* target, uint32_t code)
+{
+    ASSERT_NE(target, nullptr);
+    const size_t before = countOf(code);
+    ASSERT_TRUE(kit.click(target));
+    ASSERT_TRUE(waitFor([&] { return countOf(code) > before && idle(); }, "the answer"));
+    kit.stepFrames(2);
+}
+
+void FamilyTest::quickTap(platform::display::DisplayObject* control)
+{
+    ASSERT_NE(control, nullptr);
+    platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
+    control->dispatchEvent(click);
+}
+
+bool FamilyTest::waitForMainScreen()
+{
+    return waitFor([&] { return shell::FacadeCollection::mainInterFaceFacade().started() && idle(); },
+        "the main screen");
+}
+
+platform::display::DisplayObjectContainer& FamilyTest::mainLayer()
+{
+    return *shell::Application::interese()->mainFrame();
+}
+
+ui::KaPianFrame* FamilyTest::card(std::string_view key) const
+{
+    for (auto* node : kit.findAll([](const platform::display::DisplayObject& n) {
+             return dynamic_cast<const ui::KaPianFrame*>(&n) != nullptr;
+         }))
+        if (static_cast<ui::KaPianFrame*>(node)->_id == key)
+            return static_cast<ui::KaPianFrame*>(node);
+    return nullptr;
+}
+
 bool FamilyTest::idle() const
 {
     return !kit.findByName("loadingIndicator") && !kit.findByName("picloading");
@@ -177,9 +294,25 @@ int FamilyTest::getsOf(std::string_view file) const
     return count;
 }
 
+std::vector<platform::Value> FamilyTest::posts(std::string_view operation) const
+{
+    std::vector<platform::Value> out;
+    for (const auto& request : server->requests().all())
+        if (request.method == "POST" && request.path.ends_with(operation))
+            out.push_back(request.form);
+    return out;
+}
+
 std::string FamilyTest::screenshotPath(std::string_view name)
 {
     return std::string(TV_SCREENSHOT_DIR) + "/" + std::string(name);
+}
+
+void FamilyTest::shot(std::string_view name)
+{
+    const std::string path = screenshotPath(name);
+    fs::create_directories(fs::path(path).parent_path());
+    EXPECT_TRUE(kit.screenshot(path));
 }
 
 fs::path FamilyTest::placeholderArtDir()

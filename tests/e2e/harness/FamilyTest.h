@@ -40,8 +40,11 @@
 #include <vector>
 
 namespace ui {
+class Alert;
+class KaPianFrame;
 class messageAlert;
-}
+class PromptTextWithBG;
+} // namespace ui
 
 namespace e2e {
 
@@ -76,6 +79,41 @@ protected:
     void clickButton(std::string_view name);
     // The message box showing TEXT, or null.
     ui::messageAlert* box(std::string_view text);
+    // The box of any kind (a message, a question) showing TEXT, or null.
+    ui::Alert* anyBox(std::string_view text);
+    // Waits for a message box showing TEXT.
+    bool boxShows(std::string_view text);
+    // Presses OK on the message box showing TEXT and lets two frames run.
+    void closeBox(std::string_view text);
+    // Presses BUTTON ("btn_ok", "btn_cancel") of the box showing TEXT and lets a frame run.
+    void press(std::string_view text, std::string_view button);
+
+    // How a floating message is matched: its whole line (the line pads its
+    // text with one blank), the line's start, or any part of it.
+    enum class Line { Whole, Start, Part };
+    // Whether a floating message now shows TEXT.
+    static bool prompted(std::string_view text, Line match = Line::Whole);
+    // The floating messages' texts, oldest first, without the line's blank.
+    static std::vector<std::string> promptLines();
+    // The newest floating message, to tell a new one from an earlier; or null.
+    static const ui::PromptTextWithBG* newestPrompt();
+
+    // Waits until no call is out.
+    void waitIdle();
+    // Lets what was just sent be answered: two frames, no call out, two frames.
+    void answered();
+    // Clicks TARGET, waits for the answer to request CODE with no call out,
+    // and lets two frames run.
+    void tapFor(platform::display::DisplayObject* target, uint32_t code);
+    // A click that reaches CONTROL whatever lies over it, as a quick second
+    // tap does under another call's busy veil.
+    static void quickTap(platform::display::DisplayObject* control);
+    // Waits for the main screen with no call out.
+    bool waitForMainScreen();
+    // The layer the family screens stand on.
+    static platform::display::DisplayObjectContainer& mainLayer();
+    // The carousel card KEY on the stage, or null.
+    ui::KaPianFrame* card(std::string_view key) const;
     // Whether no call to the server is out: the busy indicator (the web
     // edition's or the phones') is down, so nothing covers the screen.
     bool idle() const;
@@ -87,8 +125,13 @@ protected:
     platform::Value lastBodyOf(uint32_t code) const;
     int getsOf(std::string_view file) const;
 
+    // The account service's posts of OPERATION ("client.quickreg.php"), oldest first.
+    std::vector<platform::Value> posts(std::string_view operation) const;
+
     // Where screenshots go (build/<preset>/screenshots/NAME).
     static std::string screenshotPath(std::string_view name);
+    // A screenshot of the stage to screenshotPath(NAME), its folder made.
+    void shot(std::string_view name);
     // The built placeholder art (build/<preset>/placeholder-art).
     static std::filesystem::path placeholderArtDir();
 
