@@ -17,14 +17,6 @@ using shell::Reply;
 
 namespace {
 
-// The body's code of a refusal: a bare number, or text that is one; else -1.
-int refusalCode(const Reply& reply)
-{
-    Value holder = Value::object();
-    holder.set("code", reply.body);
-    return readInt(holder, "code", -1);
-}
-
 // A number, or text that is a whole decimal number; else 0. Negative or
 // non-finite figures count as 0.
 double milliseconds(const Value& value)
@@ -127,7 +119,7 @@ void requestAddFriend(
                 out.result = AddResult::Added;
                 out.rows = friendRows(reply.body);
             } else if (reply.result == 2) {
-                const int code = refusalCode(reply);
+                const int code = reply.code(-1);
                 out.result = code >= 1 && code <= 4 ? AddResult(code + 1) : AddResult::Quiet;
             } else if (reply.result == 3) {
                 out.result = AddResult::Failed;
@@ -221,7 +213,7 @@ void requestInviteClaim(shell::Gateway& gateway, int32_t jiangliid, std::functio
                         out.texts.push_back(
                             reply.body[i].isString() ? reply.body[i].asString() : reply.body[i].toString());
             } else {
-                const int code = refusalCode(reply);
+                const int code = reply.code(-1);
                 out.result = code == 1 ? ClaimResult::NotReached
                     : code == 2        ? ClaimResult::Error
                                        : ClaimResult::Quiet;

@@ -18,14 +18,6 @@ Value itemBody(const Value& itemuuid)
     return body;
 }
 
-// A refusal's code: the body itself (a number, or text of one).
-int refusalOf(const Reply& reply)
-{
-    if (reply.body.isNumber() || reply.body.isString())
-        return reply.body.toInt32();
-    return 0;
-}
-
 void requestItems(shell::Gateway& gateway, uint32_t code, std::function<void(ItemList)> onReply)
 {
     gateway.call(DastroObject(code), [onReply = std::move(onReply)](const Value& raw) {
@@ -81,7 +73,7 @@ bool requestStorageUse(shell::SpendGuard& spend, shell::SpendGuard::Control cont
             out.result = UseResult::Used;
             out.text = reply.body.isString() || reply.body.isNumber() ? reply.body.toString() : "";
         } else if (reply.result == 2) {
-            switch (refusalOf(reply)) {
+            switch (reply.code()) {
             case 3:
                 out.result = UseResult::PlayersFull;
                 break;

@@ -15,14 +15,6 @@ using shell::Reply;
 
 namespace {
 
-// A refusal's code: the body itself (a number, or text of one).
-int codeOf(const Value& body)
-{
-    if (body.isNumber() || body.isString())
-        return body.toInt32();
-    return 0;
-}
-
 // A page number of a reply: never below 0.
 int pageOf(const Value& body, std::string_view key)
 {
@@ -122,7 +114,7 @@ bool requestBuyListing(shell::SpendGuard& spend, shell::SpendGuard::Control cont
         if (reply.result == 1) {
             out = BuyResult::Bought;
         } else {
-            switch (codeOf(reply.body)) {
+            switch (reply.code()) {
             case 1:
                 out = BuyResult::BadRequest;
                 break;
@@ -193,7 +185,7 @@ bool requestSell(shell::SpendGuard& spend, shell::SpendGuard::Control control, c
         if (reply.result == 1) {
             out = SaleResult::Listed;
         } else {
-            switch (codeOf(reply.body)) {
+            switch (reply.code()) {
             case 1:
                 out = SaleResult::Empty;
                 break;
@@ -236,7 +228,7 @@ void requestWithdraw(
             if (reply.result == 1) {
                 out = WithdrawResult::Withdrawn;
             } else {
-                switch (codeOf(reply.body)) {
+                switch (reply.code()) {
                 case 1:
                     out = WithdrawResult::BadRequest;
                     break;

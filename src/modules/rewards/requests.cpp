@@ -217,15 +217,6 @@ std::string activityClaimMessage(ActivityTab tab, const ActivityClaim& claim)
 
 namespace {
 
-// A whole number from a bare body (a number, or text that is one); else 0.
-int bareCode(const Value& body)
-{
-    if (!body.isNumber() && !body.isString())
-        return 0;
-    const double number = body.toNumber();
-    return std::isfinite(number) ? int(number) : 0;
-}
-
 std::optional<SevenTask> sevenTask(const Value& entry)
 {
     if (!entry.isObject())
@@ -312,7 +303,7 @@ bool requestSevenClaim(shell::SpendGuard& spend, shell::SpendGuard::Control cont
             out.result = SevenClaimResult::Claimed;
         } else if (reply.result == 2) {
             out.result = SevenClaimResult::Refused;
-            out.code = bareCode(reply.body);
+            out.code = reply.code();
         }
         if (onReply)
             onReply(out);
@@ -400,7 +391,7 @@ bool requestGlimraClaim(shell::SpendGuard& spend, shell::SpendGuard::Control con
             GlimraClaim out;
             out.claimed = reply.result == 1;
             if (!out.claimed && (reply.body.isNumber() || reply.body.isString()))
-                out.code = bareCode(reply.body);
+                out.code = reply.code();
             if (onReply)
                 onReply(out);
         });

@@ -14,14 +14,6 @@ using shell::Reply;
 
 namespace {
 
-// A refusal's code: the body itself (a number, or text of one).
-int codeOf(const Value& body)
-{
-    if (body.isNumber() || body.isString())
-        return body.toInt32();
-    return 0;
-}
-
 std::optional<bool> flag(const Value& object, std::string_view key)
 {
     const Value field = object[key];
@@ -65,7 +57,7 @@ SponsorReply sponsorReplyOf(const Value& raw)
     const Reply reply = Reply::from(raw);
     SponsorReply out;
     if (reply.result != 1 || reply.body.isNullish()) {
-        if (reply.result == 2 && codeOf(reply.body) == 5)
+        if (reply.result == 2 && reply.code() == 5)
             out.result = SponsorResult::NoEnergy;
         return out;
     }
@@ -126,9 +118,9 @@ bool requestBuy(shell::SpendGuard& spend, shell::SpendGuard::Control control, co
             out.result = BuyResult::NoData;
         } else if (reply.result == 1) {
             out.result = BuyResult::Bought;
-            out.itemId = codeOf(reply.body);
+            out.itemId = reply.code();
         } else if (reply.result == 2) {
-            switch (codeOf(reply.body)) {
+            switch (reply.code()) {
             case 1:
                 out.result = BuyResult::NoMoney;
                 break;

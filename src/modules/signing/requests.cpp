@@ -18,17 +18,6 @@ namespace {
 
 constexpr const char* kArea = "signing";
 
-// A body that is a bare number (or text of one): its value; else FALLBACK.
-int bareNumber(const Value& body, int fallback)
-{
-    if (body.isNumber() || body.isString()) {
-        const double value = body.toNumber();
-        if (value == value)
-            return int(value);
-    }
-    return fallback;
-}
-
 bool inCatalogue(const Value& playerId)
 {
     const data::Edition edition {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
@@ -67,7 +56,7 @@ auto offerHandler(ListForm form, std::function<void(OfferList)> onReply)
             out.offers = offersOf(reply.body["body"]);
             const double next = reply.body["nextRefreshTime"].toNumber();
             out.nextRefreshTime = next == next ? next : 0;
-        } else if (bareNumber(reply.body, 0) == 2) {
+        } else if (reply.code() == 2) {
             out.result = ListResult::NoGold;
         }
         if (onReply)
@@ -111,7 +100,7 @@ std::optional<TeamInfo> teamInfoOf(const Value& list)
         return std::nullopt;
     TeamInfo out {};
     for (size_t i = 0; i < out.size(); ++i)
-        out[i] = bareNumber(list[i], 0);
+        out[i] = shell::wholeNumber(list[i]);
     return out;
 }
 
@@ -244,7 +233,7 @@ bool requestExchange(shell::SpendGuard& spend, shell::SpendGuard::Control contro
             out.itemNum = readInt(reply.body, "itemNum");
         } else if (reply.result == 2) {
             out.result = ExchangeResult::Refused;
-            out.code = bareNumber(reply.body, 0);
+            out.code = reply.code();
         }
         if (onReply)
             onReply(std::move(out));

@@ -18,14 +18,6 @@ Value playerBody(const Value& playerid)
     return body;
 }
 
-// A refusal's code: the body itself (a number, or text of one).
-int refusalOf(const Reply& reply)
-{
-    if (reply.body.isNumber() || reply.body.isString())
-        return reply.body.toInt32();
-    return 0;
-}
-
 } // namespace
 
 // Reply: { result: int (1 listed), body: { playermin, playermax, ingot, playerlist: [ entry ] } }
@@ -73,7 +65,7 @@ bool requestAddBody(shell::SpendGuard& spend, shell::SpendGuard::Control control
         const Reply reply = Reply::from(raw);
         AddBodyResult result = AddBodyResult::Refilled;
         if (reply.result != 1)
-            result = refusalOf(reply) == 1 ? AddBodyResult::AlreadyFull : AddBodyResult::NoItem;
+            result = reply.code() == 1 ? AddBodyResult::AlreadyFull : AddBodyResult::NoItem;
         if (onReply)
             onReply(result);
     };
@@ -94,7 +86,7 @@ bool requestAddPlayersNum(shell::SpendGuard& spend, shell::SpendGuard::Control c
             out.playerCeiling = shell::readInt(reply.body, "playerCeiling");
             out.ingot = shell::readInt(reply.body, "ingot");
         } else {
-            switch (refusalOf(reply)) {
+            switch (reply.code()) {
             case 1:
                 out.result = CapResult::NoGold;
                 break;
@@ -127,7 +119,7 @@ bool requestPepTalk(shell::SpendGuard& spend, shell::SpendGuard::Control control
     auto handle = [onReply = std::move(onReply)](const Value& raw) {
         const Reply reply = Reply::from(raw);
         PepTalk out;
-        const int code = refusalOf(reply);
+        const int code = reply.code();
         if (reply.result == 1) {
             out.result = PepTalkResult::Raised;
             out.statusid = code;

@@ -33,14 +33,6 @@ Collected collectedFrom(const Value& entry)
     return out;
 }
 
-// The body's code of a result-2 reply: a bare number, or text that is one.
-int refusalCode(const Reply& reply)
-{
-    Value holder = Value::object();
-    holder.set("code", reply.body);
-    return readInt(holder, "code", -1);
-}
-
 StadiumList listFrom(const Value& raw, bool refusalShows)
 {
     const Reply reply = Reply::from(raw);
@@ -65,7 +57,7 @@ Collect collectFrom(const Value& raw)
         out.result = CollectResult::Collected;
         out.collected = collectedFrom(reply.body);
     } else if (reply.result == 2) {
-        const int code = refusalCode(reply);
+        const int code = reply.code(-1);
         out.result = code >= 1 && code <= 3 ? CollectResult(code + 1) : CollectResult::Ignored;
     }
     return out;
@@ -132,7 +124,7 @@ bool requestLevelUp(shell::SpendGuard& spend, shell::SpendGuard::Control control
             out.result = LevelUpResult::Done;
             out.slot = slotFrom(reply.body);
         } else if (reply.result == 2) {
-            const int code = refusalCode(reply);
+            const int code = reply.code(-1);
             out.result = code == 1 ? LevelUpResult::NoMoney
                 : code == 3        ? LevelUpResult::Refused
                                    : LevelUpResult::Quiet;

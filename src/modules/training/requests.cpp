@@ -286,7 +286,7 @@ bool requestPositionTrain(shell::SpendGuard& spend, shell::SpendGuard::Control c
             }
         } else if (reply.result == 2) {
             out.result = PositionTrainResult::Refused;
-            out.code = reply.body.isNumber() || reply.body.isString() ? int(number(raw, "body")) : 0;
+            out.code = reply.code();
         } else if (reply.result == 3) {
             out.result = PositionTrainResult::Lacking;
             out.lacking = reply.body.isString() || reply.body.isNumber() ? reply.body.toString() : "";

@@ -6,7 +6,11 @@ namespace shell {
 
 int readInt(const platform::Value& object, std::string_view key, int fallback)
 {
-    const platform::Value& field = object[key];
+    return wholeNumber(object[key], fallback);
+}
+
+int wholeNumber(const platform::Value& field, int fallback)
+{
     if (field.isNumber()) {
         const double number = field.toNumber();
         return std::isfinite(number) ? field.toInt32() : fallback;
