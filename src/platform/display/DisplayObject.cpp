@@ -21,6 +21,9 @@ uint64_t nextObjectId()
     return ++next;
 }
 
+// Only the main thread destroys them.
+uint64_t g_destroyed = 0;
+
 double normalizedDegrees(double degrees)
 {
     double r = std::fmod(degrees, 360.0);
@@ -40,8 +43,14 @@ DisplayObject::DisplayObject(Kind kind, std::string className)
 {
 }
 
+uint64_t DisplayObject::destroyedCount()
+{
+    return g_destroyed;
+}
+
 DisplayObject::~DisplayObject()
 {
+    ++g_destroyed;
     detail::FrameListeners::leave(*this);
     if (m_mask)
         m_mask->m_maskedObject = nullptr;

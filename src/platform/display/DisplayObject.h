@@ -124,6 +124,10 @@ public:
         m_subtreeDirty = false;
     }
     uint64_t id() const { return m_id; }
+    // How many display objects have been destroyed so far: what keeps
+    // something per object needs to look for the gone ones only when it
+    // moved.
+    static uint64_t destroyedCount();
     // Device-space bounds the renderer last drew this subtree in.
     Rectangle lastDrawnBounds;
     // Content -> parent, with the scroll rectangle's offset.

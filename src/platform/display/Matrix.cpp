@@ -20,12 +20,6 @@ Matrix Matrix::createGradientBox(double width, double height, double rotation, d
     return m;
 }
 
-Matrix Matrix::concat(const Matrix& m) const
-{
-    return {a * m.a + b * m.c, a * m.b + b * m.d, c * m.a + d * m.c, c * m.b + d * m.d,
-        tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
-}
-
 bool Matrix::isInvertible() const
 {
     const double det = a * d - b * c;

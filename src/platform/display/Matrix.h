@@ -24,7 +24,12 @@ struct Matrix {
         double width, double height, double rotation = 0, double tx = 0, double ty = 0);
 
     // This transform followed by `then`.
-    Matrix concat(const Matrix& then) const;
+    Matrix concat(const Matrix& then) const
+    {
+        return {a * then.a + b * then.c, a * then.b + b * then.d, c * then.a + d * then.c,
+            c * then.b + d * then.d, tx * then.a + ty * then.c + then.tx,
+            tx * then.b + ty * then.d + then.ty};
+    }
     // The inverse; a singular matrix inverts to a matrix that maps everything
     // to the origin's translation, so callers never divide by zero.
     Matrix inverted() const;

@@ -74,9 +74,18 @@ std::string TextField::text() const
 
 void TextField::setText(std::string_view text)
 {
-    StyledText fresh;
-    fresh.append(normalizedLines(text), baseFormat());
-    m_chars = std::move(fresh);
+    std::u32string chars = normalizedLines(text);
+    const ResolvedTextFormat base = baseFormat();
+    // Plain text over as many characters of plain text in the same format
+    // (a count-down's tick): only the characters change.
+    if (!chars.empty() && chars.size() == m_chars.text.size() && m_chars.formats.size() == 1
+        && m_chars.formats[0] == base) {
+        m_chars.text = std::move(chars);
+    } else {
+        StyledText fresh;
+        fresh.append(chars, base);
+        m_chars = std::move(fresh);
+    }
     m_htmlCurrent = false;
     clampSelection();
     changed();

@@ -124,23 +124,41 @@ void collectDamage(DisplayObject& node, const Matrix& parentToDevice, double dev
     if (!node.visible())
         return;
     const Matrix m = node.contentMatrix().concat(parentToDevice);
-    Rectangle r;
-    if (const Rectangle own = node.contentBounds(true); !own.isEmpty())
-        r = m.transformRect(own).inflated(kEdge, kEdge);
-    if (node.kind() == DisplayObject::Kind::Container) {
-        // The node's scroll window (unchanged, as the node is) cuts what
-        // changes below it. Their old and new places both lie within it.
-        std::optional<Rectangle> inner = window;
-        if (const auto& scroll = node.scrollRect()) {
-            const Rectangle own = m.transformRect(*scroll).roundedOut();
-            inner = window ? window->intersection(own) : own;
-        }
-        for (const auto& child : static_cast<DisplayObjectContainer&>(node).children()) {
-            collectDamage(*child, m, deviceScale, damage, leaves, inner);
-            if (child->visible() && !child->isMask())
-                r = r.unionWith(child->lastDrawnBounds);
-        }
+    const auto ownBounds = [&node, &m] {
+        const Rectangle own = node.contentBounds(true);
+        return own.isEmpty() ? Rectangle {} : m.transformRect(own).inflated(kEdge, kEdge);
+    };
+    if (node.kind() != DisplayObject::Kind::Container) {
+        node.lastDrawnBounds = finish(node, ownBounds(), m, deviceScale);
+        return;
     }
+    // The node's scroll window (unchanged, as the node is) cuts what
+    // changes below it. Their old and new places both lie within it.
+    std::optional<Rectangle> inner = window;
+    if (const auto& scroll = node.scrollRect()) {
+        const Rectangle own = m.transformRect(*scroll).roundedOut();
+        inner = window ? window->intersection(own) : own;
+    }
+    // The node's own drawing is unchanged (else it is self-dirty), and so
+    // are the children that need no render: while the changed ones stay
+    // within the node's last bounds, those bounds still hold all of it.
+    const Rectangle was = node.lastDrawnBounds;
+    bool within = !was.isEmpty();
+    const auto& children = static_cast<DisplayObjectContainer&>(node).children();
+    for (const auto& child : children) {
+        if (!child->needsRender())
+            continue;
+        collectDamage(*child, m, deviceScale, damage, leaves, inner);
+        const Rectangle& now = child->lastDrawnBounds;
+        within = within
+            && (!child->visible() || child->isMask() || now.isEmpty() || now.intersection(was) == now);
+    }
+    if (within)
+        return;
+    Rectangle r = ownBounds();
+    for (const auto& child : children)
+        if (child->visible() && !child->isMask())
+            r = r.unionWith(child->lastDrawnBounds);
     node.lastDrawnBounds = finish(node, r, m, deviceScale);
 }
 

@@ -85,8 +85,7 @@ bool DigitCells::read(const TextField& field, std::vector<Glyph>& glyphs) const
             glyph.left = int(std::lround(column(base + (runX + glyphX) / double(PANGO_SCALE))));
             glyph.right = int(
                 std::lround(column(base + (runX + glyphX + info.geometry.width) / double(PANGO_SCALE))));
-            PangoRectangle ink;
-            pango_font_get_glyph_extents(item->analysis.font, info.glyph, &ink, nullptr);
+            const PangoRectangle ink = inkOf(item->analysis.font, info.glyph);
             const double origin = base + (runX + glyphX + info.geometry.x_offset) / double(PANGO_SCALE);
             if (ink.width > 0 && ink.height > 0) {
                 glyph.inkLeft = int(std::floor(column(origin + ink.x / double(PANGO_SCALE)))) - kInkMargin;
@@ -112,6 +111,33 @@ bool DigitCells::read(const TextField& field, std::vector<Glyph>& glyphs) const
         if (glyph.right < glyph.left || glyph.left < 0 || glyph.right > m_width)
             return false;
     return true;
+}
+
+DigitCells::~DigitCells()
+{
+    dropInks();
+}
+
+void DigitCells::dropInks() const
+{
+    for (const auto& [key, ink] : m_inks)
+        g_object_unref(key.font);
+    m_inks.clear();
+}
+
+PangoRectangle DigitCells::inkOf(PangoFont* font, PangoGlyph glyph) const
+{
+    const auto found = m_inks.find({font, glyph});
+    if (found != m_inks.end())
+        return found->second;
+    if (m_inks.size() >= kMaxInks)
+        dropInks();
+    PangoRectangle ink;
+    pango_font_get_glyph_extents(font, glyph, &ink, nullptr);
+    // The font is held while its glyphs are kept, so no other font takes
+    // its address meanwhile.
+    m_inks.emplace(InkKey {static_cast<PangoFont*>(g_object_ref(font)), glyph}, ink);
+    return ink;
 }
 
 bool DigitCells::inkFits(const std::vector<Glyph>& glyphs, size_t i) const
@@ -156,6 +182,7 @@ bool DigitCells::keep(const TextField& field, cairo_surface_t* raster)
         || !std::equal(m_shown.begin(), m_shown.end(), m_scratch.begin(), sameCells)) {
         m_tiles.clear();
         m_tileBytes = 0;
+        m_steps.clear();
     }
     size_t adding = 0;
     for (size_t i = 0; i < m_scratch.size(); ++i)
@@ -164,6 +191,7 @@ bool DigitCells::keep(const TextField& field, cairo_surface_t* raster)
     if (m_tileBytes + adding > kTileBudget) {
         m_tiles.clear();
         m_tileBytes = 0;
+        m_steps.clear();
     }
     cairo_surface_flush(raster);
     const unsigned char* pixels = cairo_image_surface_get_data(raster);
@@ -174,6 +202,7 @@ bool DigitCells::keep(const TextField& field, cairo_surface_t* raster)
         if (width == 0)
             continue;
         std::vector<uint32_t>& tile = m_tiles[keyOf(m_scratch, i)];
+        const std::vector<uint32_t> was = tile;
         m_tileBytes -= tile.size() * sizeof(uint32_t);
         tile.resize(size_t(width) * size_t(m_height));
         for (int y = 0; y < m_height; ++y)
@@ -181,6 +210,9 @@ bool DigitCells::keep(const TextField& field, cairo_surface_t* raster)
                 pixels + size_t(y) * size_t(stride) + size_t(glyph.left) * sizeof(uint32_t),
                 size_t(width) * sizeof(uint32_t));
         m_tileBytes += tile.size() * sizeof(uint32_t);
+        // The steps between tiles hold only while the tiles do.
+        if (!was.empty() && was != tile)
+            m_steps.clear();
     }
     m_shown.swap(m_scratch);
     return true;
@@ -214,14 +246,26 @@ bool DigitCells::patch(const TextField& field, cairo_surface_t* raster, PixelBox
     }
     std::vector<const std::vector<uint32_t>*>& tiles = m_found;
     tiles.assign(n, nullptr);
+    std::vector<Step>& steps = m_stepsFound;
+    steps.assign(n, Step {});
     for (size_t j = 0; j < n; ++j) {
         if (!touched[j] || m_scratch[j].right == m_scratch[j].left)
             continue;
-        const auto found = m_tiles.find(keyOf(m_scratch, j));
+        // A cell whose own character and the neighbours reaching into it
+        // are those on show already shows its tile.
+        const TileKey key = keyOf(m_scratch, j);
+        const TileKey shown = keyOf(m_shown, j);
+        if (key == shown)
+            continue;
+        const auto found = m_tiles.find(key);
         if (found == m_tiles.end())
             return false;
         tiles[j] = &found->second;
+        steps[j].from = shown;
+        steps[j].to = key;
     }
+    if (m_steps.size() > kMaxSteps)
+        m_steps.clear();
     cairo_surface_flush(raster);
     unsigned char* pixels = cairo_image_surface_get_data(raster);
     const int stride = cairo_image_surface_get_stride(raster);
@@ -231,23 +275,47 @@ bool DigitCells::patch(const TextField& field, cairo_surface_t* raster, PixelBox
             continue;
         const Glyph& glyph = m_scratch[j];
         const int width = glyph.right - glyph.left;
-        for (int y = 0; y < m_height; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(stride)) + glyph.left;
-            const uint32_t* from = tiles[j]->data() + size_t(y) * size_t(width);
-            if (std::equal(from, from + width, row))
-                continue;
-            int first = 0;
-            while (row[first] == from[first])
-                ++first;
-            int last = width - 1;
-            while (row[last] == from[last])
-                --last;
-            std::copy(from + first, from + last + 1, row + first);
-            x1 = std::min(x1, glyph.left + first);
-            x2 = std::max(x2, glyph.left + last + 1);
-            y1 = std::min(y1, y);
-            y2 = std::max(y2, y + 1);
+        const auto row = [&](int y) {
+            return reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(stride)) + glyph.left;
+        };
+        const auto from = [&](int y) { return tiles[j]->data() + size_t(y) * size_t(width); };
+        // The cell shows the tile it was last given: a step from that tile
+        // to this one, made before, tells which of its pixels change.
+        PixelBox box;
+        if (const auto known = m_steps.find({steps[j].from, steps[j].to}); known != m_steps.end()) {
+            box = known->second;
+            for (int y = box.y; y < box.y + box.height; ++y)
+                std::copy(from(y) + box.x, from(y) + box.x + box.width, row(y) + box.x);
+        } else {
+            int bx1 = width, by1 = m_height, bx2 = 0, by2 = 0;
+            for (int y = 0; y < m_height; ++y) {
+                uint32_t* to = row(y);
+                const uint32_t* tile = from(y);
+                // A cell's row is a few pixels: compared in place, not by a call.
+                int first = 0;
+                while (first < width && to[first] == tile[first])
+                    ++first;
+                if (first == width)
+                    continue;
+                int last = width - 1;
+                while (to[last] == tile[last])
+                    --last;
+                std::copy(tile + first, tile + last + 1, to + first);
+                bx1 = std::min(bx1, first);
+                bx2 = std::max(bx2, last + 1);
+                by1 = std::min(by1, y);
+                by2 = std::max(by2, y + 1);
+            }
+            if (bx2 > bx1)
+                box = {bx1, by1, bx2 - bx1, by2 - by1};
+            m_steps.emplace(std::pair {steps[j].from, steps[j].to}, box);
         }
+        if (box.isEmpty())
+            continue;
+        x1 = std::min(x1, glyph.left + box.x);
+        x2 = std::max(x2, glyph.left + box.x + box.width);
+        y1 = std::min(y1, box.y);
+        y2 = std::max(y2, box.y + box.height);
     }
     cairo_surface_mark_dirty(raster);
     if (x2 > x1)

@@ -23,9 +23,12 @@
 #include "platform/display/TextField.h"
 #include "platform/render/LayerCache.h"
 
+#include <pango/pango.h>
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -57,6 +60,10 @@ public:
 
     size_t tileBytes() const { return m_tileBytes; }
 
+    ~DigitCells();
+    DigitCells(const DigitCells&) = delete;
+    DigitCells& operator=(const DigitCells&) = delete;
+
 private:
     struct Glyph {
         char32_t character = 0;
@@ -78,7 +85,37 @@ private:
         }
     };
 
+    struct InkKey {
+        PangoFont* font;
+        PangoGlyph glyph;
+        bool operator==(const InkKey&) const = default;
+    };
+    struct InkHash {
+        size_t operator()(const InkKey& k) const
+        {
+            return std::hash<const void*>()(k.font) ^ (size_t(k.glyph) * 0x9E3779B1u);
+        }
+    };
+    // The glyphs' ink boxes asked of their fonts, at most this many kept.
+    static constexpr size_t kMaxInks = 256;
+    // A cell going from the tile FROM to the tile TO.
+    struct Step {
+        TileKey from {};
+        TileKey to {};
+    };
+    struct StepHash {
+        size_t operator()(const std::pair<TileKey, TileKey>& s) const
+        {
+            return TileHash()(s.first) * 31 ^ TileHash()(s.second);
+        }
+    };
+    // The steps between tiles whose changed pixels are known, at most this many.
+    static constexpr size_t kMaxSteps = 4096;
+
     DigitCells(const display::Matrix& toRaster, int width, int height);
+    // GLYPH's ink box in FONT, asked of the font once and kept.
+    PangoRectangle inkOf(PangoFont* font, PangoGlyph glyph) const;
+    void dropInks() const;
     // The glyphs of FIELD's line with their cells and ink; false when the
     // text does not lend itself.
     bool read(const display::TextField& field, std::vector<Glyph>& glyphs) const;
@@ -94,6 +131,10 @@ private:
     std::vector<char> m_touched; // per cell, for patch()
     std::vector<const std::vector<uint32_t>*> m_found;
     std::unordered_map<TileKey, std::vector<uint32_t>, TileHash> m_tiles;
+    mutable std::unordered_map<InkKey, PangoRectangle, InkHash> m_inks;
+    // The pixels (within the cell) where the tiles of each step differ.
+    std::unordered_map<std::pair<TileKey, TileKey>, PixelBox, StepHash> m_steps;
+    std::vector<Step> m_stepsFound;
     size_t m_tileBytes = 0;
 };
 

@@ -156,6 +156,7 @@ Layer* LayerCache::store(const display::DisplayObject& node, const LayerKey& key
     evict(node.id());
     Entry entry;
     entry.owner = node.weak_from_this();
+    m_unowned = m_unowned || entry.owner.expired();
     entry.key = key;
     entry.layer = layer;
     entry.bytes = size_t(cairo_image_surface_get_stride(layer.surface))
@@ -193,8 +194,10 @@ void LayerCache::fitBudget()
 bool LayerCache::drawnBefore(const display::DisplayObject& node, const LayerKey& key)
 {
     auto [it, isNew] = m_drawnOnce.try_emplace(node.id(), Note {node.weak_from_this(), key});
-    if (isNew)
+    if (isNew) {
+        m_unowned = m_unowned || it->second.owner.expired();
         return false;
+    }
     const bool same = it->second.key == key;
     it->second.key = key;
     return same;
@@ -202,6 +205,11 @@ bool LayerCache::drawnBefore(const display::DisplayObject& node, const LayerKey&
 
 void LayerCache::prune()
 {
+    const uint64_t destroyed = display::DisplayObject::destroyedCount();
+    if (destroyed == m_destroyedSeen && !m_unowned)
+        return;
+    m_destroyedSeen = destroyed;
+    m_unowned = false;
     std::vector<uint64_t> gone;
     for (const auto& [id, entry] : m_entries)
         if (entry.owner.expired())

@@ -86,7 +86,8 @@ public:
     // Whether the node was drawn with this key before while nothing was
     // kept of it; notes that it is drawn now.
     bool drawnBefore(const display::DisplayObject& node, const LayerKey& key);
-    // Drops layers (and notes) of nodes that are gone.
+    // Drops layers (and notes) of nodes that are gone; looks only when a
+    // display object was destroyed since the last look.
     void prune();
     size_t bytes() const { return m_bytes; }
     size_t size() const { return m_entries.size(); }
@@ -111,6 +112,9 @@ private:
         LayerKey key;
     };
     std::unordered_map<uint64_t, Note> m_drawnOnce;
+    uint64_t m_destroyedSeen = 0;
+    // Something was kept of a node no shared pointer owns: gone for prune() at once.
+    bool m_unowned = false;
 };
 
 } // namespace platform::render

@@ -202,7 +202,17 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     // nothing drawn below it: neither the stage's colour nor the nodes
     // before it.
     const bool withinStage = stageArea.intersection(clipBox) == clipBox;
-    m_occluder = withinStage ? findOccluder(stage, m_stageToDevice, clipBox) : nullptr;
+    m_occluder = nullptr;
+    if (withinStage) {
+        // A tick redraws where the last one did: the node found then
+        // still hides what lies below, when it still covers it. A fresh
+        // look now and then finds one higher up, should one have come.
+        if (m_frames % kOccluderLook != 0)
+            m_occluder = keptOccluder(stage, clipBox);
+        if (!m_occluder)
+            m_occluder = findOccluder(stage, m_stageToDevice, clipBox);
+        m_keptOccluder = m_occluder ? m_occluder->weak_from_this() : std::weak_ptr<DisplayObject> {};
+    }
     // The letterbox bars, then the stage's own area: each pixel filled once,
     // straight into the pixels where the area lies on whole pixels.
     const Rectangle bars[] = {{0, 0, m_surfaceRect.width, stageArea.y},
@@ -373,21 +383,55 @@ void Renderer::drawInSoftWindow(cairo_t* cr, DisplayObject& node, const Matrix& 
     }
 }
 
+namespace {
+
+// Whether NODE draws straight to where AREA is: neither hidden nor
+// through a layer or a group (where its pixels are blended or cut).
+bool drawsStraightOver(const DisplayObject& node, const Rectangle& area)
+{
+    return node.visible() && !node.isMask() && node.alpha() >= 1 && node.lastDrawnBounds.intersects(area)
+        && !node.mask() && node.filters().empty() && !(node.cacheAsBitmap() && !isCachedLeaf(node));
+}
+
+// Whether NODE's scroll window, drawn at M, lets all of AREA through.
+bool windowLetsThrough(const DisplayObject& node, const Matrix& m, const Rectangle& area)
+{
+    const auto& scroll = node.scrollRect();
+    return !scroll || (m.b == 0 && m.c == 0 && m.transformRect(*scroll).intersection(area) == area);
+}
+
+} // namespace
+
+DisplayObject* Renderer::keptOccluder(Stage& stage, const Rectangle& area)
+{
+    const std::shared_ptr<DisplayObject> kept = m_keptOccluder.lock();
+    if (!kept || kept->kind() == DisplayObject::Kind::Container)
+        return nullptr;
+    std::vector<DisplayObject*> path;
+    DisplayObject* node = kept.get();
+    for (; node && node != &stage; node = node->parent())
+        path.push_back(node);
+    if (!node)
+        return nullptr;
+    Matrix m = m_stageToDevice;
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        m = (*it)->contentMatrix().concat(m);
+        if (!drawsStraightOver(**it, area) || !windowLetsThrough(**it, m, area))
+            return nullptr;
+    }
+    return coversWithOpaque(*kept, m, area) ? kept.get() : nullptr;
+}
+
 DisplayObject* Renderer::findOccluder(
     DisplayObjectContainer& parent, const Matrix& parentToDevice, const Rectangle& area)
 {
     const auto& children = parent.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         DisplayObject& node = **it;
-        // What draws nothing there, or draws through a layer or a group
-        // (where its pixels are blended or cut), is passed over.
-        if (!node.visible() || node.isMask() || !(node.alpha() >= 1) || !node.lastDrawnBounds.intersects(area)
-            || node.mask() || !node.filters().empty() || (node.cacheAsBitmap() && !isCachedLeaf(node)))
+        if (!drawsStraightOver(node, area))
             continue;
         const Matrix m = node.contentMatrix().concat(parentToDevice);
-        // A scroll window must let all of the area through.
-        if (const auto& scroll = node.scrollRect();
-            scroll && (m.b != 0 || m.c != 0 || !(m.transformRect(*scroll).intersection(area) == area)))
+        if (!windowLetsThrough(node, m, area))
             continue;
         if (node.kind() != DisplayObject::Kind::Container) {
             if (coversWithOpaque(node, m, area))
@@ -731,11 +775,16 @@ void Renderer::drawContent(
     ++m_stats.nodesDrawn;
     // An ancestor of the occluder: its own drawing lies under it.
     const bool hidden = m_occluder != nullptr;
-    if (!hidden && (node.kind() == DisplayObject::Kind::Bitmap || !drawCachedContent(cr, node, m, alpha))) {
-        paintOwn(cr, node, m, alpha);
-        // What shows now is not the kept raster.
-        if (Layer* kept = m_contents.latest(node))
-            kept->shown.onScreen = false;
+    if (!hidden) {
+        if (node.kind() == DisplayObject::Kind::Bitmap) {
+            // A bitmap keeps no raster of its own.
+            paintOwn(cr, node, m, alpha);
+        } else if (!drawCachedContent(cr, node, m, alpha)) {
+            paintOwn(cr, node, m, alpha);
+            // What shows now is not the kept raster.
+            if (Layer* kept = m_contents.latest(node))
+                kept->shown.onScreen = false;
+        }
     }
     if (node.kind() != DisplayObject::Kind::Container)
         return;

@@ -19,6 +19,7 @@
 #include "platform/render/TextPainter.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -77,6 +78,9 @@ private:
     // there; null when none is known to.
     display::DisplayObject* findOccluder(display::DisplayObjectContainer& parent,
         const display::Matrix& parentToDevice, const display::Rectangle& area);
+    // The occluder of the last frame that had one, when it still is one for
+    // AREA on STAGE; null otherwise.
+    display::DisplayObject* keptOccluder(display::Stage& stage, const display::Rectangle& area);
     // Whether a leaf, drawn at the transform, covers AREA with opaque pixels.
     bool coversWithOpaque(
         display::DisplayObject& node, const display::Matrix& toDevice, const display::Rectangle& area);
@@ -125,6 +129,9 @@ private:
     // While set, the frame's clip lies under this node's opaque pixels:
     // nodes drawn before it are skipped, its ancestors only walked.
     display::DisplayObject* m_occluder = nullptr;
+    std::weak_ptr<display::DisplayObject> m_keptOccluder;
+    // Every this many frames the occluder is looked for afresh.
+    static constexpr uint64_t kOccluderLook = 16;
     uint64_t m_frames = 0;
     TextPainter m_text;
     Stats m_stats;

@@ -646,6 +646,22 @@ std::shared_ptr<BitmapData> backdropPixels()
     return data;
 }
 
+// A clock over an opaque panel in a holder, over a full-screen backdrop.
+struct PanelUnderClock : Frame {
+    std::shared_ptr<Sprite> holder = std::make_shared<Sprite>();
+    std::shared_ptr<Bitmap> panel = picture(100, 100, 300, 120, 0xFF806040);
+    std::shared_ptr<TextField> clock = clockText("00:00:59");
+    PanelUnderClock()
+    {
+        stage->addChild(std::make_shared<Bitmap>(backdropPixels()));
+        stage->addChild(holder);
+        holder->addChild(panel);
+        clock->setX(120);
+        clock->setY(120);
+        stage->addChild(clock);
+    }
+};
+
 } // namespace
 
 // A ticking text over a panel: where the panel's opaque pixels cover all the
@@ -689,16 +705,10 @@ TEST(Renderer, FramesOverOpaquePixelsSkipWhatLiesBelowAndMatchAFreshOne)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Frame f;
-        f.stage->addChild(std::make_shared<Bitmap>(backdropPixels()));
-        auto holder = std::make_shared<Sprite>();
-        f.stage->addChild(holder);
-        auto panel = picture(100, 100, 300, 120, 0xFF806040);
-        holder->addChild(panel);
-        auto clock = clockText("00:00:59");
-        clock->setX(120);
-        clock->setY(120);
-        f.stage->addChild(clock);
+        PanelUnderClock f;
+        auto& holder = f.holder;
+        auto& panel = f.panel;
+        auto& clock = f.clock;
         c.setUp(*holder, *panel);
         f.draw();
         size_t hidden = 0;
@@ -746,5 +756,97 @@ TEST(Renderer, AChangeInsideAScrollWindowRedrawsWithinTheWindowOnly)
                 ASSERT_EQ(r.intersection(shown), r) << "step " << step;
             ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << "step " << step;
         }
+    }
+}
+
+// A square inside a holder steps across the screen, at first within what
+// the holder covered and then far past it and back, beside a second square
+// that stays: every frame shows what a fresh renderer draws, so the
+// holder's bounds always cover where its child is.
+TEST(Renderer, ANestedNodeMovingWithinAndPastItsHolderMatchesAFreshFrame)
+{
+    Frame f;
+    auto holder = std::make_shared<Sprite>();
+    auto mover = square(10, 10, 30, 0xFF0000);
+    holder->addChild(mover);
+    holder->addChild(square(200, 200, 100, 0x00FF00));
+    f.stage->addChild(holder);
+    f.draw();
+    for (const double x : {20.0, 150.0, 260.0, 600.0, 900.0, 600.0, 40.0}) {
+        SCOPED_TRACE(x);
+        mover->setX(x);
+        mover->setY(x / 2);
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
+        // A change where it stands now is drawn there.
+        mover->graphics().clear();
+        mover->graphics().beginFill(0x0000FF);
+        mover->graphics().drawRect(0, 0, 30, 30);
+        mover->graphics().endFill();
+        f.draw();
+        EXPECT_EQ(f.target.pixel(int(x) + 15, int(x / 2) + 15), 0xFF0000FFu);
+        mover->graphics().clear();
+        mover->graphics().beginFill(0xFF0000);
+        mover->graphics().drawRect(0, 0, 30, 30);
+        mover->graphics().endFill();
+    }
+}
+
+// What the renderer keeps of a node (its layer) goes with the first frame
+// drawn once the node itself is gone, not while it is only off the stage.
+TEST(Renderer, WhatIsKeptOfANodeGoesWithTheNode)
+{
+    Frame f;
+    auto glowing = square(100, 100, 40, 0xFF0000);
+    glowing->setFilters({GlowFilter {}});
+    f.stage->addChild(glowing);
+    f.draw();
+    ASSERT_EQ(f.renderer.layers().size(), 1u);
+    f.stage->removeChild(glowing.get());
+    f.draw();
+    EXPECT_EQ(f.renderer.layers().size(), 1u) << "still alive, it may come back";
+    glowing.reset();
+    f.stage->addChild(square(300, 300, 20, 0x00FF00));
+    f.draw();
+    EXPECT_EQ(f.renderer.layers().size(), 0u);
+}
+
+// A clock ticks over an opaque panel while the panel changes between ticks
+// (it turns half-transparent, hides, moves off, leaves the stage, comes
+// back): the panel that hid the backdrop on one tick is trusted on the next
+// only while it still covers the clock, so every frame shows what a fresh
+// renderer draws.
+TEST(Renderer, TheNodeThatHidWhatLiesBelowIsTrustedOnlyWhileItStillCoversIt)
+{
+    PanelUnderClock f;
+    auto& holder = f.holder;
+    auto& panel = f.panel;
+    auto& clock = f.clock;
+    f.draw();
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { panel->setAlpha(0.5); },
+        [&] { panel->setAlpha(1); },
+        [&] { panel->setVisible(false); },
+        [&] { panel->setVisible(true); },
+        [&] { panel->setX(500); },
+        [&] { panel->setX(100); },
+        [&] { holder->removeChild(panel.get()); },
+        [&] { holder->addChild(panel); },
+        [&] { holder->setAlpha(0.5); },
+        [&] { holder->setAlpha(1); },
+    };
+    int left = 58;
+    for (const auto& change : changes) {
+        for (int tick = 0; tick < 3; ++tick, --left) {
+            char text[32];
+            std::snprintf(text, sizeof text, "00:00:%02d", left);
+            clock->setText(text);
+            f.draw();
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << text;
+        }
+        change();
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << "after a change at " << left;
     }
 }
