@@ -839,8 +839,7 @@ TEST(Renderer, TheNodeThatHidWhatLiesBelowIsTrustedOnlyWhileItStillCoversIt)
     int left = 58;
     for (const auto& change : changes) {
         for (int tick = 0; tick < 3; ++tick, --left) {
-            char text[32];
-            std::snprintf(text, sizeof text, "00:00:%02d", left);
+            const std::string text = "00:00:" + std::to_string(left);
             clock->setText(text);
             f.draw();
             ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << text;
