@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform::display {
 
@@ -184,6 +185,85 @@ void Graphics::copyFrom(const Graphics& other)
     m_compiled = false;
     if (m_onChange)
         m_onChange();
+}
+
+namespace {
+
+// Folds words into a 64-bit fingerprint (each word mixed as splitmix64 does).
+class Fingerprint {
+public:
+    void add(uint64_t word)
+    {
+        uint64_t z = (m_state ^ word) + 0x9E3779B97F4A7C15ull;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        m_state = z ^ (z >> 31);
+    }
+    void add(double value)
+    {
+        uint64_t bits = 0;
+        static_assert(sizeof bits == sizeof value);
+        std::memcpy(&bits, &value, sizeof bits);
+        add(bits);
+    }
+    void add(const Matrix& m)
+    {
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+            add(v);
+    }
+    uint64_t value() const { return m_state; }
+
+private:
+    uint64_t m_state = 0x6A09E667F3BCC908ull;
+};
+
+} // namespace
+
+std::optional<uint64_t> Graphics::contentKey() const
+{
+    if (m_keyVersion == m_version)
+        return m_key;
+    m_keyVersion = m_version;
+    m_key.reset();
+    Fingerprint print;
+    for (const Command& command : m_commands) {
+        print.add(uint64_t(command.kind));
+        for (double v : command.v)
+            print.add(v);
+        if (command.fill) {
+            if (std::holds_alternative<BitmapFill>(*command.fill))
+                return std::nullopt;
+            if (const auto* solid = std::get_if<SolidFill>(&*command.fill)) {
+                print.add(uint64_t(1));
+                print.add(uint64_t(solid->color));
+                print.add(solid->alpha);
+            } else if (const auto* gradient = std::get_if<GradientFill>(&*command.fill)) {
+                print.add(uint64_t(2));
+                print.add(uint64_t(gradient->type));
+                print.add(uint64_t(gradient->spread));
+                print.add(gradient->focalPointRatio);
+                print.add(gradient->matrix);
+                print.add(uint64_t(gradient->stops.size()));
+                for (const GradientStop& stop : gradient->stops) {
+                    print.add(uint64_t(stop.color));
+                    print.add(stop.alpha);
+                    print.add(stop.ratio);
+                }
+            }
+        }
+        if (const auto& line = command.line) {
+            print.add(uint64_t(3));
+            print.add(line->thickness);
+            print.add(uint64_t(line->color));
+            print.add(line->alpha);
+            print.add(uint64_t(line->pixelHinting));
+            print.add(uint64_t(line->caps));
+            print.add(uint64_t(line->joints));
+            print.add(line->miterLimit);
+        }
+    }
+    m_key = print.value();
+    return m_key;
 }
 
 const std::vector<DrawOp>& Graphics::ops() const

@@ -48,6 +48,11 @@ public:
     bool hitTest(double x, double y) const;
     // Changes with every command, so the renderer knows to redraw.
     uint64_t version() const { return m_version; }
+    // A fingerprint of what is drawn: the same commands give the same key,
+    // so drawings that come back (a pulse's few outlines) can be kept and
+    // found again. Null when a bitmap fill makes the pixels depend on more
+    // than the commands.
+    std::optional<uint64_t> contentKey() const;
     // Called on every change (the owning node marks itself dirty).
     void setChangeListener(std::function<void()> listener) { m_onChange = std::move(listener); }
 
@@ -68,6 +73,8 @@ private:
     mutable bool m_compiled = true;
     mutable std::vector<DrawOp> m_ops;
     mutable Rectangle m_bounds;
+    mutable uint64_t m_keyVersion = ~uint64_t(0);
+    mutable std::optional<uint64_t> m_key;
 };
 
 } // namespace platform::display

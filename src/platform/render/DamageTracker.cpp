@@ -35,13 +35,14 @@ Rectangle finish(const DisplayObject& node, Rectangle r, const Matrix& m, double
     return r.inflated(reach, reach).roundedOut();
 }
 
-// A leaf whose own raster can stand for all it shows: no filters or mask
+// A leaf whose own drawing stands for all it shows: no filters or mask
 // that spread or cut it.
 bool isPlainLeaf(const DisplayObject& node)
 {
     const auto kind = node.kind();
-    return (kind == DisplayObject::Kind::Text || kind == DisplayObject::Kind::Shape) && node.filters().empty()
-        && !node.mask() && node.visible() && !node.isMask();
+    return (kind == DisplayObject::Kind::Text || kind == DisplayObject::Kind::Shape
+               || kind == DisplayObject::Kind::Bitmap)
+        && node.filters().empty() && !node.mask() && node.visible() && !node.isMask();
 }
 
 } // namespace

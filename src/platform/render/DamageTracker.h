@@ -15,7 +15,7 @@ namespace platform::render {
 display::Rectangle measureSubtree(
     display::DisplayObject& node, const display::Matrix& parentToDevice, double deviceScale);
 // A leaf whose own drawing changed (a text's characters, a shape's
-// graphics) while everything above it stayed: its two damage rectangles
+// graphics, a bitmap's picture) while everything above it stayed: its two damage rectangles
 // (where it was, where it is) may be narrowed to the pixels that differ.
 struct LeafChange {
     display::DisplayObject* node = nullptr;

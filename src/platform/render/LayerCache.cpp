@@ -118,89 +118,156 @@ LayerCache::LayerCache(size_t budgetBytes)
 
 LayerCache::~LayerCache()
 {
-    for (auto& [id, entry] : m_entries)
-        cairo_surface_destroy(entry.layer.surface);
+    for (auto& [id, node] : m_nodes)
+        for (Entry& entry : node.entries)
+            cairo_surface_destroy(entry.layer.surface);
+}
+
+LayerCache::Entry* LayerCache::entryOf(uint64_t id, const LayerKey& key)
+{
+    auto it = m_nodes.find(id);
+    if (it == m_nodes.end())
+        return nullptr;
+    for (Entry& entry : it->second.entries)
+        if (entry.key == key)
+            return &entry;
+    return nullptr;
 }
 
 Layer* LayerCache::find(const display::DisplayObject& node, const LayerKey& key)
 {
-    auto it = m_entries.find(node.id());
-    if (it == m_entries.end() || !(it->second.key == key))
+    Entry* entry = entryOf(node.id(), key);
+    if (!entry)
         return nullptr;
-    it->second.lastUse = ++m_clock;
-    return &it->second.layer;
+    entry->lastUse = ++m_clock;
+    return &entry->layer;
+}
+
+const Layer* LayerCache::peek(const display::DisplayObject& node, const LayerKey& key) const
+{
+    auto it = m_nodes.find(node.id());
+    if (it == m_nodes.end())
+        return nullptr;
+    for (const Entry& entry : it->second.entries)
+        if (entry.key == key)
+            return &entry.layer;
+    return nullptr;
 }
 
 Layer* LayerCache::latest(const display::DisplayObject& node, LayerKey* key)
 {
-    auto it = m_entries.find(node.id());
-    if (it == m_entries.end())
+    auto it = m_nodes.find(node.id());
+    if (it == m_nodes.end() || it->second.entries.empty())
         return nullptr;
+    Entry* last = &it->second.entries.front();
+    for (Entry& entry : it->second.entries)
+        if (entry.lastUse > last->lastUse)
+            last = &entry;
     if (key)
-        *key = it->second.key;
-    return &it->second.layer;
+        *key = last->key;
+    return &last->layer;
 }
 
 Layer* LayerCache::rekey(const display::DisplayObject& node, const LayerKey& key)
 {
-    auto it = m_entries.find(node.id());
-    if (it == m_entries.end())
+    LayerKey was;
+    if (!latest(node, &was))
         return nullptr;
-    it->second.key = key;
-    it->second.lastUse = ++m_clock;
-    return &it->second.layer;
+    Node& kept = m_nodes[node.id()];
+    for (size_t i = 0; i < kept.entries.size(); ++i)
+        if (kept.entries[i].key == key && !(key == was)) {
+            evict(kept, i);
+            break;
+        }
+    Entry* entry = entryOf(node.id(), was);
+    entry->key = key;
+    entry->lastUse = ++m_clock;
+    return &entry->layer;
 }
 
-Layer* LayerCache::store(const display::DisplayObject& node, const LayerKey& key, Layer layer)
+Layer* LayerCache::store(const display::DisplayObject& node, const LayerKey& key, Layer layer, Others others)
 {
-    evict(node.id());
+    if (others == Others::Drop)
+        evictAll(node.id());
+    Node& kept = m_nodes[node.id()];
+    kept.owner = node.weak_from_this();
+    m_unowned = m_unowned || kept.owner.expired();
+    for (size_t i = 0; i < kept.entries.size(); ++i)
+        if (kept.entries[i].key == key) {
+            evict(kept, i);
+            break;
+        }
+    if (kept.entries.size() >= kKeptPerNode) {
+        size_t oldest = 0;
+        for (size_t i = 1; i < kept.entries.size(); ++i)
+            if (kept.entries[i].lastUse < kept.entries[oldest].lastUse)
+                oldest = i;
+        evict(kept, oldest);
+    }
     Entry entry;
-    entry.owner = node.weak_from_this();
-    m_unowned = m_unowned || entry.owner.expired();
     entry.key = key;
     entry.layer = layer;
     entry.bytes = size_t(cairo_image_surface_get_stride(layer.surface))
         * size_t(cairo_image_surface_get_height(layer.surface));
     entry.lastUse = ++m_clock;
     m_bytes += entry.bytes;
-    auto [it, inserted] = m_entries.emplace(node.id(), entry);
-    (void)inserted;
+    ++m_count;
+    kept.entries.push_back(entry);
     fitBudget();
-    auto found = m_entries.find(node.id());
-    return found == m_entries.end() ? nullptr : &found->second.layer;
+    return find(node, key);
 }
 
-void LayerCache::evict(uint64_t id)
+void LayerCache::evict(Node& node, size_t at)
 {
-    auto it = m_entries.find(id);
-    if (it == m_entries.end())
+    Entry& entry = node.entries[at];
+    m_bytes -= entry.bytes;
+    --m_count;
+    cairo_surface_destroy(entry.layer.surface);
+    node.entries.erase(node.entries.begin() + long(at));
+}
+
+void LayerCache::evictAll(uint64_t id)
+{
+    auto it = m_nodes.find(id);
+    if (it == m_nodes.end())
         return;
-    m_bytes -= it->second.bytes;
-    cairo_surface_destroy(it->second.layer.surface);
-    m_entries.erase(it);
+    while (!it->second.entries.empty())
+        evict(it->second, it->second.entries.size() - 1);
+    m_nodes.erase(it);
 }
 
 void LayerCache::fitBudget()
 {
-    while (m_bytes > m_budget && !m_entries.empty()) {
-        auto oldest = m_entries.begin();
-        for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
-            if (it->second.lastUse < oldest->second.lastUse)
-                oldest = it;
-        evict(oldest->first);
+    if (m_bytes <= m_budget)
+        return;
+    while (m_bytes > m_budget && m_count > 0) {
+        Node* oldestNode = nullptr;
+        size_t oldestAt = 0;
+        for (auto& [id, node] : m_nodes)
+            for (size_t i = 0; i < node.entries.size(); ++i)
+                if (!oldestNode || node.entries[i].lastUse < oldestNode->entries[oldestAt].lastUse) {
+                    oldestNode = &node;
+                    oldestAt = i;
+                }
+        evict(*oldestNode, oldestAt);
     }
+    std::erase_if(m_nodes, [](const auto& node) { return node.second.entries.empty(); });
 }
 
 bool LayerCache::drawnBefore(const display::DisplayObject& node, const LayerKey& key)
 {
-    auto [it, isNew] = m_drawnOnce.try_emplace(node.id(), Note {node.weak_from_this(), key});
-    if (isNew) {
+    auto [it, isNew] = m_drawnOnce.try_emplace(node.id(), Note {node.weak_from_this(), {}});
+    if (isNew)
         m_unowned = m_unowned || it->second.owner.expired();
-        return false;
-    }
-    const bool same = it->second.key == key;
-    it->second.key = key;
-    return same;
+    std::vector<LayerKey>& keys = it->second.keys;
+    const auto seen = std::find(keys.begin(), keys.end(), key);
+    const bool before = seen != keys.end();
+    if (before)
+        keys.erase(seen);
+    else if (keys.size() >= kKeptPerNode)
+        keys.erase(keys.begin());
+    keys.push_back(key);
+    return before;
 }
 
 void LayerCache::prune()
@@ -211,11 +278,11 @@ void LayerCache::prune()
     m_destroyedSeen = destroyed;
     m_unowned = false;
     std::vector<uint64_t> gone;
-    for (const auto& [id, entry] : m_entries)
-        if (entry.owner.expired())
+    for (const auto& [id, node] : m_nodes)
+        if (node.owner.expired())
             gone.push_back(id);
     for (uint64_t id : gone)
-        evict(id);
+        evictAll(id);
     std::erase_if(m_drawnOnce, [](const auto& note) { return note.second.owner.expired(); });
 }
 

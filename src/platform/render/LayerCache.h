@@ -1,6 +1,8 @@
 // Offscreen layers of filtered (or cacheAsBitmap) nodes, kept between
 // frames while the node is unchanged, within a memory budget (least
-// recently used layers go first).
+// recently used layers go first). A node has one layer, or up to
+// kKeptPerNode when its drawings come back (a pulse's few outlines): each
+// kept under its own key.
 #pragma once
 
 #include "platform/display/Matrix.h"
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -48,6 +51,9 @@ struct Layer {
     // the rest, and copy instead of blending there.
     PixelBox ink;
     PixelBox opaque;
+    // Cut at the surface's edge: it stands for the drawing only at the
+    // translation it was drawn at.
+    bool cut = false;
     // Where the raster was last pasted on the screen, and at what alpha.
     struct Shown {
         bool onScreen = false;
@@ -68,48 +74,67 @@ void measurePixels(
 
 class LayerCache {
 public:
+    static constexpr size_t kKeptPerNode = 8;
+    // What storing a layer does with the node's other layers.
+    enum class Others { Drop, Keep };
+
     explicit LayerCache(size_t budgetBytes);
     ~LayerCache();
     LayerCache(const LayerCache&) = delete;
     LayerCache& operator=(const LayerCache&) = delete;
 
-    // The cached layer of the node for this key, or null.
+    // The cached layer of the node for this key, or null; it becomes the
+    // node's latest.
     Layer* find(const display::DisplayObject& node, const LayerKey& key);
-    // The node's cached layer whatever its key, or null; KEY, when given,
-    // gets the key it was kept under.
+    // The same without making it the latest: for looking ahead in a frame.
+    const Layer* peek(const display::DisplayObject& node, const LayerKey& key) const;
+    // The node's layer found or stored last, whatever its key, or null; KEY,
+    // when given, gets the key it was kept under.
     Layer* latest(const display::DisplayObject& node, LayerKey* key = nullptr);
-    // The node's layer, changed in place, kept under KEY from now on; null
-    // when the node has none.
+    // The node's latest layer, changed in place, kept under KEY from now on
+    // (in place of any other under KEY); null when the node has none.
     Layer* rekey(const display::DisplayObject& node, const LayerKey& key);
-    // Takes ownership of the surface; null when it did not fit the budget.
-    Layer* store(const display::DisplayObject& node, const LayerKey& key, Layer layer);
-    // Whether the node was drawn with this key before while nothing was
-    // kept of it; notes that it is drawn now.
+    // Takes ownership of the surface, in place of the node's layer under the
+    // same key and, unless OTHERS says keep, of all its other layers; the
+    // node's least recently used goes past kKeptPerNode. Null when it did
+    // not fit the budget.
+    Layer* store(
+        const display::DisplayObject& node, const LayerKey& key, Layer layer, Others others = Others::Drop);
+    // Whether the node was drawn with this key in one of its last
+    // kKeptPerNode drawings while nothing was kept of it; notes that it is
+    // drawn now.
     bool drawnBefore(const display::DisplayObject& node, const LayerKey& key);
     // Drops layers (and notes) of nodes that are gone; looks only when a
     // display object was destroyed since the last look.
     void prune();
     size_t bytes() const { return m_bytes; }
-    size_t size() const { return m_entries.size(); }
+    // The layers kept, of all nodes.
+    size_t size() const { return m_count; }
 
 private:
     struct Entry {
-        std::weak_ptr<const display::DisplayObject> owner;
         LayerKey key;
         Layer layer;
         size_t bytes = 0;
         uint64_t lastUse = 0;
     };
-    void evict(uint64_t id);
+    struct Node {
+        std::weak_ptr<const display::DisplayObject> owner;
+        std::vector<Entry> entries;
+    };
+    Entry* entryOf(uint64_t id, const LayerKey& key);
+    void evict(Node& node, size_t at);
+    void evictAll(uint64_t id);
     void fitBudget();
 
     size_t m_budget;
     size_t m_bytes = 0;
+    size_t m_count = 0;
     uint64_t m_clock = 0;
-    std::unordered_map<uint64_t, Entry> m_entries;
+    std::unordered_map<uint64_t, Node> m_nodes;
     struct Note {
         std::weak_ptr<const display::DisplayObject> owner;
-        LayerKey key;
+        std::vector<LayerKey> keys; // the last few, latest last
     };
     std::unordered_map<uint64_t, Note> m_drawnOnce;
     uint64_t m_destroyedSeen = 0;

@@ -42,17 +42,33 @@ constexpr double kMaxCachedPixels = 1024.0 * 1024.0;
 std::optional<uint64_t> ownDrawingVersion(DisplayObject& node, bool& empty)
 {
     empty = false;
-    if (node.kind() == DisplayObject::Kind::Shape) {
-        empty = static_cast<Shape&>(node).graphics().empty();
-        return static_cast<Shape&>(node).graphics().version();
-    }
+    // Vector art is known by what it draws, so a drawing that comes back
+    // finds its raster again; the top bit keeps those keys apart from
+    // versions.
+    const auto graphicsKey = [&empty](const Graphics& graphics) {
+        empty = graphics.empty();
+        const std::optional<uint64_t> content = graphics.contentKey();
+        return content ? *content | (uint64_t(1) << 63) : graphics.version() & ~(uint64_t(1) << 63);
+    };
+    if (node.kind() == DisplayObject::Kind::Shape)
+        return graphicsKey(static_cast<Shape&>(node).graphics());
     if (node.kind() == DisplayObject::Kind::Text)
         return node.treeVersion();
-    if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite) {
-        empty = sprite->graphics().empty();
-        return sprite->graphics().version();
-    }
+    if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite)
+        return graphicsKey(sprite->graphics());
     return std::nullopt;
+}
+
+// Where a kept raster of a leaf stands (its device top-left) when the leaf
+// is drawn at M: it follows whole-pixel moves, unless it was cut at the
+// surface's edge, when it stands only where it was drawn.
+std::optional<std::pair<int, int>> placeOf(const Layer& layer, const Matrix& m)
+{
+    const int dx = int(std::lround(m.tx - layer.tx));
+    const int dy = int(std::lround(m.ty - layer.ty));
+    if (layer.cut && (dx != 0 || dy != 0))
+        return std::nullopt;
+    return std::pair {layer.originX + dx, layer.originY + dy};
 }
 
 LayerKey ownDrawingKey(uint64_t version, const Matrix& m)
@@ -253,8 +269,10 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     cairo_surface_flush(target.surface());
     m_layers.prune();
     m_contents.prune();
-    if (++m_frames % 32 == 0)
+    if (++m_frames % 32 == 0) {
         m_bitmaps.prune();
+        m_pictures.prune();
+    }
     return rects;
 }
 
@@ -466,11 +484,9 @@ bool Renderer::coversWithOpaque(DisplayObject& node, const Matrix& m, const Rect
     const std::optional<uint64_t> version = ownDrawingVersion(node, empty);
     if (!version || empty)
         return false;
-    const Layer* layer = m_contents.find(node, ownDrawingKey(*version, m));
-    if (!layer)
-        return false;
-    return contains(layer->opaque, layer->originX + std::lround(m.tx - layer->tx),
-        layer->originY + std::lround(m.ty - layer->ty));
+    const Layer* layer = m_contents.peek(node, ownDrawingKey(*version, m));
+    const auto place = layer ? placeOf(*layer, m) : std::nullopt;
+    return place && contains(layer->opaque, place->first, place->second);
 }
 
 void Renderer::applyMask(cairo_t* cr, DisplayObject& masked, cairo_pattern_t* content)
@@ -496,6 +512,8 @@ void Renderer::applyMask(cairo_t* cr, DisplayObject& masked, cairo_pattern_t* co
 
 void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, double alpha)
 {
+    if (node.kind() == DisplayObject::Kind::Bitmap && !m_detached)
+        m_pictures.shown(static_cast<Bitmap&>(node), m, alpha);
     if (node.kind() == DisplayObject::Kind::Bitmap && m_direct && m.a == 1 && m.b == 0 && m.c == 0
         && m.d == 1) {
         const auto& data = static_cast<Bitmap&>(node).bitmapData();
@@ -525,9 +543,13 @@ void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, doubl
 
 std::optional<Layer> Renderer::rasterizeOwnDrawing(DisplayObject& node, const Matrix& m)
 {
-    const Rectangle area = m.transformRect(ownDrawingBounds(node)).inflated(1, 1).roundedOut();
-    if (area.isEmpty() || area.width * area.height > kMaxCachedPixels
-        || !(area.intersection(m_surfaceRect) == area))
+    const Rectangle whole = m.transformRect(ownDrawingBounds(node)).inflated(1, 1).roundedOut();
+    if (whole.isEmpty() || whole.width * whole.height > kMaxCachedPixels)
+        return std::nullopt;
+    // A drawing reaching past the surface's edge (a full-screen veil with
+    // its antialiasing margin) is kept as far as it shows.
+    const Rectangle area = whole.intersection(m_surfaceRect).roundedOut();
+    if (area.isEmpty())
         return std::nullopt;
     ++m_stats.contentsDrawn;
     cairo_surface_t* surface
@@ -539,7 +561,7 @@ std::optional<Layer> Renderer::rasterizeOwnDrawing(DisplayObject& node, const Ma
     }
     cairo_destroy(lc);
     cairo_surface_flush(surface);
-    Layer made {surface, int(area.x), int(area.y), m.tx, m.ty, {}, {}, {}, {}};
+    Layer made {surface, int(area.x), int(area.y), m.tx, m.ty, {}, {}, !(area == whole), {}, {}};
     measureRaster(made);
     return made;
 }
@@ -556,7 +578,8 @@ bool Renderer::drawCachedContent(cairo_t* cr, DisplayObject& node, const Matrix&
         return true;
     const LayerKey key = ownDrawingKey(*version, m);
     Layer* layer = m_contents.find(node, key);
-    if (!layer) {
+    std::optional<std::pair<int, int>> place = layer ? placeOf(*layer, m) : std::nullopt;
+    if (!place) {
         // Vector art is painted straight when it first shows and kept once
         // it shows again unchanged. A text is kept at once: its glyphs cost
         // more to lay down, and a changing text redraws only the pixels
@@ -566,14 +589,16 @@ bool Renderer::drawCachedContent(cairo_t* cr, DisplayObject& node, const Matrix&
         std::optional<Layer> made = rasterizeOwnDrawing(node, m);
         if (!made)
             return false;
-        layer = m_contents.store(node, key, *made);
+        // Vector art that came back may come back again: its other rasters stay.
+        layer = m_contents.store(node, key, *made,
+            node.kind() == DisplayObject::Kind::Text ? LayerCache::Others::Drop : LayerCache::Others::Keep);
         if (!layer)
             return false;
+        place = placeOf(*layer, m);
     } else {
         ++m_stats.contentsReused;
     }
-    const int x = layer->originX + int(std::lround(m.tx - layer->tx));
-    const int y = layer->originY + int(std::lround(m.ty - layer->ty));
+    const auto [x, y] = *place;
     pasteLayer(cr, *layer, x, y, alpha);
     layer->shown = {m_onScreen, x, y, alpha};
     return true;
@@ -679,7 +704,7 @@ std::optional<Layer> Renderer::repaintChangedLines(
     cairo_surface_flush(surface);
     ++m_stats.linesRepainted;
     redrawn = {int(band.x), int(band.y), int(band.width), int(band.height)};
-    Layer made {surface, int(area.x), int(area.y), m.tx, m.ty, {}, {}, {}, {}};
+    Layer made {surface, int(area.x), int(area.y), m.tx, m.ty, {}, {}, false, {}, {}};
     measureRaster(made);
     return made;
 }
@@ -687,6 +712,17 @@ std::optional<Layer> Renderer::repaintChangedLines(
 void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectangle>& damage)
 {
     DisplayObject& node = *leaf.node;
+    // A bitmap that took another picture where it stands changes the
+    // screen only where the two pictures differ.
+    if (node.kind() == DisplayObject::Kind::Bitmap) {
+        if (const auto changed
+            = m_pictures.changed(static_cast<Bitmap&>(node), leaf.toDevice, node.alpha())) {
+            damage[leaf.damageAt] = damage[leaf.damageAt + 1].intersection(*changed);
+            damage[leaf.damageAt + 1] = {};
+            ++m_stats.contentsNarrowed;
+        }
+        return;
+    }
     LayerKey beforeKey;
     Layer* before = m_contents.latest(node, &beforeKey);
     // Only a raster on show, at the alpha the leaf still has, tells what
@@ -700,17 +736,17 @@ void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectang
     // A leaf that only moved by whole pixels shows its raster as it is: it
     // changes the screen only where that raster has ink, where it was and
     // where it is.
-    if (ownDrawingKey(*version, leaf.toDevice) == beforeKey) {
+    const LayerKey key = ownDrawingKey(*version, leaf.toDevice);
+    if (const auto place = placeOf(*before, leaf.toDevice); key == beforeKey && place) {
         const PixelBox& ink = before->ink;
         const auto inkAt = [&ink](int x, int y) {
             return ink.isEmpty()
                 ? Rectangle {}
                 : Rectangle {double(x + ink.x), double(y + ink.y), double(ink.width), double(ink.height)};
         };
-        const int x = before->originX + int(std::lround(leaf.toDevice.tx - before->tx));
-        const int y = before->originY + int(std::lround(leaf.toDevice.ty - before->ty));
         damage[leaf.damageAt] = damage[leaf.damageAt].intersection(inkAt(before->shown.x, before->shown.y));
-        damage[leaf.damageAt + 1] = damage[leaf.damageAt + 1].intersection(inkAt(x, y));
+        damage[leaf.damageAt + 1]
+            = damage[leaf.damageAt + 1].intersection(inkAt(place->first, place->second));
         ++m_stats.contentsNarrowed;
         return;
     }
@@ -734,17 +770,25 @@ void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectang
                 after->cells = std::move(cells);
         }
     }
-    if (!after)
+    // Vector art drawn this way before has its raster kept.
+    const Layer* kept = nullptr;
+    if (!after && node.kind() != DisplayObject::Kind::Text && !(key == beforeKey))
+        if (kept = m_contents.peek(node, key); kept && !placeOf(*kept, leaf.toDevice))
+            kept = nullptr;
+    if (!after && !kept)
         after = rasterizeOwnDrawing(node, leaf.toDevice);
-    if (!after)
+    if (!after && !kept)
         return;
     // A raster redrawn only in a band, where it stands as before, differs
     // from the old one only there.
+    const Layer& now = after ? *after : *kept;
+    const auto [nowX, nowY]
+        = after ? std::pair {after->originX, after->originY} : *placeOf(*kept, leaf.toDevice);
     std::optional<std::pair<int, int>> rows;
-    if (!redrawn.isEmpty() && before->shown.x == after->originX && before->shown.y == after->originY)
-        rows = {after->originY + redrawn.y, after->originY + redrawn.y + redrawn.height};
-    const Rectangle changed = differingPixels(
-        *before, before->shown.x, before->shown.y, *after, after->originX, after->originY, rows);
+    if (!redrawn.isEmpty() && before->shown.x == nowX && before->shown.y == nowY)
+        rows = {nowY + redrawn.y, nowY + redrawn.y + redrawn.height};
+    const Rectangle changed
+        = differingPixels(*before, before->shown.x, before->shown.y, now, nowX, nowY, rows);
     // A leaf that moved far differs over both places: its two rectangles
     // are then smaller than the one around both.
     const auto areaOf = [](const Rectangle& r) { return r.isEmpty() ? 0.0 : r.width * r.height; };
@@ -753,7 +797,9 @@ void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectang
         damage[leaf.damageAt + 1] = {};
         ++m_stats.contentsNarrowed;
     }
-    m_contents.store(node, ownDrawingKey(*version, leaf.toDevice), *after);
+    if (after)
+        m_contents.store(node, key, *after,
+            node.kind() == DisplayObject::Kind::Text ? LayerCache::Others::Drop : LayerCache::Others::Keep);
 }
 
 void Renderer::pasteLayer(cairo_t* cr, const Layer& layer, double x, double y, double alpha)
@@ -836,7 +882,7 @@ void Renderer::drawLayer(cairo_t* cr, DisplayObject& node, const Matrix& m, cons
         cairo_surface_flush(fresh);
         for (const BitmapFilter& f : node.filters())
             applyFilter(fresh, f, m_deviceScale);
-        made = {fresh, int(area.x), int(area.y), m.tx, m.ty, {}, {}, {}, {}};
+        made = {fresh, int(area.x), int(area.y), m.tx, m.ty, {}, {}, false, {}, {}};
         measureRaster(made);
         layer = &made;
     }

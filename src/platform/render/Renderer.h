@@ -15,6 +15,7 @@
 #include "platform/render/BitmapCoverage.h"
 #include "platform/render/DamageTracker.h"
 #include "platform/render/LayerCache.h"
+#include "platform/render/PictureSwaps.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/TextPainter.h"
 
@@ -126,6 +127,7 @@ private:
     LayerCache m_layers;
     LayerCache m_contents;
     BitmapCoverage m_bitmaps;
+    PictureSwaps m_pictures;
     // While set, the frame's clip lies under this node's opaque pixels:
     // nodes drawn before it are skipped, its ancestors only walked.
     display::DisplayObject* m_occluder = nullptr;

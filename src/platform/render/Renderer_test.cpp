@@ -607,7 +607,14 @@ TEST(Renderer, APulsingOutlineRedrawsOnlyItsBandsAndMatchesAFreshFrame)
         auto arrow = square(296, 170, 54, 0xFFC000);
         f.stage->addChild(arrow);
         f.draw();
-        for (int thickness : {0, 1, 2, 3, 4, 5, 6, 5, 4, 3}) {
+        // Three rounds of the pulse: by the third its outlines are kept
+        // rasters, none drawn again.
+        std::vector<int> pulse;
+        for (int round = 0; round < 3; ++round)
+            for (int thickness : {0, 1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1})
+                pulse.push_back(thickness);
+        for (size_t step = 0; step < pulse.size(); ++step) {
+            const int thickness = pulse[step];
             outline->graphics().clear();
             outline->graphics().lineStyle(thickness, 0xFFFF00);
             outline->graphics().drawRect(262, 222, 116, 126);
@@ -618,8 +625,44 @@ TEST(Renderer, APulsingOutlineRedrawsOnlyItsBandsAndMatchesAFreshFrame)
             if (!c.turned && thickness != 0) {
                 EXPECT_LT(area(damage), (4 * 130 * 12 + 56 * 58) * c.scale * c.scale) << thickness;
             }
-            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << thickness;
+            if (step >= 24) {
+                EXPECT_EQ(f.renderer.lastStats().contentsDrawn, 0u) << thickness;
+            }
+            // A turned outline's antialiased edge, pasted from its kept
+            // raster, may round a level apart from one stroked straight.
+            ASSERT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), c.turned ? 1 : 0) << step;
         }
+    }
+}
+
+// A veil over the whole screen reaches past its edge with its antialiasing
+// margin: it is kept as far as it shows, and where it moves it is drawn
+// again, as a fresh renderer draws it.
+TEST(Renderer, AVeilReachingPastTheScreenIsKeptAndRedrawnRightWhereItMoves)
+{
+    Frame f;
+    f.stage->setBackgroundColor(0x406080);
+    f.stage->addChild(square(200, 150, 300, 0x808000));
+    auto veil = std::make_shared<Shape>();
+    veil->graphics().beginFill(0x000001, 0.3);
+    veil->graphics().drawRect(0, 0, 960, 640);
+    veil->graphics().drawRect(262, 222, 116, 126);
+    veil->graphics().endFill();
+    f.stage->addChild(veil);
+    auto dot = square(600, 400, 20, 0xFFC000);
+    f.stage->addChild(dot);
+    f.draw();
+    for (int frame = 0; frame < 3; ++frame) {
+        dot->setX(dot->x() + 10);
+        f.draw();
+    }
+    EXPECT_EQ(f.renderer.lastStats().contentsReused, 2u) << "the veil's raster pasted, and the dot's";
+    EXPECT_EQ(f.renderer.lastStats().contentsDrawn, 0u);
+    ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
+    for (const double dx : {7.0, -3.0}) {
+        veil->setX(veil->x() + dx);
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << dx;
     }
 }
 
@@ -847,5 +890,64 @@ TEST(Renderer, TheNodeThatHidWhatLiesBelowIsTrustedOnlyWhileItStillCoversIt)
         change();
         f.draw();
         ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << "after a change at " << left;
+// An animation showing its cut pictures in turn over a backdrop: each step
+// redraws only where the picture it took differs from the one it showed,
+// and every frame shows what a fresh renderer draws, also when a picture is
+// written in place, or one of another size, scaled or moved comes in.
+TEST(Renderer, AnAnimationRedrawsOnlyWhereItsNextPictureDiffers)
+{
+    Frame f;
+    f.stage->addChild(std::make_shared<Bitmap>(backdropPixels()));
+    // Three pictures of 120 x 80, alike but for a 10 x 10 figure that
+    // walks along, half transparent.
+    std::vector<std::shared_ptr<BitmapData>> pictures;
+    for (int i = 0; i < 3; ++i) {
+        auto data = BitmapData::create(120, 80, true, 0x80402010u);
+        data->fillRect({0, 40, 120, 40}, 0xFF306090u);
+        data->fillRect({10.0 + 30 * i, 20, 10, 10}, 0xFFFFFFFFu);
+        pictures.push_back(data);
+    }
+    auto animation = std::make_shared<Bitmap>(pictures[0]);
+    animation->setX(300);
+    animation->setY(200);
+    f.stage->addChild(animation);
+    f.draw();
+    for (int step = 1; step <= 7; ++step) {
+        animation->setBitmapData(pictures[size_t(step % 3)]);
+        const auto damage = f.draw();
+        if (step >= 2) {
+            EXPECT_LE(area(damage), 70.0 * 10.0) << "only the figure's old and new places, step " << step;
+        }
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << step;
+    }
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a picture written in place",
+            [&] {
+                animation->bitmapData()->fillRect({100, 60, 15, 15}, 0xFF00FF00u);
+            }},
+        {"a picture of another size",
+            [&] { animation->setBitmapData(BitmapData::create(60, 50, true, 0xFFFF0000u)); }},
+        {"the next picture, moved",
+            [&] {
+                animation->setBitmapData(pictures[1]);
+                animation->setX(310);
+            }},
+        {"the next one, scaled",
+            [&] {
+                animation->setBitmapData(pictures[2]);
+                animation->setScaleX(1.5);
+            }},
+        {"the next one at that scale", [&] { animation->setBitmapData(pictures[0]); }},
+        {"the same one, see-through", [&] { animation->setAlpha(0.5); }},
+        {"the next one, see-through", [&] { animation->setBitmapData(pictures[1]); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << change.what;
     }
 }
