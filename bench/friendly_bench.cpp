@@ -9,8 +9,10 @@
 // renderer's frame of one replay step (the bar grows, the ball and the
 // runner move on a picture, the four animations take their next picture,
 // and every thirtieth step an event's icon and name appear: the typical
-// frame), an unchanged frame, and the renderer's full redraw with warm
-// caches. The ratios are printed after the runs.
+// frame; the animations' pictures have a figure walking across them, so a
+// step changes part of each), the same step with animations whose every
+// pixel changes, an unchanged frame, and the renderer's full redraw with
+// warm caches. The ratios are printed after the runs.
 #include "modules/friendly/MatchIng.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
@@ -22,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace platform::display;
@@ -32,19 +35,50 @@ using frame_budget::record;
 
 namespace {
 
+// A strip of FRAMES pictures of FRAME_WIDTH side by side, as an animation's
+// frames are: soft bands, and on them a figure a third of a frame wide in
+// its lower two thirds that walks across the frame from one picture to the
+// next, so each step really changes that much of the picture.
+void paintStrip(BitmapData& strip, int frameWidth, int frames, uint32_t rgb)
+{
+    paintBands(strip, rgb);
+    const int figureWidth = frameWidth / 3;
+    const int top = strip.height() / 3;
+    for (int frame = 0; frame < frames; ++frame) {
+        const int left = frame * frameWidth + frame * (frameWidth - figureWidth) / std::max(frames - 1, 1);
+        for (int y = top; y < strip.height(); ++y)
+            for (int x = left; x < left + figureWidth; ++x)
+                strip.setPixel32(x, y, 0xFF000000u | (0xC0A080u + uint32_t((x - left + y) % 8) * 0x010101u));
+    }
+}
+
+// The same strip with every pixel changing from one picture to the next:
+// the most an animation can change.
+void paintRestlessStrip(BitmapData& strip, int frameWidth, int /*frames*/, uint32_t rgb)
+{
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x)
+            strip.setPixel32(
+                x, y, 0xFF000000u | (rgb + uint32_t((x % frameWidth + y + x / frameWidth) % 16) * 0x010101u));
+}
+
+// What the four animations' pictures are like.
+enum class Frames { Walking, Restless };
+
 // The pictures the replay asks for, by name.
 struct Pictures {
     ui::testing::PictureBook book;
-    Pictures()
+    explicit Pictures(Frames frames)
     {
+        const auto paintFrames = frames == Frames::Walking ? &paintStrip : &paintRestlessStrip;
         fonts::useDefaultFonts();
         paintBands(*book.add("MatchIngFrameBg", 960, 640, 0), 0x284828);
         paintBands(*book.add("boll", 13 * 16, 13, 0), 0xE0E0E0);
-        paintBands(*book.add("humen", 60 * 18, 60, 0), 0x3050A0);
-        paintBands(*book.add("manxing0", 140 * 7, 179, 0), 0x605040);
-        paintBands(*book.add("manxing1", 310 * 7, 120, 0), 0x506040);
-        paintBands(*book.add("manxing2", 247 * 7, 163, 0), 0x405060);
-        paintBands(*book.add("manxing3", 258 * 15, 191, 0), 0x604060);
+        paintStrip(*book.add("humen", 60 * 18, 60, 0), 60, 18, 0x3050A0);
+        paintFrames(*book.add("manxing0", 140 * 7, 179, 0), 140, 7, 0x605040);
+        paintFrames(*book.add("manxing1", 310 * 7, 120, 0), 310, 7, 0x506040);
+        paintFrames(*book.add("manxing2", 247 * 7, 163, 0), 247, 7, 0x405060);
+        paintFrames(*book.add("manxing3", 258 * 15, 191, 0), 258, 15, 0x604060);
         for (const char* bar : {"proA", "proB"})
             paintBands(*book.add(bar, 4, 7, 0), 0x40C040);
         paintBands(*book.add("proc", 8, 7, 0), 0x40E040);
@@ -67,7 +101,8 @@ struct ReplayScreen {
     Renderer renderer;
     int n = 0;
 
-    ReplayScreen()
+    explicit ReplayScreen(Frames frames = Frames::Walking)
+        : pictures(frames)
     {
         frame->txt_team1->setText("网页队");
         frame->txt_team2->setText("蓝海联队");
@@ -124,6 +159,20 @@ void BM_ReplayStep(benchmark::State& state)
 }
 BENCHMARK(BM_ReplayStep);
 
+// The same step with animations whose every pixel changes each picture:
+// the floor of a step that must show them.
+void BM_ReplayStepRestless(benchmark::State& state)
+{
+    ReplayScreen screen(Frames::Restless);
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        screen.step();
+        screen.draw();
+    }
+    record(state, "restless", start);
+}
+BENCHMARK(BM_ReplayStepRestless);
+
 void BM_UnchangedFrame(benchmark::State& state)
 {
     ReplayScreen screen;
@@ -143,6 +192,7 @@ BENCHMARK(BM_WarmFullRedraw);
 int main(int argc, char** argv)
 {
     return frame_budget::runAndPrint(argc, argv,
-        {{"replay step (typical)", "step", "< 1%"}, {"unchanged frame", "unchanged", "none"},
-            {"warm full redraw", "full", "none"}});
+        {{"replay step (typical)", "step", "< 1%"},
+            {"replay step, every animation pixel changing", "restless", "none"},
+            {"unchanged frame", "unchanged", "none"}, {"warm full redraw", "full", "none"}});
 }
