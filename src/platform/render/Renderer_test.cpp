@@ -890,6 +890,9 @@ TEST(Renderer, TheNodeThatHidWhatLiesBelowIsTrustedOnlyWhileItStillCoversIt)
         change();
         f.draw();
         ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << "after a change at " << left;
+    }
+}
+
 // An animation showing its cut pictures in turn over a backdrop: each step
 // redraws only where the picture it took differs from the one it showed,
 // and every frame shows what a fresh renderer draws, also when a picture is
