@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace frame_budget {
@@ -53,6 +54,11 @@ inline void paintBands(platform::display::BitmapData& picture, uint32_t rgb, int
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel32(x, y, 0xFF000000u | (rgb + uint32_t(y / band) * 0x010101u));
 }
+
+// A button skin's three states and the colour of each, told apart as the
+// theme's pictures are, so that a hover or a press changes pixels.
+inline constexpr std::pair<const char*, uint32_t> kButtonStates[]
+    = {{"_up", 0x606060}, {"_over", 0x707888}, {"_down", 0x484848}};
 
 // A new picture of WIDTH x HEIGHT in soft bands of RGB, opaque: one the
 // loader would bring (a head, a flag, an icon) or a screen beneath.

@@ -1,9 +1,14 @@
 // The friends family's frame budget, on its busiest screen: the friend
-// drawer open beside the main screen, six friends on page 2 of four.
-// The drawer has no clock of its own; its one changing figure is the page
-// bar's page number, and that is the typical frame measured (the number
-// alone changing between 2 and 3, both arrows on, the rows as they are). The slide is measured beside it:
-// the whole open panel 20 px further, the one animation of the family.
+// drawer open beside the main screen, six friends on page 2 of four, under
+// the title bar.
+//
+// The drawer has no clock of its own, and its page number changes only when
+// the player turns a page. The figure that changes every second while it is
+// open is the title bar's energy top-up count-down, so its tick is the
+// typical frame. Beside it: the page number alone changing between 2 and 3
+// (both arrows on, the rows as they are), a real turn of the page (the
+// number and the six rows refilled), and a frame of the slide (the whole
+// open panel 20 px further, the one animation of the family).
 //
 // The yardstick is the naive redraw: the same screen drawn straight with
 // cairo and pango every frame, nothing kept (NaiveRedraw.h). The ratios are
@@ -16,6 +21,7 @@
 
 #include "FrameBudget.h"
 #include "NaiveRedraw.h"
+#include "TitleBar.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +38,7 @@ struct Pictures {
     Pictures()
     {
         fonts::useDefaultFonts();
+        frame_budget::addTitleBarPictures(book);
         backdrop = book.add("TongYongBg", 960, 640, 0);
         frame_budget::paintBackdrop(*backdrop);
         paintBands(*book.add("FriendBg", 265, 570, 0), 0x304060);
@@ -43,16 +50,18 @@ struct Pictures {
                  "btnSkin_haoyouYou_down"})
             paintBands(*book.add(name, 116, 40, 0), 0x406080);
         for (const char* skin : {"btn1", "btn2", "prev", "next"})
-            for (const char* state : {"_up", "_over", "_down"})
-                paintBands(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
+            for (const auto& [state, rgb] : frame_budget::kButtonStates)
+                paintBands(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), rgb);
     }
     ui::BitmapDataRef backdrop;
 };
 
-struct Drawer {
+struct Drawer : frame_budget::KitStack {
     Pictures pictures;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
     std::shared_ptr<friends::FriendFrame> frame;
+    frame_budget::TitleBar title {*this};
+    platform::Value rows = platform::Value::array();
     RenderTarget target {960, 640};
     Renderer renderer;
     int page = 2;
@@ -63,7 +72,6 @@ struct Drawer {
         backdrop->setBitmapData(pictures.backdrop);
         stage->addChild(backdrop);
         frame = std::make_shared<friends::FriendFrame>(nullptr);
-        platform::Value rows = platform::Value::array();
         for (int i = 0; i < 24; ++i) {
             platform::Value row = platform::Value::object();
             row.set("friendId", i);
@@ -77,6 +85,7 @@ struct Drawer {
         frame->showTab(true, friends::Mode::Main);
         frame->setX(friends::FriendFrame::kOpenX);
         stage->addChild(frame);
+        stage->addChild(title.frame);
         renderer.render(*stage, target);
     }
     TextField& pageText() { return *frame->filp->pageText(); }
@@ -86,13 +95,20 @@ struct Drawer {
 void BM_NaiveRedraw(benchmark::State& state)
 {
     Drawer screen;
-    int page = 2;
     frame_budget::naiveRedraws(
-        state, *screen.stage, &screen.pageText(), [&] { return std::to_string(page = 5 - page) + " / 4"; });
+        state, *screen.stage, &screen.title.countDown(), [&] { return screen.title.nextCountDown(); });
 }
 BENCHMARK(BM_NaiveRedraw);
 
-// The typical frame: the page number alone changes.
+// The typical frame: the title bar's count-down ticks a second.
+void BM_CountDownFrame(benchmark::State& state)
+{
+    Drawer screen;
+    frame_budget::changingFrames(state, screen, "countdown", [&] { screen.title.tick(); });
+}
+BENCHMARK(BM_CountDownFrame);
+
+// The page number alone changes.
 void BM_PageFigureFrame(benchmark::State& state)
 {
     Drawer screen;
@@ -102,6 +118,17 @@ void BM_PageFigureFrame(benchmark::State& state)
     });
 }
 BENCHMARK(BM_PageFigureFrame);
+
+// A turn of the page: the number and the six rows, between pages 2 and 3.
+void BM_PageTurnFrame(benchmark::State& state)
+{
+    Drawer screen;
+    frame_budget::changingFrames(state, screen, "turn", [&] {
+        screen.page = 5 - screen.page;
+        screen.frame->showPage(screen.rows, screen.page);
+    });
+}
+BENCHMARK(BM_PageTurnFrame);
 
 // A frame of the slide: the open panel 20 px further.
 void BM_SlideFrame(benchmark::State& state)
@@ -134,6 +161,7 @@ BENCHMARK(BM_WarmFullRedraw);
 int main(int argc, char** argv)
 {
     return frame_budget::runAndPrint(argc, argv,
-        {{"page figure frame (typical)", "figure", "< 1%"}, {"slide frame", "slide", "none"},
+        {{"title count-down frame (typical)", "countdown", "< 1%"}, {"page figure frame", "figure", "none"},
+            {"page turn frame", "turn", "none"}, {"slide frame", "slide", "none"},
             {"unchanged frame", "unchanged", "none"}, {"warm full redraw", "full", "none"}});
 }

@@ -1,16 +1,24 @@
 // The news and mail family's frame budget on its busiest screen, the
 // message centre's system tab, as the player sees it: the real NewsFrame
-// with its backdrop, bottom bar, tab row and back button, and the page's
-// twenty rows (read marks, titles, kinds, times, answer buttons).
+// with its backdrop, bottom bar, tab row and back button, the page's
+// twenty rows (read marks, titles, kinds, times, answer buttons), and the
+// title bar above it with its caption "消息".
+//
+// Nothing of the centre's own changes by itself: its rows change only when
+// the player answers one, once per message. The figure that changes every
+// second on this screen is the title bar's energy top-up count-down, so its
+// tick is the typical frame. Beside it: one row marked read (its mark, its
+// title's weight and colour and its answer buttons change), the read mark
+// alone, the pointer over an answer button and off it again (the frame the
+// player causes most, crossing the rows), an unchanged frame, and the
+// renderer's full redraw with warm caches.
 //
 // The yardstick is the naive redraw: the same screen drawn straight with
-// cairo and pango every frame, nothing kept. Against it: the retained
-// renderer's frame where one row is marked read (its mark, its title's
-// weight and colour and its answer buttons change: the typical frame), the
-// read mark alone, an unchanged frame, and the renderer's full redraw with
-// warm caches. The ratios are printed after the runs.
+// cairo and pango every frame, nothing kept. The ratios are printed after
+// the runs.
 #include "modules/news/MessageCentre.h"
 #include "platform/display/Fonts.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 #include "ui/components/ScreenParts.h"
@@ -18,6 +26,7 @@
 
 #include "FrameBudget.h"
 #include "NaiveRedraw.h"
+#include "TitleBar.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +45,7 @@ struct Pictures {
     Pictures()
     {
         fonts::useDefaultFonts();
+        frame_budget::addTitleBarPictures(book);
         paintBands(*book.add("TongYongBg", 960, 640, 0), 0x283848);
         paintBands(*book.add("downBarBG", 912, 76, 0), 0x504870);
         paintBands(*book.add("NewsBisaiBG", 902, 436, 0), 0xD8D0C0);
@@ -46,8 +56,8 @@ struct Pictures {
         for (const char* state : {"_up", "_selected"})
             paintBands(*book.add(std::string("tabBtn_tab1") + state, 132, 36, 0), 0x406080);
         for (const char* skin : {"btn7", "btn5"})
-            for (const char* state : {"_up", "_over", "_down"})
-                paintBands(*book.add(std::string("btnSkin_") + skin + state, 104, 40, 0), 0x606060);
+            for (const auto& [state, rgb] : frame_budget::kButtonStates)
+                paintBands(*book.add(std::string("btnSkin_") + skin + state, 104, 40, 0), rgb);
     }
 };
 
@@ -62,10 +72,11 @@ Value message(int i)
     return out;
 }
 
-struct CentreScreen {
+struct CentreScreen : frame_budget::KitStack {
     Pictures pictures;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
     std::shared_ptr<news::NewsFrame> frame = std::make_shared<news::NewsFrame>();
+    frame_budget::TitleBar title {*this};
     RenderTarget target {960, 640};
     Renderer renderer;
     Value rows = Value::array();
@@ -79,6 +90,8 @@ struct CentreScreen {
         frame->tabs->setSelected(frame->XiTongTab);
         frame->xitong->newList();
         frame->xitong->showRows(rows);
+        title.frame->setCaption("消息");
+        stage->addChild(title.frame);
         renderer.render(*stage, target);
     }
     news::XiTongElements& changing() { return static_cast<news::XiTongElements&>(*frame->xitong->rowAt(3)); }
@@ -109,15 +122,31 @@ BENCHMARK(BM_ReadMarkAlone);
 void BM_NaiveRedraw(benchmark::State& state)
 {
     CentreScreen screen;
-    frame_budget::NaiveScreen naive(*screen.stage, screen.changing().txt_title.get());
-    RenderTarget target(960, 640);
-    bool flip = false;
-    const auto start = frame_budget::Clock::now();
-    for (auto _ : state)
-        naive.draw(target.surface(), (flip = !flip) ? "第3条消息：元旦活动开启" : "第3条消息");
-    frame_budget::record(state, "naive", start);
+    frame_budget::naiveRedraws(
+        state, *screen.stage, &screen.title.countDown(), [&] { return screen.title.nextCountDown(); });
 }
 BENCHMARK(BM_NaiveRedraw);
+
+// The typical frame: the title bar's count-down ticks a second.
+void BM_CountDownFrame(benchmark::State& state)
+{
+    CentreScreen screen;
+    frame_budget::changingFrames(state, screen, "countdown", [&] { screen.title.tick(); });
+}
+BENCHMARK(BM_CountDownFrame);
+
+// The pointer over a row's "查看" and off it again.
+void BM_HoverFrame(benchmark::State& state)
+{
+    CentreScreen screen;
+    auto& button = *static_cast<news::XiTongElements&>(*screen.frame->xitong->rowAt(4)).btn_look;
+    bool over = false;
+    frame_budget::changingFrames(state, screen, "hover", [&] {
+        MouseEvent event((over = !over) ? MouseEvent::MOUSE_OVER : MouseEvent::MOUSE_OUT);
+        button.dispatchEvent(event);
+    });
+}
+BENCHMARK(BM_HoverFrame);
 
 void BM_RowMarkedRead(benchmark::State& state)
 {
@@ -145,6 +174,7 @@ BENCHMARK(BM_WarmFullRedraw);
 int main(int argc, char** argv)
 {
     return frame_budget::runAndPrint(argc, argv,
-        {{"row marked read (typical)", "read", "< 1%"}, {"read mark alone", "mark", "none"},
+        {{"title count-down frame (typical)", "countdown", "< 1%"}, {"row marked read", "read", "none"},
+            {"read mark alone", "mark", "none"}, {"button hover", "hover", "none"},
             {"unchanged frame", "unchanged", "none"}, {"warm full redraw", "full", "none"}});
 }

@@ -1,13 +1,18 @@
 // The recharge family's frame budget on its busiest screen, the VIP levels
-// pop-up over a club backdrop, as the player sees it: the real VipFrame
-// with its level, progress and bar, the eight privilege lines of a page,
-// the gift with its count and name, the buttons and the page bar.
+// pop-up over a club backdrop and the title bar, as the player sees it: the
+// real VipFrame with its level, progress and bar, the eight privilege lines
+// of a page, the gift with its count and name, the buttons and the page bar.
+//
+// The pop-up's own figures change only when a state reply comes (on opening
+// and after a claim) or the player turns a page. The figure that changes
+// every second while it is open is the title bar's energy top-up count-down
+// beneath it, so its tick is the typical frame. Beside it: the progress
+// figure and its bar taking a new state, an unchanged frame, and the
+// renderer's full redraw with warm caches.
 //
 // The yardstick is the naive redraw: the same screen drawn straight with
-// cairo and pango every frame, nothing kept. Against it: the retained
-// renderer's frame where the progress figure and its bar take a new state
-// (the typical frame), an unchanged frame, and the renderer's full redraw
-// with warm caches. The ratios are printed after the runs.
+// cairo and pango every frame, nothing kept. The ratios are printed after
+// the runs.
 #include "modules/recharge/VipFrame.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Fonts.h"
@@ -18,9 +23,11 @@
 
 #include "FrameBudget.h"
 #include "NaiveRedraw.h"
+#include "TitleBar.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -35,6 +42,7 @@ struct Pictures {
     Pictures()
     {
         fonts::useDefaultFonts();
+        frame_budget::addTitleBarPictures(book);
         backdrop = book.add("clubBackdrop", 960, 640, 0);
         paintBands(*backdrop, 0x283848);
         paintBands(*book.add("vipBG", 700, 407, 0), 0x304858);
@@ -48,8 +56,8 @@ struct Pictures {
         for (int d = 0; d <= 9; ++d)
             paintBands(*book.add("numA_" + std::to_string(d), 23, 27, 0), 0xE0C040);
         for (const char* skin : {"btn1", "btn2", "Vkclose", "prev", "next"})
-            for (const char* state : {"_up", "_over", "_down"})
-                paintBands(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), 0x606060);
+            for (const auto& [state, rgb] : frame_budget::kButtonStates)
+                paintBands(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), rgb);
         gift = BitmapData::create(111, 111, true, 0);
         paintBands(*gift, 0x2050A0);
     }
@@ -57,9 +65,10 @@ struct Pictures {
     std::shared_ptr<BitmapData> backdrop;
 };
 
-struct VipScreen {
+struct VipScreen : frame_budget::KitStack {
     Pictures pictures;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
+    frame_budget::TitleBar title {*this};
     std::shared_ptr<recharge::VipFrame> frame = std::make_shared<recharge::VipFrame>();
     RenderTarget target {960, 640};
     Renderer renderer;
@@ -69,8 +78,7 @@ struct VipScreen {
         auto backdrop = std::make_shared<Bitmap>();
         backdrop->setBitmapData(pictures.backdrop);
         stage->addChild(backdrop);
-        frame->setX((960 - recharge::VipFrame::kWidth) / 2);
-        frame->setY((640 - recharge::VipFrame::kHeight) / 2 + 20);
+        stage->addChild(title.frame);
         frame->txt_level->setText("5");
         frame->txt_vip->setText("VIP 5");
         frame->txt_progress->setText("3000/5000");
@@ -85,6 +93,11 @@ struct VipScreen {
         frame->giftIcon->setBitmapData(pictures.gift);
         frame->giftCount->SetValueNum("20", 23, 27, "numA_", 14);
         frame->txt_giftName->setText("3级能量包");
+        // Centred on whole pixels, the title over its top edge included, as
+        // the pop-up layer places it.
+        const auto bounds = frame->getBounds(frame.get());
+        frame->setX(std::floor((960 - bounds.width) / 2 + 0.5) - bounds.x);
+        frame->setY(std::floor((640 - bounds.height) / 2 + 0.5) - bounds.y);
         stage->addChild(frame);
         renderer.render(*stage, target);
     }
@@ -94,11 +107,18 @@ struct VipScreen {
 void BM_NaiveRedraw(benchmark::State& state)
 {
     VipScreen screen;
-    bool up = false;
-    frame_budget::naiveRedraws(state, *screen.stage, screen.frame->txt_progress.get(),
-        [&] { return (up = !up) ? "3100/5000" : "3000/5000"; });
+    frame_budget::naiveRedraws(
+        state, *screen.stage, &screen.title.countDown(), [&] { return screen.title.nextCountDown(); });
 }
 BENCHMARK(BM_NaiveRedraw);
+
+// The typical frame: the title bar's count-down beneath the pop-up ticks a second.
+void BM_CountDownFrame(benchmark::State& state)
+{
+    VipScreen screen;
+    frame_budget::changingFrames(state, screen, "countdown", [&] { screen.title.tick(); });
+}
+BENCHMARK(BM_CountDownFrame);
 
 // A new state: the progress figure and its bar move from 3000 to 3100 of 5000 and back.
 void BM_VipFrame(benchmark::State& state)
@@ -132,6 +152,6 @@ BENCHMARK(BM_WarmFullRedraw);
 int main(int argc, char** argv)
 {
     return frame_budget::runAndPrint(argc, argv,
-        {{"VIP state frame (typical)", "vip", "< 1%"}, {"unchanged frame", "unchanged", "none"},
-            {"warm full redraw", "full", "none"}});
+        {{"title count-down frame (typical)", "countdown", "< 1%"}, {"VIP state frame", "vip", "none"},
+            {"unchanged frame", "unchanged", "none"}, {"warm full redraw", "full", "none"}});
 }

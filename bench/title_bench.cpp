@@ -20,6 +20,7 @@
 
 #include "FrameBudget.h"
 #include "NaiveRedraw.h"
+#include "TitleBar.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,46 +41,11 @@ struct Pictures {
     Pictures()
     {
         fonts::useDefaultFonts();
-        paintBands(*book.add("titleBG", 960, 80, 0), 0x203040);
-        paintBands(*book.add("lv", 25 * 19, 27, 0), 0x806020);
-        for (int digit = 0; digit <= 9; ++digit)
-            paintBands(*book.add("lv" + std::to_string(digit), 14 * 19, 28, 0), 0x907030);
-        paintBands(*book.add("zonghe", 98 * 12, 41, 0), 0x305070);
-        for (const char* name : {"EXP_0", "EXP_2", "NL_0", "NL_1"})
-            paintBands(*book.add(name, 8, 12, 0), 0x40A040);
-        paintBands(*book.add("EXP_1", 8, 12, 0), 0x40A040);
-        paintBands(*book.add("TitleVIP", 42, 22, 0), 0xA08020);
-        for (const char* state : {"_up", "_over", "_down"}) {
-            paintBands(*book.add(std::string("btnSkin_chongzhi") + state, 120, 44, 0), 0xA04030);
-            paintBands(*book.add(std::string("btnSkin_NLadd") + state, 28, 28, 0), 0x40A060);
-        }
+        frame_budget::addTitleBarPictures(book);
     }
     std::shared_ptr<BitmapData> beneath = frame_budget::bands(960, 640, 0x284858);
     std::shared_ptr<BitmapData> marquee = frame_budget::bands(459, 45, 0x402830);
 };
-
-title::TitleSummary summary()
-{
-    title::TitleSummary s;
-    s.teamName = "雷霆足球俱乐部";
-    s.level = 37;
-    s.expText = "12850";
-    s.expmaxText = "30000";
-    s.exp = 12850;
-    s.expmax = 30000;
-    s.coin = "8,888";
-    s.gold = 8888;
-    s.bindCoin = "1200";
-    s.coin2 = "1,234,567";
-    s.fund = 1234567;
-    s.coin3Text = "620";
-    s.coin3 = 620;
-    s.coin3max = 1000;
-    s.comprehensivepower = "5321";
-    s.power = 5321;
-    s.vip = 3;
-    return s;
-}
 
 struct TitleScreen : frame_budget::KitStack {
     Pictures pictures;
@@ -92,7 +58,7 @@ struct TitleScreen : frame_budget::KitStack {
     {
         stage->addChild(std::make_shared<Bitmap>(pictures.beneath));
         frame->build();
-        frame->setValue(summary());
+        frame->setValue(frame_budget::titleSummary());
         frame->setCountDown(title::countDownText(kPeriodMs, 0));
         // The picture the loader would bring.
         if (auto* background = dynamic_cast<Bitmap*>(frame->marquee->getChildAt(0)))
