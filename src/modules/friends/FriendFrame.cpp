@@ -120,13 +120,13 @@ void FriendElements::setValue(const Value& row)
             removeChild(slot->get());
         slot->reset();
     }
-    txt_rank->setText(std::to_string(shell::readInt(m_row, "friendId") + 1));
-    txt_name->setText(shell::readText(m_row, "friendName"));
-    txt_level->setText("Lv." + shell::readText(m_row, "friendLevel"));
+    ui::putText(*txt_rank, std::to_string(shell::readInt(m_row, "friendId") + 1));
+    ui::putText(*txt_name, shell::readText(m_row, "friendName"));
+    ui::putText(*txt_level, "Lv." + shell::readText(m_row, "friendLevel"));
     const int vip = shell::readInt(m_row, "vipLevel");
     // Whether VIPs show is read now, for the name's colour and for the badge alike.
     const bool showVip = shell::UserConfig::ShowVip;
-    txt_name->setTextColor(showVip && vip > 0 ? kRed : kBlack);
+    ui::putTextColor(*txt_name, showVip && vip > 0 ? kRed : kBlack);
 
     const std::string file = shell::readText(m_row, "friendImage");
     holder(badge, 42, 11, 44, 44, file.empty() ? std::string() : "titleduihui/" + file);

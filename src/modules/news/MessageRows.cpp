@@ -100,15 +100,18 @@ void MessageRow::fill(const Value& message)
 {
     m_message = message.isObject() ? message : Value();
     drawRead(shell::readBool(m_message, "read"));
-    txt_time->setText(shell::readText(m_message, "createTime"));
+    ui::putText(*txt_time, shell::readText(m_message, "createTime"));
 }
 
 void MessageRow::drawRead(bool read)
 {
     ui::showPicture(*mark, read ? "newsYiDu" : "newsWeiDu");
     const std::string title = shell::readText(m_message, "messageTitle");
-    txt_title->setHtmlText(read ? "<font color='#2e3d4d'>" + title + "</font>"
-                                : "<font color='#1b1b1b'><b>" + title + "</b></font>");
+    const std::string html = read ? "<font color='#2e3d4d'>" + title + "</font>"
+                                  : "<font color='#1b1b1b'><b>" + title + "</b></font>";
+    // A row filled again as it stands lays out nothing anew.
+    if (txt_title->htmlText() != html)
+        txt_title->setHtmlText(html);
     txt_title->setY(txt_title->textHeight() > 25 ? kTwoLineTitleTop : kTitleTop);
 }
 
@@ -136,8 +139,8 @@ BiSaiElements::BiSaiElements(ui::FixedList& list)
 void BiSaiElements::setValue(const Value& message)
 {
     fill(message);
-    txt_kind->setText(std::string(matchKindText(shell::readInt(m_message, "messageType"))));
-    txt_desc->setText(shell::readText(m_message, "messageDesc"));
+    ui::putText(*txt_kind, matchKindText(shell::readInt(m_message, "messageType")));
+    ui::putText(*txt_desc, shell::readText(m_message, "messageDesc"));
 }
 
 XiTongElements::XiTongElements(ui::FixedList& list)
@@ -160,7 +163,7 @@ void XiTongElements::setValue(const Value& message)
 {
     fill(message);
     const int kind = shell::readInt(m_message, "messageType");
-    txt_kind->setText(std::string(systemKindText(kind)));
+    ui::putText(*txt_kind, systemKindText(kind));
     const bool request = kind == 3;
     btn_look->setVisible(!request);
     btn_tongyi->setVisible(request);

@@ -53,6 +53,13 @@ VipFrame::VipFrame()
     txt_progress = ui::addLabel(*this, "", 610, 64, 18, 0xFFFFFF, "txt_progress");
     bar = std::make_shared<Sprite>();
     bar->setName("bar");
+    m_barLeft = std::make_shared<Bitmap>();
+    m_barLeft->setName("EXP_0");
+    m_barMiddle = std::make_shared<Bitmap>();
+    m_barMiddle->setName("EXP_1");
+    m_barMiddle->setX(9);
+    m_barRight = std::make_shared<Bitmap>();
+    m_barRight->setName("EXP_2");
     bar->setX(170);
     bar->setY(68);
     addChild(bar);
@@ -103,32 +110,51 @@ VipFrame::VipFrame()
 
 void VipFrame::drawBar(double exp, double expmax)
 {
-    bar->removeChildren();
-    if (!(expmax > 0) || !(exp > 0))
-        return;
-    const double w = std::min(exp / expmax, 1.0) * kTrack;
-    ui::addPicture(*bar, "EXP_0", 0, 0);
-    if (w <= 16) {
-        ui::addPicture(*bar, "EXP_2", 9, 0);
-        return;
+    const bool drawn = expmax > 0 && exp > 0;
+    const double w = drawn ? std::min(exp / expmax, 1.0) * kTrack : 0;
+    const bool stretched = drawn && w > 16;
+    // The three pieces are kept: a new state only moves the bar's end, and
+    // the bar takes or drops a piece only when its shape changes.
+    std::vector<std::shared_ptr<Bitmap>> pieces;
+    if (drawn)
+        pieces.push_back(m_barLeft);
+    if (stretched)
+        pieces.push_back(m_barMiddle);
+    if (drawn)
+        pieces.push_back(m_barRight);
+    bool same = bar->numChildren() == int(pieces.size());
+    for (size_t i = 0; same && i < pieces.size(); ++i)
+        same = bar->getChildAt(int(i)) == pieces[i].get();
+    if (!same) {
+        bar->removeChildren();
+        for (const auto& piece : pieces)
+            bar->addChild(piece);
     }
-    auto middle = std::make_shared<Bitmap>();
-    ui::showPicture(*middle, "EXP_1", w - 16, 19);
-    middle->setName("EXP_1");
-    middle->setX(9);
-    bar->addChild(middle);
-    ui::addPicture(*bar, "EXP_2", w - 7, 0);
+    if (!drawn)
+        return;
+    ui::showPicture(*m_barLeft, "EXP_0");
+    ui::showPicture(*m_barRight, "EXP_2");
+    m_barRight->setX(stretched ? w - 7 : 9);
+    if (stretched)
+        ui::showPicture(*m_barMiddle, "EXP_1", w - 16, 19);
 }
 
 void VipFrame::showLines(const std::vector<std::string>& texts)
 {
-    lineBox = std::make_shared<Sprite>();
-    double y = 0;
-    for (const std::string& text : texts) {
-        auto line = std::make_shared<VipElements>(text);
-        line->setY(y);
+    // The lines on show stay and take their new texts; a page of another
+    // length adds or drops lines at the end.
+    if (!lineBox)
+        lineBox = std::make_shared<Sprite>();
+    while (lineBox->numChildren() > int(texts.size()))
+        lineBox->removeChildAt(lineBox->numChildren() - 1);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (int(i) < lineBox->numChildren()) {
+            ui::putText(*static_cast<VipElements*>(lineBox->getChildAt(int(i)))->txt_line, texts[i]);
+            continue;
+        }
+        auto line = std::make_shared<VipElements>(texts[i]);
+        line->setY(double(i) * kLineStep);
         lineBox->addChild(line);
-        y += kLineStep;
     }
     scroll->addContainer(lineBox);
 }

@@ -64,6 +64,12 @@ public:
     std::shared_ptr<platform::display::TextField> txt_page;
     std::shared_ptr<ui::Button> btn_prev;
     std::shared_ptr<ui::Button> btn_next;
+
+private:
+    // The bar's left end, stretched middle and right end.
+    std::shared_ptr<platform::display::Bitmap> m_barLeft;
+    std::shared_ptr<platform::display::Bitmap> m_barMiddle;
+    std::shared_ptr<platform::display::Bitmap> m_barRight;
 };
 
 } // namespace recharge

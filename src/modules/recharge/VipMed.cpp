@@ -8,6 +8,7 @@
 #include "shell/framework/Navigator.h"
 #include "shell/root/Application.h"
 #include "ui/boxes/AlertManager.h"
+#include "ui/components/ScreenParts.h"
 #include "ui/kit/ModuleContext.h"
 
 #include <algorithm>
@@ -114,10 +115,10 @@ void VipMed::onState(std::uint64_t request, const VipState& state)
     if (request != m_stateRequest || m_pages.empty())
         return;
     VipFrame& popup = frame();
-    popup.txt_progress->setText(numberText(state.exp) + "/" + numberText(state.expmax));
-    popup.txt_level->setText(std::to_string(state.viplv));
-    popup.txt_vip->setText("VIP " + std::to_string(state.viplv));
-    popup.txt_tip->setText(tipText(state.viplv, state.exp, state.expmax));
+    ui::putText(*popup.txt_progress, numberText(state.exp) + "/" + numberText(state.expmax));
+    ui::putText(*popup.txt_level, std::to_string(state.viplv));
+    ui::putText(*popup.txt_vip, "VIP " + std::to_string(state.viplv));
+    ui::putText(*popup.txt_tip, tipText(state.viplv, state.exp, state.expmax));
     popup.drawBar(state.exp, state.expmax);
     m_page = std::clamp(state.viplv, 1, kTopLevel);
     for (size_t level = 0; level < m_pages.size(); ++level) {
@@ -137,12 +138,12 @@ void VipMed::showPage()
     popup.btn_next->setEnable(m_page < kTopLevel);
     const Page& page = m_pages[size_t(m_page - 1)];
     popup.showLines(page.lines);
-    popup.txt_page->setText(std::to_string(m_page) + "/" + std::to_string(kTopLevel));
-    popup.txt_headerLevel->setText(std::to_string(m_page));
+    ui::putText(*popup.txt_page, std::to_string(m_page) + "/" + std::to_string(kTopLevel));
+    ui::putText(*popup.txt_headerLevel, std::to_string(m_page));
     const data::Items* item = data::ClientData::shared().getItemByID(page.item);
     if (!item)
         platform::log::debug("recharge", "the VIP gift ", page.item, " is not in the item table");
-    popup.txt_giftName->setText(item ? std::string(item->name) : std::string());
+    ui::putText(*popup.txt_giftName, item ? std::string_view(item->name) : std::string_view());
     popup.giftIcon->setBitmapData(nullptr);
     if (item && !std::string_view(item->icon).empty())
         m_context.pictures.loadLoose("items/" + std::string(item->icon), popup.giftIcon);

@@ -28,18 +28,6 @@ constexpr double kChestStep = 110;
 constexpr double kBarX = 283;
 constexpr double kBarY = 338;
 
-void put(TextField& field, const std::string& text)
-{
-    if (field.text() != text)
-        field.setText(text);
-}
-
-void colour(TextField& field, uint32_t rgb)
-{
-    if (field.textColor() != rgb)
-        field.setTextColor(rgb);
-}
-
 } // namespace
 
 // ---- BtnBmp ----
@@ -68,7 +56,7 @@ void BtnBmp::setValue(
     setButtonMode(true);
     setMouseChildren(false);
     show(m_up);
-    put(*txt_name, std::string(label));
+    ui::putText(*txt_name, std::string(label));
     txt_name->setX((width - txt_name->width()) / 2);
     txt_name->setVisible(true);
 }
@@ -316,14 +304,14 @@ void LivenessElements::show(const TaskEntry& entry)
     bmp_logo->setBitmapData(nullptr);
     if (m_pictures)
         m_pictures->loadLoose("UI/liveness/" + std::string(row.tasklogo), bmp_logo);
-    put(*txt_message, std::string(row.taskName));
-    put(*txt_num, std::to_string(entry.overNum) + "/" + std::to_string(row.maxNeedNum));
-    put(*txt_award, "+" + std::to_string(row.rewardActivity));
+    ui::putText(*txt_message, std::string(row.taskName));
+    ui::putText(*txt_num, std::to_string(entry.overNum) + "/" + std::to_string(row.maxNeedNum));
+    ui::putText(*txt_award, "+" + std::to_string(row.rewardActivity));
     m_done = taskDone(entry.overNum, row.maxNeedNum);
     const uint32_t rgb = m_done ? kDoneColour : kOpenColour;
-    colour(*txt_message, rgb);
-    colour(*txt_num, rgb);
-    colour(*txt_award, rgb);
+    ui::putTextColor(*txt_message, rgb);
+    ui::putTextColor(*txt_num, rgb);
+    ui::putTextColor(*txt_award, rgb);
     if (m_done) {
         btn_page->setBmp("Liveness_OK", 53, 29);
         btn_page->setY(0);
@@ -418,7 +406,7 @@ void LivenessFrame::clear()
     showTasks({});
     m_bar = {};
     drawBar(m_bar);
-    put(*txt_exp, "");
+    ui::putText(*txt_exp, "");
     for (size_t i = 0; i < 4; ++i)
         shp[i]->setObj(Value());
     statcIcon({}, 0);
@@ -462,7 +450,7 @@ void LivenessFrame::setValue(const LivenessState& state)
         shp[i]->setObj(data);
     }
     statcIcon(state.gifts, state.currentActivity);
-    put(*txt_exp, activityText(state.currentActivity, state.maxActivity));
+    ui::putText(*txt_exp, activityText(state.currentActivity, state.maxActivity));
     txt_exp->setX(kBarX + (LivenessBar::kFull - txt_exp->width()) / 2);
     m_bar = livenessBar(state.currentActivity, state.maxActivity);
     drawBar(m_bar);

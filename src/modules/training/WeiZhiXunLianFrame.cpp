@@ -46,13 +46,6 @@ void placePiece(Bitmap& bitmap, bool shown, double x = 0, double width = 0)
         bitmap.setScaleX(width / data->width());
 }
 
-// Sets TEXT only when it differs, so a redraw of the same figures draws nothing anew.
-void put(TextField& field, const std::string& text)
-{
-    if (field.text() != text)
-        field.setText(text);
-}
-
 } // namespace
 
 WZxunLianitem::WZxunLianitem(ui::FixedList& list, ui::PictureKit* pictures)
@@ -100,29 +93,29 @@ void WZxunLianitem::setValue(const Value& entry)
 
 void WZxunLianitem::show(const PositionEntry& entry)
 {
-    put(*txt_count, std::to_string(entry.itemnum));
+    ui::putText(*txt_count, std::to_string(entry.itemnum));
     txt_count->setX(kWidth - 8 - txt_count->width());
     const bool all = entry.allPositions();
     allLabel->setVisible(all);
     txt_message->setVisible(all);
     bar->setVisible(!all);
     if (all) {
-        put(*txt_name, "");
-        put(*txt_level, "");
-        put(*txt_practice, "");
-        put(*txt_message, "消耗高级训练手册");
+        ui::putText(*txt_name, "");
+        ui::putText(*txt_level, "");
+        ui::putText(*txt_practice, "");
+        ui::putText(*txt_message, "消耗高级训练手册");
         m_site = 0;
         badge->setBitmapData(nullptr);
         return;
     }
-    put(*txt_message, "");
+    ui::putText(*txt_message, "");
     const std::string id = std::to_string(entry.id);
     data::ClientData& tables = data::ClientData::shared();
-    put(*txt_name, std::string(tables.getLocalName(id)));
-    put(*txt_level, "LV" + std::to_string(entry.level));
+    ui::putText(*txt_name, std::string(tables.getLocalName(id)));
+    ui::putText(*txt_level, "LV" + std::to_string(entry.level));
     if (const uint32_t colour = entry.updata ? kRaised : kText; txt_level->textColor() != colour)
         txt_level->setTextColor(colour);
-    put(*txt_practice, practiceText(entry.currtpractice, entry.maxpractice));
+    ui::putText(*txt_practice, practiceText(entry.currtpractice, entry.maxpractice));
     txt_practice->setX(1 + (kPracticeFull - txt_practice->width()) / 2);
     txt_practice->setY((19 - txt_practice->height()) / 2);
     drawBar(entry.currtpractice, entry.maxpractice);

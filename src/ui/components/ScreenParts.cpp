@@ -52,6 +52,18 @@ std::shared_ptr<TextField> addLabel(DisplayObjectContainer& parent, std::string_
     return field;
 }
 
+void putText(TextField& field, std::string_view text)
+{
+    if (field.text() != text)
+        field.setText(text);
+}
+
+void putTextColor(TextField& field, uint32_t rgb)
+{
+    if (field.textColor() != (rgb & 0xFFFFFF))
+        field.setTextColor(rgb);
+}
+
 void restartClient(ReloadPage reload)
 {
     if (auto* root = dynamic_cast<shell::Tovalo*>(shell::Tovalo::appliaction))

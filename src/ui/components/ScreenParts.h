@@ -34,6 +34,12 @@ void showPicture(
 std::shared_ptr<platform::display::TextField> addLabel(platform::display::DisplayObjectContainer& parent,
     std::string_view text, double x, double y, double size, uint32_t color, std::string_view name = {});
 
+// Sets TEXT, or RGB as the text's colour, only when it differs from what
+// FIELD shows: a row or a screen filled again with the same figures lays
+// out and draws nothing anew.
+void putText(platform::display::TextField& field, std::string_view text);
+void putTextColor(platform::display::TextField& field, uint32_t rgb);
+
 // Runs the root's restart path, as the gateway-error box does; with
 // ReloadPage::No the embedding page is not asked to reload.
 enum class ReloadPage { Yes, No };

@@ -47,14 +47,41 @@ void FixedList::build(const RowMaker& makeRow)
     }
 }
 
+int FixedList::attachedInOrder() const
+{
+    int attached = 0;
+    while (size_t(attached) < listElementArr.size() && listElementArr[size_t(attached)]->parent() == this)
+        ++attached;
+    for (size_t i = size_t(attached); i < listElementArr.size(); ++i)
+        if (listElementArr[i]->parent() == this)
+            return -1;
+    // Last in the list, as a fresh fill leaves them.
+    const int first = numChildren() - attached;
+    for (int i = 0; i < attached; ++i)
+        if (getChildIndex(listElementArr[size_t(i)].get()) != first + i)
+            return -1;
+    return attached;
+}
+
 void FixedList::setDataProvider(const platform::Value& items)
 {
-    clear();
+    // The rows that stay shown stay attached where they stand and only show
+    // their new items: a page turned or a list loaded again redraws what
+    // changed in them, not every row whole. Rows put out of order by
+    // someone else are all taken off and attached afresh.
+    int kept = attachedInOrder();
+    if (kept < 0) {
+        clear();
+        kept = 0;
+    }
     const int count = items.isArray() ? int(items.length()) : 0;
     m_length = std::min(count, int(listElementArr.size()));
+    for (int i = m_length; i < kept; ++i)
+        removeChild(listElementArr[size_t(i)].get());
     for (int i = 0; i < m_length; ++i) {
         listElementArr[size_t(i)]->setValue(items[size_t(i)]);
-        addChild(listElementArr[size_t(i)]);
+        if (i >= kept)
+            addChild(listElementArr[size_t(i)]);
     }
     coverRowPlaces();
 }

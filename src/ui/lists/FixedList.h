@@ -46,8 +46,9 @@ public:
     int columns() const { return m_columns; }
     int capacity() const { return m_columns * m_rows; }
 
-    // Detaches every row, then fills and attaches the first
-    // min(items, capacity) in order. The selection stays on the same row.
+    // Shows the first min(items, capacity) items in the first rows, attached
+    // in order; the rows already shown stay attached, the rest are
+    // detached. The selection stays on the same row.
     void setDataProvider(const platform::Value& items);
     // Detaches every row; length and selection stay.
     void clear();
@@ -64,6 +65,9 @@ public:
 
 private:
     void onRowClick(platform::display::MouseEvent& event);
+    // How many rows from the first are attached, in order and last among
+    // the children, as a fill leaves them; -1 when they are not such a run.
+    int attachedInOrder() const;
     // The wheel area: every built row at its place, shown or not.
     void coverRowPlaces();
 

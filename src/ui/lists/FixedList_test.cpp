@@ -94,6 +94,34 @@ TEST_F(FixedListTest, ShowsAtMostItsCapacityAndDetachesRowsWithoutData)
     EXPECT_TRUE(log.empty());
 }
 
+// A refill leaves the rows on show attached (no removal, so no full redraw
+// of each), attaches the new ones after them in order, and a list whose
+// rows someone else put out of order is filled afresh.
+TEST_F(FixedListTest, ARefillKeepsTheRowsOnShowAttachedAndInOrder)
+{
+    list->setDataProvider(items({"a", "b"}));
+    int removals = 0;
+    const auto counted
+        = row(0).addEventListener(platform::Event::REMOVED_FROM_STAGE, [&](platform::Event&) { ++removals; });
+    const auto order = [&] {
+        std::string out;
+        for (int i = 0; i < list->numChildren(); ++i)
+            out += static_cast<LogRow*>(list->getChildAt(i))->label->text();
+        return out;
+    };
+    list->setDataProvider(items({"x", "y", "z"}));
+    EXPECT_EQ(order(), "xyz");
+    list->setDataProvider(items({"p"}));
+    EXPECT_EQ(order(), "p");
+    EXPECT_EQ(row(1).parent(), nullptr);
+    EXPECT_EQ(removals, 0);
+
+    list->setDataProvider(items({"a", "b", "c"}));
+    list->setChildIndex(&row(2), 0);
+    list->setDataProvider(items({"d", "e", "f"}));
+    EXPECT_EQ(order(), "def");
+}
+
 TEST_F(FixedListTest, ClickSendsUnselectedThenSelectedThenTheListsEvent)
 {
     list->setDataProvider(items({"a", "b", "c"}));

@@ -50,13 +50,17 @@ void ScrollSpriteContainer::listenForDrags()
 
 void ScrollSpriteContainer::addContainer(std::shared_ptr<platform::display::DisplayObject> content)
 {
-    if (m_content && m_content->parent() == m_holder.get())
+    // The content on show given again stays where it is: only the bar and
+    // the scroll start afresh.
+    const bool same = content && content == m_content && m_content->parent() == m_holder.get();
+    if (!same && m_content && m_content->parent() == m_holder.get())
         m_holder->removeChild(m_content.get());
     m_content = std::move(content);
     m_list = std::dynamic_pointer_cast<FixedList>(m_content);
     if (!m_content)
         return;
-    m_holder->addChild(m_content);
+    if (!same)
+        m_holder->addChild(m_content);
     scrollSpriteBar->update(m_content->height());
     scrollSpriteBar->setY(0);
     m_contentHeight = m_content->height();

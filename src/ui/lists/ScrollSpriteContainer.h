@@ -28,7 +28,8 @@ public:
     ScrollSpriteContainer(double windowWidth, double windowHeight, double barX, double barY, int barHeight);
     ~ScrollSpriteContainer() override;
 
-    // Replaces the content and scrolls back to the top.
+    // Replaces the content and scrolls back to the top; the content on show
+    // given again stays attached and scrolls back to the top.
     void addContainer(std::shared_ptr<platform::display::DisplayObject> content);
     // Redraws the bar (-1 measures the content holder); the drag keeps the
     // height measured by addContainer.

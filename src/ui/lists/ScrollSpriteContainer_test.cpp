@@ -80,6 +80,23 @@ TEST_F(ScrollGeometry, HandleAtTheBottomLimitShowsTheContentsLastStretch)
     EXPECT_EQ(contentY(), 0);
 }
 
+// The content on show given again (a page of new lines in the same box)
+// stays attached, never leaving the stage, and scrolls back to the top.
+TEST_F(ScrollGeometry, TheContentOnShowGivenAgainStaysAndScrollsBackToTheTop)
+{
+    auto content = block(830);
+    scroll->addContainer(content);
+    int removals = 0;
+    const auto counted = content->addEventListener(
+        platform::Event::REMOVED_FROM_STAGE, [&](platform::Event&) { ++removals; });
+    bar().setY(206);
+    scroll->addContainer(content);
+    EXPECT_EQ(removals, 0);
+    EXPECT_EQ(content->parent(), scroll->contentHolder().get());
+    EXPECT_EQ(contentY(), 0);
+    scroll->addContainer(block(100));
+    EXPECT_EQ(removals, 1);
+}
 TEST_F(ScrollGeometry, ContentAPixelOrTwoTallerThanTheBarStaysAtItsStart)
 {
     // 415 / 416 x 373 leaves y2 = int(20.9); a 60 px bar has room for no handle travel at all.

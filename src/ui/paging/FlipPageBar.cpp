@@ -1,6 +1,7 @@
 #include "ui/paging/FlipPageBar.h"
 
 #include "ui/components/DastroComponent.h"
+#include "ui/components/ScreenParts.h"
 #include "ui/components/Toolkit.h"
 #include "ui/paging/FlipPageEvent.h"
 
@@ -57,7 +58,7 @@ void FlipPageBar::setTotalCount(int count)
 
 void FlipPageBar::update()
 {
-    txt_showPage->setText(std::to_string(_currentCount) + " / " + std::to_string(_pageCount));
+    ui::putText(*txt_showPage, std::to_string(_currentCount) + " / " + std::to_string(_pageCount));
     setButtonEnable();
 }
 
