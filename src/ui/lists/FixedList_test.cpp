@@ -3,10 +3,14 @@
 #include "ui/lists/testing/WidgetFixture.h"
 
 #include "platform/display/Shape.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
 #include "ui/components/DastroComponent.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -120,6 +124,33 @@ TEST_F(FixedListTest, ARefillKeepsTheRowsOnShowAttachedAndInOrder)
     list->setChildIndex(&row(2), 0);
     list->setDataProvider(items({"d", "e", "f"}));
     EXPECT_EQ(order(), "def");
+}
+
+// What the screen shows after refills drawn one on the other is what a
+// fresh renderer draws of the same list.
+TEST_F(FixedListTest, RefillsDrawnInTurnShowWhatAFreshFrameShows)
+{
+    platform::render::Renderer renderer;
+    platform::render::RenderTarget drawn(960, 640);
+    const auto worstDifference = [&] {
+        platform::render::RenderTarget fresh(960, 640);
+        platform::render::Renderer().render(kit.stage(), fresh);
+        int worst = 0;
+        for (int y = 0; y < 640; ++y)
+            for (int x = 0; x < 960; ++x)
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(worst,
+                        std::abs(int((drawn.pixel(x, y) >> shift) & 0xFF)
+                            - int((fresh.pixel(x, y) >> shift) & 0xFF)));
+        return worst;
+    };
+    const Value fills[] = {items({"一页 7", "好友 8", "Lv.9"}), items({"二页 13", "好友 14"}),
+        items({"三页", "好友 20", "Lv.21"}), items({"一页 7", "好友 8", "Lv.9"})};
+    for (const Value& fill : fills) {
+        list->setDataProvider(fill);
+        renderer.render(kit.stage(), drawn);
+        EXPECT_EQ(worstDifference(), 0) << fill[0].toString();
+    }
 }
 
 TEST_F(FixedListTest, ClickSendsUnselectedThenSelectedThenTheListsEvent)
