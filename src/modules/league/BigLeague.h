@@ -1,8 +1,8 @@
 // The big league (`daLianSaiFacade`, registry field "daliansaiFacade"): one
 // league's screen, with the season header and the tab set of an own league
 // (six tabs) or another league (five, without "赛程及规则"). The pages are
-// slots other families fill (ui::PageSlots, slot names in kPageSlots);
-// a slot nobody fills shows an empty page. Entered only from the selection
+// slots (ui::PageSlots, slot names in kPageSlots), which this family fills
+// itself (BigPageMeds.h); a slot nobody fills shows an empty page. Entered only from the selection
 // screen, to which its back button returns.
 #pragma once
 

@@ -51,24 +51,6 @@ std::shared_ptr<ui::Button> refreshButton(platform::display::DisplayObjectContai
     return refresh;
 }
 
-DastroComponent::Field label(platform::display::DisplayObjectContainer* parent, double x, double y,
-    double width, ui::AutoSize align = ui::AutoSize::Center, double size = 18, bool bold = false)
-{
-    return DastroComponent::addTextField(parent,
-        {.x = x, .y = y, .width = width, .size = size, .color = 0x000000, .bold = bold, .autoSize = align});
-}
-
-std::shared_ptr<ui::MxBitmap> badgeView(
-    platform::display::DisplayObjectContainer& parent, double x, double y, double width, double height)
-{
-    auto view = std::make_shared<ui::MxBitmap>();
-    view->setSize(width, height);
-    view->setX(x);
-    view->setY(y);
-    parent.addChild(view);
-    return view;
-}
-
 } // namespace
 
 // Fixture row.

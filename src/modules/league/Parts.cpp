@@ -4,6 +4,7 @@
 #include "shell/gateway/Reply.h"
 #include "shell/records/GameConfig.h"
 #include "shell/records/UserConfig.h"
+#include "ui/components/DastroComponent.h"
 #include "ui/components/GDI.h"
 #include "ui/kit/PictureKit.h"
 #include "ui/pictures/BitmapDataLoader.h"
@@ -39,6 +40,24 @@ void addPanel(
     parent.addChild(shape);
 }
 
+std::shared_ptr<platform::display::TextField> label(platform::display::DisplayObjectContainer* parent,
+    double x, double y, double width, platform::display::AutoSize align, double size, bool bold)
+{
+    return ui::DastroComponent::addTextField(parent,
+        {.x = x, .y = y, .width = width, .size = size, .color = 0x000000, .bold = bold, .autoSize = align});
+}
+
+std::shared_ptr<ui::MxBitmap> badgeView(
+    platform::display::DisplayObjectContainer& parent, double x, double y, double width, double height)
+{
+    auto view = std::make_shared<ui::MxBitmap>();
+    view->setSize(width, height);
+    view->setX(x);
+    view->setY(y);
+    parent.addChild(view);
+    return view;
+}
+
 uint32_t nameColour(std::string_view name)
 {
     return !name.empty() && name == shell::readText(shell::UserConfig::obj, "name") ? kOwnBlue : 0x000000;
@@ -53,9 +72,15 @@ void showName(platform::display::TextField& field, const std::string& name)
 void loadBadge(
     ui::BitmapDataLoader* loader, const std::string& file, const std::shared_ptr<ui::MxBitmap>& view)
 {
+    loadLoose(loader, "titleduihui/", file, view);
+}
+
+void loadLoose(ui::BitmapDataLoader* loader, std::string_view folder, const std::string& file,
+    const std::shared_ptr<ui::MxBitmap>& view)
+{
     view->setBitmapData(nullptr);
     if (loader && !file.empty())
-        loader->load(shell::GameConfig::resourcePath + "titleduihui/" + file, view);
+        loader->load(shell::GameConfig::resourcePath + std::string(folder) + file, view);
 }
 
 } // namespace league

@@ -31,6 +31,14 @@ void addSetPicture(platform::display::DisplayObjectContainer& parent, ui::Pictur
 void addPanel(
     platform::display::DisplayObjectContainer& parent, double x, double y, double width, double height);
 
+// A black one-line label of PARENT, WIDTH wide, its text kept at the ALIGN edge.
+std::shared_ptr<platform::display::TextField> label(platform::display::DisplayObjectContainer* parent,
+    double x, double y, double width, platform::display::AutoSize align = platform::display::AutoSize::Center,
+    double size = 18, bool bold = false);
+// An empty picture of WIDTH x HEIGHT at (x, y) of PARENT, for a loose file.
+std::shared_ptr<ui::MxBitmap> badgeView(
+    platform::display::DisplayObjectContainer& parent, double x, double y, double width, double height);
+
 // Blue for the own club's name (the signed-in club's `name`), black for any other.
 uint32_t nameColour(std::string_view name);
 // Sets FIELD to NAME in its colour.
@@ -40,5 +48,9 @@ void showName(platform::display::TextField& field, const std::string& name);
 // empties VIEW when there is no file or no loader.
 void loadBadge(
     ui::BitmapDataLoader* loader, const std::string& file, const std::shared_ptr<ui::MxBitmap>& view);
+// Loads the loose picture FOLDER + FILE of the resource path into VIEW, or
+// empties VIEW when there is no file or no loader.
+void loadLoose(ui::BitmapDataLoader* loader, std::string_view folder, const std::string& file,
+    const std::shared_ptr<ui::MxBitmap>& view);
 
 } // namespace league

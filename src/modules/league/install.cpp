@@ -1,6 +1,7 @@
 #include "modules/league/install.h"
 
 #include "modules/league/BigLeague.h"
+#include "modules/league/BigPageMeds.h"
 #include "modules/league/DailyLeague.h"
 #include "modules/league/LeagueSelect.h"
 #include "shell/framework/FacadeCollection.h"
@@ -15,6 +16,7 @@ bool install(ui::ModuleContext& context)
     ok = shell::FacadeCollection::install(kSelectField, [&context] {
         return std::make_unique<LianSaiSelectFacade>(context);
     }) && ok;
+    dls::providePages(context);
     ok = shell::FacadeCollection::install(kBigLeagueField, [&context] {
         return std::make_unique<daLianSaiFacade>(context);
     }) && ok;

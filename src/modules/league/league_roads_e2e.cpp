@@ -416,7 +416,7 @@ TEST_F(LeagueRoads, TheSelectionTreeOpensOwnAndOtherLeagues)
     EXPECT_EQ(
         tabTitles(), (std::vector<std::string> {"积分榜", "本轮比赛", "球员数据", "奖励规则", "历届数据"}));
     EXPECT_EQ(big().frame()->teamNavegite->selectedTab(), big().frame()->tabs[1].get());
-    EXPECT_EQ(big().frame()->txt_title->text(), "第2赛季 9级联赛-1");
+    EXPECT_EQ(big().frame()->txt_title->text(), "第4赛季 9级联赛-1");
     shot("league_big_other.png");
 
     // Back, then the own league: six tabs, "赛程及规则" first and selected.
@@ -489,7 +489,7 @@ TEST_F(LeagueRoads, AClosedLeagueOpensNothingAndARefusedHeaderShowsNoOldSeason)
     ASSERT_EQ(screen.fix->length(), 2);
     tile(0);
     ASSERT_TRUE(
-        waitFor([&] { return big().frame() && big().frame()->txt_title->text() == "第2赛季 1级联赛-1"; },
+        waitFor([&] { return big().frame() && big().frame()->txt_title->text() == "第4赛季 1级联赛-1"; },
             "the league's header"));
     kit.click(big().frame()->btn_back.get());
     ASSERT_TRUE(

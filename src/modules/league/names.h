@@ -23,5 +23,11 @@ inline constexpr std::string_view selectBack = "btn_selectBack";
 inline constexpr std::string_view rulesAlert = "LianSaiBangZhu";
 inline constexpr std::string_view bigLeagueFrame = "DaLianSaiFrame";
 inline constexpr std::string_view bigLeagueBack = "btn_leagueBack";
+inline constexpr std::string_view bigNextMatchPage = "SaiChengGuiZeFrame";
+inline constexpr std::string_view bigFixturesPage = "daLianSai.SaiChengFrame";
+inline constexpr std::string_view bigTablePage = "daLianSai.LianSaiJiFen";
+inline constexpr std::string_view bigSeasonsPage = "LiJieFrame";
+inline constexpr std::string_view bigScorersPage = "QiuYuanFrame";
+inline constexpr std::string_view bigRewardsPage = "JiangLiFrame";
 
 } // namespace league::names

@@ -198,4 +198,113 @@ void requestLeagueHeader(shell::Gateway& gateway, std::function<void(LeagueHeade
         });
 }
 
+// Reply: { result: 1, body: {lunci, lunciCount, paiming, time, zhuname, zhupaiming, zhuicon, kename,
+//          kepaiming, keicon, leagueRole, leagueImg, nextBattle} } | { result: other, body: 1 | 2 }
+void requestNextMatch(shell::Gateway& gateway, std::function<void(NextMatch)> onReply)
+{
+    gateway.call(DastroObject(shell::AMFCollection::BiSaiguiZeID, leagueBody()),
+        [onReply = std::move(onReply)](const Value& raw) {
+            const Reply reply = Reply::from(raw);
+            NextMatch out;
+            if (reply.result == 1) {
+                out.result = NextMatchResult::Shown;
+                out.body = reply.body.isObject() ? reply.body : Value::object();
+            } else if (reply.body.isNumber() || reply.body.isString()) {
+                // The refusal's code is the body itself.
+                const double code = reply.body.toNumber();
+                if (code == 1)
+                    out.result = NextMatchResult::NoSuchLeague;
+                else if (code == 2)
+                    out.result = NextMatchResult::NotOwnLeague;
+            }
+            if (onReply)
+                onReply(std::move(out));
+        });
+}
+
+std::string nextMatchRefusalText(NextMatchResult result)
+{
+    switch (result) {
+    case NextMatchResult::NoSuchLeague:
+        return "找不到指定联赛";
+    case NextMatchResult::NotOwnLeague:
+        return "当前联赛不是玩家的,获取不到对阵信息";
+    case NextMatchResult::Shown:
+    case NextMatchResult::Refused:
+        break;
+    }
+    return {};
+}
+
+// Reply: { result: 1, body: {list: [{attackTeamName, defenseTeamName, attackTeamScore, defenseTeamScore,
+//          attackTeamIco, defenseTeamIco, attackRank, defenseRank}], infos: [{name, id}], nowPage,
+//          youmeiyou, time} }; another result refuses
+void requestMatchday(shell::Gateway& gateway, int page, std::function<void(Matchday)> onReply)
+{
+    Value body = leagueBody();
+    body.set("page", page);
+    gateway.call(DastroObject(shell::AMFCollection::BenLunBiSaiID, body),
+        [onReply = std::move(onReply)](const Value& raw) {
+            const Reply reply = Reply::from(raw);
+            Matchday out;
+            out.shown = reply.result == 1;
+            if (out.shown)
+                out.body = reply.body.isObject() ? reply.body : Value::object();
+            if (onReply)
+                onReply(std::move(out));
+        });
+}
+
+// Reply: { result: 1, body: {qiuduiList: [{id, name, icon, win, ping, lose, jinqiushu, shiqiushu,
+//          jingshengqiu, score, state, upDownTrend}]} }; another result shows nothing
+void requestLeagueTable(shell::Gateway& gateway, std::function<void(Value rows)> onTable)
+{
+    gateway.call(DastroObject(shell::AMFCollection::JiFenBangID, leagueBody()),
+        [onTable = std::move(onTable)](const Value& raw) {
+            const Reply reply = Reply::from(raw);
+            if (reply.result != 1 || !onTable)
+                return;
+            const Value& rows = reply.body["qiuduiList"];
+            onTable(rows.isArray() ? rows : Value::array());
+        });
+}
+
+// Reply: { result: 1, body: {currentLeagueJie, qiuduiList?: [{id, name, icon, win, ping, lose, jinqiushu,
+//          shiqiushu, jingshengqiu, score, upDownTrend}]} }; another result refuses
+void requestSeason(shell::Gateway& gateway, int currentnum, std::function<void(Season)> onReply)
+{
+    Value body = leagueBody();
+    body.set("currentnum", currentnum);
+    gateway.call(DastroObject(shell::AMFCollection::LijieshujvID, body),
+        [onReply = std::move(onReply)](const Value& raw) {
+            const Reply reply = Reply::from(raw);
+            Season out;
+            out.shown = reply.result == 1;
+            if (out.shown) {
+                out.season = shell::readInt(reply.body, "currentLeagueJie");
+                if (reply.body["qiuduiList"].isArray())
+                    out.rows = reply.body["qiuduiList"];
+            }
+            if (onReply)
+                onReply(std::move(out));
+        });
+}
+
+// Reply: { result: 1, body: {jingongList: [{paiming, playersName, qiuduiName, duihui, num}], zhugongList:
+//          [...]} }; another result shows nothing
+void requestScorers(shell::Gateway& gateway, std::function<void(Scorers)> onScorers)
+{
+    gateway.call(DastroObject(shell::AMFCollection::QiuYuanshujvID, leagueBody()),
+        [onScorers = std::move(onScorers)](const Value& raw) {
+            const Reply reply = Reply::from(raw);
+            if (reply.result != 1 || !onScorers)
+                return;
+            const auto list = [&reply](std::string_view key) {
+                const Value& found = reply.body[key];
+                return found.isArray() ? found : Value::array();
+            };
+            onScorers({list("jingongList"), list("zhugongList")});
+        });
+}
+
 } // namespace league

@@ -1,8 +1,10 @@
 // The league requests, one function each, every reply read once at the
 // edge: the daily league's state (1052), sign-up (1051), fixtures (1053)
-// and points table (1054); the big-league selection (3131) and a big
-// league's header (3135). Every daily-league request carries the area
-// the choose-a-match screen chose; every big-league one the league shown.
+// and points table (1054); the big-league selection (3131), a big
+// league's header (3135) and its pages: the next match (3134), a matchday
+// (3130), the points table (3136), a season's final table (3133) and the
+// scorers (3132). Every daily-league request carries the area the
+// choose-a-match screen chose; every big-league one the league shown.
 //
 //   requestDailyStatus(m_context.gateway, callbacks().wrap([this](DailyStatus status) { ... }));
 //   requestSignUp(m_context.spend, button, callbacks().wrap(...));
@@ -89,5 +91,48 @@ struct LeagueHeader {
     std::string name;
 };
 void requestLeagueHeader(shell::Gateway& gateway, std::function<void(LeagueHeader)> onHeader);
+
+// 3134: the own club's next match in the league shown, with its rules.
+enum class NextMatchResult {
+    Shown = 1, // body: {lunci, lunciCount, paiming, time, zhuname, zhupaiming, zhuicon, kename,
+               //        kepaiming, keicon, leagueRole, leagueImg, nextBattle}
+    NoSuchLeague, // body 1: "找不到指定联赛"
+    NotOwnLeague, // body 2: "当前联赛不是玩家的,获取不到对阵信息"
+    Refused, // another refusal: nothing shows
+};
+struct NextMatch {
+    NextMatchResult result = NextMatchResult::Refused;
+    platform::Value body;
+};
+void requestNextMatch(shell::Gateway& gateway, std::function<void(NextMatch)> onReply);
+// The floating text of a refused next match; empty for Shown and Refused.
+std::string nextMatchRefusalText(NextMatchResult result);
+
+// 3130: the matches of matchday PAGE (0: the current one). A refusal
+// carries no text of its own.
+struct Matchday {
+    bool shown = false;
+    platform::Value body; // {list, infos, nowPage, youmeiyou, time}
+};
+void requestMatchday(shell::Gateway& gateway, int page, std::function<void(Matchday)> onReply);
+
+// 3136: the league's points table; only a table that came is passed on
+// (the rows of qiuduiList, an array).
+void requestLeagueTable(shell::Gateway& gateway, std::function<void(platform::Value rows)> onTable);
+
+// 3133: the final table of season CURRENTNUM (0: the latest).
+struct Season {
+    bool shown = false;
+    int season = 0; // currentLeagueJie: 0 when there is none
+    platform::Value rows; // qiuduiList; undefined when the reply has none
+};
+void requestSeason(shell::Gateway& gateway, int currentnum, std::function<void(Season)> onReply);
+
+// 3132: the top scorers and assisters; only a reply of result 1 is passed on.
+struct Scorers {
+    platform::Value scorers; // jingongList, always an array
+    platform::Value assisters; // zhugongList, always an array
+};
+void requestScorers(shell::Gateway& gateway, std::function<void(Scorers)> onScorers);
 
 } // namespace league
