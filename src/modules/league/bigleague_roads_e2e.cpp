@@ -13,15 +13,12 @@
 #include "shell/gateway/Reply.h"
 #include "shell/records/UserConfig.h"
 #include "shell/records/leagueIdCon.h"
-#include "shell/root/Application.h"
 #include "tests/e2e/harness/FamilyTest.h"
 #include "tests/e2e/harness/StandInServer.h"
-#include "ui/boxes/PromptText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -37,8 +34,7 @@ protected:
     void begin(const std::string& rules = "{}")
     {
         start(e2e::demoScenario(rules), 0, 2, {"--openid=web-demo"});
-        ASSERT_TRUE(waitFor(
-            [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+        ASSERT_TRUE(waitForMainScreen());
         FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
     }
     league::LianSaiSelectFacade& select()
@@ -126,29 +122,8 @@ protected:
     }
     void tap(ui::Button& button, uint32_t code)
     {
-        const size_t before = countOf(code);
         ASSERT_TRUE(button.enable());
-        kit.click(&button);
-        ASSERT_TRUE(waitFor([&] { return countOf(code) > before && idle(); }, "the answer"));
-        kit.stepFrames(2);
-    }
-    std::vector<std::string> prompts()
-    {
-        std::vector<std::string> out;
-        if (auto* line = ui::PromptText::shared())
-            for (const auto& shown : line->lines()) {
-                // The band pads its text with a blank.
-                std::string text = shown->label->text();
-                while (!text.empty() && text.back() == ' ')
-                    text.pop_back();
-                out.push_back(text);
-            }
-        return out;
-    }
-    void shot(const std::string& name)
-    {
-        std::filesystem::create_directories(std::filesystem::path(screenshotPath(name)).parent_path());
-        EXPECT_TRUE(kit.screenshot(screenshotPath(name)));
+        tapFor(&button, code);
     }
     std::string ownName() { return shell::readText(shell::UserConfig::obj, "name"); }
 };
@@ -348,22 +323,22 @@ TEST_F(BigLeagueRoads, EveryRefusalKeepsThePageAndSaysWhatTheServerSaid)
         "3132": {"reply": {"result": 2}},
         "3133": {"sequence": [{"handler": "bigLeagueSeasons"}, {"reply": {"result": 2}},
             {"handler": "bigLeagueSeasons"}]}})");
-    openOwnLeague([&] { return !prompts().empty(); });
+    openOwnLeague([&] { return !promptLines().empty(); });
     auto& next = page<SaiChengGuiZeFrame>(Guize);
     const auto again = [&] {
         show(Jifen, 3136);
         show(Guize, 3134);
     };
     // Body 1, body 2, then a code without a text: the page stays empty.
-    ASSERT_FALSE(prompts().empty());
-    EXPECT_EQ(prompts().back(), "找不到指定联赛");
+    ASSERT_FALSE(promptLines().empty());
+    EXPECT_EQ(promptLines().back(), "找不到指定联赛");
     EXPECT_EQ(next.txt_lunci->text(), "--");
     again();
-    EXPECT_EQ(prompts().back(), "当前联赛不是玩家的,获取不到对阵信息");
+    EXPECT_EQ(promptLines().back(), "当前联赛不是玩家的,获取不到对阵信息");
     EXPECT_EQ(next.txt_zhu->text(), "--");
-    const size_t lines = prompts().size();
+    const size_t lines = promptLines().size();
     again();
-    EXPECT_LE(prompts().size(), lines);
+    EXPECT_LE(promptLines().size(), lines);
     EXPECT_EQ(next.txt_lunci->text(), "--");
     again();
     // The fourth is answered.
@@ -504,10 +479,10 @@ TEST_F(BigLeagueRoads, AnAnswerForATabLeftDrawsNothing)
 
     // Back: dispose takes off the league's frame and nothing else.
     auto marker = std::make_shared<platform::display::Sprite>();
-    shell::Application::interese()->mainFrame()->addChild(marker);
+    mainLayer().addChild(marker);
     FacadeCollection::closerFacade(FacadeCollection::daliansaiFacade().id());
     EXPECT_EQ(big().frame()->parent(), nullptr);
-    EXPECT_EQ(marker->parent(), shell::Application::interese()->mainFrame().get());
+    EXPECT_EQ(marker->parent(), &mainLayer());
     EXPECT_TRUE(big().frame()->teamNavegite->tabs().empty());
 }
 

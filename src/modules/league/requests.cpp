@@ -209,13 +209,9 @@ void requestNextMatch(shell::Gateway& gateway, std::function<void(NextMatch)> on
             if (reply.result == 1) {
                 out.result = NextMatchResult::Shown;
                 out.body = reply.body.isObject() ? reply.body : Value::object();
-            } else if (reply.body.isNumber() || reply.body.isString()) {
+            } else if (const int code = reply.code(); code == 1 || code == 2) {
                 // The refusal's code is the body itself.
-                const double code = reply.body.toNumber();
-                if (code == 1)
-                    out.result = NextMatchResult::NoSuchLeague;
-                else if (code == 2)
-                    out.result = NextMatchResult::NotOwnLeague;
+                out.result = code == 1 ? NextMatchResult::NoSuchLeague : NextMatchResult::NotOwnLeague;
             }
             if (onReply)
                 onReply(std::move(out));
