@@ -4,7 +4,8 @@
 
 namespace platform::render {
 
-const BitmapCoverage::Facts* BitmapCoverage::of(const std::shared_ptr<display::BitmapData>& data)
+const BitmapCoverage::Facts* BitmapCoverage::of(
+    const std::shared_ptr<display::BitmapData>& data, uint64_t frame)
 {
     if (!data || data->disposed())
         return nullptr;
@@ -12,10 +13,12 @@ const BitmapCoverage::Facts* BitmapCoverage::of(const std::shared_ptr<display::B
     Entry& entry = it->second;
     // A bitmap freed and another made at its address start afresh.
     if (isNew || entry.owner.expired() || entry.version != data->version()) {
-        entry = {data, data->version(), false, {}};
+        entry = {data, data->version(), frame, false, {}};
         return nullptr;
     }
     if (!entry.measured) {
+        if (entry.frame == frame)
+            return nullptr;
         measurePixels(reinterpret_cast<const unsigned char*>(data->data()), data->width(), data->height(),
             data->strideBytes(), entry.facts.ink, entry.facts.opaque);
         entry.measured = true;

@@ -1,10 +1,10 @@
 // Where a bitmap's pixels have ink and where they are all opaque, so a paste
 // blends only its ink and copies its opaque interior, and a frame skips what
-// lies hidden under it. A version of the pixels is measured once it shows a
-// second time: pixels written every frame are never scanned.
+// lies hidden under it. A version of the pixels is measured once it shows in
+// a second frame: pixels written every frame are never scanned.
 //
 //   BitmapCoverage coverage;
-//   if (const auto* facts = coverage.of(data))    // null until measured
+//   if (const auto* facts = coverage.of(data, frame))    // null until measured
 //       direct.paint(*data, x, y, alpha, facts);
 #pragma once
 
@@ -24,8 +24,9 @@ public:
     };
 
     // What is known of DATA's pixels as they are now; null when this version
-    // was not measured. Notes that the version is being shown.
-    const Facts* of(const std::shared_ptr<display::BitmapData>& data);
+    // was not measured. Notes that the version is being shown in FRAME (a
+    // frame may show it more than once).
+    const Facts* of(const std::shared_ptr<display::BitmapData>& data, uint64_t frame);
     // What is known without noting anything: for looking ahead in a frame.
     const Facts* known(const std::shared_ptr<display::BitmapData>& data) const;
     // Forgets the bitmaps that are gone.
@@ -36,6 +37,7 @@ private:
     struct Entry {
         std::weak_ptr<const display::BitmapData> owner;
         uint64_t version = 0;
+        uint64_t frame = 0; // the frame it first showed in
         bool measured = false;
         Facts facts;
     };

@@ -254,12 +254,16 @@ void LayerCache::fitBudget()
     std::erase_if(m_nodes, [](const auto& node) { return node.second.entries.empty(); });
 }
 
-bool LayerCache::drawnBefore(const display::DisplayObject& node, const LayerKey& key)
+bool LayerCache::drawnBefore(const display::DisplayObject& node, const LayerKey& key, uint64_t frame)
 {
-    auto [it, isNew] = m_drawnOnce.try_emplace(node.id(), Note {node.weak_from_this(), {}});
+    auto [it, isNew] = m_drawnOnce.try_emplace(node.id(), Note {node.weak_from_this(), {}, frame});
     if (isNew)
         m_unowned = m_unowned || it->second.owner.expired();
     std::vector<LayerKey>& keys = it->second.keys;
+    // Drawn again in the same frame (another part of the screen): no return.
+    if (!isNew && it->second.frame == frame && !keys.empty() && keys.back() == key)
+        return false;
+    it->second.frame = frame;
     const auto seen = std::find(keys.begin(), keys.end(), key);
     const bool before = seen != keys.end();
     if (before)

@@ -101,9 +101,9 @@ public:
     Layer* store(
         const display::DisplayObject& node, const LayerKey& key, Layer layer, Others others = Others::Drop);
     // Whether the node was drawn with this key in one of its last
-    // kKeptPerNode drawings while nothing was kept of it; notes that it is
-    // drawn now.
-    bool drawnBefore(const display::DisplayObject& node, const LayerKey& key);
+    // kKeptPerNode drawings while nothing was kept of it, in an earlier
+    // frame than FRAME; notes that it is drawn now.
+    bool drawnBefore(const display::DisplayObject& node, const LayerKey& key, uint64_t frame);
     // Drops layers (and notes) of nodes that are gone; looks only when a
     // display object was destroyed since the last look.
     void prune();
@@ -135,6 +135,7 @@ private:
     struct Note {
         std::weak_ptr<const display::DisplayObject> owner;
         std::vector<LayerKey> keys; // the last few, latest last
+        uint64_t frame = 0; // when the latest was drawn
     };
     std::unordered_map<uint64_t, Note> m_drawnOnce;
     uint64_t m_destroyedSeen = 0;

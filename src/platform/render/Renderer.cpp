@@ -204,31 +204,72 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     if (rects.empty())
         return rects;
 
-    cairo_t* cr = cairo_create(target.surface());
     Rectangle clipBox;
-    for (const Rectangle& r : rects) {
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    for (const Rectangle& r : rects)
         clipBox = clipBox.unionWith(r);
-    }
-    cairo_clip(cr);
     const Rectangle stageArea = m_stageToDevice.transformRect(stage.visibleRect());
-    DirectTarget direct(target.surface());
-    direct.clipTo(rects);
     // Redrawn pixels that all lie under one node's opaque pixels need
     // nothing drawn below it: neither the stage's colour nor the nodes
     // before it.
     const bool withinStage = stageArea.intersection(clipBox) == clipBox;
-    m_occluder = nullptr;
+    DisplayObject* occluder = nullptr;
     if (withinStage) {
         // A tick redraws where the last one did: the node found then
         // still hides what lies below, when it still covers it. A fresh
         // look now and then finds one higher up, should one have come.
         if (m_frames % kOccluderLook != 0)
-            m_occluder = keptOccluder(stage, clipBox);
-        if (!m_occluder)
-            m_occluder = findOccluder(stage, m_stageToDevice, clipBox);
-        m_keptOccluder = m_occluder ? m_occluder->weak_from_this() : std::weak_ptr<DisplayObject> {};
+            occluder = keptOccluder(stage, clipBox);
+        if (!occluder)
+            occluder = findOccluder(stage, m_stageToDevice, clipBox);
+        m_keptOccluder = occluder ? occluder->weak_from_this() : std::weak_ptr<DisplayObject> {};
     }
+    // Rectangles far apart may each lie under another node higher up (the
+    // pictures of several animations over a backdrop): each group is then
+    // drawn from its own occluder up. Looked for while it pays, and afresh
+    // now and then.
+    std::vector<Pass> passes;
+    if (withinStage && rects.size() > 1 && rects.size() <= kMaxPasses
+        && (m_splitPays || m_frames % kOccluderLook == 0)) {
+        for (const Rectangle& r : rects) {
+            DisplayObject* under = findOccluder(stage, m_stageToDevice, r);
+            const auto same = std::find_if(
+                passes.begin(), passes.end(), [under](const Pass& pass) { return pass.occluder == under; });
+            if (same == passes.end())
+                passes.push_back({under, {r}});
+            else
+                same->rects.push_back(r);
+        }
+        m_splitPays = passes.size() > 1 || passes.front().occluder != occluder;
+        if (!m_splitPays)
+            passes.clear();
+    }
+    if (passes.empty())
+        passes.push_back({occluder, rects});
+    for (const Pass& pass : passes)
+        drawPass(stage, target, pass, withinStage, stageArea);
+    cairo_surface_flush(target.surface());
+    m_layers.prune();
+    m_contents.prune();
+    if (++m_frames % 32 == 0) {
+        m_bitmaps.prune();
+        m_pictures.prune();
+    }
+    return rects;
+}
+
+void Renderer::drawPass(
+    Stage& stage, RenderTarget& target, const Pass& pass, bool withinStage, const Rectangle& stageArea)
+{
+    cairo_t* cr = cairo_create(target.surface());
+    Rectangle clipBox;
+    for (const Rectangle& r : pass.rects) {
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        clipBox = clipBox.unionWith(r);
+    }
+    cairo_clip(cr);
+    DirectTarget direct(target.surface());
+    direct.clipTo(pass.rects);
+    m_occluder = pass.occluder;
     // The letterbox bars, then the stage's own area: each pixel filled once,
     // straight into the pixels where the area lies on whole pixels.
     const Rectangle bars[] = {{0, 0, m_surfaceRect.width, stageArea.y},
@@ -266,14 +307,6 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     }
     m_occluder = nullptr;
     cairo_destroy(cr);
-    cairo_surface_flush(target.surface());
-    m_layers.prune();
-    m_contents.prune();
-    if (++m_frames % 32 == 0) {
-        m_bitmaps.prune();
-        m_pictures.prune();
-    }
-    return rects;
 }
 
 void Renderer::drawSubtree(cairo_t* cr, DisplayObject& node, const Matrix& matrix, const Rectangle& surface)
@@ -519,7 +552,7 @@ void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, doubl
         const auto& data = static_cast<Bitmap&>(node).bitmapData();
         if (!data || data->disposed())
             return;
-        const BitmapCoverage::Facts* facts = m_detached ? nullptr : m_bitmaps.of(data);
+        const BitmapCoverage::Facts* facts = m_detached ? nullptr : m_bitmaps.of(data, m_frames);
         if (m_direct->paint(
                 *data, m.tx, m.ty, alpha, facts ? &facts->ink : nullptr, facts ? &facts->opaque : nullptr))
             return;
@@ -584,7 +617,7 @@ bool Renderer::drawCachedContent(cairo_t* cr, DisplayObject& node, const Matrix&
         // it shows again unchanged. A text is kept at once: its glyphs cost
         // more to lay down, and a changing text redraws only the pixels
         // that differ from its kept raster.
-        if (node.kind() != DisplayObject::Kind::Text && !m_contents.drawnBefore(node, key))
+        if (node.kind() != DisplayObject::Kind::Text && !m_contents.drawnBefore(node, key, m_frames))
             return false;
         std::optional<Layer> made = rasterizeOwnDrawing(node, m);
         if (!made)

@@ -66,6 +66,14 @@ public:
     const LayerCache& layers() const { return m_layers; }
 
 private:
+    // Rectangles of a frame drawn together, from OCCLUDER up when one hides
+    // all below in them.
+    struct Pass {
+        display::DisplayObject* occluder = nullptr;
+        std::vector<display::Rectangle> rects;
+    };
+    void drawPass(display::Stage& stage, RenderTarget& target, const Pass& pass, bool withinStage,
+        const display::Rectangle& stageArea);
     void drawNode(cairo_t* cr, display::DisplayObject& node, const display::Matrix& parentToDevice,
         const display::Rectangle& clipBox);
     // Draws a node whose scroll window SCROLL lies off whole pixels, INNER
@@ -134,6 +142,10 @@ private:
     std::weak_ptr<display::DisplayObject> m_keptOccluder;
     // Every this many frames the occluder is looked for afresh.
     static constexpr uint64_t kOccluderLook = 16;
+    // A frame of at most this many rectangles looks for one under each.
+    static constexpr size_t kMaxPasses = 8;
+    // Whether the last look under each rectangle found one.
+    bool m_splitPays = false;
     uint64_t m_frames = 0;
     TextPainter m_text;
     Stats m_stats;

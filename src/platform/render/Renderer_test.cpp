@@ -954,3 +954,69 @@ TEST(Renderer, AnAnimationRedrawsOnlyWhereItsNextPictureDiffers)
         ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << change.what;
     }
 }
+
+// Animations far apart over a backdrop, each taking its next opaque picture:
+// each part of the screen is redrawn from the picture that hides it up, so
+// the backdrop is not drawn beneath them, and every frame shows what a fresh
+// renderer draws, also while a see-through veil lies over one, a dot crosses
+// from one to the next, one turns see-through, moves off or goes.
+TEST(Renderer, AnimationsFarApartAreEachRedrawnFromTheirOwnPictureUp)
+{
+    Frame f;
+    f.stage->addChild(std::make_shared<Bitmap>(backdropPixels()));
+    // Three pictures of 100 x 80 whose 20 x 60 figure walks along.
+    std::vector<std::shared_ptr<BitmapData>> pictures;
+    for (int i = 0; i < 3; ++i) {
+        auto data = BitmapData::create(100, 80, true, 0xFF405060u);
+        data->fillRect({10.0 + 25 * i, 10, 20, 60}, 0xFFE0C080u);
+        pictures.push_back(data);
+    }
+    std::vector<std::shared_ptr<Bitmap>> animations;
+    for (const double x : {40.0, 400.0, 760.0}) {
+        animations.push_back(std::make_shared<Bitmap>(pictures[0]));
+        animations.back()->setX(x);
+        animations.back()->setY(x / 4 + 100);
+        f.stage->addChild(animations.back());
+    }
+    auto veil = std::make_shared<Shape>();
+    veil->graphics().beginFill(0x000000, 0.4);
+    veil->graphics().drawRect(400, 200, 60, 40);
+    veil->graphics().endFill();
+    f.stage->addChild(veil);
+    auto dot = square(60, 120, 12, 0xFF2020);
+    f.stage->addChild(dot);
+    f.draw();
+    const auto step = [&](int n) {
+        for (size_t i = 0; i < animations.size(); ++i)
+            animations[i]->setBitmapData(pictures[size_t(n + int(i)) % pictures.size()]);
+    };
+    size_t hidden = 0;
+    for (int n = 1; n <= 40; ++n) {
+        step(n);
+        f.draw();
+        hidden = std::max(hidden, f.renderer.lastStats().nodesHidden);
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << n;
+    }
+    EXPECT_GE(hidden, 1u) << "the backdrop beneath the pictures";
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"the dot crossing to the next animation", [&] { dot->setX(420); }},
+        {"the dot between them", [&] { dot->setX(300); }},
+        {"an animation turning see-through", [&] { animations[1]->setAlpha(0.5); }},
+        {"it moving off", [&] { animations[1]->setX(animations[1]->x() + 7); }},
+        {"it going", [&] { f.stage->removeChild(animations[1].get()); }},
+        {"the veil going", [&] { f.stage->removeChild(veil.get()); }},
+    };
+    int n = 40;
+    for (const Change& change : changes) {
+        change.make();
+        for (int frame = 0; frame < 18; ++frame) {
+            step(++n);
+            f.draw();
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << change.what << " " << frame;
+        }
+    }
+}
