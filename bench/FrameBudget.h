@@ -1,7 +1,8 @@
 // What the screen families' frame-budget benchmarks share: a picture as a
 // cairo surface for the naive redraw, the time per iteration of each run by
 // name, the pictures made on the spot, the kit and frame timer a screen
-// stands on, the changing, unchanged and warm full-redraw frames, and the
+// stands on, the changing, unchanged and warm full-redraw frames, the floor
+// of a changing frame (its changed pixels merely copied), and the
 // ratio of a run's median to the naive redraw's, printed after the runs.
 //
 //   changingFrames(state, screen, "refill", [&] { screen.stamina().setText(...); });
@@ -182,6 +183,51 @@ template <class Screen> void unchangedFrames(benchmark::State& state, Screen& sc
     for (auto _ : state)
         screen.draw();
     record(state, "unchanged", start);
+}
+
+// The floor of SCREEN's changing frame: the pixels each of STEPS frames
+// changes (the rectangles a warm renderer redrew after CHANGE) merely copied
+// into the screen from a packed copy of them, kept as "paste". No redraw can
+// put those pixels on the screen for less.
+template <class Screen, class Change>
+void changedPixelPastes(benchmark::State& state, Screen& screen, int steps, Change change)
+{
+    struct Step {
+        std::vector<uint32_t> pixels; // the rectangles' rows, one after another
+        std::vector<platform::display::Rectangle> rects;
+    };
+    std::vector<Step> frames;
+    const int width = screen.target.width();
+    // The frames of a warm renderer: one round of STEPS first.
+    for (int i = 0; i < steps; ++i) {
+        change();
+        screen.renderer.render(*screen.stage, screen.target);
+    }
+    for (int i = 0; i < steps; ++i) {
+        change();
+        Step step {{}, screen.renderer.render(*screen.stage, screen.target)};
+        const uint32_t* shown = screen.target.pixels();
+        const size_t stride = size_t(screen.target.strideBytes()) / 4;
+        for (const auto& r : step.rects)
+            for (int y = int(r.y); y < int(r.y + r.height); ++y)
+                step.pixels.insert(step.pixels.end(), shown + size_t(y) * stride + size_t(r.x),
+                    shown + size_t(y) * stride + size_t(r.x + r.width));
+        frames.push_back(std::move(step));
+    }
+    std::vector<uint32_t> screenPixels(size_t(width) * size_t(screen.target.height()));
+    size_t next = 0;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        const Step& step = frames[next++ % frames.size()];
+        const uint32_t* from = step.pixels.data();
+        for (const auto& r : step.rects)
+            for (int y = int(r.y); y < int(r.y + r.height); ++y, from += size_t(r.width))
+                std::copy(from, from + size_t(r.width),
+                    screenPixels.data() + size_t(y) * size_t(width) + size_t(r.x));
+        benchmark::DoNotOptimize(screenPixels.data());
+        benchmark::ClobberMemory();
+    }
+    record(state, "paste", start);
 }
 
 template <class Screen> void warmFullRedraws(benchmark::State& state, Screen& screen)

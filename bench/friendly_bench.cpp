@@ -11,8 +11,9 @@
 // and every thirtieth step an event's icon and name appear: the typical
 // frame; the animations' pictures have a figure walking across them, so a
 // step changes part of each), the same step with animations whose every
-// pixel changes, an unchanged frame, and the renderer's full redraw with
-// warm caches. The ratios are printed after the runs.
+// pixel changes, the pixels a step changes merely copied (the floor of any
+// redraw), an unchanged frame, and the renderer's full redraw with warm
+// caches. The ratios are printed after the runs.
 #include "modules/friendly/MatchIng.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
@@ -173,6 +174,14 @@ void BM_ReplayStepRestless(benchmark::State& state)
 }
 BENCHMARK(BM_ReplayStepRestless);
 
+// The floor of a replay step: the pixels it changes merely copied.
+void BM_ReplayStepPaste(benchmark::State& state)
+{
+    ReplayScreen screen;
+    frame_budget::changedPixelPastes(state, screen, 60, [&] { screen.step(); });
+}
+BENCHMARK(BM_ReplayStepPaste);
+
 void BM_UnchangedFrame(benchmark::State& state)
 {
     ReplayScreen screen;
@@ -194,5 +203,6 @@ int main(int argc, char** argv)
     return frame_budget::runAndPrint(argc, argv,
         {{"replay step (typical)", "step", "< 1%"},
             {"replay step, every animation pixel changing", "restless", "none"},
+            {"replay step's changed pixels merely copied (the floor)", "paste", "none"},
             {"unchanged frame", "unchanged", "none"}, {"warm full redraw", "full", "none"}});
 }

@@ -7,7 +7,8 @@
 // The yardstick is the naive redraw: the same screen drawn straight with
 // cairo and pango every frame, nothing kept. Against it: the retained
 // renderer's frame where only the count-down changes (the typical frame),
-// a frame where a tile turns to its pointer-over picture and back, an
+// a frame where a tile turns to its pointer-over picture and back, the
+// pixels such a frame changes merely copied (the floor of any redraw), an
 // unchanged frame, and the renderer's full redraw with warm caches. The
 // ratios are printed after the runs.
 #include "modules/mainscreen/MainInterfaceFrame.h"
@@ -252,6 +253,19 @@ void BM_TileHoverFrame(benchmark::State& state)
 }
 BENCHMARK(BM_TileHoverFrame);
 
+// The floor of a pointer-over frame: the pixels it changes merely copied.
+void BM_TileHoverFramePaste(benchmark::State& state)
+{
+    MainScreen screen;
+    auto& hexagon = *screen.frame->btnArray[3]->maskSprite;
+    bool over = false;
+    frame_budget::changedPixelPastes(state, screen, 2, [&] {
+        MouseEvent event((over = !over) ? MouseEvent::MOUSE_OVER : MouseEvent::MOUSE_OUT);
+        hexagon.dispatchEvent(event);
+    });
+}
+BENCHMARK(BM_TileHoverFramePaste);
+
 void BM_UnchangedFrame(benchmark::State& state)
 {
     MainScreen screen;
@@ -272,5 +286,6 @@ int main(int argc, char** argv)
 {
     return frame_budget::runAndPrint(argc, argv,
         {{"count-down frame (typical)", "countdown", "< 1%"}, {"tile pointer-over frame", "hover", "none"},
+            {"pointer-over frame's changed pixels merely copied (the floor)", "paste", "none"},
             {"unchanged frame", "unchanged", "none"}, {"warm full redraw", "full", "none"}});
 }

@@ -7,8 +7,9 @@
 // cairo and pango every frame, nothing kept. Against it: the retained
 // renderer's frame where the energy top-up count-down ticks (the typical
 // frame), a frame where the marquee steps on (a frame's worth of its 10 ms
-// steps at 30 frames a second), an unchanged frame, and the renderer's full
-// redraw with warm caches. The ratios are printed after the runs.
+// steps at 30 frames a second), the pixels a marquee frame changes merely
+// copied (the floor of any redraw), an unchanged frame, and the renderer's
+// full redraw with warm caches. The ratios are printed after the runs.
 #include "modules/title/Marquee.h"
 #include "modules/title/TitleFrame.h"
 #include "modules/title/TitleMed.h"
@@ -104,6 +105,14 @@ void BM_MarqueeFrame(benchmark::State& state)
 }
 BENCHMARK(BM_MarqueeFrame);
 
+// The floor of a marquee frame: the pixels it changes merely copied.
+void BM_MarqueeFramePaste(benchmark::State& state)
+{
+    TitleScreen screen;
+    frame_budget::changedPixelPastes(state, screen, 40, [&] { screen.loop.runFor(kFrameMs); });
+}
+BENCHMARK(BM_MarqueeFramePaste);
+
 void BM_UnchangedFrame(benchmark::State& state)
 {
     TitleScreen screen;
@@ -127,5 +136,6 @@ int main(int argc, char** argv)
 {
     return frame_budget::runAndPrint(argc, argv,
         {{"count-down frame (typical)", "countdown", "< 1%"}, {"marquee frame", "marquee", "< 1%"},
+            {"marquee frame's changed pixels merely copied (the floor)", "paste", "none"},
             {"unchanged frame", "unchanged", "none"}, {"warm full redraw", "full", "none"}});
 }

@@ -7,7 +7,8 @@
 // cairo every frame, nothing kept. Against it: the retained renderer's
 // frame of one pulse step (the outline one pixel thicker or thinner, the
 // arrow one pixel up or down: the typical frame, as the overlay animates on
-// every frame while it is shown), an unchanged frame, and the renderer's
+// every frame while it is shown), the pixels a pulse frame changes merely
+// copied (the floor of any redraw), an unchanged frame, and the renderer's
 // full redraw with warm caches. The ratios are printed after the runs.
 #include "modules/tutorial/newUserFrame.h"
 #include "platform/display/Bitmap.h"
@@ -145,6 +146,14 @@ void BM_PulseFrame(benchmark::State& state)
 }
 BENCHMARK(BM_PulseFrame);
 
+// The floor of a pulse frame: the pixels it changes merely copied.
+void BM_PulseFramePaste(benchmark::State& state)
+{
+    OverlayScreen screen;
+    frame_budget::changedPixelPastes(state, screen, 28, [&] { screen.overlay->pulse(); });
+}
+BENCHMARK(BM_PulseFramePaste);
+
 void BM_UnchangedFrame(benchmark::State& state)
 {
     OverlayScreen screen;
@@ -164,6 +173,7 @@ BENCHMARK(BM_WarmFullRedraw);
 int main(int argc, char** argv)
 {
     return frame_budget::runAndPrint(argc, argv,
-        {{"pulse frame (typical)", "pulse", "< 1%"}, {"unchanged frame", "unchanged", "none"},
-            {"warm full redraw", "full", "none"}});
+        {{"pulse frame (typical)", "pulse", "< 1%"},
+            {"pulse frame's changed pixels merely copied (the floor)", "paste", "none"},
+            {"unchanged frame", "unchanged", "none"}, {"warm full redraw", "full", "none"}});
 }
