@@ -124,7 +124,8 @@ bool DirectTarget::paint(const display::BitmapData& bitmap, double x, double y, 
 
 bool DirectTarget::fill(const display::Rectangle& rect, uint32_t rgb)
 {
-    if (!usable() || !isWhole(rect.x) || !isWhole(rect.y) || !isWhole(rect.width) || !isWhole(rect.height))
+    if (!usable() || m_coverage != 1 || !isWhole(rect.x) || !isWhole(rect.y) || !isWhole(rect.width)
+        || !isWhole(rect.height))
         return false;
     if (rect.isEmpty())
         return true;
@@ -144,6 +145,7 @@ bool DirectTarget::paintImage(
 {
     if (!isWhole(x) || !isWhole(y))
         return false;
+    alpha *= m_coverage;
     if (!(alpha > 0) || ink.isEmpty())
         return true;
     const int left = int(std::lround(x));

@@ -55,6 +55,13 @@ public:
         bool m_wasUsable;
     };
 
+    // The share of each pixel within the clip that pastes cover (1 unless
+    // set): a soft clip's edge, a pixel wide, that the clip covers only
+    // partly. Pastes are then blended at their alpha times this, as cairo
+    // blends through such a clip.
+    double coverage() const { return m_coverage; }
+    void setCoverage(double coverage) { m_coverage = coverage; }
+
     // Composites the raster with its top-left at device (x, y) over what is
     // there, as cairo would; false (nothing drawn) when that is not a plain
     // paste and cairo must do it.
@@ -77,6 +84,7 @@ private:
     pixman_image_t* m_image = nullptr;
     pixman_region32_t m_clip;
     bool m_usable = true;
+    double m_coverage = 1;
 };
 
 } // namespace platform::render

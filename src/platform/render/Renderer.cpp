@@ -411,16 +411,31 @@ void Renderer::drawInSoftWindow(cairo_t* cr, DisplayObject& node, const Matrix& 
         }
         cairo_restore(cr);
     }
-    // The rows above and below the whole pixels, and the columns beside them.
-    const Rectangle outer = m.transformRect(scroll).roundedOut();
-    const Rectangle edges[] = {Rectangle::fromEdges(outer.left(), outer.top(), outer.right(), inner.top()),
-        Rectangle::fromEdges(outer.left(), inner.bottom(), outer.right(), outer.bottom()),
-        Rectangle::fromEdges(outer.left(), inner.top(), inner.left(), inner.bottom()),
-        Rectangle::fromEdges(inner.right(), inner.top(), outer.right(), inner.bottom())};
-    DirectScope byCairo(m_direct, nullptr);
-    for (const Rectangle& edge : edges) {
-        const Rectangle redrawn = edge.intersection(clipBox);
-        if (redrawn.isEmpty())
+    // The rows above and below the whole pixels and the columns beside them,
+    // each a pixel wide and covered by the window in part: pastes there
+    // blend at that share, and cairo draws the rest through the soft cut.
+    const Rectangle box = m.transformRect(scroll);
+    const Rectangle outer = box.roundedOut();
+    const double left = inner.left() - box.left(), right = box.right() - inner.right();
+    const double top = inner.top() - box.top(), bottom = box.bottom() - inner.bottom();
+    struct Edge {
+        Rectangle pixels;
+        double coverage;
+    };
+    const Edge edges[] = {
+        {Rectangle::fromEdges(outer.left(), outer.top(), inner.left(), inner.top()), left * top},
+        {Rectangle::fromEdges(inner.left(), outer.top(), inner.right(), inner.top()), top},
+        {Rectangle::fromEdges(inner.right(), outer.top(), outer.right(), inner.top()), right * top},
+        {Rectangle::fromEdges(outer.left(), inner.top(), inner.left(), inner.bottom()), left},
+        {Rectangle::fromEdges(inner.right(), inner.top(), outer.right(), inner.bottom()), right},
+        {Rectangle::fromEdges(outer.left(), inner.bottom(), inner.left(), outer.bottom()), left * bottom},
+        {Rectangle::fromEdges(inner.left(), inner.bottom(), inner.right(), outer.bottom()), bottom},
+        {Rectangle::fromEdges(inner.right(), inner.bottom(), outer.right(), outer.bottom()), right * bottom},
+    };
+    const double coverage = m_direct->coverage();
+    for (const Edge& edge : edges) {
+        const Rectangle redrawn = edge.pixels.intersection(clipBox);
+        if (redrawn.isEmpty() || !(edge.coverage > 0))
             continue;
         cairo_save(cr);
         cairo_rectangle(cr, redrawn.x, redrawn.y, redrawn.width, redrawn.height);
@@ -429,7 +444,12 @@ void Renderer::drawInSoftWindow(cairo_t* cr, DisplayObject& node, const Matrix& 
         cairo_rectangle(cr, scroll.x, scroll.y, scroll.width, scroll.height);
         cairo_identity_matrix(cr);
         cairo_clip(cr);
-        drawContent(cr, node, m, node.alpha(), redrawn);
+        {
+            DirectTarget::ClipScope directClip(*m_direct, redrawn);
+            m_direct->setCoverage(coverage * edge.coverage);
+            drawContent(cr, node, m, node.alpha(), redrawn);
+            m_direct->setCoverage(coverage);
+        }
         cairo_restore(cr);
     }
 }

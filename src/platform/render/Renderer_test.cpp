@@ -1020,3 +1020,51 @@ TEST(Renderer, AnimationsFarApartAreEachRedrawnFromTheirOwnPictureUp)
         }
     }
 }
+
+// A window off whole pixels (a marquee's, half a pixel in) shows the pixel
+// columns and rows it covers in part at that share, as cairo's soft cut does:
+// pictures and kept text pasted there blend at their alpha times the share,
+// corners at both shares, a window within it at the share of both; and as a
+// text moves across the soft edge every frame shows what a fresh renderer
+// draws.
+TEST(Renderer, AWindowOffWholePixelsBlendsItsEdgesAtTheShareItCovers)
+{
+    Frame f;
+    auto window = std::make_shared<Sprite>();
+    window->setX(100.5);
+    window->setY(50.25);
+    window->setScrollRect(Rectangle {0, 0, 200, 60});
+    f.stage->addChild(window);
+    auto white = std::make_shared<Bitmap>(BitmapData::create(400, 200, true, 0xFFFFFFFFu));
+    white->setX(-50);
+    white->setY(-50);
+    window->addChild(white);
+    f.draw();
+    // Column 100 is half covered, row 50 three quarters, their corner both.
+    EXPECT_NEAR(int(f.target.pixel(100, 80) & 0xFF), 128, 1);
+    EXPECT_NEAR(int(f.target.pixel(200, 50) & 0xFF), 191, 1);
+    EXPECT_NEAR(int(f.target.pixel(100, 50) & 0xFF), 96, 1);
+    EXPECT_EQ(f.target.pixel(101, 80), 0xFFFFFFFFu);
+    EXPECT_NEAR(int(f.target.pixel(300, 110) & 0xFF), 32, 1)
+        << "a half of the right column, a quarter of the bottom row";
+    window->removeChild(white.get());
+    auto see = picture(-20, 10, 60, 30, 0xFF208040);
+    see->setAlpha(0.5);
+    window->addChild(see);
+    auto inner = std::make_shared<Sprite>();
+    inner->setX(150.25);
+    inner->setScrollRect(Rectangle {0, 0, 40.5, 60});
+    inner->addChild(picture(0, 0, 60, 60, 0xFF804020));
+    window->addChild(inner);
+    auto line = clockText("今晚八点维护 Maintenance");
+    line->setAutoSize(AutoSize::Left);
+    line->setX(-30);
+    line->setY(20);
+    window->addChild(line);
+    for (int step = 0; step < 30; ++step) {
+        line->setX(line->x() + 9);
+        see->setX(see->x() + 7);
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << step;
+    }
+}
