@@ -487,3 +487,42 @@ TEST_F(BigLeagueRoads, AnAnswerForATabLeftDrawsNothing)
 }
 
 } // namespace
+
+TEST_F(BigLeagueRoads, OnlyTheLatestMatchdayAskedForIsDrawnAndAnOutOfRangeOneIsSkipped)
+{
+    begin(R"({"3130": {"sequence": [{"handler": "bigLeagueMatchday"},
+            {"handler": "bigLeagueMatchday", "fault": {"kind": "delay", "ms": 400}},
+            {"handler": "bigLeagueMatchday"},
+            {"reply": {"result": 1, "body": {"nowPage": 0, "youmeiyou": false, "time": "x",
+                "list": [{"attackTeamName": "甲", "defenseTeamName": "乙", "attackTeamScore": "1"}]}}}]},
+        "3133": {"sequence": [{"handler": "bigLeagueSeasons"},
+            {"reply": {"result": 1, "body": {"currentLeagueJie": -2, "qiuduiList": []}}}]}})");
+    openLeague(8, 0);
+    show(Saicheng, 3130);
+    auto& days = page<SaiChengFrame>(Saicheng);
+    ASSERT_EQ(days.txt_ChangCi->text(), "第21轮");
+    // Two taps before an answer: the first answer comes last and is not drawn.
+    const size_t before = countOf(3130);
+    quickTap(days.btn_Right.get());
+    quickTap(days.btn_Right.get());
+    ASSERT_TRUE(waitFor([&] { return countOf(3130) == before + 2 && idle(); }, "both answers"));
+    kit.stepFrames(2);
+    EXPECT_EQ(lastBodyOf(3130)["page"].toInt32(), 23);
+    EXPECT_EQ(days.txt_ChangCi->text(), "第23轮");
+    EXPECT_EQ(med<BenLunBiSaiMed>("benlunbisaiMed").matchday(), 23);
+    // A matchday 0 from the server draws nothing.
+    tap(*days.btn_Left, 3130);
+    EXPECT_EQ(days.txt_ChangCi->text(), "第23轮");
+    EXPECT_EQ(days.fix->length(), 12);
+    EXPECT_TRUE(days.btn_Right->enable());
+    EXPECT_EQ(med<BenLunBiSaiMed>("benlunbisaiMed").matchday(), 23);
+
+    // A season below 0 draws nothing either.
+    show(Lijie, 3133);
+    auto& seasons = page<LiJieFrame>(Lijie);
+    ASSERT_EQ(seasons.txt_ChangCi->text(), "第3届");
+    tap(*seasons.btn_Left, 3133);
+    EXPECT_EQ(seasons.txt_ChangCi->text(), "第3届");
+    EXPECT_EQ(seasons.fix->length(), 24);
+    EXPECT_EQ(med<LiJieMed>("lijieMed").season(), 3);
+}
