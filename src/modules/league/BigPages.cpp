@@ -22,7 +22,10 @@ constexpr double kPageWidth = 912;
 constexpr double kPageHeight = 430;
 constexpr double kContentTop = 38;
 constexpr double kBarY = 440;
-constexpr double kRowWidth = 894;
+// The rows stand on picture set 7 at its own size.
+constexpr double kRowWidth = 880;
+constexpr double kRowHeight = 56;
+constexpr double kListX = 10;
 constexpr uint32_t kOrange = 0xFF6C00;
 
 Field text(platform::display::DisplayObjectContainer* parent, double x, double y, double width,
@@ -125,16 +128,16 @@ SaiChengElements::SaiChengElements(ui::PictureKit& pictures, ui::BitmapDataLoade
     : IListElement("SaiChengElements")
     , m_loader(loader)
 {
-    addSetPicture(*this, pictures, 7, 0, 0, kRowWidth, 61);
-    txt_attackRank = label(this, 6, 18, 44);
-    txt_attackName = label(this, 56, 18, 262, AutoSize::Right);
-    attackBadge = badgeView(*this, 326, 8, 44, 44);
-    txt_attackScore = label(this, 378, 16, 44, AutoSize::Center, 22, true);
-    txt_middle = label(this, 422, 16, 50, AutoSize::Center, 22, true);
-    txt_defenseScore = label(this, 472, 16, 44, AutoSize::Center, 22, true);
-    defenseBadge = badgeView(*this, 524, 8, 44, 44);
-    txt_defenseName = label(this, 576, 18, 262, AutoSize::Left);
-    txt_defenseRank = label(this, 844, 18, 44);
+    addSetPicture(*this, pictures, 7, 0, 0, kRowWidth, kRowHeight);
+    txt_attackRank = label(this, 6, 16, 44);
+    txt_attackName = label(this, 56, 16, 262, AutoSize::Right);
+    attackBadge = badgeView(*this, 326, 6, 44, 44);
+    txt_attackScore = label(this, 378, 14, 44, AutoSize::Center, 22, true);
+    txt_middle = label(this, 422, 14, 50, AutoSize::Center, 22, true);
+    txt_defenseScore = label(this, 472, 14, 44, AutoSize::Center, 22, true);
+    defenseBadge = badgeView(*this, 524, 6, 44, 44);
+    txt_defenseName = label(this, 576, 16, 250, AutoSize::Left);
+    txt_defenseRank = label(this, 830, 16, 44);
 }
 
 void SaiChengElements::setValue(const Value& match)
@@ -166,7 +169,7 @@ SaiChengFrame::SaiChengFrame(ui::PictureKit& pictures, ui::BitmapDataLoader* loa
     txt_Time = text(this, 12, kContentTop + 2, 600, AutoSize::Left, 16);
     addSetPicture(*this, pictures, 6, 6, 64, 900, 30);
     scorl = std::make_shared<ui::ScrollSpriteContainer>(kRowWidth, 300, kRowWidth + 2, 0, 300);
-    scorl->setX(6);
+    scorl->setX(kListX);
     scorl->setY(96);
     addChild(scorl);
     fix = std::make_shared<ui::FixedList>(1, kRows, 0, SaiChengElements::kRowStep);
@@ -214,18 +217,18 @@ LianSaiJiFenElements::LianSaiJiFenElements(
     , m_loader(loader)
     , m_withForm(withForm)
 {
-    addSetPicture(*this, pictures, 7, 0, 0, kRowWidth, 61);
+    addSetPicture(*this, pictures, 7, 0, 0, kRowWidth, kRowHeight);
     form = std::make_shared<platform::display::Bitmap>();
     form->setX(8);
-    form->setY(14);
+    form->setY(12);
     addChild(form);
-    txt_rank = label(this, 40, 18, 40);
-    badge = badgeView(*this, 88, 8, 44, 44);
-    txt_name = label(this, 140, 18, 260, AutoSize::Left);
+    txt_rank = label(this, 40, 16, 40);
+    badge = badgeView(*this, 88, 6, 44, 44);
+    txt_name = label(this, 140, 16, 260, AutoSize::Left);
     double x = 404;
     for (auto* field :
         {&txt_played, &txt_win, &txt_ping, &txt_lose, &txt_jinqiu, &txt_shiqiu, &txt_jingsheng, &txt_score}) {
-        *field = label(this, x, 18, 56);
+        *field = label(this, x, 16, 56);
         x += 60;
     }
 }
@@ -268,7 +271,7 @@ LianSaiJiFen::LianSaiJiFen(ui::PictureKit& pictures, ui::BitmapDataLoader* loade
     addPanel(*this, 0, 0, kPageWidth, kPageHeight);
     addSetPicture(*this, pictures, 8, 6, kContentTop, 900, 30);
     scroll = std::make_shared<ui::ScrollSpriteContainer>(kRowWidth, 356, kRowWidth + 2, 0, 356);
-    scroll->setX(6);
+    scroll->setX(kListX);
     scroll->setY(70);
     addChild(scroll);
     fix = std::make_shared<ui::FixedList>(1, kRows, 0, LianSaiJiFenElements::kRowStep);
@@ -300,7 +303,7 @@ LiJieFrame::LiJieFrame(ui::PictureKit& pictures, ui::BitmapDataLoader* loader)
     addPanel(*this, 0, 0, kPageWidth, kPageHeight);
     addSetPicture(*this, pictures, 8, 6, kContentTop, 900, 30);
     scroll = std::make_shared<ui::ScrollSpriteContainer>(kRowWidth, 330, kRowWidth + 2, 0, 330);
-    scroll->setX(6);
+    scroll->setX(kListX);
     scroll->setY(70);
     addChild(scroll);
     fix = std::make_shared<ui::FixedList>(1, kRows, 0, LianSaiJiFenElements::kRowStep);
