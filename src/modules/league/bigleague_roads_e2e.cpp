@@ -283,6 +283,9 @@ TEST_F(BigLeagueRoads, TheFinishedLeagueMarksItsTableAndThePlayOffDays)
     EXPECT_EQ(next.txt_ke->text(), "--");
     EXPECT_NE(next.txt_zhu->text(), "--");
     EXPECT_FALSE(next.txt_role->text().empty());
+    EXPECT_TRUE(waitFor([&] { return next.leaguePicture->bitmapData() && next.zhuBadge->bitmapData(); },
+        "the league's picture and the own side's badge"));
+    EXPECT_FALSE(next.keBadge->bitmapData());
     shot("league_big_next_none.png");
 
     show(Jifen, 3136);
