@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/render/FilterEffects.h"
 #include "platform/render/GraphicsPainter.h"
@@ -43,6 +44,29 @@ bool isPlainLeaf(const DisplayObject& node)
     return (kind == DisplayObject::Kind::Text || kind == DisplayObject::Kind::Shape
                || kind == DisplayObject::Kind::Bitmap)
         && node.filters().empty() && !node.mask() && node.visible() && !node.isMask();
+}
+
+// The bitmap a container holds alone (through a chain of containers with
+// nothing else to draw, straight at full alpha, on show last frame), so that
+// moving the container moves just that picture; null otherwise.
+DisplayObject* lonePicture(DisplayObject& node)
+{
+    DisplayObject* at = &node;
+    while (at->kind() == DisplayObject::Kind::Container) {
+        if (!at->visible() || at->alpha() < 1 || !at->filters().empty() || at->mask() || at->isMask()
+            || at->cacheAsBitmap() || at->scrollRect() || at->lastDrawnBounds.isEmpty())
+            return nullptr;
+        if (const auto* sprite = dynamic_cast<const Sprite*>(at); sprite && !sprite->graphics().empty())
+            return nullptr;
+        const auto& children = static_cast<DisplayObjectContainer&>(*at).children();
+        if (children.size() != 1)
+            return nullptr;
+        at = children.front().get();
+    }
+    return at != &node && at->kind() == DisplayObject::Kind::Bitmap && isPlainLeaf(*at)
+            && !at->lastDrawnBounds.isEmpty()
+        ? at
+        : nullptr;
 }
 
 } // namespace
@@ -100,6 +124,9 @@ void collectDamage(DisplayObject& node, const Matrix& parentToDevice, double dev
         // Bounds are cleared when a node is hidden or leaves its parent, so
         // a leaf with bounds was on show, as its last raster.
         const bool wasShown = !node.lastDrawnBounds.isEmpty();
+        // A container moved with its lone picture: the picture's change is
+        // what it changes (the picture on show is known by its bounds then).
+        DisplayObject* picture = leaves && wasShown ? lonePicture(node) : nullptr;
         // A shape that tells where its ink lies changes the screen only
         // there: where its old ink was and its new ink is.
         std::vector<Rectangle> inkWas;
@@ -119,6 +146,13 @@ void collectDamage(DisplayObject& node, const Matrix& parentToDevice, double dev
         if (leaves && wasShown && isPlainLeaf(node))
             leaves->push_back(
                 {&node, node.contentMatrix().concat(parentToDevice), damage.size() - 2, window});
+        if (picture && !picture->lastDrawnBounds.isEmpty()) {
+            Matrix m = picture->contentMatrix();
+            for (DisplayObject* at = picture->parent(); at != &node; at = at->parent())
+                m = m.concat(at->contentMatrix());
+            leaves->push_back(
+                {picture, m.concat(node.contentMatrix()).concat(parentToDevice), damage.size() - 2, window});
+        }
         return;
     }
     node.clearDirty();

@@ -379,6 +379,7 @@ void Renderer::drawNode(
             m_direct = nullptr;
     }
     // A group draws into cairo's own intermediate surface.
+    ScopedSetting<double> groupAlpha(m_groupAlpha, m_groupAlpha * (group ? node.alpha() : 1));
     if (group) {
         cairo_push_group(cr);
         m_direct = nullptr;
@@ -566,7 +567,7 @@ void Renderer::applyMask(cairo_t* cr, DisplayObject& masked, cairo_pattern_t* co
 void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, double alpha)
 {
     if (node.kind() == DisplayObject::Kind::Bitmap && !m_detached)
-        m_pictures.shown(static_cast<Bitmap&>(node), m, alpha);
+        m_pictures.shown(static_cast<Bitmap&>(node), m, m_groupAlpha * alpha, m_onScreen);
     if (node.kind() == DisplayObject::Kind::Bitmap && m_direct && m.a == 1 && m.b == 0 && m.c == 0
         && m.d == 1) {
         const auto& data = static_cast<Bitmap&>(node).bitmapData();
@@ -768,12 +769,31 @@ void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectang
     // A bitmap that took another picture where it stands changes the
     // screen only where the two pictures differ.
     if (node.kind() == DisplayObject::Kind::Bitmap) {
-        if (const auto changed
-            = m_pictures.changed(static_cast<Bitmap&>(node), leaf.toDevice, node.alpha())) {
-            damage[leaf.damageAt] = damage[leaf.damageAt + 1].intersection(*changed);
-            damage[leaf.damageAt + 1] = {};
-            ++m_stats.contentsNarrowed;
+        // At the alpha its groups give it, as it was painted.
+        std::vector<const DisplayObject*> above;
+        for (const DisplayObject* at = node.parent(); at; at = at->parent())
+            above.push_back(at);
+        double alpha = 1;
+        for (auto it = above.rbegin(); it != above.rend(); ++it)
+            alpha *= (*it)->alpha();
+        const auto changed = m_pictures.changed(static_cast<Bitmap&>(node), leaf.toDevice,
+            alpha * node.alpha(), damage[leaf.damageAt], leaf.window);
+        if (!changed)
+            return;
+        // Within where it was and is, and the windows it shows through.
+        Rectangle reach = damage[leaf.damageAt].unionWith(damage[leaf.damageAt + 1]);
+        if (leaf.window)
+            reach = reach.intersection(*leaf.window);
+        damage[leaf.damageAt] = {};
+        damage[leaf.damageAt + 1] = {};
+        for (size_t i = 0; i < changed->size(); ++i) {
+            const Rectangle box = (*changed)[i].intersection(reach);
+            if (i == 0)
+                damage[leaf.damageAt] = box;
+            else
+                damage.push_back(box);
         }
+        ++m_stats.contentsNarrowed;
         return;
     }
     LayerKey beforeKey;

@@ -152,6 +152,7 @@ private:
     bool m_fullRedraw = true;
     DirectTarget* m_direct = nullptr; // where pastes may skip cairo, or null
     bool m_onScreen = true; // drawing goes to the frame's pixels as they show, not a layer or mask
+    double m_groupAlpha = 1; // the alpha of the groups drawing goes through
     bool m_detached = false; // drawing outside the stage's frame: no culling, no caches
     int m_lastWidth = 0;
     int m_lastHeight = 0;

@@ -1068,3 +1068,110 @@ TEST(Renderer, AWindowOffWholePixelsBlendsItsEdgesAtTheShareItCovers)
         ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << step;
     }
 }
+
+namespace {
+
+// A downward wedge of 54 x 54 on transparency, in a holder of its own: a
+// pointing arrow.
+std::shared_ptr<BitmapData> wedgePixels()
+{
+    auto data = BitmapData::create(54, 54, true, 0);
+    for (int y = 0; y < 54; ++y)
+        data->fillRect({27.0 - (54 - y) / 4, double(y), double((54 - y) / 2), 1}, 0xFFFFC000u);
+    return data;
+}
+
+} // namespace
+
+// An arrow stepping a pixel up and down, its picture alone in a holder that
+// moves: each step redraws strips along the wedge's edges, not the box
+// around it, and every frame shows what a fresh renderer draws, also when
+// the holder turns see-through, the picture changes as it moves, or it
+// moves by a fraction, is scaled or hidden.
+TEST(Renderer, APictureSteppingAPixelRedrawsStripsAlongItsEdges)
+{
+    Frame f;
+    f.stage->addChild(std::make_shared<Bitmap>(backdropPixels()));
+    auto holder = std::make_shared<Sprite>();
+    holder->setX(296);
+    holder->setY(174);
+    auto arrow = std::make_shared<Bitmap>(wedgePixels());
+    holder->addChild(arrow);
+    f.stage->addChild(holder);
+    f.draw();
+    for (int step = 0; step < 12; ++step) {
+        holder->setY(holder->y() + (step % 6 < 3 ? 1 : -1));
+        const auto damage = f.draw();
+        EXPECT_LT(area(damage), 0.7 * 54 * 55) << step;
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << step;
+    }
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"the holder turning see-through as it steps",
+            [&] {
+                holder->setAlpha(0.5);
+                holder->setY(holder->y() + 1);
+            }},
+        {"stepping see-through", [&] { holder->setY(holder->y() - 1); }},
+        {"opaque again as it steps",
+            [&] {
+                holder->setAlpha(1);
+                holder->setY(holder->y() + 1);
+            }},
+        {"another picture as it steps",
+            [&] {
+                arrow->setBitmapData(BitmapData::create(54, 54, true, 0xFF2080C0u));
+                holder->setY(holder->y() - 1);
+            }},
+        {"the wedge again", [&] { arrow->setBitmapData(wedgePixels()); }},
+        {"a fraction of a pixel", [&] { holder->setY(holder->y() + 0.5); }},
+        {"whole pixels again", [&] { holder->setY(holder->y() + 0.5); }},
+        {"scaled", [&] { holder->setScaleX(1.5); }},
+        {"unscaled", [&] { holder->setScaleX(1); }},
+        {"hidden as it steps",
+            [&] {
+                arrow->setVisible(false);
+                holder->setY(holder->y() + 1);
+            }},
+        {"shown as it steps",
+            [&] {
+                arrow->setVisible(true);
+                holder->setY(holder->y() - 1);
+            }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << change.what;
+        holder->setY(holder->y() + 1);
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << "a step after " << change.what;
+    }
+}
+
+// A picture that left the screen and comes back to where it stood with its
+// next picture was not on show in between: it is drawn whole, not only where
+// the two pictures differ.
+TEST(Renderer, APictureBackFromOffTheScreenWithItsNextPictureIsDrawnWhole)
+{
+    Frame f;
+    f.stage->addChild(std::make_shared<Bitmap>(backdropPixels()));
+    auto first = BitmapData::create(120, 80, true, 0xFF306090u);
+    auto next = BitmapData::create(120, 80, true, 0xFF306090u);
+    next->fillRect({10, 10, 10, 10}, 0xFFFFFFFFu);
+    auto animation = std::make_shared<Bitmap>(first);
+    animation->setX(300);
+    animation->setY(200);
+    f.stage->addChild(animation);
+    f.draw();
+    animation->setX(2000);
+    f.draw();
+    animation->setX(300);
+    animation->setBitmapData(next);
+    f.draw();
+    EXPECT_EQ(f.target.pixel(400, 260), 0xFF306090u) << "where the pictures are alike";
+    ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
+}
