@@ -34,6 +34,8 @@ ClientWiring::ClientWiring(ClientPlatform platform)
     // 1. The registry hears of the title bar's help through the families'
     //    calls, which stand at their defaults until a family provides them.
     FacadeCollection::setFamilyCalls(&m_calls);
+    // A spending control takes no tap meant for the control under it before.
+    m_spend.setStrayTap([&stage = m_platform.stage] { return stage.clickIsStray(); });
     // 2. The families, before anything uses the registry.
     if (!installFamilies(m_context))
         platform::log::warn("startup", "a screen family came too late for the registry");

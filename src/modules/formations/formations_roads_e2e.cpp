@@ -416,6 +416,34 @@ TEST_F(StudyRoads, TacticsStudyShowsTheTacticsCountsManualsStudiesAndGoesBack)
     EXPECT_FALSE(study().yanJiuFrame()->stage());
 }
 
+TEST_F(StudyRoads, ADoubleTapOnTheTacticsScreensStudyButtonStudiesNothing)
+{
+    begin(kStrengthening + ", " + kStudies);
+    FacadeCollection::startFacade(FacadeCollection::tacticsFacade().id());
+    ASSERT_TRUE(waitFor([&] { return tacticsDrawn() && idle(); }, "the tactics screen"));
+    auto* opener = kit.findByName("btn_zhanshuyanjiu");
+    ASSERT_TRUE(opener);
+    const auto at = kit.centreOf(*opener);
+    ASSERT_TRUE(kit.click(opener));
+    // The second tap follows at once: the clock stands while the study screen
+    // opens and its list is drawn, with "强化" under the pointer.
+    ASSERT_TRUE(holdUntil(
+        [&] {
+            return study().yanJiuFrame() && page().fix && page().btn_zhenxingqianghua->enable() && idle();
+        },
+        "tactics study"));
+    ASSERT_TRUE(kit.click(page().btn_zhenxingqianghua.get()));
+    EXPECT_EQ(kit.centreOf(*page().btn_zhenxingqianghua).x, at.x);
+    kit.stepFrames(2);
+    EXPECT_EQ(countOf(3081), 0u) << "the tap meant for \"战术研究\" spends nothing";
+    EXPECT_TRUE(page().btn_zhenxingqianghua->enable());
+
+    // The player's own tap, a moment later, studies.
+    kit.advanceMs(600);
+    ASSERT_TRUE(kit.click(page().btn_zhenxingqianghua.get()));
+    studied(3081, 1);
+}
+
 TEST_F(StudyRoads, StudyRefusalsShowTheirTextsOrOfferTheShop)
 {
     struct Case {

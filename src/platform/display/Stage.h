@@ -71,6 +71,13 @@ public:
     int64_t doubleClickIntervalMs() const { return m_doubleClickMs; }
     // Negative or absurd values are ignored.
     void setDoubleClickIntervalMs(int64_t ms);
+    // How far (stage pixels) the second tap of a double tap may land from the first.
+    static constexpr double kDoubleTapSlop = 8;
+    // While a click is sent: whether it is the second tap of a double tap
+    // (within the interval, within the slop) whose first tap clicked another
+    // object: a tap the player meant for what stood there before. Controls
+    // that spend refuse such a tap.
+    bool clickIsStray() const { return m_pointer.clickIsStray(); }
 
     InteractiveObject* focus() const;
     void setFocus(InteractiveObject* object);

@@ -189,6 +189,49 @@ TEST(TreeEvents, DoubleClickIntervalIsAStageSetting)
     EXPECT_EQ(stage->doubleClickIntervalMs(), 500) << "nonsense is ignored";
 }
 
+TEST(TreeEvents, ASecondTapOnWhatTheFirstPutUnderThePointerIsStray)
+{
+    // The first tap at (10, 10) takes the opener away and puts the new
+    // screen's button in its place, or leaves it where it was.
+    struct Case {
+        const char* what;
+        bool replaced; // the first tap swapped the opener for the button
+        int64_t gap; // from the first release to the second press
+        double x; // where the second tap lands
+        bool stray;
+    };
+    const Case cases[] = {
+        {"a double tap onto the new button", true, 120, 10, true},
+        {"a few pixels off", true, 120, 15, true},
+        {"the new button tapped after a pause", true, 600, 10, false},
+        {"another place on the new screen", true, 120, 60, false},
+        {"the same object tapped twice", false, 120, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stage = std::make_shared<Stage>();
+        auto opener = box("opener", 0, 0, 40, 40);
+        auto button = box("button", 0, 0, 100, 40);
+        stage->addChild(opener);
+        std::vector<bool> strays;
+        auto openToken = opener->addEventListener(MouseEvent::CLICK, [&](Event&) {
+            strays.push_back(stage->clickIsStray());
+            if (c.replaced) {
+                stage->removeChild(opener.get());
+                stage->addChild(button);
+            }
+        });
+        auto buttonToken = button->addEventListener(
+            MouseEvent::CLICK, [&](Event&) { strays.push_back(stage->clickIsStray()); });
+        stage->pointerDown(10, 10, 1000);
+        stage->pointerUp(10, 10, 1010);
+        stage->pointerDown(c.x, 10, 1010 + c.gap);
+        stage->pointerUp(c.x, 10, 1020 + c.gap);
+        EXPECT_EQ(strays, (std::vector<bool> {false, c.stray}));
+        EXPECT_FALSE(stage->clickIsStray()) << "only while the click is sent";
+    }
+}
+
 TEST(TreeEvents, OverOutAndRollEventsFollowThePointer)
 {
     auto stage = std::make_shared<Stage>();

@@ -13,6 +13,11 @@ bool SpendGuard::call(Control control, const DastroObject& envelope, Gateway::Su
         platform::log::debug("spend", "request ", envelope.processCode, " already out; the tap is ignored");
         return false;
     }
+    if (m_strayTap && m_strayTap()) {
+        platform::log::debug("spend", "request ", envelope.processCode,
+            " asked for by the second tap of a double tap meant for the control before; ignored");
+        return false;
+    }
     const std::uint64_t call = m_nextCall++;
     m_inFlight[control] = Entry {call, onBusy};
     if (onBusy)

@@ -88,3 +88,22 @@ TEST(SpendGuard, ControlsAreGuardedApart)
     gateway.reply(0, replyOf(1)); // a late answer after a restart frees nothing twice
     EXPECT_EQ(guard.inFlight(), 0u);
 }
+
+TEST(SpendGuard, AStrayTapSendsNothingAndLeavesTheControlFree)
+{
+    FakeGateway gateway;
+    SpendGuard guard(gateway);
+    bool stray = true;
+    guard.setStrayTap([&] { return stray; });
+    Button study;
+    EXPECT_FALSE(guard.call(
+        &study, DastroObject(3081), [](const Value&) {}, nullptr, study.told()));
+    EXPECT_EQ(gateway.count(3081), 0u);
+    EXPECT_FALSE(guard.busy(&study));
+    EXPECT_TRUE(study.busy.empty()) << "the button is never marked busy";
+
+    stray = false; // the player's own tap
+    EXPECT_TRUE(guard.call(
+        &study, DastroObject(3081), [](const Value&) {}, nullptr, study.told()));
+    EXPECT_EQ(gateway.count(3081), 1u);
+}

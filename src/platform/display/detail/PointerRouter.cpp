@@ -96,7 +96,7 @@ void PointerRouter::move(Point stagePoint)
 
 void PointerRouter::down(Point stagePoint, int64_t timeMs)
 {
-    (void)timeMs;
+    m_pressMs = timeMs;
     m_position = stagePoint;
     m_buttonDown = true;
     InteractiveObject* target = m_stage.hitTarget(stagePoint);
@@ -128,12 +128,21 @@ void PointerRouter::up(Point stagePoint, int64_t timeMs)
     send(target, MouseEvent::MOUSE_UP);
     if (!wasDown || !held || pressed.get() != held.get())
         return;
-    const bool isDouble = held->doubleClickEnabled() && !m_lastWasDouble && m_lastClick.lock() == held
+    const bool sameTarget = m_lastClick.lock() == held;
+    const bool isDouble = held->doubleClickEnabled() && !m_lastWasDouble && sameTarget
         && timeMs - m_lastClickMs <= m_stage.doubleClickIntervalMs();
+    const double dx = stagePoint.x - m_lastClickAt.x;
+    const double dy = stagePoint.y - m_lastClickAt.y;
+    const double slop = Stage::kDoubleTapSlop;
+    m_strayClick = m_clicked && !sameTarget && m_pressMs - m_lastClickMs <= m_stage.doubleClickIntervalMs()
+        && dx * dx + dy * dy <= slop * slop;
     send(held.get(), isDouble ? MouseEvent::DOUBLE_CLICK : MouseEvent::CLICK);
+    m_strayClick = false;
     m_lastWasDouble = isDouble;
     m_lastClick = held;
+    m_clicked = true;
     m_lastClickMs = timeMs;
+    m_lastClickAt = stagePoint;
     if (!isDouble)
         held->clickDefault(held->globalToLocal(stagePoint));
 }
