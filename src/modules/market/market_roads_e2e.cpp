@@ -46,8 +46,7 @@ protected:
         clickButton("guanli");
         ASSERT_TRUE(waitFor([&] { return card("jiaoyi") && idle(); }, "the hub"));
         kit.click(card("jiaoyi"));
-        // Waits for the first page itself: that request goes out while the
-        // picture sets' indicator is still up, and the busy veil may not show for it.
+        // Waits for the first page itself, drawn under the busy veil.
         ASSERT_TRUE(
             waitFor([&] { return shown() && !page(kMaterials).rows().empty() && idle(); }, "the market"));
     }
@@ -187,6 +186,23 @@ TEST_F(MarketRoads, TheHubsTradingCardOpensTheBuyHallWhichPagesSortsAndBuys)
     EXPECT_EQ(lastBodyOf(3100)["type"].toInt32(), 9);
     EXPECT_EQ(goods(kOthers), (std::vector<std::string> {"艾维白鹰队徽×1", "普纳猛虎队徽×1"}));
     EXPECT_EQ(bar(kOthers), "1 / 1");
+}
+
+TEST_F(MarketRoads, TheFirstPageIsAskedForUnderTheBusyVeil)
+{
+    // The first page goes out as the picture sets come in; its answer is late.
+    start(e2e::demoScenario(R"({"3100": {"handler": "marketPage", "fault": {"kind": "delay", "ms": 400}}})"),
+        0, 2, {"--openid=web-demo"});
+    ASSERT_TRUE(waitFor(
+        [&] { return FacadeCollection::mainInterFaceFacade().started() && idle(); }, "the main screen"));
+    kit.stepFrames(1);
+    clickButton("guanli");
+    ASSERT_TRUE(waitFor([&] { return card("jiaoyi") && idle(); }, "the hub"));
+    kit.click(card("jiaoyi"));
+    ASSERT_TRUE(holdUntil([&] { return countOf(3100) == 1 && shown(); }, "the first page's request"));
+    EXPECT_FALSE(idle()) << "the veil covers the market while its page is out";
+    ASSERT_TRUE(waitFor([&] { return idle(); }, "the first page"));
+    EXPECT_FALSE(page(kMaterials).rows().empty()) << "the veil lifts with the page drawn";
 }
 
 TEST_F(MarketRoads, EachPurchaseRefusalShowsItsMessageAndAFailedPageItsBox)

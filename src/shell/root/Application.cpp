@@ -86,7 +86,18 @@ void Application::drawBg()
 
 void Application::showLoading(double)
 {
+    holdLoading(nullptr);
+}
+
+void Application::closeLoading()
+{
+    releaseLoading(nullptr);
+}
+
+void Application::holdLoading(const void* holder)
+{
     Application* app = interese();
+    app->m_loadingHolders.insert(holder);
     if (GameConfig::client == 0) {
         if (app->m_webLoading->parent() != app->m_popUpLayer.get())
             app->m_popupManager->addPopUp(app->m_webLoading, {.modal = true, .removeOthers = false});
@@ -95,9 +106,12 @@ void Application::showLoading(double)
     (s_busy ? *s_busy : standInBusy()).showLoading();
 }
 
-void Application::closeLoading()
+void Application::releaseLoading(const void* holder)
 {
     Application* app = interese();
+    app->m_loadingHolders.erase(holder);
+    if (!app->m_loadingHolders.empty())
+        return; // another holder still waits
     if (GameConfig::client == 0) {
         app->m_popupManager->removePopUp(app->m_webLoading.get());
         return;

@@ -13,6 +13,7 @@
 #include "shell/root/PopupManager.h"
 
 #include <memory>
+#include <set>
 
 namespace shell {
 
@@ -43,6 +44,11 @@ public:
     // loading picture, or the shared busy indicator elsewhere.
     static void showLoading(double progress = 0);
     static void closeLoading();
+    // The same display shared by several holders (the gateway's calls, the
+    // picture sets, an animation's download): it stays up while any of them
+    // holds it. showLoading and closeLoading hold and let go for no holder.
+    static void holdLoading(const void* holder);
+    static void releaseLoading(const void* holder);
 
     // What the toolkit registers at start-up.
     static void setBusyIndicator(BusyIndicator* indicator);
@@ -67,6 +73,7 @@ private:
     std::shared_ptr<platform::display::Sprite> m_tipLayer;
     std::unique_ptr<PopupManager> m_popupManager;
     std::shared_ptr<platform::display::DisplayObject> m_webLoading;
+    std::set<const void*> m_loadingHolders;
     platform::log::DebugTextSink m_txt {200};
     platform::log::DebugTextSink m_mobelDebugInfo {200};
 };

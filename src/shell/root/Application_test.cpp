@@ -98,6 +98,22 @@ TEST_F(ApplicationTest, WebLoadingPictureIsAddedOnce)
     EXPECT_EQ(kit.findByName("loadingIndicator"), nullptr);
 }
 
+TEST_F(ApplicationTest, TheBusyDisplayStaysWhileAnyHolderHoldsIt)
+{
+    // The picture sets are in; the module they were fetched for has sent its first call.
+    const char pictures = 0;
+    const char gateway = 0;
+    Application::holdLoading(&pictures);
+    Application::holdLoading(&gateway);
+    Application::holdLoading(&pictures);
+    Application::releaseLoading(&pictures);
+    EXPECT_NE(kit.findByName("loadingIndicator"), nullptr) << "the call is still out";
+    Application::closeLoading(); // no holder of its own: changes nothing
+    EXPECT_NE(kit.findByName("loadingIndicator"), nullptr);
+    Application::releaseLoading(&gateway);
+    EXPECT_EQ(kit.findByName("loadingIndicator"), nullptr);
+}
+
 TEST_F(ApplicationTest, EmptyApplicationWithAModalBoxLooksRight)
 {
     app->clipMainFrame();

@@ -78,8 +78,10 @@ Tovalo::Tovalo(Services services, LaunchParameters parameters)
     UserConfig::setLocalStore(m_services.store);
     // The root's error box hooks into every gateway it makes or is given.
     GatewayWatch::Hooks hooks;
-    hooks.showLoading = [] { Application::showLoading(); };
-    hooks.closeLoading = [] { Application::closeLoading(); };
+    // The busy display is the gateway's while a call is out, whoever else holds it.
+    static const char gatewayHolder = 0;
+    hooks.showLoading = [] { Application::holdLoading(&gatewayHolder); };
+    hooks.closeLoading = [] { Application::releaseLoading(&gatewayHolder); };
     hooks.showErrorBox = [](const std::string& message, std::function<void()> onOk) {
         errorBox().show(message, std::move(onOk));
     };

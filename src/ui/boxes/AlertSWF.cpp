@@ -148,7 +148,7 @@ void AlertSWF::SetSrc(const std::string& url, int frameCount, int width, int hei
     auto progress = [weak](double) {
         if (auto self = weak.lock()) {
             self->m_shownLoading = true;
-            shell::Application::showLoading();
+            shell::Application::holdLoading(self.get());
         }
     };
     // The download keeps the pop-up until it ends, as nothing else holds it yet.
@@ -163,7 +163,7 @@ void AlertSWF::SetSrc(const std::string& url, int frameCount, int width, int hei
         // The indicator this download put up comes down whether or not the
         // clip came; a failed clip shows nothing.
         if (self->m_shownLoading)
-            shell::Application::closeLoading();
+            shell::Application::releaseLoading(self.get());
         if (!clip)
             return;
         auto player = std::make_shared<ClipPlayer>(std::move(clip));

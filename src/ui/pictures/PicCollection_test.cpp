@@ -4,6 +4,8 @@
 #include "platform/display/BitmapData.h"
 #include "platform/media/AssetLibrary.h"
 #include "shell/records/GameConfig.h"
+#include "shell/root/Application.h"
+#include "ui/pictures/PictureServices.h"
 #include "ui/pictures/testing/ManualPictureSource.h"
 #include "ui/pictures/testing/PictureFixtures.h"
 
@@ -336,6 +338,23 @@ TEST_F(PicCollectionTest, ProgressGoesToTheHookOrShowsTheIndicator)
     ASSERT_EQ(fractions.size(), 1u);
     EXPECT_NEAR(fractions[0], 0.5, 0.01);
     EXPECT_EQ(m_indicator.shows, 1);
+}
+
+TEST_F(PicCollectionTest, ACallTheCallbackSendsKeepsTheBusyDisplayUp)
+{
+    // The application's display, shared with the gateway, which holds it
+    // while the call the module's start sends is out.
+    ApplicationLoading loading;
+    PicCollection pics(m_source, loading);
+    pics.data(Value::array({picRow("5", "ball", "pics/ball.png")}), "id", "name", "src", "isZip");
+    m_source.progressBytes["res/pics/ball.png"] = 5;
+    const char call = 0;
+    pics.getCanves([&] { shell::Application::holdLoading(&call); }, {"5"});
+    m_source.runAll();
+    auto& layer = *shell::Application::interese()->popUpLayer();
+    EXPECT_TRUE(layer.getChildByName("loadingIndicator")) << "the pictures are in, the call is still out";
+    shell::Application::releaseLoading(&call);
+    EXPECT_FALSE(layer.getChildByName("loadingIndicator"));
 }
 
 TEST_F(PicCollectionTest, ACallbackMayStartTheNextFetch)

@@ -10,12 +10,12 @@ namespace ui {
 
 void ApplicationLoading::showLoading()
 {
-    shell::Application::showLoading();
+    shell::Application::holdLoading(this);
 }
 
 void ApplicationLoading::closeLoading()
 {
-    shell::Application::closeLoading();
+    shell::Application::releaseLoading(this);
 }
 
 PictureServices::PictureServices(
