@@ -30,6 +30,11 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kLabel = 0xB8C8DA;
 constexpr uint32_t kCaption = 0xFFE9A0;
+constexpr double kCaptionSize = 18;
+constexpr double kCaptionSmallest = 12;
+// The caption stands between the level and the figures' labels at x 290.
+constexpr double kCaptionX = 160;
+constexpr double kCaptionRoom = 286 - kCaptionX;
 constexpr double kBadgeSize = 46;
 constexpr int kPowerFrames = 12;
 constexpr int kPowerWidth = 98;
@@ -136,7 +141,7 @@ void TitleFrame::onBuild()
     level->setX(70);
     level->setY(28);
     addChild(level);
-    txt_status = ui::addLabel(*this, kFirstCaption, 160, 30, 18, kCaption, names::caption);
+    txt_status = ui::addLabel(*this, kFirstCaption, kCaptionX, 30, kCaptionSize, kCaption, names::caption);
     expBar = std::make_shared<Shape>();
     expBar->setName(std::string(names::expBar));
     expBar->setX(70);
@@ -304,14 +309,27 @@ void TitleFrame::clear()
     badge->setBitmapData(nullptr);
     energyBar->graphics().clear();
     expBar->graphics().clear();
-    txt_status->setText(kFirstCaption);
+    showCaption(kFirstCaption);
     marquee->stop();
 }
 
 void TitleFrame::setCaption(std::string_view text)
 {
     build();
-    txt_status->setText(text);
+    showCaption(text);
+}
+
+void TitleFrame::showCaption(std::string_view text)
+{
+    // A long caption ("日常联赛赛程安排") is drawn smaller rather than over "能量".
+    platform::display::TextFormat format = txt_status->defaultTextFormat();
+    for (double size = kCaptionSize; size >= kCaptionSmallest; --size) {
+        format.size = size;
+        txt_status->setDefaultTextFormat(format);
+        txt_status->setText(text);
+        if (txt_status->textWidth() <= kCaptionRoom)
+            break;
+    }
 }
 
 void TitleFrame::setCountDown(std::string_view text)

@@ -75,6 +75,7 @@ public:
     // The energy shown last (`currentNL`).
     double currentNL() const { return m_currentNL; }
 
+    // The screen's caption, smaller when it would reach the figures beside it.
     void setCaption(std::string_view text);
     void setCountDown(std::string_view text);
     void setHelpShown(bool shown);
@@ -111,6 +112,7 @@ protected:
     void onBuild() override;
 
 private:
+    void showCaption(std::string_view text);
     void drawBar(platform::display::Shape& bar, const std::vector<BarPiece>& pieces, double height);
 
     platform::MainLoop& m_loop;

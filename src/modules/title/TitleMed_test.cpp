@@ -342,6 +342,23 @@ TEST_F(TitleBarAlone, OperationsDoNothingBeforeTheFirstStartAndAfterADispose)
     EXPECT_NE(bar().txt_status->text(), "商城");
 }
 
+TEST_F(TitleBarAlone, ALongCaptionIsDrawnSmallerAndEndsBeforeTheFigures)
+{
+    startBar();
+    struct Case {
+        const char* caption;
+        bool smaller;
+    };
+    for (const Case& c : {Case {"体育场", false}, Case {"日常联赛赛程安排", true}, Case {"主页", false}}) {
+        SCOPED_TRACE(c.caption);
+        test.calls.titleBar().changStatus(c.caption);
+        const auto& field = *bar().txt_status;
+        EXPECT_EQ(field.text(), c.caption);
+        EXPECT_EQ(field.defaultTextFormat().size < 18, c.smaller);
+        EXPECT_LE(field.x() + field.textWidth(), 286) << "clear of \"能量\" at 290";
+    }
+}
+
 TEST_F(TitleBarAlone, TheHelpButtonFollowsTheModuleInFront)
 {
     Value help = Value::array();
