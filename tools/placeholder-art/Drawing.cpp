@@ -252,6 +252,15 @@ void field(cairo_t* cr, double w, double h)
     strokeWith(cr, hex(0x000000), 1.5, 0.12);
 }
 
+// A middle slate tone (relative luminance about 0.17): white and black
+// figures on it both stand out about 4.5 to 1.
+void pageBox(cairo_t* cr, double w, double h)
+{
+    roundedRect(cr, 1, 1, w - 2, h - 2, std::min(8.0, h / 4));
+    fillDown(cr, 0, h, hex(0x62809F), hex(0x587393), true);
+    strokeWith(cr, kRim, 1.5);
+}
+
 // A slice of a bar or box, the same all along its length so it tiles.
 void band(cairo_t* cr, double w, double h, const Subject& s, const std::string& name)
 {
@@ -873,6 +882,10 @@ void draw(cairo_t* cr, std::string_view path, double w, double h, Look look)
         field(cr, w, h);
         print = kInk;
         printAlpha = 0.6;
+        break;
+    case Art::PageBox:
+        pageBox(cr, w, h);
+        printAlpha = 0.35;
         break;
     case Art::Band:
         band(cr, w, h, s, stem);

@@ -250,6 +250,11 @@ Subject subjectOf(std::string_view path, int width, int height, bool button, boo
         return s;
     }
 
+    // Panels the game writes dark text on (the message centre's lists) are pale, however large.
+    if (hasAny(name, {"newsbisaibg", "newsxitongbg"})) {
+        s.art = Art::Field;
+        return s;
+    }
     if (width >= 700 && height >= 400) {
         s.art = Art::Backdrop;
         return s;
@@ -258,7 +263,13 @@ Subject subjectOf(std::string_view path, int width, int height, bool button, boo
         s.art = Art::Sheet;
         return s;
     }
-    if (hasAny(name, {"input", "nameframe", "namebg", "creatnamebg", "storagepage", "textbg"})) {
+    if (has(name, "storagepage")) {
+        // The page bars write white figures on it, the carousels black ones.
+        s.art = Art::PageBox;
+        return s;
+    }
+    // Beds under dark text: fields, and the opponent list's rows (black names, grey captions).
+    if (hasAny(name, {"input", "nameframe", "namebg", "creatnamebg", "textbg", "matchlistelements"})) {
         s.art = Art::Field;
         return s;
     }

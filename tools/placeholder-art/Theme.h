@@ -18,6 +18,7 @@ enum class Art {
     Sheet, // a box's pale sheet under its dark text, with a title band
     Highlight, // a plate marked chosen (a selected row, a pressed cell)
     Field, // a pale bed under typed or shown text
+    PageBox, // a page number's box: a middle tone that white and black figures both read on
     Band, // a piece of a bar or frame drawn in slices; tiles seamlessly
     Button,
     Tab,
