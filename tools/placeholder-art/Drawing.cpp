@@ -36,6 +36,9 @@ Rgb shade(Rgb c, double amount)
 constexpr Rgb kPlateTop = hex(0x30507E);
 constexpr Rgb kPlateBottom = hex(0x1A2A48);
 constexpr Rgb kRim = hex(0xC9A24A);
+// The most of a clip's frame its card covers.
+constexpr double kClipCardWidth = 420;
+constexpr double kClipCardHeight = 160;
 constexpr Rgb kRimBright = hex(0xF3D27A);
 constexpr Rgb kBandTop = hex(0x4068A0);
 constexpr Rgb kBandBottom = hex(0x284470);
@@ -954,15 +957,20 @@ Bytes clipPng(std::string_view name, int width, int height, int frames, int colu
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * columns, height * rows),
         cairo_surface_destroy);
     Context cr(cairo_create(surface.get()), cairo_destroy);
+    // A clip as large as the screen plays over it: its card stands in the
+    // middle and the rest stays clear, so the screen is seen while it plays.
+    const double cardW = std::min(double(width), kClipCardWidth);
+    const double cardH = std::min(double(height), kClipCardHeight);
     for (int frame = 0; frame < frames; ++frame) {
         cairo_save(cr.get());
-        cairo_translate(cr.get(), (frame % columns) * width, (frame / columns) * height);
-        plate(cr.get(), width, height, false);
+        cairo_translate(cr.get(), (frame % columns) * width + (width - cardW) / 2,
+            (frame / columns) * height + (height - cardH) / 2);
+        plate(cr.get(), cardW, cardH, false);
         centredText(cr.get(),
-            std::string(name) + " " + std::to_string(frame + 1) + "/" + std::to_string(frames), width / 2.0,
-            height / 2.0, std::max(8.0, height / 8.0), hex(0xFFF3C0));
+            std::string(name) + " " + std::to_string(frame + 1) + "/" + std::to_string(frames), cardW / 2.0,
+            cardH / 2.0, std::max(8.0, cardH / 8.0), hex(0xFFF3C0));
         // A bar that grows frame by frame.
-        cairo_rectangle(cr.get(), 6, height - 10, (width - 12) * (frame + 1.0) / frames, 4);
+        cairo_rectangle(cr.get(), 6, cardH - 10, (cardW - 12) * (frame + 1.0) / frames, 4);
         source(cr.get(), kRimBright, 0.8);
         cairo_fill(cr.get());
         cairo_restore(cr.get());

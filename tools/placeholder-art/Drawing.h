@@ -20,7 +20,8 @@ using Bytes = std::vector<std::uint8_t>;
 // picture's path under the served root), as LOOK for a skin's state.
 Bytes picturePng(std::string_view path, int width, int height, Look look = Look::Picture);
 // A PNG holding FRAMES frames of WIDTH x HEIGHT in COLUMNS columns, row by
-// row, each numbered, so a playing clip shows its progress.
+// row, each numbered, so a playing clip shows its progress; a frame larger
+// than a card (420 x 160) is clear around the card in its middle.
 Bytes clipPng(std::string_view label, int width, int height, int frames, int columns);
 // A PNG of FRAMES frames of WIDTH x HEIGHT side by side, each showing LABEL
 // large, a little lighter frame by frame, for pictures cut into frames.
