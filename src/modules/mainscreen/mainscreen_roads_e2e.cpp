@@ -425,7 +425,9 @@ TEST_F(MainScreenRoads, ScreenshotsOfTheScreens)
     kit.stepFrames(2);
     shot("mainscreen_tile_over.png");
     kit.click(tile("xinwen"));
-    ASSERT_TRUE(waitFor([&] { return kit.findByName("XinWenFrame") && idle(); }, "the mailbox"));
+    // The mailbox opens on its first letter (3141): wait for that too, or its busy veil takes the tap.
+    ASSERT_TRUE(waitFor([&] { return kit.findByName("XinWenFrame") && countOf(3141) > 0 && idle(); },
+        "the mailbox's first letter"));
     kit.stepFrames(2);
     shot("mainscreen_mailbox_popup.png");
     clickButton("btn_clear");
