@@ -78,8 +78,9 @@ void TextField::setText(std::string_view text)
     const ResolvedTextFormat base = baseFormat();
     // Plain text over as many characters of plain text in the same format
     // (a count-down's tick): only the characters change.
-    if (!chars.empty() && chars.size() == m_chars.text.size() && m_chars.formats.size() == 1
-        && m_chars.formats[0] == base) {
+    const bool sameFormat = !chars.empty() && chars.size() == m_chars.text.size()
+        && m_chars.formats.size() == 1 && m_chars.formats[0] == base;
+    if (sameFormat) {
         m_chars.text = std::move(chars);
     } else {
         StyledText fresh;
@@ -88,7 +89,7 @@ void TextField::setText(std::string_view text)
     }
     m_htmlCurrent = false;
     clampSelection();
-    changed();
+    changed(sameFormat);
 }
 
 std::string TextField::htmlText() const
@@ -414,13 +415,22 @@ void TextField::applyAutoSize()
     m_boxHeight = newHeight;
 }
 
-void TextField::changed()
+void TextField::changed(bool charactersOnly)
 {
     const uint64_t from = treeVersion();
     const double width = m_boxWidth, height = m_boxHeight, scrollH = m_scrollH;
     const int scrollV = m_scrollV;
+    // Other characters in the formats laid out: the layout may keep its
+    // lines and take just the new glyphs, without being given its input
+    // again.
+    const bool swapped = charactersOnly && m_layout && m_layout->isBuilt() && !m_layoutDirty
+        && m_layoutFonts == fonts::generation() && !m_password && m_composition.empty()
+        && m_layout->replaceCharacters(m_chars.text);
     m_layoutDirty = true;
-    relayout();
+    if (swapped)
+        m_layoutDirty = false;
+    else
+        relayout();
     applyAutoSize();
     m_scrollV = std::clamp(m_scrollV, 1, maxScrollV());
     m_scrollH = std::clamp(m_scrollH, 0.0, maxScrollH() + 1);

@@ -148,7 +148,8 @@ public:
     void focusChanged(bool focused) override;
 
 private:
-    void changed();
+    // CHARACTERS_ONLY: only characters changed, the formats are those laid out.
+    void changed(bool charactersOnly = false);
     void relayout() const;
     void applyAutoSize();
     ResolvedTextFormat baseFormat() const;

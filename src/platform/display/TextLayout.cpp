@@ -194,15 +194,29 @@ struct Swap {
     size_t line; // in lines()
 };
 
-struct GlyphStrings {
+// What a swap of characters works with, kept from one to the next so that
+// a tick allocates nothing (only the main thread lays out text).
+struct SwapScratch {
+    std::vector<size_t> changed; // the characters that change
+    std::vector<int> bytes; // of one paragraph's changed characters
     std::vector<Swap> swaps;
-    GlyphStrings() = default;
-    GlyphStrings(const GlyphStrings&) = delete;
-    GlyphStrings& operator=(const GlyphStrings&) = delete;
-    ~GlyphStrings()
+    std::vector<PangoGlyphString*> fresh; // as many as swaps, or more
+    std::vector<std::string> texts; // each touched paragraph's new text
+    std::vector<const TextLayout::Paragraph*> textOf;
+    std::vector<std::pair<size_t, std::string>> newCuts;
+
+    static SwapScratch& get()
     {
-        for (const Swap& swap : swaps)
-            pango_glyph_string_free(swap.fresh);
+        // Never destroyed: layouts held by other statics go after it.
+        static SwapScratch* scratch = new SwapScratch;
+        return *scratch;
+    }
+    // A glyph string for the next swap.
+    PangoGlyphString* nextFresh()
+    {
+        if (fresh.size() <= swaps.size())
+            fresh.push_back(pango_glyph_string_new());
+        return fresh[swaps.size()];
     }
 };
 
@@ -329,26 +343,43 @@ bool TextLayout::updateInPlace(const Input& in)
         || in.areaWidth != was.areaWidth || in.text.size() != was.text.size() || in.formatOf != was.formatOf
         || in.formats != was.formats || !(in.emptyFormat == was.emptyFormat))
         return false;
+    return swapCharacters(in.text);
+}
+
+bool TextLayout::replaceCharacters(std::u32string_view text)
+{
+    m_changedLines.reset();
+    if (!m_built || m_compositionLength != 0 || text.size() != m_input.text.size() || !swapCharacters(text))
+        return false;
+    ++m_inPlaceUpdates;
+    touch();
+    return true;
+}
+
+bool TextLayout::swapCharacters(std::u32string_view text)
+{
     // Letter spacing and justification move glyphs after shaping.
-    for (const ResolvedTextFormat& f : in.formats)
-        if (f.letterSpacing != 0 || f.align == TextAlign::Justify)
-            return false;
-    std::vector<size_t> changed;
-    for (size_t i = 0; i < in.text.size(); ++i) {
-        if (in.text[i] == was.text[i])
+    if (!m_swappable)
+        return false;
+    const std::u32string& was = m_input.text;
+    SwapScratch& scratch = SwapScratch::get();
+    std::vector<size_t>& changed = scratch.changed;
+    changed.clear();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == was[i])
             continue;
-        if (!isDigit(in.text[i]) || !isDigit(was.text[i])) {
-            if (!mayTakeThePlace(was.text[i], in.text[i])
-                || (i + 1 < in.text.size()
-                    && (joinsThePrevious(in.text[i + 1]) || joinsThePrevious(was.text[i + 1]))))
+        if (!isDigit(text[i]) || !isDigit(was[i])) {
+            if (!mayTakeThePlace(was[i], text[i])
+                || (i + 1 < text.size() && (joinsThePrevious(text[i + 1]) || joinsThePrevious(was[i + 1]))))
                 return false;
         }
         changed.push_back(i);
     }
     PangoContext* context = sharedContext();
-    GlyphStrings shaped;
-    std::vector<std::pair<size_t, std::string>> newCuts;
-    std::vector<std::pair<const Paragraph*, std::string>> texts;
+    scratch.swaps.clear();
+    scratch.textOf.clear();
+    scratch.newCuts.clear();
+    size_t textCount = 0;
     for (const Paragraph& p : m_paragraphs) {
         // A layout made before a change of fonts is not kept.
         if (pango_layout_get_context(p.layout) != context)
@@ -359,20 +390,24 @@ bool TextLayout::updateInPlace(const Input& in)
             continue;
         // Each new character is as long as the old one, so the new text has
         // the old one's byte offsets.
-        const std::string before = pango_layout_get_text(p.layout);
-        std::string utf8 = before;
-        std::vector<int> bytes;
+        const char* before = pango_layout_get_text(p.layout);
+        if (scratch.texts.size() <= textCount)
+            scratch.texts.emplace_back();
+        std::string& utf8 = scratch.texts[textCount];
+        utf8.assign(before);
+        std::vector<int>& bytes = scratch.bytes;
+        bytes.clear();
         for (auto c = first; c != last; ++c) {
             bytes.push_back(p.byteOfChar[*c - p.firstChar]);
             char encoded[8];
-            const int length = g_unichar_to_utf8(gunichar(in.text[*c]), encoded);
+            const int length = g_unichar_to_utf8(gunichar(text[*c]), encoded);
             utf8.replace(size_t(bytes.back()), size_t(length), encoded, size_t(length));
         }
         // Characters other than digits stay on a paragraph of one line, cut
         // into the same runs as before (the cut of the text on show is kept
         // from the last such change).
         const bool onlyDigits
-            = std::all_of(first, last, [&](size_t c) { return isDigit(in.text[c]) && isDigit(was.text[c]); });
+            = std::all_of(first, last, [&](size_t c) { return isDigit(text[c]) && isDigit(was[c]); });
         if (!onlyDigits) {
             const size_t index = size_t(&p - m_paragraphs.data());
             const auto lines = std::count_if(
@@ -389,7 +424,7 @@ bool TextLayout::updateInPlace(const Input& in)
             if (std::find(known.texts.begin(), known.texts.end(), utf8) == known.texts.end()) {
                 if (cutIntoRuns(context, attributes, utf8) != known.cut)
                     return false;
-                newCuts.push_back({index, utf8});
+                scratch.newCuts.push_back({index, utf8});
             }
         }
         int attrCount = 0;
@@ -410,8 +445,8 @@ bool TextLayout::updateInPlace(const Input& in)
                 const auto charAt = size_t(at - p.byteOfChar.begin());
                 if (charAt >= size_t(attrCount))
                     return false;
-                PangoGlyphString* fresh = pango_glyph_string_new();
-                shaped.swaps.push_back({run->glyphs, fresh, item, size_t(lineOfChar(p.firstChar + charAt))});
+                PangoGlyphString* fresh = scratch.nextFresh();
+                scratch.swaps.push_back({run->glyphs, fresh, item, size_t(lineOfChar(p.firstChar + charAt))});
                 // The layout shapes each run just so (pango's own line
                 // building), when its characters' parts do not tell.
                 if (!detail::shapeFromParts(*item, utf8.c_str(), flags, *fresh))
@@ -421,27 +456,29 @@ bool TextLayout::updateInPlace(const Input& in)
                     return false;
             }
         }
-        texts.push_back({&p, std::move(utf8)});
+        scratch.textOf.push_back(&p);
+        ++textCount;
     }
-    for (const Swap& swap : shaped.swaps)
+    for (const Swap& swap : scratch.swaps)
         for (int i = 0; i < swap.into->num_glyphs; ++i)
             if (!isWrappedFinalSpace(*swap.into, i, *swap.item))
                 swap.into->glyphs[i] = swap.fresh->glyphs[i];
     // The layout's own copy of its text reads the new characters too. Only the
     // lines' cached ink extents (unused here) keep the old glyphs' ink.
-    for (auto& [p, utf8] : texts)
-        std::memcpy(const_cast<char*>(pango_layout_get_text(p->layout)), utf8.data(), utf8.size());
-    m_input.text = in.text;
+    for (size_t i = 0; i < scratch.textOf.size(); ++i)
+        std::memcpy(const_cast<char*>(pango_layout_get_text(scratch.textOf[i]->layout)),
+            scratch.texts[i].data(), scratch.texts[i].size());
+    m_input.text.assign(text);
     constexpr size_t kKnownTexts = 4;
-    for (auto& [index, text] : newCuts) {
+    for (auto& [index, cutText] : scratch.newCuts) {
         auto& texts = m_runCuts[index].texts;
-        texts.insert(texts.begin(), std::move(text));
+        texts.insert(texts.begin(), std::move(cutText));
         if (texts.size() > kKnownTexts)
             texts.pop_back();
     }
     // The lines' ink takes in the new characters' ink, and where either ink
     // lies is what changed.
-    for (const Swap& swap : shaped.swaps) {
+    for (const Swap& swap : scratch.swaps) {
         Line& line = m_lines[swap.line];
         PangoRectangle ink;
         pango_glyph_string_extents(swap.into, swap.item->analysis.font, &ink, nullptr);
@@ -564,6 +601,8 @@ void TextLayout::build(const Input& in)
     }
     m_built = true;
     m_input = in;
+    m_swappable = std::none_of(in.formats.begin(), in.formats.end(),
+        [](const ResolvedTextFormat& f) { return f.letterSpacing != 0 || f.align == TextAlign::Justify; });
     m_cost = m_paragraphs.size() * kCostPerParagraph + n * kCostPerChar;
     LayoutBudget& budget = LayoutBudget::get();
     budget.used += m_cost;

@@ -25,6 +25,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,11 @@ public:
     TextLayout& operator=(const TextLayout&) = delete;
 
     void build(const Input& input);
+    // Puts TEXT, as long as the text laid out and in its formats (a
+    // count-down's next figure), in place of the laid-out characters when
+    // the lines stay as they are (see above); false, nothing changed, when
+    // the text needs a full build.
+    bool replaceCharacters(std::u32string_view text);
     // How many builds since the last full one kept the lines and swapped
     // characters in place only (for tests and benchmarks).
     size_t inPlaceUpdates() const { return m_inPlaceUpdates; }
@@ -124,6 +130,8 @@ private:
     void clear();
     // The in-place rebuild; false (nothing changed) when it does not apply.
     bool updateInPlace(const Input& input);
+    // Its part once the formats are known to be those laid out.
+    bool swapCharacters(std::u32string_view text);
     const Paragraph* paragraphOf(size_t index) const;
     // Field text -> laid-out text: a caret at the composition goes to its
     // cursor, a selection's start past it.
@@ -148,6 +156,8 @@ private:
     size_t m_compositionCursor = 0;
     // What the layout was built from, for the in-place rebuild.
     Input m_input;
+    // No format moves glyphs after shaping (letter spacing, justification).
+    bool m_swappable = false;
     // Per paragraph, once an in-place rebuild needed it: how its text on
     // show is cut into runs, and the last few texts it took in place that
     // are cut so (a switch between two captions itemizes neither again).

@@ -176,6 +176,7 @@ TEST_F(TextLayoutBudget, AnInPlaceChangeKeepsTheLinesAndShowsWhatAFreshLayoutSho
         {"a letter becomes Chinese", U"模式 A", U"模式 开", false, TextAlign::Left, 0, false},
         {"Chinese becomes punctuation", U"开启声音", U"开启声。", false, TextAlign::Left, 0, false},
         {"a character before a mark", U"Cafe\u0301 开", U"Cafa\u0301 开", false, TextAlign::Left, 0, false},
+        {"letters of other widths", U"Name: iii", U"Name: mmm", false, TextAlign::Left, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,11 +190,17 @@ TEST_F(TextLayoutBudget, AnInPlaceChangeKeepsTheLinesAndShowsWhatAFreshLayoutSho
             i.formats[0].letterSpacing = c.letterSpacing;
             return i;
         };
-        TextLayout updated, fresh;
+        TextLayout updated, swapped, fresh;
         updated.build(in(c.before));
         updated.build(in(c.after));
         fresh.build(in(c.after));
         EXPECT_EQ(updated.inPlaceUpdates() > 0, c.kept);
         EXPECT_TRUE(shownBy(updated) == shownBy(fresh));
+        // Given only the characters, the same; a refusal leaves it as it was.
+        swapped.build(in(c.before));
+        const auto shownBefore = shownBy(swapped);
+        const bool took = swapped.replaceCharacters(c.after);
+        EXPECT_EQ(took, c.kept);
+        EXPECT_TRUE(shownBy(swapped) == (took ? shownBy(fresh) : shownBefore));
     }
 }

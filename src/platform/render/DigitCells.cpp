@@ -85,8 +85,24 @@ bool DigitCells::read(const TextField& field, std::vector<Glyph>& glyphs) const
             glyph.left = int(std::lround(column(base + (runX + glyphX) / double(PANGO_SCALE))));
             glyph.right = int(
                 std::lround(column(base + (runX + glyphX + info.geometry.width) / double(PANGO_SCALE))));
-            const PangoRectangle ink = inkOf(item->analysis.font, info.glyph);
             const double origin = base + (runX + glyphX + info.geometry.x_offset) / double(PANGO_SCALE);
+            glyph.font = item->analysis.font;
+            glyph.glyph = info.glyph;
+            glyph.origin = origin;
+            // The glyph on show there already is this one: its ink is known.
+            const size_t index = glyphs.size();
+            if (index < m_shown.size() && m_shown[index].font == glyph.font
+                && m_shown[index].glyph == glyph.glyph && m_shown[index].origin == origin
+                && m_shown[index].inks == m_inksGeneration) {
+                glyph.inkLeft = m_shown[index].inkLeft;
+                glyph.inkRight = m_shown[index].inkRight;
+                glyph.inks = m_inksGeneration;
+                glyphX += info.geometry.width;
+                glyphs.push_back(glyph);
+                continue;
+            }
+            const PangoRectangle ink = inkOf(item->analysis.font, info.glyph);
+            glyph.inks = m_inksGeneration;
             if (ink.width > 0 && ink.height > 0) {
                 glyph.inkLeft = int(std::floor(column(origin + ink.x / double(PANGO_SCALE)))) - kInkMargin;
                 glyph.inkRight
@@ -123,6 +139,7 @@ void DigitCells::dropInks() const
     for (const auto& [key, ink] : m_inks)
         g_object_unref(key.font);
     m_inks.clear();
+    ++m_inksGeneration;
 }
 
 PangoRectangle DigitCells::inkOf(PangoFont* font, PangoGlyph glyph) const

@@ -71,6 +71,13 @@ private:
         int right = 0;
         int inkLeft = 0; // its ink's columns with the margin, [inkLeft, inkRight)
         int inkRight = 0;
+        // Where the ink comes from: the glyph of its font at its origin,
+        // asked of the font while the kept inks were those of INKS (which
+        // hold the font).
+        const void* font = nullptr;
+        PangoGlyph glyph = 0;
+        double origin = 0;
+        unsigned inks = 0;
     };
     struct TileKey {
         uint32_t cell;
@@ -132,6 +139,7 @@ private:
     std::vector<const std::vector<uint32_t>*> m_found;
     std::unordered_map<TileKey, std::vector<uint32_t>, TileHash> m_tiles;
     mutable std::unordered_map<InkKey, PangoRectangle, InkHash> m_inks;
+    mutable unsigned m_inksGeneration = 0; // counts the drops of m_inks
     // The pixels (within the cell) where the tiles of each step differ.
     std::unordered_map<std::pair<TileKey, TileKey>, PixelBox, StepHash> m_steps;
     std::vector<Step> m_stepsFound;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <cstring>
 
 namespace platform::render {
 
@@ -93,16 +94,30 @@ DirectTarget::ClipScope::~ClipScope()
     m_target.applyClip();
 }
 
+DirectTarget::Source::~Source()
+{
+    if (image)
+        pixman_image_unref(image);
+}
+
+pixman_image_t* DirectTarget::Source::asImage()
+{
+    if (!image)
+        image = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, pixels, strideBytes);
+    return image;
+}
+
 bool DirectTarget::paint(const Layer& layer, double x, double y, double alpha)
 {
-    if (!usable())
+    if (!usable() || !layer.surface || cairo_surface_get_type(layer.surface) != CAIRO_SURFACE_TYPE_IMAGE
+        || cairo_image_surface_get_format(layer.surface) != CAIRO_FORMAT_ARGB32)
         return false;
-    pixman_image_t* source = imageOf(layer.surface);
-    if (!source)
+    auto* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(layer.surface));
+    if (!pixels)
         return false;
-    const bool done = paintImage(source, layer.ink, layer.opaque, x, y, alpha);
-    pixman_image_unref(source);
-    return done;
+    Source source(pixels, cairo_image_surface_get_width(layer.surface),
+        cairo_image_surface_get_height(layer.surface), cairo_image_surface_get_stride(layer.surface));
+    return paintImage(source, layer.ink, layer.opaque, x, y, alpha);
 }
 
 bool DirectTarget::paint(const display::BitmapData& bitmap, double x, double y, double alpha,
@@ -110,16 +125,12 @@ bool DirectTarget::paint(const display::BitmapData& bitmap, double x, double y, 
 {
     if (!usable() || bitmap.disposed() || bitmap.width() <= 0 || bitmap.height() <= 0)
         return false;
-    pixman_image_t* source = pixman_image_create_bits(PIXMAN_a8r8g8b8, bitmap.width(), bitmap.height(),
-        const_cast<uint32_t*>(bitmap.data()), bitmap.strideBytes());
-    if (!source)
-        return false;
+    Source source(
+        const_cast<uint32_t*>(bitmap.data()), bitmap.width(), bitmap.height(), bitmap.strideBytes());
     const PixelBox whole {0, 0, bitmap.width(), bitmap.height()};
-    const bool done = bitmap.transparent()
+    return bitmap.transparent()
         ? paintImage(source, ink ? *ink : whole, opaque ? *opaque : PixelBox {}, x, y, alpha)
         : paintImage(source, whole, whole, x, y, alpha);
-    pixman_image_unref(source);
-    return done;
 }
 
 bool DirectTarget::fill(const display::Rectangle& rect, uint32_t rgb)
@@ -140,8 +151,68 @@ bool DirectTarget::fill(const display::Rectangle& rect, uint32_t rgb)
     return true;
 }
 
+namespace {
+
+// Pixman's OVER of one premultiplied pixel onto another: the destination
+// times the source's remaining coverage, rounded as pixman rounds, plus the
+// source, each channel saturated.
+inline uint32_t over(uint32_t source, uint32_t destination)
+{
+    const uint32_t alpha = source >> 24;
+    if (alpha == 0xFF)
+        return source;
+    if (source == 0)
+        return destination;
+    const uint32_t rest = 0xFF - alpha;
+    uint32_t rb = (destination & 0x00FF00FFu) * rest + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ag = ((destination >> 8) & 0x00FF00FFu) * rest + 0x00800080u;
+    ag = ((ag + ((ag >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    rb += source & 0x00FF00FFu;
+    rb |= 0x10000100u - ((rb >> 8) & 0x00FF00FFu);
+    ag += (source >> 8) & 0x00FF00FFu;
+    ag |= 0x10000100u - ((ag >> 8) & 0x00FF00FFu);
+    return (rb & 0x00FF00FFu) | (ag & 0x00FF00FFu) << 8;
+}
+
+// Up to this many pixels a paste is done by hand: pixman's setup for a
+// composite costs more than blending a digit's cell.
+constexpr int kHandPixels = 256;
+
+} // namespace
+
+bool DirectTarget::pasteByHand(Source& source, bool blend, int sx, int sy, int dx, int dy, int w, int h)
+{
+    if (long(w) * h > kHandPixels || sx < 0 || sy < 0 || sx + w > source.width || sy + h > source.height)
+        return false;
+    int count = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&m_clip, &count);
+    auto* target = reinterpret_cast<unsigned char*>(pixman_image_get_data(m_image));
+    const int targetStride = pixman_image_get_stride(m_image);
+    const auto* from = reinterpret_cast<const unsigned char*>(source.pixels);
+    for (int i = 0; i < count; ++i) {
+        const pixman_box32_t& box = boxes[i];
+        const int x1 = std::max(dx, box.x1), x2 = std::min(dx + w, box.x2);
+        const int y1 = std::max(dy, box.y1), y2 = std::min(dy + h, box.y2);
+        if (x1 >= x2 || y1 >= y2)
+            continue;
+        for (int y = y1; y < y2; ++y) {
+            const auto* in
+                = reinterpret_cast<const uint32_t*>(from + size_t(sy + y - dy) * size_t(source.strideBytes))
+                + (sx + x1 - dx);
+            auto* out = reinterpret_cast<uint32_t*>(target + size_t(y) * size_t(targetStride)) + x1;
+            if (blend)
+                for (int x = 0; x < x2 - x1; ++x)
+                    out[x] = over(in[x], out[x]);
+            else
+                std::memcpy(out, in, size_t(x2 - x1) * sizeof(uint32_t));
+        }
+    }
+    return true;
+}
+
 bool DirectTarget::paintImage(
-    pixman_image_t* source, const PixelBox& ink, const PixelBox& opaque, double x, double y, double alpha)
+    Source& source, const PixelBox& ink, const PixelBox& opaque, double x, double y, double alpha)
 {
     if (!isWhole(x) || !isWhole(y))
         return false;
@@ -151,12 +222,17 @@ bool DirectTarget::paintImage(
     const int left = int(std::lround(x));
     const int top = int(std::lround(y));
     // Pastes the part of the source at (sx, sy, w, h), when it reaches into
-    // the clip at all.
+    // the clip at all: a small part (within the clip's extents) by hand.
     const pixman_box32_t* reach = pixman_region32_extents(&m_clip);
     const auto paste = [&](pixman_op_t op, pixman_image_t* mask, int sx, int sy, int w, int h) {
-        if (w > 0 && h > 0 && left + sx < reach->x2 && left + sx + w > reach->x1 && top + sy < reach->y2
-            && top + sy + h > reach->y1)
-            pixman_image_composite32(op, source, mask, m_image, sx, sy, 0, 0, left + sx, top + sy, w, h);
+        const int x1 = std::max(left + sx, reach->x1), x2 = std::min(left + sx + w, reach->x2);
+        const int y1 = std::max(top + sy, reach->y1), y2 = std::min(top + sy + h, reach->y2);
+        if (w <= 0 || h <= 0 || x1 >= x2 || y1 >= y2)
+            return;
+        if (!mask && pasteByHand(source, op == PIXMAN_OP_OVER, x1 - left, y1 - top, x1, y1, x2 - x1, y2 - y1))
+            return;
+        pixman_image_composite32(
+            op, source.asImage(), mask, m_image, sx, sy, 0, 0, left + sx, top + sy, w, h);
     };
     cairo_surface_flush(m_surface);
     if (alpha < 1) {

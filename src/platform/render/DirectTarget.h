@@ -17,6 +17,8 @@
 #include "platform/render/LayerCache.h"
 
 #include <pixman.h>
+
+#include <cstdint>
 #include <vector>
 
 namespace platform::display {
@@ -76,8 +78,32 @@ public:
     bool fill(const display::Rectangle& rect, uint32_t rgb);
 
 private:
-    bool paintImage(pixman_image_t* source, const PixelBox& ink, const PixelBox& opaque, double x, double y,
-        double alpha);
+    // The pixels of a raster or bitmap to paste, and a pixman image of them
+    // once one is needed.
+    struct Source {
+        uint32_t* pixels;
+        int width;
+        int height;
+        int strideBytes;
+        pixman_image_t* image = nullptr;
+        Source(uint32_t* pixels, int width, int height, int strideBytes)
+            : pixels(pixels)
+            , width(width)
+            , height(height)
+            , strideBytes(strideBytes)
+        {
+        }
+        Source(const Source&) = delete;
+        Source& operator=(const Source&) = delete;
+        ~Source();
+        pixman_image_t* asImage();
+    };
+    bool paintImage(
+        Source& source, const PixelBox& ink, const PixelBox& opaque, double x, double y, double alpha);
+    // Copies (or, BLEND, blends over) the source's pixels at (SX, SY, W, H) to
+    // device (DX, DY) within the clip, as pixman would; false when the part
+    // is too big to be worth doing by hand, or reaches past the source.
+    bool pasteByHand(Source& source, bool blend, int sx, int sy, int dx, int dy, int w, int h);
     void applyClip();
 
     cairo_surface_t* m_surface = nullptr;

@@ -96,6 +96,10 @@ TEST(DirectTarget, PastesTheSamePixelsAsCairo)
         {"hanging off every edge", true, -11, 40, 1, {{0, 0, kSide, kSide}}},
         {"clip through the interior", true, 5, 7, 1, {{0, 0, 20, kSide}, {30, 20, 34, 10}}},
         {"clip missing it", true, 5, 7, 1, {{50, 50, 10, 10}}},
+        // A few pixels (a digit's cell) go by hand, not through pixman.
+        {"small clip on soft edges", false, 5, 7, 1, {{3, 5, 12, 9}}},
+        {"small clip across the interior's edge", true, 5, 7, 1, {{4, 4, 8, 6}, {14, 10, 5, 4}}},
+        {"small clip, half alpha", true, 5, 7, 0.5, {{3, 5, 12, 9}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,6 +118,37 @@ TEST(DirectTarget, PastesTheSamePixelsAsCairo)
         cairo_surface_destroy(actual);
         cairo_surface_destroy(layer.surface);
     }
+}
+
+// Every source alpha over every kind of pixel beneath, pasted in pieces
+// small enough to be blended by hand: the same bytes as cairo's.
+TEST(DirectTarget, SmallPastesBlendAsCairoDoes)
+{
+    Layer layer;
+    layer.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
+    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(layer.surface));
+    for (uint32_t i = 0; i < 16 * 16; ++i) {
+        const uint32_t a = i % 256;
+        const uint32_t r = (i * 97) % (a + 1), g = (i * 61) % (a + 1), b = (i / 4) % (a + 1);
+        px[i] = a << 24 | r << 16 | g << 8 | b;
+    }
+    cairo_surface_mark_dirty(layer.surface);
+    measureRaster(layer);
+    for (const auto& clip : std::vector<std::vector<Rectangle>> {
+             {{0, 0, kSide, kSide}}, {{7, 9, 16, 16}, {30, 20, 8, 9}}, {{10, 0, 3, kSide}}}) {
+        cairo_surface_t* expected = busyTarget();
+        cairo_surface_t* actual = busyTarget();
+        paintWithCairo(expected, layer, clip, 6, 4, 1);
+        {
+            DirectTarget direct(actual);
+            direct.clipTo(clip);
+            ASSERT_TRUE(direct.paint(layer, 6, 4, 1));
+        }
+        EXPECT_TRUE(samePixels(expected, actual)) << clip.size() << " rectangles";
+        cairo_surface_destroy(expected);
+        cairo_surface_destroy(actual);
+    }
+    cairo_surface_destroy(layer.surface);
 }
 
 TEST(DirectTarget, BitmapsPasteTheSamePixelsAsCairo)

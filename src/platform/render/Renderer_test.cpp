@@ -467,6 +467,71 @@ TEST(Renderer, ATickingCountDownPatchesItsDigitsFromKeptCellsAndMatchesAFreshFra
     }
 }
 
+// A text that mostly ticks (other characters in the formats laid out, the
+// layout's quick road) but now and then takes a figure of another length,
+// another colour or format, wraps onto more lines or takes glyphs of other
+// widths: every frame shows what a fresh renderer draws.
+TEST(Renderer, ATickingTextTakingOtherLengthsFormatsAndWidthsMatchesAFreshFrame)
+{
+    struct Step {
+        const char* what;
+        std::function<void(TextField&)> change;
+        std::function<std::string(int)> tick;
+    };
+    const auto figure
+        = [](int from) { return [from](int n) { return "剩余 " + std::to_string(from + n % 9); }; };
+    const std::string wrapped = " Time left before the match starts";
+    const Step steps[] = {
+        {"one digit more", [](TextField& t) { t.setText("剩余 100"); }, figure(100)},
+        {"one digit fewer", [](TextField& t) { t.setText("剩余 90"); }, figure(90)},
+        {"coloured anew", [](TextField& t) { t.setTextColor(0xFF8000); }, figure(90)},
+        {"a word in bold",
+            [](TextField& t) {
+                TextFormat bold;
+                bold.bold = true;
+                t.setTextFormat(bold, 0, 2);
+            },
+            figure(90)},
+        {"a bigger default format",
+            [](TextField& t) {
+                TextFormat bigger = t.defaultTextFormat();
+                bigger.size = 24;
+                t.setDefaultTextFormat(bigger);
+                t.setText("剩余 91");
+            },
+            figure(90)},
+        {"wrapping onto more lines", [&](TextField& t) { t.setText("剩余 90" + wrapped); },
+            [&](int n) { return "剩余 " + std::to_string(90 + n % 9) + wrapped; }},
+        {"letters of other widths", [](TextField& t) { t.setText("iii 90"); },
+            [](int n) { return std::string(n % 2 ? "mmm " : "iii ") + std::to_string(90 + n % 9); }},
+        {"HTML of as many characters",
+            [](TextField& t) { t.setHtmlText("<font color='#00FF00'>剩余</font> 90"); },
+            [](int n) { return "剩余 " + std::to_string(90 + n % 9); }},
+    };
+    Frame f;
+    f.stage->setBackgroundColor(0x406080);
+    f.stage->addChild(square(20, 20, 160, 0x808000));
+    auto field = clockText("剩余 99");
+    field->setWordWrap(true);
+    field->setMultiline(true);
+    field->setWidth(150);
+    field->setHeight(90);
+    f.stage->addChild(field);
+    f.draw();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(*field);
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
+        for (int n = 1; n <= 12; ++n) {
+            const std::string text = step.tick(n);
+            field->setText(text);
+            f.draw();
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << text;
+        }
+    }
+}
+
 // A raster whose cells show only some digits cannot tell others: those
 // ticks draw the digits again, and a text of several lines is never patched.
 TEST(Renderer, DigitsNoCellWasKeptForAreDrawnAgain)
