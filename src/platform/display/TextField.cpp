@@ -14,6 +14,8 @@ namespace {
 
 std::u32string normalizedLines(std::string_view utf8)
 {
+    if (utf8.find('\r') == std::string_view::npos)
+        return utf8ToU32(utf8);
     std::u32string chars = utf8ToU32(utf8);
     std::u32string out;
     out.reserve(chars.size());

@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace platform::render {
 
 namespace {
@@ -175,6 +179,47 @@ inline uint32_t over(uint32_t source, uint32_t destination)
     return (rb & 0x00FF00FFu) | (ag & 0x00FF00FFu) << 8;
 }
 
+#ifdef __SSE2__
+// The same for four pixels at once, as pixman's own SSE2 code does it.
+inline __m128i over4(__m128i source, __m128i destination)
+{
+    const __m128i zero = _mm_setzero_si128();
+    // Each pixel's remaining coverage in each of its four 16-bit channels.
+    __m128i alpha = _mm_srli_epi32(source, 24);
+    alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(0xFF), alpha);
+    const __m128i half = _mm_set1_epi16(0x80), divide = _mm_set1_epi16(0x101);
+    __m128i low = _mm_unpacklo_epi8(destination, zero), high = _mm_unpackhi_epi8(destination, zero);
+    low = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(low, _mm_unpacklo_epi32(rest, rest)), half), divide);
+    high
+        = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(high, _mm_unpackhi_epi32(rest, rest)), half), divide);
+    return _mm_adds_epu8(source, _mm_packus_epi16(low, high));
+}
+#endif
+
+// OVER of a row of COUNT pixels.
+inline void overRow(const uint32_t* in, uint32_t* out, int count)
+{
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        // Wholly transparent pixels leave the row as it is, opaque ones replace it.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(source, zero)) == 0xFFFF)
+            continue;
+        auto* at = reinterpret_cast<__m128i*>(out + x);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(source, opaque), opaque)) == 0xFFFF)
+            _mm_storeu_si128(at, source);
+        else
+            _mm_storeu_si128(at, over4(source, _mm_loadu_si128(at)));
+    }
+#endif
+    for (; x < count; ++x)
+        out[x] = over(in[x], out[x]);
+}
+
 // Up to this many pixels a paste is done by hand: pixman's setup for a
 // composite costs more than blending a digit's cell.
 constexpr int kHandPixels = 256;
@@ -202,8 +247,7 @@ bool DirectTarget::pasteByHand(Source& source, bool blend, int sx, int sy, int d
                 + (sx + x1 - dx);
             auto* out = reinterpret_cast<uint32_t*>(target + size_t(y) * size_t(targetStride)) + x1;
             if (blend)
-                for (int x = 0; x < x2 - x1; ++x)
-                    out[x] = over(in[x], out[x]);
+                overRow(in, out, x2 - x1);
             else
                 std::memcpy(out, in, size_t(x2 - x1) * sizeof(uint32_t));
         }
