@@ -12,10 +12,8 @@
 #include "ui/components/DastroComponent.h"
 #include "ui/components/GDI.h"
 #include "ui/components/ScreenParts.h"
-#include "ui/components/Toolkit.h"
 #include "ui/kit/ModuleContext.h"
 #include "ui/kit/PictureKit.h"
-#include "ui/pictures/PicCollection.h"
 
 namespace friendly {
 
@@ -25,14 +23,6 @@ using shell::Step;
 namespace {
 
 constexpr std::string_view kField = "selectMatchFacade";
-
-// The picture registered under a picture set's id; none before the list is read.
-ui::BitmapDataRef setPicture(ui::PictureKit& pictures, int set)
-{
-    auto* collection = pictures.collection();
-    const auto name = collection ? collection->getIdName(std::to_string(set)) : std::nullopt;
-    return name ? ui::Toolkit::picture(*name) : nullptr;
-}
 
 } // namespace
 
@@ -53,7 +43,7 @@ SelectMatchFrame::SelectMatchFrame(ui::PictureKit& pictures)
     setName(std::string(names::selectFrame));
     ui::addPicture(*this, "TongYongBg");
     auto panel = std::make_shared<platform::display::Shape>();
-    ui::GDI::drawBitmap(panel->graphics(), 16, 130, 924, 388, setPicture(pictures, 207));
+    ui::GDI::drawBitmap(panel->graphics(), 16, 130, 924, 388, pictures.setPicture(207));
     addChild(panel);
     ui::addPicture(*this, "downBarBG", 26, 554);
     btn_back = ui::DastroComponent::createButton(
@@ -62,7 +52,7 @@ SelectMatchFrame::SelectMatchFrame(ui::PictureKit& pictures)
     std::vector<std::shared_ptr<ui::KaPianFrame>> cards;
     for (const MatchCard& card : matchCards())
         cards.push_back(
-            std::make_shared<ui::KaPianFrame>(setPicture(pictures, card.pictureSet), std::string(card.id)));
+            std::make_shared<ui::KaPianFrame>(pictures.setPicture(card.pictureSet), std::string(card.id)));
     seleBtn = std::make_shared<ui::selectBTN>();
     seleBtn->setName(std::string(names::selectCards));
     seleBtn->setX(40);

@@ -14,7 +14,6 @@
 #include "ui/components/ScreenParts.h"
 #include "ui/kit/ModuleContext.h"
 #include "ui/kit/PictureKit.h"
-#include "ui/pictures/PicCollection.h"
 
 namespace friends {
 
@@ -27,14 +26,6 @@ constexpr std::string_view kField = "tuijianFacade";
 constexpr int kColumns = 2;
 constexpr int kRows = 4;
 
-// The picture the picture list registers for ID; empty before the list is read.
-std::string pictureOf(ui::PictureKit& pictures, std::string_view id)
-{
-    auto* collection = pictures.collection();
-    const auto name = collection ? collection->getIdName(id) : std::nullopt;
-    return name ? *name : std::string();
-}
-
 } // namespace
 
 // ---- TuiJianElements ----
@@ -43,7 +34,7 @@ TuiJianElements::TuiJianElements(ui::FixedList&, ui::PictureKit& pictures)
     : IListElement("TuiJianElements")
     , m_pictures(pictures)
 {
-    const std::string back = pictureOf(pictures, "3");
+    const std::string back = pictures.setName("3");
     ui::showPicture(*ui::addPicture(*this, back), back, kWidth, kHeight);
     badge = std::make_shared<ui::MxBitmap>();
     addChild(badge);
@@ -75,7 +66,7 @@ TuiJianFrame::TuiJianFrame(ui::PictureKit& pictures)
     : Canvas(kQualifiedName)
 {
     setName(std::string(names::recommend));
-    const std::string back = pictureOf(pictures, "2");
+    const std::string back = pictures.setName("2");
     ui::showPicture(*ui::addPicture(*this, back), back, kWidth, kHeight);
     txt_JiJi = ui::DastroComponent::addTextField(
         this, {.x = 40, .y = 70, .width = 680, .size = 18, .color = 0xFFFFFF});

@@ -6,23 +6,9 @@
 #include "ui/components/DastroComponent.h"
 #include "ui/components/GDI.h"
 #include "ui/components/ScreenParts.h"
-#include "ui/components/Toolkit.h"
 #include "ui/kit/PictureKit.h"
-#include "ui/pictures/PicCollection.h"
 
 namespace manage {
-
-namespace {
-
-// The picture registered under a picture set's id; none before the list is read.
-ui::BitmapDataRef setPicture(ui::PictureKit& pictures, int set)
-{
-    auto* collection = pictures.collection();
-    const auto name = collection ? collection->getIdName(std::to_string(set)) : std::nullopt;
-    return name ? ui::Toolkit::picture(*name) : nullptr;
-}
-
-} // namespace
 
 std::vector<ManageCard> cardsFor(int client)
 {
@@ -46,7 +32,7 @@ ManageFrame::ManageFrame(ui::PictureKit& pictures)
     setName(std::string(names::frame));
     ui::addPicture(*this, "TongYongBg");
     auto panel = std::make_shared<platform::display::Shape>();
-    ui::GDI::drawBitmap(panel->graphics(), 16, 130, 924, 388, setPicture(pictures, 207));
+    ui::GDI::drawBitmap(panel->graphics(), 16, 130, 924, 388, pictures.setPicture(207));
     addChild(panel);
     ui::addPicture(*this, "downBarBG", 26, 554);
     btn_back = ui::DastroComponent::createButton(
@@ -56,7 +42,7 @@ ManageFrame::ManageFrame(ui::PictureKit& pictures)
     std::vector<std::shared_ptr<ui::KaPianFrame>> faces;
     for (const ManageCard& card : m_cards)
         faces.push_back(
-            std::make_shared<ui::KaPianFrame>(setPicture(pictures, card.pictureSet), std::string(card.key)));
+            std::make_shared<ui::KaPianFrame>(pictures.setPicture(card.pictureSet), std::string(card.key)));
     carousel = std::make_shared<ui::selectBTN>();
     carousel->setName(std::string(names::carousel));
     carousel->setX(40);

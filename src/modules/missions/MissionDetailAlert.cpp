@@ -8,7 +8,6 @@
 #include "ui/components/ScreenParts.h"
 #include "ui/kit/PictureKit.h"
 #include "ui/pictures/BitmapDataLoader.h"
-#include "ui/pictures/PicCollection.h"
 
 namespace missions {
 
@@ -77,10 +76,8 @@ MissionDetailAlert::MissionDetailAlert(ui::PictureKit& pictures)
 {
     setName(std::string(names::detail));
     // The backdrop is the picture listed first in the picture list.
-    if (auto* collection = pictures.collection()) {
-        if (auto name = collection->getIdName("1"))
-            ui::addPicture(*this, *name);
-    }
+    if (const std::string name = pictures.setName("1"); !name.empty())
+        ui::addPicture(*this, name);
     titleText
         = textField(*this, names::detailTitle, 0, 30, kWidth, 40, 26, 0xFFE38A, TextAlign::Center, true);
     descText = textField(*this, names::detailDesc, kTextX, 96, kTextWidth, 60, 18, 0xFFFFFF, TextAlign::Left);

@@ -7,7 +7,6 @@
 #include "ui/components/ScreenParts.h"
 #include "ui/kit/PictureKit.h"
 #include "ui/lists/ObjEvent.h"
-#include "ui/pictures/PicCollection.h"
 
 namespace rewards {
 
@@ -17,14 +16,6 @@ namespace {
 
 constexpr double kPanelX = 160;
 constexpr double kPanelY = 70;
-
-// The name the picture list gives picture ID; empty before the list is read.
-std::string pictureOf(ui::PictureKit& pictures, std::string_view id)
-{
-    auto* collection = pictures.collection();
-    const auto name = collection ? collection->getIdName(id) : std::nullopt;
-    return name ? *name : std::string();
-}
 
 const data::Glimra* row(std::string_view id)
 {
@@ -187,7 +178,7 @@ XinShouLiBao::XinShouLiBao(ui::PictureKit& pictures, const std::string& backgrou
 
 void XinShouLiBao::setbmp(bool isMember)
 {
-    m_header = pictureOf(m_pictures, isMember ? "20113" : "20114");
+    m_header = m_pictures.setName(isMember ? "20113" : "20114");
     ui::showPicture(*header, m_header, 483, 90);
 }
 
@@ -198,7 +189,7 @@ GlimraFrame::GlimraFrame(ui::PictureKit& pictures)
 {
     auto backdrop = std::make_shared<Bitmap>();
     backdrop->setName("backdrop");
-    ui::showPicture(*backdrop, pictureOf(pictures, "2011"), kWidth, kHeight);
+    ui::showPicture(*backdrop, pictures.setName("2011"), kWidth, kHeight);
     addChild(backdrop);
     btn_close = skinned(*this, "Vkclose", kWidth - 52, 8, 43, 36);
     btn_close->setName("btn_close");
@@ -212,9 +203,9 @@ GlimraFrame::GlimraFrame(ui::PictureKit& pictures)
     tabList->push(std::make_shared<ui::TabBtn>("Glimra加成", "vkjiacheng"));
     addChild(tabList);
 
-    xinshou = std::make_shared<XinShouLiBao>(pictures, pictureOf(pictures, "20110"));
-    meiri = std::make_shared<MeiRiLiBao>(pictures, pictureOf(pictures, "20111"));
-    const std::string bonus = pictureOf(pictures, "20112");
+    xinshou = std::make_shared<XinShouLiBao>(pictures, pictures.setName("20110"));
+    meiri = std::make_shared<MeiRiLiBao>(pictures, pictures.setName("20111"));
+    const std::string bonus = pictures.setName("20112");
     jiacheng = std::make_shared<Bitmap>();
     jiacheng->setName("jiacheng");
     ui::showPicture(*jiacheng, bonus, 483, 303);

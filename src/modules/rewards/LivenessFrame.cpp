@@ -9,7 +9,6 @@
 #include "ui/components/GDI.h"
 #include "ui/components/ScreenParts.h"
 #include "ui/kit/PictureKit.h"
-#include "ui/pictures/PicCollection.h"
 
 namespace rewards {
 
@@ -391,13 +390,11 @@ LivenessFrame::LivenessFrame(
 void LivenessFrame::drawBG()
 {
     ui::GDI::drawAlert_Smaller(graphics(), 0, 0, kWidth, kHeight);
-    auto* collection = m_pictures.collection();
-    const auto name = collection ? collection->getIdName("200") : std::nullopt;
     auto backdrop = std::make_shared<Bitmap>();
     backdrop->setName("livenessBG");
     backdrop->setX(11);
     backdrop->setY(44);
-    ui::showPicture(*backdrop, name ? *name : "", 705, 390);
+    ui::showPicture(*backdrop, m_pictures.setName("200"), 705, 390);
     addChild(backdrop);
 }
 

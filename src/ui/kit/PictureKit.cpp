@@ -1,8 +1,10 @@
 #include "ui/kit/PictureKit.h"
 
 #include "shell/records/GameConfig.h"
+#include "ui/components/Toolkit.h"
 #include "ui/pictures/BitmapDataLoader.h"
 #include "ui/pictures/MxBitmap.h"
+#include "ui/pictures/PicCollection.h"
 #include "ui/pictures/PictureServices.h"
 
 namespace ui {
@@ -53,6 +55,20 @@ void PictureKit::loadLoose(const std::string& file, const std::shared_ptr<MxBitm
 {
     if (auto* loader = bitmapLoader())
         loader->load(shell::GameConfig::resourcePath + file, view);
+}
+
+std::string PictureKit::setName(std::string_view id) const
+{
+    auto* list = collection();
+    const auto name = list ? list->getIdName(id) : std::nullopt;
+    return name ? *name : std::string();
+}
+
+std::shared_ptr<platform::display::BitmapData> PictureKit::setPicture(int set) const
+{
+    auto* list = collection();
+    const auto name = list ? list->getIdName(std::to_string(set)) : std::nullopt;
+    return name ? Toolkit::picture(*name) : nullptr;
 }
 
 } // namespace ui

@@ -9,6 +9,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+
+namespace platform::display {
+class BitmapData;
+}
 
 namespace platform::net {
 class HttpLoader;
@@ -47,6 +52,11 @@ public:
     // Loads the loose picture FILE under the resource path into VIEW
     // (nothing before the loader exists).
     void loadLoose(const std::string& file, const std::shared_ptr<MxBitmap>& view) const;
+    // The name the picture list gives the picture set ID; empty before the
+    // list is read and for a set it does not list.
+    std::string setName(std::string_view id) const;
+    // The shared picture of that name; null while there is none.
+    std::shared_ptr<platform::display::BitmapData> setPicture(int set) const;
 
 private:
     platform::MainLoop& m_loop;
