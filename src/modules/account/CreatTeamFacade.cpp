@@ -26,10 +26,7 @@ void CreatTeamFacade::onStart()
 
 void CreatTeamFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace account

@@ -44,10 +44,8 @@ void LoadFacade::onStart()
 
 void LoadFacade::dispose()
 {
-    if (!initialized())
+    if (!disposeMediators())
         return;
-    Facade::dispose();
-    removeAllMediators();
     if (auto* parent = m_loadFrame->parent();
         parent && parent == shell::Application::interese()->mainFrame().get())
         parent->removeChild(m_loadFrame.get());

@@ -29,10 +29,7 @@ void PelagoFacade::onStart()
 
 void PelagoFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace channel

@@ -2,6 +2,7 @@
 
 #include "modules/formations/StudyMeds.h"
 #include "shell/root/Application.h"
+#include "ui/components/ScreenParts.h"
 #include "ui/kit/ModuleContext.h"
 
 namespace formations {
@@ -32,12 +33,8 @@ void TacticsStudyFacade::onStart()
 
 void TacticsStudyFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
-    if (auto* parent = m_frame->parent())
-        parent->removeChild(m_frame.get());
+    if (disposeMediators())
+        ui::removeFromParent(*m_frame);
 }
 
 } // namespace formations

@@ -1,6 +1,7 @@
 #include "modules/formations/ZhenxingQianghuaFacade.h"
 
 #include "modules/formations/FormationStrongMed.h"
+#include "ui/components/ScreenParts.h"
 #include "ui/kit/ModuleContext.h"
 
 namespace formations {
@@ -26,12 +27,8 @@ void ZhenxingQianghuaFacade::onStart()
 
 void ZhenxingQianghuaFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
-    if (auto* parent = m_frame->parent())
-        parent->removeChild(m_frame.get());
+    if (disposeMediators())
+        ui::removeFromParent(*m_frame);
 }
 
 } // namespace formations

@@ -58,10 +58,8 @@ void MatchFacde::onStart()
 
 void MatchFacde::dispose()
 {
-    if (!initialized())
+    if (!disposeMediators())
         return;
-    Facade::dispose();
-    removeAllMediators();
     m_own.removeAll();
 }
 

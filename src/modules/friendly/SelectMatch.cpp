@@ -136,10 +136,7 @@ void SelectMatchFacade::onStart()
 
 void SelectMatchFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace friendly

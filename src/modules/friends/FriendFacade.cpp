@@ -28,10 +28,7 @@ void FriendFacade::onStart()
 
 void FriendFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace friends

@@ -206,10 +206,7 @@ void TuiJianFacade::onStart()
 
 void TuiJianFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace friends

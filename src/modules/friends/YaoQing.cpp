@@ -295,10 +295,7 @@ void YaoQingFacade::onStart()
 
 void YaoQingFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace friends

@@ -26,10 +26,7 @@ void NengLiangFacede::onStart()
 
 void NengLiangFacede::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace items

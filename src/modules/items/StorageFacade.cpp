@@ -3,6 +3,7 @@
 #include "modules/items/StorageMed.h"
 #include "platform/core/MainLoop.h"
 #include "shell/root/Application.h"
+#include "ui/components/ScreenParts.h"
 #include "ui/kit/ModuleContext.h"
 
 namespace items {
@@ -30,12 +31,8 @@ void StorageFacade::onStart()
 
 void StorageFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
-    if (auto* parent = m_frame->parent())
-        parent->removeChild(m_frame.get());
+    if (disposeMediators())
+        ui::removeFromParent(*m_frame);
 }
 
 } // namespace items

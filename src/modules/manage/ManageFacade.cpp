@@ -26,10 +26,7 @@ void ManageFacade::onStart()
 
 void ManageFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace manage

@@ -54,10 +54,7 @@ void JiShouFacade::showFirstCategory()
 
 void JiShouFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace market

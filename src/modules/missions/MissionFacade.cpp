@@ -37,10 +37,7 @@ void MissionFacade::onStart()
 
 void MissionFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace missions

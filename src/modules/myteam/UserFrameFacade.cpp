@@ -2,6 +2,7 @@
 
 #include "modules/myteam/TabMeds.h"
 #include "shell/root/Application.h"
+#include "ui/components/ScreenParts.h"
 #include "ui/kit/ModuleContext.h"
 #include "ui/kit/PictureKit.h"
 
@@ -36,12 +37,8 @@ void UserFrameFacade::onStart()
 
 void UserFrameFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
-    if (auto* parent = m_frame->parent())
-        parent->removeChild(m_frame.get());
+    if (disposeMediators())
+        ui::removeFromParent(*m_frame);
 }
 
 } // namespace myteam

@@ -607,10 +607,8 @@ void XinWenFacade::onStart()
 
 void XinWenFacade::dispose()
 {
-    if (!initialized())
+    if (!disposeMediators())
         return;
-    Facade::dispose();
-    removeAllMediators();
     if (m_frame->parent())
         shell::Application::interese()->popupManager().removePopUp(m_frame.get());
 }

@@ -318,10 +318,8 @@ void NewsFacede::onStart()
 
 void NewsFacede::dispose()
 {
-    if (!initialized())
+    if (!disposeMediators())
         return;
-    Facade::dispose();
-    removeAllMediators();
     m_own.removeAll();
 }
 

@@ -148,10 +148,8 @@ void MatchOverFacade::onStart()
 
 void MatchOverFacade::dispose()
 {
-    if (!initialized())
+    if (!disposeMediators())
         return;
-    Facade::dispose();
-    removeAllMediators();
     m_own.removeAll();
 }
 

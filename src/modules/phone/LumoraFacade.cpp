@@ -38,11 +38,8 @@ void LumoraFacade::onStart()
 
 void LumoraFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
     // Each mediator takes its own screen off as it goes.
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace phone

@@ -68,10 +68,8 @@ void SheZhiFacade::show(std::string_view action)
 void SheZhiFacade::dispose()
 {
     m_pending.reset();
-    if (!initialized())
+    if (!disposeMediators())
         return;
-    Facade::dispose();
-    removeAllMediators();
     if (auto* app = shell::Application::interese())
         app->popupManager().removeAllPopUp();
 }

@@ -2,6 +2,7 @@
 
 #include "shell/framework/FamilyCalls.h"
 #include "shell/root/Application.h"
+#include "ui/components/ScreenParts.h"
 #include "ui/kit/ModuleContext.h"
 
 namespace rankings {
@@ -32,12 +33,8 @@ void PaiHangBangFacade::onStart()
 
 void PaiHangBangFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
-    if (auto* parent = m_frame->parent())
-        parent->removeChild(m_frame.get());
+    if (disposeMediators())
+        ui::removeFromParent(*m_frame);
 }
 
 } // namespace rankings

@@ -27,10 +27,7 @@ void ChongZhiFacade::onStart()
 
 void ChongZhiFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace recharge

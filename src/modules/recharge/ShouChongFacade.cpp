@@ -26,10 +26,7 @@ void ShouChongFacade::onStart()
 
 void ShouChongFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace recharge

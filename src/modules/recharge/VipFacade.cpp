@@ -26,10 +26,7 @@ void VipFacade::onStart()
 
 void VipFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace recharge

@@ -158,10 +158,7 @@ void GlimraFacade::onStart()
 
 void GlimraFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace rewards

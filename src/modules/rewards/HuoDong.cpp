@@ -195,10 +195,7 @@ void HuoDongFacade::onStart()
 
 void HuoDongFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace rewards

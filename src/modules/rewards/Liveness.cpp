@@ -217,10 +217,7 @@ void LivenessFacade::onStart()
 
 void LivenessFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace rewards

@@ -179,10 +179,7 @@ void LoginAwardFacade::onStart()
 
 void LoginAwardFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace rewards

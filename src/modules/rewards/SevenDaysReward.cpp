@@ -170,10 +170,7 @@ void SevenDaysRewardFacade::onStart()
 
 void SevenDaysRewardFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace rewards

@@ -2,6 +2,7 @@
 
 #include "modules/shop/ShopMediator.h"
 #include "shell/root/Application.h"
+#include "ui/components/ScreenParts.h"
 #include "ui/kit/ModuleContext.h"
 
 namespace shop {
@@ -27,12 +28,9 @@ void ShopFacade::onStart()
 
 void ShopFacade::dispose()
 {
-    if (!initialized())
+    if (!disposeMediators())
         return;
-    Facade::dispose();
-    removeAllMediators();
-    if (auto* parent = m_frame->parent())
-        parent->removeChild(m_frame.get());
+    ui::removeFromParent(*m_frame);
     if (m_frame->dialog->parent())
         shell::Application::interese()->popupManager().removePopUp(m_frame->dialog.get());
 }

@@ -2,6 +2,7 @@
 
 #include "data/ClientData.h"
 #include "modules/shop/SponsorMed.h"
+#include "ui/components/ScreenParts.h"
 #include "ui/kit/ModuleContext.h"
 
 namespace shop {
@@ -28,12 +29,8 @@ void SponsorFacade::onStart()
 
 void SponsorFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
-    if (auto* parent = m_frame->parent())
-        parent->removeChild(m_frame.get());
+    if (disposeMediators())
+        ui::removeFromParent(*m_frame);
 }
 
 } // namespace shop

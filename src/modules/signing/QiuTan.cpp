@@ -442,10 +442,7 @@ void QiuTanFacade::onStart()
 
 void QiuTanFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace signing

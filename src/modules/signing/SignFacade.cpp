@@ -28,10 +28,7 @@ void SignFacade::onStart()
 
 void SignFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace signing

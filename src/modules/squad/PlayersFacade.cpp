@@ -36,10 +36,7 @@ void PlayersFacade::onStart()
 
 void PlayersFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace squad

@@ -26,10 +26,7 @@ void StadiumFacade::onStart()
 
 void StadiumFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace stadium

@@ -32,9 +32,7 @@ void StandInFacade::onStart()
 
 void StandInFacade::dispose()
 {
-    Facade::dispose();
-    if (initialized())
-        removeAllMediators();
+    disposeMediators();
 }
 
 void StandInFacade::MatchRoad::mainToBattle(const std::string&, const std::string&, const std::string&)

@@ -1,6 +1,7 @@
 #include "modules/tactics/TacticsFacade.h"
 
 #include "modules/tactics/TacticsMed.h"
+#include "ui/components/ScreenParts.h"
 #include "ui/kit/ModuleContext.h"
 
 namespace tactics {
@@ -26,12 +27,8 @@ void TacticsFacade::onStart()
 
 void TacticsFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
-    if (auto* parent = m_frame->parent())
-        parent->removeChild(m_frame.get());
+    if (disposeMediators())
+        ui::removeFromParent(*m_frame);
 }
 
 } // namespace tactics

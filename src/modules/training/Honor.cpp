@@ -6,6 +6,7 @@
 #include "shell/framework/FamilyCalls.h"
 #include "shell/framework/Navigator.h"
 #include "shell/root/Application.h"
+#include "ui/components/ScreenParts.h"
 #include "ui/kit/ModuleContext.h"
 #include "ui/tabs/TabEvent.h"
 
@@ -121,13 +122,9 @@ void HonorFacade::onStart()
 
 void HonorFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
     // Only the hall's own screen: whatever else stands on the main layer is another module's.
-    if (auto* holder = m_frame->parent())
-        holder->removeChild(m_frame.get());
+    if (disposeMediators())
+        ui::removeFromParent(*m_frame);
 }
 
 } // namespace training

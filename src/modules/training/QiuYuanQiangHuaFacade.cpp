@@ -33,10 +33,7 @@ void QiuYuanQiangHuaFacade::onStart()
 
 void QiuYuanQiangHuaFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace training

@@ -192,10 +192,7 @@ void WeiZhiXunLianFacade::onStart()
 
 void WeiZhiXunLianFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators();
+    disposeMediators();
 }
 
 } // namespace training

@@ -39,10 +39,7 @@ void NewUserFacade::onStart()
 
 void NewUserFacade::dispose()
 {
-    if (!initialized())
-        return;
-    Facade::dispose();
-    removeAllMediators(); // the mediator takes the overlay off the tutorial layer
+    disposeMediators(); // the mediator takes the overlay off the tutorial layer
 }
 
 } // namespace tutorial

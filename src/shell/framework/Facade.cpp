@@ -62,4 +62,13 @@ void Facade::dispose()
         m_start = false;
 }
 
+bool Facade::disposeMediators()
+{
+    if (!m_init)
+        return false;
+    Facade::dispose();
+    removeAllMediators();
+    return true;
+}
+
 } // namespace shell

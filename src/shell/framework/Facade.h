@@ -8,7 +8,7 @@
 //       void onInit() override;    // once: build frames and mediators
 //       void onStart() override;   // every start: register the mediators
 //   public:
-//       void dispose() override;   // Facade::dispose(), then tear down
+//       void dispose() override;   // disposeMediators(), then what else it shows
 //   };
 //
 // onInit runs on the first start only, onStart on every start that follows
@@ -84,6 +84,11 @@ public:
     virtual void dispose();
 
 protected:
+    // The usual dispose: once the module has started, stops it and removes
+    // every mediator (each takes its own listeners off). False, doing
+    // nothing, before the first start, when there is nothing to tear down.
+    bool disposeMediators();
+
     virtual void onInit() { }
     virtual void onStart() { }
 

@@ -64,6 +64,12 @@ void putTextColor(TextField& field, uint32_t rgb)
         field.setTextColor(rgb);
 }
 
+void removeFromParent(platform::display::DisplayObject& view)
+{
+    if (auto* parent = view.parent())
+        parent->removeChild(&view);
+}
+
 void restartClient(ReloadPage reload)
 {
     if (auto* root = dynamic_cast<shell::Tovalo*>(shell::Tovalo::appliaction))

@@ -40,6 +40,9 @@ std::shared_ptr<platform::display::TextField> addLabel(platform::display::Displa
 void putText(platform::display::TextField& field, std::string_view text);
 void putTextColor(platform::display::TextField& field, uint32_t rgb);
 
+// Takes VIEW off whatever holds it; nothing when nothing does.
+void removeFromParent(platform::display::DisplayObject& view);
+
 // Runs the root's restart path, as the gateway-error box does; with
 // ReloadPage::No the embedding page is not asked to reload.
 enum class ReloadPage { Yes, No };

@@ -7,6 +7,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "ui/components/ScreenParts.h"
 
 #include <memory>
 #include <vector>
@@ -24,8 +25,7 @@ public:
     void removeAll()
     {
         for (const auto& frame : m_frames)
-            if (auto* parent = frame->parent())
-                parent->removeChild(frame.get());
+            removeFromParent(*frame);
     }
     // The own screens go; FRAME comes onto LAYER.
     void showOnly(platform::display::DisplayObjectContainer& layer,
