@@ -29,30 +29,6 @@ void requestOpponents(shell::Gateway& gateway, std::function<void(OpponentList)>
         });
 }
 
-// Reply: { result: 1 shown | 2 refused, body: { userid, teamid, gameInfoResult, gameListResult,
-//          formationStrengList } | { errcode } }
-void requestClubDetail(shell::Gateway& gateway, const Value& userid, const Value& teamid,
-    std::function<void(ClubDetail)> onReply)
-{
-    Value body = Value::object();
-    body.set("see_userid", userid);
-    body.set("see_teamid", teamid);
-    gateway.call(DastroObject(shell::AMFCollection::theEnemyDetailId, body),
-        [onReply = std::move(onReply)](const Value& raw) {
-            const Reply reply = Reply::from(raw);
-            ClubDetail out;
-            if (reply.result == 1 && reply.body.isObject()) {
-                out.result = DetailResult::Shown;
-                out.body = reply.body;
-            } else if (reply.result == 2) {
-                out.result = shell::readInt(reply.body, "errcode") == 1 ? DetailResult::NotViewable
-                                                                        : DetailResult::Failed;
-            }
-            if (onReply)
-                onReply(std::move(out));
-        });
-}
-
 // Reply: { result: 1 played | 2 refused | 5 no energy, body: the match result body | { errcode } }
 bool requestChallenge(shell::SpendGuard& spend, shell::SpendGuard::Control control, const Opponent& opponent,
     std::optional<bool> friendFlag, std::function<void(Challenge)> onReply, shell::SpendGuard::OnBusy onBusy)

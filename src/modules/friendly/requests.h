@@ -12,6 +12,7 @@
 #include "platform/core/Value.h"
 #include "shell/gateway/Gateway.h"
 #include "shell/gateway/SpendGuard.h"
+#include "ui/clubshows/ClubDetailRequest.h"
 
 #include <functional>
 #include <optional>
@@ -30,19 +31,11 @@ struct OpponentList {
 };
 void requestOpponents(shell::Gateway& gateway, std::function<void(OpponentList)> onReply);
 
-// 1032 asked from an opponent row: that club's record.
-enum class DetailResult {
-    Shown = 1, // body: the club record
-    NotViewable, // refused, errcode 1: "暂时无法查看对方信息"
-    Failed, // refused, another errcode: "用户信息请求失败"
-    Ignored, // another result
-};
-struct ClubDetail {
-    DetailResult result = DetailResult::Ignored;
-    platform::Value body;
-};
-void requestClubDetail(shell::Gateway& gateway, const platform::Value& userid, const platform::Value& teamid,
-    std::function<void(ClubDetail)> onReply);
+// 1032 asked from an opponent row: that club's record (NotViewable shows
+// "暂时无法查看对方信息").
+using clubshows::ClubDetail;
+using clubshows::DetailResult;
+using clubshows::requestClubDetail;
 
 // 1033: the server plays the match against the club.
 enum class ChallengeResult {

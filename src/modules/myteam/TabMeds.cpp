@@ -108,7 +108,7 @@ void MyTeamDetailFrameMed::askDetail()
         switch (detail.result) {
         case DetailResult::Shown:
             return dispatchAction(shell::ActionCollection::GOTheEnemyDetail, detail.body);
-        case DetailResult::NoFriendView:
+        case DetailResult::NotViewable:
             return ui::AlertManager::showAlertMessage("暂时无法查看好友信息", "提示");
         case DetailResult::Failed:
             return ui::AlertManager::showAlertMessage("用户信息请求失败", "提示");

@@ -25,27 +25,9 @@ Value ownTeamId()
 
 } // namespace
 
-// Reply: { result: 1 shown | 2 refused, body: { gameInfoResult, gameListResult, formationStrengList } | {
-// errcode } }
 void requestClubDetail(shell::Gateway& gateway, std::function<void(ClubDetail)> onReply)
 {
-    Value body = Value::object();
-    body.set("see_userid", ownUuid());
-    body.set("see_teamid", ownTeamId());
-    gateway.call(DastroObject(shell::AMFCollection::theEnemyDetailId, body),
-        [onReply = std::move(onReply)](const Value& raw) {
-            const Reply reply = Reply::from(raw);
-            ClubDetail out;
-            if (reply.result == 1 && reply.body.isObject()) {
-                out.result = DetailResult::Shown;
-                out.body = reply.body;
-            } else if (reply.result == 2) {
-                out.result = shell::readInt(reply.body, "errcode") == 1 ? DetailResult::NoFriendView
-                                                                        : DetailResult::Failed;
-            }
-            if (onReply)
-                onReply(std::move(out));
-        });
+    clubshows::requestClubDetail(gateway, ownUuid(), ownTeamId(), std::move(onReply));
 }
 
 // Reply: { result: 1 set | 2 refused, body: { errcode: 1 | 2 failed, 3 illegal characters } }

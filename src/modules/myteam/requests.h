@@ -6,23 +6,17 @@
 
 #include "platform/core/Value.h"
 #include "shell/gateway/Gateway.h"
+#include "ui/clubshows/ClubDetailRequest.h"
 
 #include <functional>
 #include <string>
 
 namespace myteam {
 
-// 1032: the own club's record (asked with the sign-in record's uuid and team id).
-enum class DetailResult {
-    Shown = 1, // body: {gameInfoResult, gameListResult, formationStrengList}
-    NoFriendView, // refused, errcode 1: "暂时无法查看好友信息"
-    Failed, // refused, another errcode: "用户信息请求失败"
-    Ignored, // another result: nothing shows
-};
-struct ClubDetail {
-    DetailResult result = DetailResult::Ignored;
-    platform::Value body; // an object on Shown
-};
+// 1032: the own club's record, asked with the sign-in record's uuid and
+// team id (NotViewable shows "暂时无法查看好友信息").
+using clubshows::ClubDetail;
+using clubshows::DetailResult;
 void requestClubDetail(shell::Gateway& gateway, std::function<void(ClubDetail)> onReply);
 
 // 1069: the club's declaration.
