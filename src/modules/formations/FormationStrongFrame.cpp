@@ -1,6 +1,7 @@
 #include "modules/formations/FormationStrongFrame.h"
 
 #include "data/ClientData.h"
+#include "modules/formations/detail/Labels.h"
 #include "shell/gateway/Reply.h"
 #include "shell/language/StringUtil.h"
 #include "shell/records/GameConfig.h"
@@ -22,28 +23,10 @@ constexpr double kBarsX = 470;
 constexpr double kBarsY = 330;
 constexpr double kBarStep = 36;
 
-std::shared_ptr<TextField> label(Sprite& parent, const ui::DastroComponent::LabelOptions& options)
-{
-    auto field = ui::DastroComponent::addTextField(&parent, options);
-    field->setMouseEnabled(false);
-    return field;
-}
-
-std::shared_ptr<TextField> wrapped(Sprite& parent, double x, double y, double width, double height)
-{
-    auto field = ui::DastroComponent::addMultiLineTextField(&parent,
-        {.x = x,
-            .y = y,
-            .width = width,
-            .height = height,
-            .size = 18,
-            .color = kBlack,
-            .type = TextFieldType::Dynamic});
-    field->setMouseEnabled(false);
-    return field;
-}
-
 } // namespace
+
+using detail::label;
+using detail::wrapped;
 
 std::string costText(int64_t cost, std::string_view tail)
 {
@@ -79,8 +62,8 @@ void FormationStrongFlipPagBar::update()
     setButtonEnable();
 }
 
-FormationStrongElement::FormationStrongElement(ui::FixedList& list)
-    : IListElement("FormationStrongElement")
+LevelRow::LevelRow(std::string className, ui::FixedList& list, double nameSize)
+    : IListElement(std::move(className))
     , m_list(list)
 {
     setButtonMode(true);
@@ -92,26 +75,88 @@ FormationStrongElement::FormationStrongElement(ui::FixedList& list)
         {.x = 0,
             .y = 18,
             .width = 122,
-            .size = 18,
+            .size = nameSize,
             .color = kWhite,
             .bold = true,
             .autoSize = AutoSize::Center});
     txt_level = label(
         *this, {.x = 0, .y = 44, .width = 122, .size = 15, .color = kBlack, .autoSize = AutoSize::Center});
-    addEventListener(ui::ListEvent::SELECTED, this, &FormationStrongElement::onSelected);
-    addEventListener(ui::ListEvent::UNSELECTED, this, &FormationStrongElement::onUnselected);
+    addEventListener(ui::ListEvent::SELECTED, this, &LevelRow::onSelected);
+    addEventListener(ui::ListEvent::UNSELECTED, this, &LevelRow::onUnselected);
 }
 
-void FormationStrongElement::onSelected(ui::ListEvent&)
+void LevelRow::onSelected(ui::ListEvent&)
 {
+    selectedBG->setVisible(true);
     ui::ListEvent click(ui::ListEvent::LISTCLICK, this);
     m_list.dispatchEvent(click);
-    selectedBG->setVisible(true);
 }
 
-void FormationStrongElement::onUnselected(ui::ListEvent&)
+void LevelRow::onUnselected(ui::ListEvent&)
 {
     selectedBG->setVisible(false);
+}
+
+std::shared_ptr<FormationStrongFlipPagBar> addLevelPager(Sprite& parent, double x, double y)
+{
+    auto pager = ui::FlipPageBar::create<FormationStrongFlipPagBar>();
+    pager->setName("flipPageBar");
+    pager->setX(x);
+    pager->setY(y);
+    parent.addChild(pager);
+    return pager;
+}
+
+std::shared_ptr<ui::ScrollSpriteContainer> addListArea(
+    Sprite& parent, double width, double height, double x, double y)
+{
+    auto area = std::make_shared<ui::ScrollSpriteContainer>(width, height, width + 2, 0, height);
+    area->setName("formationListScroll");
+    area->setX(x);
+    area->setY(y);
+    parent.addChild(area);
+    return area;
+}
+
+void showRows(ui::ScrollSpriteContainer& area, std::shared_ptr<ui::FixedList>& into,
+    std::shared_ptr<ui::FixedList> list)
+{
+    into = std::move(list);
+    area.addContainer(into);
+    area.update(double(into ? into->length() : 0) * LevelRow::kRowStep);
+}
+
+void addBonusLabel(Sprite& parent, size_t bar, double x, double y)
+{
+    static constexpr std::array<std::string_view, 5> kNames = {"进攻", "防守", "速度", "技术", "力量"};
+    label(parent, {.text = kNames.at(bar), .x = x, .y = y, .size = 16, .color = kBlack, .bold = true});
+}
+
+BottomBar addBottomBar(Sprite& parent, double y)
+{
+    BottomBar bar;
+    ui::addPicture(parent, "downBarBG", 0, y);
+    bar.back = ui::DastroComponent::createButton(
+        &parent, {.x = 12, .y = y + 14, .width = 49, .height = 47, .skin = "btn5", .label = ""});
+    bar.back->setName("btn_fanhui");
+    bar.study = ui::DastroComponent::createButton(
+        &parent, {.x = 770, .y = y, .width = 156, .height = 68, .skin = "zhenrongUse", .label = ""});
+    bar.study->setName("btn_zhenxingqianghua");
+    bar.caption = label(*bar.study,
+        {.text = "强化",
+            .x = 0,
+            .y = 20,
+            .width = 156,
+            .size = 24,
+            .color = kWhite,
+            .bold = true,
+            .autoSize = AutoSize::Center});
+    return bar;
+}
+
+FormationStrongElement::FormationStrongElement(ui::FixedList& list)
+    : LevelRow("FormationStrongElement", list, 18)
+{
 }
 
 void FormationStrongElement::setValue(const platform::Value& entry)
@@ -140,22 +185,14 @@ FormationStrongFrame::FormationStrongFrame(ui::BitmapDataLoader* loader)
     setName("FormationStrongFrame");
     ui::addPicture(*this, "TongYongBg");
     ui::addPicture(*this, "zhenxingqianghuaBG", 0, 80);
-    formationListScroll = std::make_shared<ui::ScrollSpriteContainer>(130, 450, 132, 0, 450);
-    formationListScroll->setName("formationListScroll");
-    formationListScroll->setX(24);
-    formationListScroll->setY(100);
-    addChild(formationListScroll);
+    formationListScroll = addListArea(*this, 130, 450, 24, 100);
 
     bmp_formationImg = std::make_shared<ui::MxBitmap>();
     bmp_formationImg->setSize(101, 144);
     bmp_formationImg->setX(218);
     bmp_formationImg->setY(130);
     addChild(bmp_formationImg);
-    flipPageBar = ui::FlipPageBar::create<FormationStrongFlipPagBar>();
-    flipPageBar->setName("flipPageBar");
-    flipPageBar->setX(202);
-    flipPageBar->setY(290);
-    addChild(flipPageBar);
+    flipPageBar = addLevelPager(*this, 202, 290);
 
     txt_level = label(
         *this, {.x = 380, .y = 110, .width = 220, .size = 20, .color = kBlack, .autoSize = AutoSize::Center});
@@ -163,18 +200,8 @@ FormationStrongFrame::FormationStrongFrame(ui::BitmapDataLoader* loader)
     proficiency->setX(400);
     proficiency->setY(146);
     addChild(proficiency);
-    txt_desc = wrapped(*this, 380, 180, 230, 130);
-
-    static constexpr std::array<std::string_view, 5> kNames = {"进攻", "防守", "速度", "技术", "力量"};
-    for (size_t i = 0; i < bars.size(); ++i) {
-        const double y = kBarsY + double(i) * kBarStep;
-        label(*this,
-            {.text = kNames[i], .x = kBarsX - 56, .y = y - 2, .size = 16, .color = kBlack, .bold = true});
-        bars[i] = ui::BaseProcessBar::create<ui::AttributeProcessBar>();
-        bars[i]->setX(kBarsX);
-        bars[i]->setY(y);
-        addChild(bars[i]);
-    }
+    txt_desc = wrapped(*this, 380, 180, 230, 130, 18);
+    addBonusBars<ui::AttributeProcessBar>(*this, bars, kBarsX - 56, kBarsX, kBarsY, kBarStep);
 
     label(*this, {.text = "消耗资金:", .x = 650, .y = 110, .size = 20, .color = kBlack});
     txt_money = label(*this, {.x = 750, .y = 110, .size = 20, .color = kBlack});
@@ -182,27 +209,14 @@ FormationStrongFrame::FormationStrongFrame(ui::BitmapDataLoader* loader)
     txt_energy = label(*this, {.x = 750, .y = 145, .size = 20, .color = kBlack});
     label(*this, {.text = "成功率:", .x = 650, .y = 180, .size = 20, .color = kBlack});
     txt_rate = label(*this, {.x = 750, .y = 180, .size = 20, .color = kBlack});
-    txt_help = wrapped(*this, 650, 225, 270, 300);
+    txt_help = wrapped(*this, 650, 225, 270, 300, 18);
     txt_help->setText(
         "每个阵型共99级，阵型级别越高，球队使用该阵型时获得的属性加成越大，您每使用该阵型进行一次比"
         "赛，熟练度就会提升1点，熟练度越高，升级需要的能量点数越低。");
 
-    ui::addPicture(*this, "downBarBG", 0, 566);
-    btn_fanhui = ui::DastroComponent::createButton(
-        this, {.x = 12, .y = 580, .width = 49, .height = 47, .skin = "btn5", .label = ""});
-    btn_fanhui->setName("btn_fanhui");
-    btn_zhenxingqianghua = ui::DastroComponent::createButton(
-        this, {.x = 770, .y = 566, .width = 156, .height = 68, .skin = "zhenrongUse", .label = ""});
-    btn_zhenxingqianghua->setName("btn_zhenxingqianghua");
-    label(*btn_zhenxingqianghua,
-        {.text = "强化",
-            .x = 0,
-            .y = 20,
-            .width = 156,
-            .size = 24,
-            .color = kWhite,
-            .bold = true,
-            .autoSize = AutoSize::Center});
+    const BottomBar bottom = addBottomBar(*this, 566);
+    btn_fanhui = bottom.back;
+    btn_zhenxingqianghua = bottom.study;
 }
 
 void FormationStrongFrame::update(FormationStrongVO& state, int clubLevel)
@@ -243,9 +257,7 @@ void FormationStrongFrame::updateLeveInfo(const FormationStrongVO& state)
 
 void FormationStrongFrame::showList(std::shared_ptr<ui::FixedList> made, bool dragToScroll)
 {
-    list = std::move(made);
-    formationListScroll->addContainer(list);
-    formationListScroll->update(double(list ? list->length() : 0) * FormationStrongElement::kRowStep);
+    showRows(*formationListScroll, list, std::move(made));
     if (dragToScroll)
         formationListScroll->setEvents();
 }

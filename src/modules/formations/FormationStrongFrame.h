@@ -1,5 +1,6 @@
-// Formation strengthening's screen and its pieces: a row of the formation
-// list, the level pager (also the tactics-study page's), and the screen with
+// Formation strengthening's screen and the pieces the tactics-study pages
+// share with it: a level row, the level pager, the list area, the five bonus
+// bars and the bottom bar with the back and study buttons; and the screen with
 // the formation's picture, level, proficiency, description, five bonus bars,
 // costs, help text, and the back and strengthen buttons. The screen only
 // draws; FormationStrongMed fills it.
@@ -35,11 +36,30 @@ public:
     void update() override;
 };
 
-// A row of the formation list: name and level over the row picture.
-class FormationStrongElement : public ui::IListElement {
+// A row of a level list (the formations', the tactics', the counters'): a
+// name and a level over the row picture, lit while selected; a selection
+// also tells the list (LISTCLICK).
+class LevelRow : public ui::IListElement {
 public:
     static constexpr double kRowStep = 88;
 
+    std::shared_ptr<platform::display::Bitmap> selectedBG;
+    std::shared_ptr<platform::display::TextField> txt_name;
+    std::shared_ptr<platform::display::TextField> txt_level;
+
+protected:
+    // CLASS_NAME names the row kind; NAME_SIZE is the name's text size.
+    LevelRow(std::string className, ui::FixedList& list, double nameSize);
+
+private:
+    void onSelected(ui::ListEvent& event);
+    void onUnselected(ui::ListEvent& event);
+    ui::FixedList& m_list;
+};
+
+// A row of the formation list.
+class FormationStrongElement : public LevelRow {
+public:
     explicit FormationStrongElement(ui::FixedList& list);
     // ENTRY: { formationId, formationLevel }.
     void setValue(const platform::Value& entry) override;
@@ -47,15 +67,45 @@ public:
     void updateLevel(int32_t level);
 
     FormationEntry data;
-    std::shared_ptr<platform::display::Bitmap> selectedBG;
-    std::shared_ptr<platform::display::TextField> txt_name;
-    std::shared_ptr<platform::display::TextField> txt_level;
-
-private:
-    void onSelected(ui::ListEvent& event);
-    void onUnselected(ui::ListEvent& event);
-    ui::FixedList& m_list;
 };
+
+// The level pager at (X, Y) on PARENT.
+std::shared_ptr<FormationStrongFlipPagBar> addLevelPager(
+    platform::display::Sprite& parent, double x, double y);
+// The scrolled list area "formationListScroll", WIDTH x HEIGHT at (X, Y) on PARENT.
+std::shared_ptr<ui::ScrollSpriteContainer> addListArea(
+    platform::display::Sprite& parent, double width, double height, double x, double y);
+// Takes LIST (built for one reply, or null) into AREA as the list on show INTO.
+void showRows(ui::ScrollSpriteContainer& area, std::shared_ptr<ui::FixedList>& into,
+    std::shared_ptr<ui::FixedList> list);
+// The five bonus bars (attack, defence, speed, technique, strength) down
+// from Y, STEP apart, each at BAR_X with its name at LABEL_X.
+template <class Bar>
+void addBonusBars(platform::display::Sprite& parent, std::array<std::shared_ptr<ui::BaseProcessBar>, 5>& bars,
+    double labelX, double barX, double y, double step);
+void addBonusLabel(platform::display::Sprite& parent, size_t bar, double x, double y);
+// The bottom bar from Y: its backdrop, the back button "btn_fanhui" and the
+// study button "btn_zhenxingqianghua" with its caption "强化" (CAPTION, when given).
+struct BottomBar {
+    std::shared_ptr<ui::Button> back;
+    std::shared_ptr<ui::Button> study;
+    std::shared_ptr<platform::display::TextField> caption;
+};
+BottomBar addBottomBar(platform::display::Sprite& parent, double y);
+
+template <class Bar>
+void addBonusBars(platform::display::Sprite& parent, std::array<std::shared_ptr<ui::BaseProcessBar>, 5>& bars,
+    double labelX, double barX, double y, double step)
+{
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const double at = y + double(i) * step;
+        addBonusLabel(parent, i, labelX, at - 2);
+        bars[i] = ui::BaseProcessBar::create<Bar>();
+        bars[i]->setX(barX);
+        bars[i]->setY(at);
+        parent.addChild(bars[i]);
+    }
+}
 
 class FormationStrongFrame : public ui::Canvas {
 public:

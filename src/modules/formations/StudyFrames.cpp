@@ -1,6 +1,7 @@
 #include "modules/formations/StudyFrames.h"
 
 #include "data/ClientData.h"
+#include "modules/formations/detail/Labels.h"
 #include "shell/gateway/Reply.h"
 #include "shell/language/StringUtil.h"
 #include "shell/records/GameConfig.h"
@@ -23,29 +24,9 @@ namespace {
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr double kBottomBarY = 446; // the bottom bar, in page coordinates
-constexpr std::array<std::string_view, 5> kBarNames = {"进攻", "防守", "速度", "技术", "力量"};
 
-std::shared_ptr<TextField> label(Sprite& parent, const ui::DastroComponent::LabelOptions& options)
-{
-    auto field = ui::DastroComponent::addTextField(&parent, options);
-    field->setMouseEnabled(false);
-    return field;
-}
-
-std::shared_ptr<TextField> wrapped(
-    Sprite& parent, double x, double y, double width, double height, double size)
-{
-    auto field = ui::DastroComponent::addMultiLineTextField(&parent,
-        {.x = x,
-            .y = y,
-            .width = width,
-            .height = height,
-            .size = size,
-            .color = kBlack,
-            .type = TextFieldType::Dynamic});
-    field->setMouseEnabled(false);
-    return field;
-}
+using detail::label;
+using detail::wrapped;
 
 std::shared_ptr<ui::Button> button(
     Sprite& parent, std::string_view name, const ui::DastroComponent::ButtonOptions& options)
@@ -55,41 +36,10 @@ std::shared_ptr<ui::Button> button(
     return made;
 }
 
-// The study button of a page: skin "zhenrongUse" with its caption laid over it.
-std::shared_ptr<ui::Button> studyButton(Sprite& parent, std::shared_ptr<TextField>* caption)
-{
-    auto made = button(parent, "btn_zhenxingqianghua",
-        {.x = 770, .y = kBottomBarY, .width = 156, .height = 68, .skin = "zhenrongUse", .label = ""});
-    auto field = label(*made,
-        {.text = "强化",
-            .x = 0,
-            .y = 20,
-            .width = 156,
-            .size = 24,
-            .color = kWhite,
-            .bold = true,
-            .autoSize = AutoSize::Center});
-    if (caption)
-        *caption = field;
-    return made;
-}
-
+// The list area of both pages.
 std::shared_ptr<ui::ScrollSpriteContainer> listArea(Sprite& parent)
 {
-    auto area = std::make_shared<ui::ScrollSpriteContainer>(172, 380, 174, 0, 380);
-    area->setName("formationListScroll");
-    area->setX(30);
-    area->setY(20);
-    parent.addChild(area);
-    return area;
-}
-
-void take(ui::ScrollSpriteContainer& area, std::shared_ptr<ui::FixedList>& into,
-    std::shared_ptr<ui::FixedList> list)
-{
-    into = std::move(list);
-    area.addContainer(into);
-    area.update(double(into ? into->length() : 0) * tacticsStudyElement::kRowStep);
+    return addListArea(parent, 172, 380, 30, 20);
 }
 
 std::string levelOf(int32_t key, int32_t per)
@@ -115,26 +65,8 @@ CurrentStacticsVO CurrentStacticsVO::of(const StudyRow& row)
 }
 
 tacticsStudyElement::tacticsStudyElement(ui::FixedList& list)
-    : IListElement("tacticsStudyElement")
-    , m_list(list)
+    : LevelRow("tacticsStudyElement", list, 17)
 {
-    setButtonMode(true);
-    setMouseChildren(false);
-    ui::addPicture(*this, "qh_buttonUnselect");
-    selectedBG = ui::addPicture(*this, "qh_buttonSelected");
-    selectedBG->setVisible(false);
-    txt_name = label(*this,
-        {.x = 0,
-            .y = 18,
-            .width = 122,
-            .size = 17,
-            .color = kWhite,
-            .bold = true,
-            .autoSize = AutoSize::Center});
-    txt_level = label(
-        *this, {.x = 0, .y = 44, .width = 122, .size = 15, .color = kBlack, .autoSize = AutoSize::Center});
-    addEventListener(ui::ListEvent::SELECTED, this, &tacticsStudyElement::onSelected);
-    addEventListener(ui::ListEvent::UNSELECTED, this, &tacticsStudyElement::onUnselected);
 }
 
 void tacticsStudyElement::setValue(const platform::Value& row)
@@ -160,18 +92,6 @@ void tacticsStudyElement::setValue(const platform::Value& row)
     }
 }
 
-void tacticsStudyElement::onSelected(ui::ListEvent&)
-{
-    selectedBG->setVisible(true);
-    ui::ListEvent click(ui::ListEvent::LISTCLICK, this);
-    m_list.dispatchEvent(click);
-}
-
-void tacticsStudyElement::onUnselected(ui::ListEvent&)
-{
-    selectedBG->setVisible(false);
-}
-
 TacticsStudyFrame::TacticsStudyFrame()
     : TabContainer(kQualifiedName)
 {
@@ -183,20 +103,9 @@ TacticsStudyFrame::TacticsStudyFrame()
     animation->setX(262);
     animation->setY(20);
     addChild(animation);
-    flipPageBar = ui::FlipPageBar::create<FormationStrongFlipPagBar>();
-    flipPageBar->setName("flipPageBar");
-    flipPageBar->setX(244);
-    flipPageBar->setY(172);
-    addChild(flipPageBar);
+    flipPageBar = addLevelPager(*this, 244, 172);
     txt_desc = wrapped(*this, 222, 222, 350, 110, 16);
-    for (size_t i = 0; i < bars.size(); ++i) {
-        const double y = 30 + double(i) * 30;
-        label(*this, {.text = kBarNames[i], .x = 372, .y = y - 2, .size = 16, .color = kBlack, .bold = true});
-        bars[i] = ui::BaseProcessBar::create<ui::AttributeProcessBar>();
-        bars[i]->setX(414);
-        bars[i]->setY(y);
-        addChild(bars[i]);
-    }
+    addBonusBars<ui::AttributeProcessBar>(*this, bars, 372, 414, 30, 30);
 
     txt_name = label(*this, {.x = 610, .y = 16, .size = 22, .color = kBlack, .bold = true});
     label(*this, {.text = "等级:", .x = 610, .y = 50, .size = 18, .color = kBlack});
@@ -236,10 +145,9 @@ TacticsStudyFrame::TacticsStudyFrame()
             "战术研究是影响比赛胜负的关键系统,每个战术都可研究60级,级别越高,对球队属性加成越大;尽可能提升您"
             "的所有战术等级,可以对您的球队在比赛中带来极大的帮助;使用战术手册可以增加研究成功几率");
 
-    ui::addPicture(*this, "downBarBG", 0, kBottomBarY);
-    btn_fanhui = button(*this, "btn_fanhui",
-        {.x = 12, .y = kBottomBarY + 14, .width = 49, .height = 47, .skin = "btn5", .label = ""});
-    btn_zhenxingqianghua = studyButton(*this, nullptr);
+    const BottomBar bottom = addBottomBar(*this, kBottomBarY);
+    btn_fanhui = bottom.back;
+    btn_zhenxingqianghua = bottom.study;
 }
 
 void TacticsStudyFrame::setValue(const CurrentStacticsVO& data)
@@ -288,7 +196,7 @@ void TacticsStudyFrame::Bmpstate(bool on)
 
 void TacticsStudyFrame::showList(std::shared_ptr<ui::FixedList> list)
 {
-    take(*formationListScroll, fix, std::move(list));
+    showRows(*formationListScroll, fix, std::move(list));
 }
 
 void KeZhiBaseProcessBar::initView()
@@ -335,14 +243,7 @@ KeZhiFrame::KeZhiFrame(ui::BitmapDataLoader* loader)
     label(*this, {.text = "等级:", .x = 226, .y = 16, .size = 18, .color = kBlack});
     txt_level = label(*this, {.x = 280, .y = 16, .size = 18, .color = kBlack, .bold = true});
     txt_desc = wrapped(*this, 226, 44, 370, 56, 15);
-    for (size_t i = 0; i < bars.size(); ++i) {
-        const double y = 104 + double(i) * 26;
-        label(*this, {.text = kBarNames[i], .x = 226, .y = y - 2, .size = 16, .color = kBlack, .bold = true});
-        bars[i] = ui::BaseProcessBar::create<KeZhiBaseProcessBar>();
-        bars[i]->setX(270);
-        bars[i]->setY(y);
-        addChild(bars[i]);
-    }
+    addBonusBars<KeZhiBaseProcessBar>(*this, bars, 226, 270, 104, 26);
     bmp_formationImg = std::make_shared<ui::MxBitmap>();
     bmp_formationImg->setSize(361, 203);
     bmp_formationImg->setX(226);
@@ -356,10 +257,10 @@ KeZhiFrame::KeZhiFrame(ui::BitmapDataLoader* loader)
     rightBar->setX(610);
     rightBar->setY(140);
     addChild(rightBar);
-    ui::addPicture(*this, "downBarBG", 0, kBottomBarY);
-    btn_fanhui = button(*this, "btn_fanhui",
-        {.x = 12, .y = kBottomBarY + 14, .width = 49, .height = 47, .skin = "btn5", .label = ""});
-    btn_zhenxingqianghua = studyButton(*this, &txt_button);
+    const BottomBar bottom = addBottomBar(*this, kBottomBarY);
+    btn_fanhui = bottom.back;
+    btn_zhenxingqianghua = bottom.study;
+    txt_button = bottom.caption;
 }
 
 void KeZhiFrame::setValue(const CurrentStacticsVO& data)
@@ -412,7 +313,7 @@ void KeZhiFrame::updateLeveInfo(const data::Formationstrengkezhi* row)
 
 void KeZhiFrame::showList(std::shared_ptr<ui::FixedList> list)
 {
-    take(*formationListScroll, fix, std::move(list));
+    showRows(*formationListScroll, fix, std::move(list));
 }
 
 YanJiuFrame::YanJiuFrame(ui::BitmapDataLoader* loader)

@@ -3,8 +3,8 @@
 // bonuses, costs and chance, the manual toggle and count) and the counter
 // page (KeZhiFrame: the counters to the formations, with the side panel
 // XueXiState that shows the learning or the strengthening view). The rows
-// of both lists are tacticsStudyElement. The pages only draw; the mediators
-// fill them.
+// of both lists are tacticsStudyElement, a LevelRow like the formations'.
+// The pages only draw; the mediators fill them.
 #pragma once
 
 #include "modules/formations/FormationStrongFrame.h"
@@ -43,22 +43,12 @@ struct CurrentStacticsVO {
 };
 
 // A row of either list: a tactic (key below 1000) or a counter.
-class tacticsStudyElement : public ui::IListElement {
+class tacticsStudyElement : public LevelRow {
 public:
-    static constexpr double kRowStep = 88;
-
     explicit tacticsStudyElement(ui::FixedList& list);
     void setValue(const platform::Value& row) override;
 
     StudyRow _obj;
-    std::shared_ptr<platform::display::Bitmap> selectedBG;
-    std::shared_ptr<platform::display::TextField> txt_name;
-    std::shared_ptr<platform::display::TextField> txt_level;
-
-private:
-    void onSelected(ui::ListEvent& event);
-    void onUnselected(ui::ListEvent& event);
-    ui::FixedList& m_list;
 };
 
 class TacticsStudyFrame : public ui::TabContainer {

@@ -72,67 +72,50 @@ const StudyRow* sameStudy(const std::vector<StudyRow>& rows, int32_t key, int32_
 
 } // namespace
 
-TacticsStudyMed::TacticsStudyMed(ui::ModuleContext& context, std::shared_ptr<TacticsStudyFrame> frame)
-    : MediatorOf(std::string(kName), std::move(frame))
+template <class Page>
+StudyPageMed<Page>::StudyPageMed(
+    std::string_view name, ui::ModuleContext& context, std::shared_ptr<Page> page)
+    : shell::MediatorOf<Page>(std::string(name), std::move(page))
     , m_context(context)
 {
 }
 
-void TacticsStudyMed::onRegister()
+template <class Page> void StudyPageMed<Page>::onRegister()
 {
-    m_tabEars.push_back(
-        frame().addEventListener(ui::TabEvent::TAB_SELECTED, [this](platform::Event&) { addEvents(); }));
-    m_tabEars.push_back(
-        frame().addEventListener(ui::TabEvent::TAB_REMOVED, [this](platform::Event&) { removeEvents(); }));
+    m_tabEars.push_back(this->frame().addEventListener(
+        ui::TabEvent::TAB_SELECTED, [this](platform::Event&) { addEvents(); }));
+    m_tabEars.push_back(this->frame().addEventListener(
+        ui::TabEvent::TAB_REMOVED, [this](platform::Event&) { removeEvents(); }));
 }
 
-void TacticsStudyMed::onRemove()
+template <class Page> void StudyPageMed<Page>::onRemove()
 {
     m_visit.cancelAll();
     m_tabEars.clear();
     m_rowEar = {};
 }
 
-void TacticsStudyMed::addEvents()
+template <class Page> void StudyPageMed<Page>::beginVisit(std::string_view caption)
 {
     m_visit.cancelAll();
-    TacticsStudyFrame& page = frame();
-    listen(*page.btn_add, MouseEvent::CLICK, &TacticsStudyMed::onAdd);
-    listen(*page.btn_cut, MouseEvent::CLICK, &TacticsStudyMed::onCut);
-    listen(*page.stateSp, MouseEvent::CLICK, &TacticsStudyMed::onState);
-    listen(*page.flipPageBar, ui::FlipPageEvent::FLIP_PAGE_EVENT, &TacticsStudyMed::onPage);
-    listen(*page.btn_zhenxingqianghua, MouseEvent::CLICK, &TacticsStudyMed::onStudy);
-    listen(*page.btn_fanhui, MouseEvent::CLICK, &TacticsStudyMed::onBack);
-    page.btn_add->setEnable(false);
-    page.btn_cut->setEnable(false);
-    page.txt_num->setVisible(false);
-    m_stateBoo = false;
-    m_num = 0;
-    page.Bmpstate(false);
-    // Nothing of the last selection, and nothing to study, until this selection's list is drawn.
+    Page& page = this->frame();
+    this->listen(*page.btn_fanhui, MouseEvent::CLICK, &StudyPageMed::onBack);
     page.showList(nullptr);
     page.btn_zhenxingqianghua->setEnable(false);
     m_vo.reset();
-    m_context.calls.titleBar().changStatus("战术研究");
-    requestTacticsList(m_context.gateway,
-        callbacks().wrap(m_visit.wrap([this](StudyList list) { onList(std::move(list)); })));
+    m_context.calls.titleBar().changStatus(caption);
 }
 
-void TacticsStudyMed::removeEvents()
+template <class Page> void StudyPageMed<Page>::removeEvents()
 {
     m_visit.cancelAll();
     m_rowEar = {};
-    hideRows(frame().fix);
-    m_stateBoo = false;
-    m_num = 0;
-    frame().Bmpstate(false);
+    hideRows(this->frame().fix);
 }
 
-void TacticsStudyMed::onList(StudyList list)
+template <class Page> void StudyPageMed<Page>::showList(const StudyList& list)
 {
-    if (!list.ok)
-        return;
-    TacticsStudyFrame& page = frame();
+    Page& page = this->frame();
     m_rowEar = {};
     page.showList(listOf(list.rows));
     if (list.rows.empty()) {
@@ -142,18 +125,92 @@ void TacticsStudyMed::onList(StudyList list)
         return;
     }
     m_vo = CurrentStacticsVO::of(list.rows.front());
-    page.setValue(*m_vo);
-    page.setchenggonglv(m_num);
-    m_rowEar = page.fix->addEventListener(
+    show();
+    watchRows();
+}
+
+template <class Page> void StudyPageMed<Page>::refused(std::string_view message, bool offersShop)
+{
+    if (offersShop)
+        ui::AlertManager::showCancelAndConfimAlert(message, "提示",
+            this->callbacks().wrap([this] { goShop(m_context); }), {}, std::string("前往商城"),
+            std::string("取消"));
+    else if (!message.empty())
+        ui::PromptText::show(message);
+}
+
+template <class Page>
+void StudyPageMed<Page>::restudied(const std::vector<StudyRow>& rows, int32_t selected, int32_t per)
+{
+    Page& page = this->frame();
+    m_rowEar = {};
+    page.fix->setDataProvider(valuesOf(rows));
+    if (const StudyRow* fresh = sameStudy(rows, selected, per); fresh && m_vo) {
+        m_vo = CurrentStacticsVO::of(*fresh);
+        show();
+    }
+    watchRows();
+}
+
+template <class Page> void StudyPageMed<Page>::watchRows()
+{
+    m_rowEar = this->frame().fix->addEventListener(
         ui::ListEvent::LISTCLICK, [this](platform::Event& event) { onRow(event); });
 }
 
-void TacticsStudyMed::onRow(platform::Event& event)
+template <class Page> void StudyPageMed<Page>::onRow(platform::Event& event)
 {
     const StudyRow* row = rowOf(event);
     if (!row)
         return;
     m_vo = CurrentStacticsVO::of(*row);
+    show();
+}
+
+template <class Page> void StudyPageMed<Page>::onBack(MouseEvent&)
+{
+    goBack(m_context);
+}
+
+template class StudyPageMed<TacticsStudyFrame>;
+template class StudyPageMed<KeZhiFrame>;
+
+TacticsStudyMed::TacticsStudyMed(ui::ModuleContext& context, std::shared_ptr<TacticsStudyFrame> frame)
+    : StudyPageMed(kName, context, std::move(frame))
+{
+}
+
+void TacticsStudyMed::addEvents()
+{
+    beginVisit("战术研究");
+    TacticsStudyFrame& page = frame();
+    listen(*page.btn_add, MouseEvent::CLICK, &TacticsStudyMed::onAdd);
+    listen(*page.btn_cut, MouseEvent::CLICK, &TacticsStudyMed::onCut);
+    listen(*page.stateSp, MouseEvent::CLICK, &TacticsStudyMed::onState);
+    listen(*page.flipPageBar, ui::FlipPageEvent::FLIP_PAGE_EVENT, &TacticsStudyMed::onPage);
+    listen(*page.btn_zhenxingqianghua, MouseEvent::CLICK, &TacticsStudyMed::onStudy);
+    page.btn_add->setEnable(false);
+    page.btn_cut->setEnable(false);
+    page.txt_num->setVisible(false);
+    m_stateBoo = false;
+    m_num = 0;
+    page.Bmpstate(false);
+    requestTacticsList(m_context.gateway, callbacks().wrap(m_visit.wrap([this](StudyList list) {
+        if (list.ok)
+            showList(list);
+    })));
+}
+
+void TacticsStudyMed::removeEvents()
+{
+    StudyPageMed::removeEvents();
+    m_stateBoo = false;
+    m_num = 0;
+    frame().Bmpstate(false);
+}
+
+void TacticsStudyMed::show()
+{
     frame().setValue(*m_vo);
     frame().setchenggonglv(m_num);
 }
@@ -217,102 +274,34 @@ void TacticsStudyMed::onStudy(MouseEvent&)
         callbacks().wrap(m_visit.wrap([this, selected](StudyAttempt attempt) {
             m_context.calls.titleBar().update();
             if (attempt.result != StudyResult::Studied) {
-                const std::string_view message = studyMessage(attempt.result);
-                if (studyOffersShop(attempt.result))
-                    ui::AlertManager::showCancelAndConfimAlert(message, "提示",
-                        callbacks().wrap([this] { goShop(m_context); }), {}, std::string("前往商城"),
-                        std::string("取消"));
-                else if (!message.empty())
-                    ui::PromptText::show(message);
+                refused(studyMessage(attempt.result), studyOffersShop(attempt.result));
                 return;
             }
             ui::AlertManager::showGifAlert("qianghuachenggong");
-            TacticsStudyFrame& page = frame();
-            m_rowEar = {};
-            page.fix->setDataProvider(valuesOf(attempt.rows));
             // The studied tactic's row as the server now has it, not a guess one level up.
-            if (const StudyRow* fresh = sameStudy(attempt.rows, selected, 100); fresh && m_vo) {
-                m_vo = CurrentStacticsVO::of(*fresh);
-                page.setValue(*m_vo);
-                page.setchenggonglv(m_num);
-            }
-            m_rowEar = page.fix->addEventListener(
-                ui::ListEvent::LISTCLICK, [this](platform::Event& event) { onRow(event); });
+            restudied(attempt.rows, selected, 100);
         })));
 }
 
-void TacticsStudyMed::onBack(MouseEvent&)
-{
-    goBack(m_context);
-}
-
 KeZhiMed::KeZhiMed(ui::ModuleContext& context, std::shared_ptr<KeZhiFrame> frame)
-    : MediatorOf(std::string(kName), std::move(frame))
-    , m_context(context)
+    : StudyPageMed(kName, context, std::move(frame))
 {
-}
-
-void KeZhiMed::onRegister()
-{
-    m_tabEars.push_back(
-        frame().addEventListener(ui::TabEvent::TAB_SELECTED, [this](platform::Event&) { addEvents(); }));
-    m_tabEars.push_back(
-        frame().addEventListener(ui::TabEvent::TAB_REMOVED, [this](platform::Event&) { removeEvents(); }));
-}
-
-void KeZhiMed::onRemove()
-{
-    m_visit.cancelAll();
-    m_tabEars.clear();
-    m_rowEar = {};
 }
 
 void KeZhiMed::addEvents()
 {
-    m_visit.cancelAll();
-    m_vo.reset();
-    m_context.calls.titleBar().changStatus("阵型克制");
+    beginVisit("阵型克制");
     listen(*frame().btn_zhenxingqianghua, MouseEvent::CLICK, &KeZhiMed::onStudy);
-    listen(*frame().btn_fanhui, MouseEvent::CLICK, &KeZhiMed::onBack);
-    frame().showList(nullptr);
-    frame().btn_zhenxingqianghua->setEnable(false);
-    requestCounterList(m_context.gateway,
-        callbacks().wrap(m_visit.wrap([this](StudyList list) { onList(std::move(list)); })));
+    requestCounterList(m_context.gateway, callbacks().wrap(m_visit.wrap([this](StudyList list) {
+        if (list.ok)
+            showList(list);
+        else
+            ui::PromptText::show(kCounterListFailed);
+    })));
 }
 
-void KeZhiMed::removeEvents()
+void KeZhiMed::show()
 {
-    m_visit.cancelAll();
-    m_rowEar = {};
-    hideRows(frame().fix);
-}
-
-void KeZhiMed::onList(StudyList list)
-{
-    if (!list.ok) {
-        ui::PromptText::show(kCounterListFailed);
-        return;
-    }
-    KeZhiFrame& page = frame();
-    m_rowEar = {};
-    page.showList(listOf(list.rows));
-    if (list.rows.empty()) {
-        m_vo.reset();
-        page.btn_zhenxingqianghua->setEnable(false);
-        return;
-    }
-    m_vo = CurrentStacticsVO::of(list.rows.front());
-    page.setValue(*m_vo);
-    m_rowEar = page.fix->addEventListener(
-        ui::ListEvent::LISTCLICK, [this](platform::Event& event) { onRow(event); });
-}
-
-void KeZhiMed::onRow(platform::Event& event)
-{
-    const StudyRow* row = rowOf(event);
-    if (!row)
-        return;
-    m_vo = CurrentStacticsVO::of(*row);
     frame().setValue(*m_vo);
 }
 
@@ -326,35 +315,16 @@ void KeZhiMed::onStudy(MouseEvent&)
         callbacks().wrap(m_visit.wrap([this, selected, learning](CounterAttempt attempt) {
             m_context.calls.titleBar().update();
             if (attempt.result != CounterResult::Raised) {
-                const std::string_view message = counterMessage(attempt.result);
-                if (attempt.result == CounterResult::NoFunds)
-                    ui::AlertManager::showCancelAndConfimAlert(message, "提示",
-                        callbacks().wrap([this] { goShop(m_context); }), {}, std::string("前往商城"),
-                        std::string("取消"));
-                else if (!message.empty())
-                    ui::PromptText::show(message);
+                refused(counterMessage(attempt.result), attempt.result == CounterResult::NoFunds);
                 return;
             }
             if (learning)
                 ui::PromptText::show("学习成功");
             else
                 ui::AlertManager::showGifAlert("qianghuachenggong");
-            KeZhiFrame& page = frame();
-            m_rowEar = {};
-            page.fix->setDataProvider(valuesOf(attempt.rows));
             // The counter's row as the server now has it: its level and flags.
-            if (const StudyRow* fresh = sameStudy(attempt.rows, selected, 1000); fresh && m_vo) {
-                m_vo = CurrentStacticsVO::of(*fresh);
-                page.setValue(*m_vo);
-            }
-            m_rowEar = page.fix->addEventListener(
-                ui::ListEvent::LISTCLICK, [this](platform::Event& event) { onRow(event); });
+            restudied(attempt.rows, selected, 1000);
         })));
-}
-
-void KeZhiMed::onBack(MouseEvent&)
-{
-    goBack(m_context);
 }
 
 } // namespace formations
