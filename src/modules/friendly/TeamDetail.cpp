@@ -46,15 +46,6 @@ std::shared_ptr<ui::Button> barButton(ui::TabContainer& page, std::string_view n
     return button;
 }
 
-std::shared_ptr<TextField> text(TeamPlayerElements& row, std::string_view name, double x, double y,
-    uint32_t color, bool bold = false, double size = 16)
-{
-    auto field = ui::DastroComponent::addTextField(
-        &row, {.text = "", .x = x, .y = y, .width = 60, .size = size, .color = color, .bold = bold});
-    field->setName(std::string(name));
-    return field;
-}
-
 std::string trainingMark(int level)
 {
     if (level == kTopTrainingLevel)
@@ -105,45 +96,14 @@ std::string squadPositionText(const Value& row)
 }
 
 TeamPlayerElements::TeamPlayerElements(ui::FixedList& list, ui::BitmapDataLoader* loader)
-    : IListElement("TeamPlayerElements")
-    , m_loader(loader)
+    : SquadRow("TeamPlayerElements", "theEnemyListElementsBg", loader)
 {
     (void)list; // a row reports nothing
-    setName("TeamPlayerElements");
-    ui::addPicture(*this, "theEnemyListElementsBg");
-    headBg = std::make_shared<Bitmap>();
-    headBg->setX(14);
-    headBg->setY(14);
-    addChild(headBg);
-    head = std::make_shared<ui::MxBitmap>();
-    head->setSize(84, 96);
-    head->setX(15);
-    head->setY(14);
-    addChild(head);
-    constexpr double kNameX = 118;
-    txt_name = text(*this, "txt_name", kNameX, 12, 0xFFFFFF, true, 20);
-    txt_score = text(*this, "txt_score", kNameX, 14, 0xFFE38A);
-    typeIcon = std::make_shared<Bitmap>();
-    typeIcon->setX(kNameX);
-    typeIcon->setY(44);
-    addChild(typeIcon);
-    txt_position = text(*this, "txt_position", kNameX + 56, 56, 0xFFFFFF);
-    txt_club = ui::DastroComponent::addTextField(this,
-        {.text = "",
-            .x = 860,
-            .y = 56,
-            .width = 10,
-            .size = 16,
-            .color = 0xFFFFFF,
-            .bold = true,
-            .autoSize = AutoSize::Right});
-    txt_club->setName("txt_club");
-    static constexpr std::array<std::string_view, 5> kLabels = {"进攻", "防守", "技术", "速度", "力量"};
-    for (size_t i = 0; i < values.size(); ++i) {
-        const double x = kNameX + double(i) * 120;
-        ui::addLabel(*this, kLabels[i], x, 92, 16, 0xC8D8F0);
-        values[i] = text(*this, "txt_value" + std::to_string(i), x + 38, 92, 0xFFFFFF, true);
-    }
+    addHead();
+    addName(60);
+    txt_score = text("txt_score", kNameX, 14, 0xFFE38A);
+    addPlace();
+    addFigures(120);
 }
 
 void TeamPlayerElements::setValue(const Value& row)
@@ -153,13 +113,10 @@ void TeamPlayerElements::setValue(const Value& row)
     if (!player)
         return; // the list leaves out players the catalogue lacks
     txt_name->setText(std::string(player->name) + trainingMark(readInt(row, "qhlevel")));
-    txt_name->setTextColor(shell::PlayerQuality::getPlayerNameColor(player->worth));
     const double score = row["complexscore"].toNumber();
     txt_score->setText("评分:" + shell::StringUtil::Rounding(std::isfinite(score) ? score : 0, 1));
     txt_score->setX(txt_name->x() + txt_name->textWidth() + 15);
-    ui::showPicture(*typeIcon, "p_Icon_" + std::to_string(player->type));
     txt_position->setText(squadPositionText(row));
-    txt_club->setText(std::string(player->nowteam));
     const auto figure = [&](int base, std::string_view bonus) {
         const double sum = double(base) + row[bonus].toNumber();
         return std::isfinite(sum) ? Value(sum).toString() : std::to_string(base);
@@ -169,10 +126,7 @@ void TeamPlayerElements::setValue(const Value& row)
     values[2]->setText(figure(player->skill, "addedskillpower"));
     values[3]->setText(figure(player->speed, "addedspeedpower"));
     values[4]->setText(figure(player->body, "addedbodypower"));
-    ui::showPicture(*headBg, shell::PlayerQuality::getPlayerBgName(player->worth), 86, 96);
-    head->setBitmapData(nullptr);
-    if (m_loader)
-        m_loader->load(shell::GameConfig::resourcePath + "playerImg/" + std::string(player->pic), head);
+    showPlayer(*player);
 }
 
 TeamDetailListCon::TeamDetailListCon(ui::BitmapDataLoader* loader)
@@ -180,11 +134,7 @@ TeamDetailListCon::TeamDetailListCon(ui::BitmapDataLoader* loader)
     , m_loader(loader)
 {
     setName("TeamDetailListCon");
-    scorll = std::make_shared<ui::ScrollSpriteContainer>(925, 474, 900, 15, 380);
-    scorll->setName("scorll_squad");
-    scorll->setX(18);
-    scorll->setY(4);
-    addChild(scorll);
+    scorll = clubshows::addSquadView(*this, 18);
     // The bar lies over the foot of the view.
     auto bar = ui::addPicture(*this, "downBarBG", kBarX, kBarY);
     bar->setWidth(912);
@@ -195,31 +145,13 @@ TeamDetailListCon::TeamDetailListCon(ui::BitmapDataLoader* loader)
 void TeamDetailListCon::showSquad(const Value& entries)
 {
     dropList();
-    Value known = Value::array();
-    if (entries.isArray())
-        for (const Value& entry : entries.elements()) {
-            if (data::ClientData::shared().getPlayerNatureByID(entry["playerid"].toString(), edition()))
-                known.push(entry);
-            else
-                platform::log::debug(
-                    "friendly", "squad player ", entry["playerid"].toString(), " is not in the player table");
-        }
-    fix = std::make_shared<ui::FixedList>(1, double(known.length()), 0, TeamPlayerElements::kRowStep);
-    fix->build([loader = m_loader](
-                   ui::FixedList& owner) { return std::make_shared<TeamPlayerElements>(owner, loader); });
-    fix->setDataProvider(known);
+    fix = clubshows::makeSquadList<TeamPlayerElements>(entries, m_loader, "friendly");
     scorll->addContainer(fix);
 }
 
 void TeamDetailListCon::dropList()
 {
-    if (!fix)
-        return;
-    fix->clear();
-    fix->listElementArr.clear();
-    fix.reset();
-    scorll->addContainer(nullptr);
-    scorll->update(0);
+    clubshows::dropSquadList(fix, *scorll);
 }
 
 TeamPlayerElements* TeamDetailListCon::rowAt(size_t index) const

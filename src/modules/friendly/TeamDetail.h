@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "ui/clubshows/ClubInfoSheet.h"
 #include "ui/clubshows/LineupShowFrame.h"
+#include "ui/clubshows/SquadRow.h"
 #include "ui/clubshows/TacticsShowFrame.h"
 #include "ui/components/Button.h"
 #include "ui/components/Canvas.h"
@@ -56,26 +57,13 @@ public:
 // quality's colour with its training mark, the score after it, the
 // position-type icon, the best position, the player's club on the right
 // and five figures (catalogue value plus the row's bonus). A tap does nothing.
-class TeamPlayerElements : public ui::IListElement {
+class TeamPlayerElements : public clubshows::SquadRow {
 public:
-    static constexpr double kRowStep = 127;
-
     TeamPlayerElements(ui::FixedList& list, ui::BitmapDataLoader* loader);
     // ROW is a `gameListResult` entry whose player the catalogue knows.
     void setValue(const platform::Value& row) override;
 
-    std::shared_ptr<platform::display::Bitmap> headBg;
-    std::shared_ptr<ui::MxBitmap> head;
-    std::shared_ptr<platform::display::TextField> txt_name;
     std::shared_ptr<platform::display::TextField> txt_score;
-    std::shared_ptr<platform::display::Bitmap> typeIcon;
-    std::shared_ptr<platform::display::TextField> txt_position;
-    std::shared_ptr<platform::display::TextField> txt_club;
-    // 进攻, 防守, 技术, 速度, 力量.
-    std::array<std::shared_ptr<platform::display::TextField>, 5> values;
-
-private:
-    ui::BitmapDataLoader* m_loader;
 };
 
 // The best-position text of a squad row: "最佳位置:" with the position's

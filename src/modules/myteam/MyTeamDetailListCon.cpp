@@ -11,10 +11,7 @@ MyTeamDetailListCon::MyTeamDetailListCon(ui::BitmapDataLoader* loader)
     , m_loader(loader)
 {
     setName("MyTeamDetailListCon");
-    scorll = std::make_shared<ui::ScrollSpriteContainer>(925, 474, 900, 15, 380);
-    scorll->setName("scorll_squad");
-    scorll->setY(4);
-    addChild(scorll);
+    scorll = clubshows::addSquadView(*this, 0);
     // The bar lies over the foot of the view.
     ui::addPicture(*this, "downBarBG", -4, 444);
     btn_back = ui::DastroComponent::createButton(
@@ -34,13 +31,7 @@ void MyTeamDetailListCon::showSquad(const platform::Value& entries)
 
 void MyTeamDetailListCon::dropList()
 {
-    if (!fix)
-        return;
-    fix->clear();
-    fix->listElementArr.clear();
-    fix.reset();
-    scorll->addContainer(nullptr);
-    scorll->update(0);
+    clubshows::dropSquadList(fix, *scorll);
 }
 
 } // namespace myteam

@@ -6,8 +6,8 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
+#include "ui/clubshows/SquadRow.h"
 #include "ui/lists/FixedList.h"
-#include "ui/lists/IListElement.h"
 #include "ui/pictures/MxBitmap.h"
 
 #include <array>
@@ -19,11 +19,10 @@ class BitmapDataLoader;
 
 namespace myteam {
 
-class MyTeamPlayerElements : public ui::IListElement {
+class MyTeamPlayerElements : public clubshows::SquadRow {
 public:
     static constexpr double kWidth = 878;
     static constexpr double kHeight = 138;
-    static constexpr double kRowStep = 127;
 
     MyTeamPlayerElements(ui::FixedList& list, ui::BitmapDataLoader* loader);
 
@@ -31,20 +30,9 @@ public:
     // currentposition, playerStatus}.
     void setValue(const platform::Value& row) override;
 
-    std::shared_ptr<platform::display::Bitmap> headBg;
-    std::shared_ptr<ui::MxBitmap> head;
     std::shared_ptr<ui::MxBitmap> lineupMark;
     std::shared_ptr<platform::display::Bitmap> form;
-    std::shared_ptr<platform::display::TextField> txt_name;
-    std::shared_ptr<platform::display::Bitmap> typeIcon;
-    std::shared_ptr<platform::display::TextField> txt_position;
-    std::shared_ptr<platform::display::TextField> txt_club;
     std::shared_ptr<platform::display::TextField> txt_physical;
-    // 进攻, 防守, 技术, 速度, 力量.
-    std::array<std::shared_ptr<platform::display::TextField>, 5> values;
-
-private:
-    ui::BitmapDataLoader* m_loader;
 };
 
 // A list of rows for the squad ENTRIES whose player the catalogue knows

@@ -1,0 +1,92 @@
+// What a squad row of the club detail and of the my-team squad page share:
+// the head over its quality background, the name, the position-type icon,
+// the best position, the player's club on the right and the five figures'
+// labels; the squad list of the players the catalogue knows, one column,
+// 127 px apart, in a scrolling view. Each page's row adds its own parts
+// between these, in its own order, and fills its own texts.
+//
+//   class MyRow : public clubshows::SquadRow { ... addHead(); ...; addName(200); addPlace(); addFigures(110);
+//   }; fix = clubshows::makeSquadList<MyRow>(entries, loader, "myteam");
+#pragma once
+
+#include "platform/core/Value.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/TextField.h"
+#include "ui/lists/FixedList.h"
+#include "ui/lists/IListElement.h"
+#include "ui/lists/ScrollSpriteContainer.h"
+#include "ui/pictures/MxBitmap.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace data {
+struct Playernature;
+}
+
+namespace ui {
+class BitmapDataLoader;
+}
+
+namespace clubshows {
+
+class SquadRow : public ui::IListElement {
+public:
+    static constexpr double kRowStep = 127;
+    static constexpr double kNameX = 118;
+
+    std::shared_ptr<platform::display::Bitmap> headBg;
+    std::shared_ptr<ui::MxBitmap> head;
+    std::shared_ptr<platform::display::TextField> txt_name;
+    std::shared_ptr<platform::display::Bitmap> typeIcon;
+    std::shared_ptr<platform::display::TextField> txt_position;
+    std::shared_ptr<platform::display::TextField> txt_club;
+    // 进攻, 防守, 技术, 速度, 力量.
+    std::array<std::shared_ptr<platform::display::TextField>, 5> values;
+
+protected:
+    // A row named NAME over the picture BACKDROP.
+    SquadRow(std::string name, std::string_view backdrop, ui::BitmapDataLoader* loader);
+
+    // The quality background and the head at (14, 14).
+    void addHead();
+    // The name, NAME_WIDTH px wide, in bold 20 px white.
+    void addName(double nameWidth);
+    // The type icon and the best position under the name, the club on the right.
+    void addPlace();
+    // The five figures from the name's left, STEP apart, each after its label.
+    void addFigures(double step);
+    // A 60 px field named NAME at (X, Y).
+    std::shared_ptr<platform::display::TextField> text(
+        std::string_view name, double x, double y, uint32_t color, bool bold = false, double size = 16);
+
+    // PLAYER's name colour, type icon, club, quality background and head picture.
+    void showPlayer(const data::Playernature& player);
+
+    ui::BitmapDataLoader* m_loader;
+};
+
+// The squad ENTRIES whose player the catalogue knows; the others are left
+// out with a debug line under AREA.
+platform::Value knownPlayers(const platform::Value& entries, std::string_view area);
+
+// A list of ROW for the squad ENTRIES the catalogue knows.
+template <class Row>
+std::shared_ptr<ui::FixedList> makeSquadList(
+    const platform::Value& entries, ui::BitmapDataLoader* loader, std::string_view area)
+{
+    const platform::Value known = knownPlayers(entries, area);
+    auto list = std::make_shared<ui::FixedList>(1, double(known.length()), 0, SquadRow::kRowStep);
+    list->build([loader](ui::FixedList& owner) { return std::make_shared<Row>(owner, loader); });
+    list->setDataProvider(known);
+    return list;
+}
+
+// The scrolling view "scorll_squad" at (X, 4) on PARENT.
+std::shared_ptr<ui::ScrollSpriteContainer> addSquadView(platform::display::Sprite& parent, double x);
+// Takes every row off LIST, drops it, and leaves VIEW empty.
+void dropSquadList(std::shared_ptr<ui::FixedList>& list, ui::ScrollSpriteContainer& view);
+
+} // namespace clubshows
