@@ -130,11 +130,8 @@ void TeamPlayerElements::setValue(const Value& row)
 }
 
 TeamDetailListCon::TeamDetailListCon(ui::BitmapDataLoader* loader)
-    : TabContainer(kQualifiedName)
-    , m_loader(loader)
+    : SquadPage(kQualifiedName, "TeamDetailListCon", loader, 18)
 {
-    setName("TeamDetailListCon");
-    scorll = clubshows::addSquadView(*this, 18);
     // The bar lies over the foot of the view.
     auto bar = ui::addPicture(*this, "downBarBG", kBarX, kBarY);
     bar->setWidth(912);
@@ -144,14 +141,7 @@ TeamDetailListCon::TeamDetailListCon(ui::BitmapDataLoader* loader)
 
 void TeamDetailListCon::showSquad(const Value& entries)
 {
-    dropList();
-    fix = clubshows::makeSquadList<TeamPlayerElements>(entries, m_loader, "friendly");
-    scorll->addContainer(fix);
-}
-
-void TeamDetailListCon::dropList()
-{
-    clubshows::dropSquadList(fix, *scorll);
+    showRows<TeamPlayerElements>(entries, "friendly");
 }
 
 TeamPlayerElements* TeamDetailListCon::rowAt(size_t index) const

@@ -71,7 +71,7 @@ public:
 // outside 1 to 14.
 std::string squadPositionText(const platform::Value& row);
 
-class TeamDetailListCon : public ui::TabContainer {
+class TeamDetailListCon : public clubshows::SquadPage {
 public:
     static constexpr std::string_view kQualifiedName = "com.dastro.match::TeamDetailListCon";
 
@@ -80,17 +80,8 @@ public:
     // A new list for the squad ENTRIES in place of the one shown; players
     // the catalogue lacks are left out.
     void showSquad(const platform::Value& entries);
-    void dropList();
     // The row shown at INDEX, or null.
     TeamPlayerElements* rowAt(size_t index) const;
-
-    std::shared_ptr<ui::Button> btn_TiaoZhan;
-    std::shared_ptr<ui::Button> btn_back;
-    std::shared_ptr<ui::ScrollSpriteContainer> scorll;
-    std::shared_ptr<ui::FixedList> fix;
-
-private:
-    ui::BitmapDataLoader* m_loader;
 };
 
 class TeamTabFrame : public ui::Canvas {

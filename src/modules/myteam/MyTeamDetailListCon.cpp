@@ -7,11 +7,8 @@
 namespace myteam {
 
 MyTeamDetailListCon::MyTeamDetailListCon(ui::BitmapDataLoader* loader)
-    : TabContainer(kQualifiedName)
-    , m_loader(loader)
+    : SquadPage(kQualifiedName, "MyTeamDetailListCon", loader, 0)
 {
-    setName("MyTeamDetailListCon");
-    scorll = clubshows::addSquadView(*this, 0);
     // The bar lies over the foot of the view.
     ui::addPicture(*this, "downBarBG", -4, 444);
     btn_back = ui::DastroComponent::createButton(
@@ -24,14 +21,7 @@ MyTeamDetailListCon::MyTeamDetailListCon(ui::BitmapDataLoader* loader)
 
 void MyTeamDetailListCon::showSquad(const platform::Value& entries)
 {
-    dropList();
-    fix = makeSquadRows(entries, m_loader);
-    scorll->addContainer(fix);
-}
-
-void MyTeamDetailListCon::dropList()
-{
-    clubshows::dropSquadList(fix, *scorll);
+    showRows<MyTeamPlayerElements>(entries, "myteam");
 }
 
 } // namespace myteam

@@ -3,10 +3,7 @@
 // bottom bar. Its driver makes, replaces and drops the list.
 #pragma once
 
-#include "ui/components/Button.h"
-#include "ui/components/TabContainer.h"
-#include "ui/lists/FixedList.h"
-#include "ui/lists/ScrollSpriteContainer.h"
+#include "ui/clubshows/SquadRow.h"
 
 #include <memory>
 #include <string_view>
@@ -17,7 +14,7 @@ class BitmapDataLoader;
 
 namespace myteam {
 
-class MyTeamDetailListCon : public ui::TabContainer {
+class MyTeamDetailListCon : public clubshows::SquadPage {
 public:
     static constexpr std::string_view kQualifiedName = "com.dastro.UserFrame::MyTeamDetailListCon";
 
@@ -26,16 +23,6 @@ public:
     // A new list of rows for the squad ENTRIES in the scroll view, in place
     // of the one shown before.
     void showSquad(const platform::Value& entries);
-    // Takes every row off the current list and drops it.
-    void dropList();
-
-    std::shared_ptr<ui::Button> btn_TiaoZhan;
-    std::shared_ptr<ui::Button> btn_back;
-    std::shared_ptr<ui::ScrollSpriteContainer> scorll;
-    std::shared_ptr<ui::FixedList> fix;
-
-private:
-    ui::BitmapDataLoader* m_loader;
 };
 
 } // namespace myteam

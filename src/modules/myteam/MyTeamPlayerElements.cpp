@@ -80,9 +80,4 @@ void MyTeamPlayerElements::setValue(const Value& row)
     ui::showPicture(*form, clubshows::formPicture(readInt(row, "playerStatus")));
 }
 
-std::shared_ptr<ui::FixedList> makeSquadRows(const Value& entries, ui::BitmapDataLoader* loader)
-{
-    return clubshows::makeSquadList<MyTeamPlayerElements>(entries, loader, "myteam");
-}
-
 } // namespace myteam

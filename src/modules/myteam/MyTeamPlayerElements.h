@@ -35,8 +35,4 @@ public:
     std::shared_ptr<platform::display::TextField> txt_physical;
 };
 
-// A list of rows for the squad ENTRIES whose player the catalogue knows
-// (the others are left out with a debug line), one column, 127 px apart.
-std::shared_ptr<ui::FixedList> makeSquadRows(const platform::Value& entries, ui::BitmapDataLoader* loader);
-
 } // namespace myteam

@@ -117,25 +117,28 @@ Value knownPlayers(const Value& entries, std::string_view area)
     return known;
 }
 
-std::shared_ptr<ui::ScrollSpriteContainer> addSquadView(Sprite& parent, double x)
+SquadPage::SquadPage(
+    std::string_view qualifiedName, std::string name, ui::BitmapDataLoader* loader, double viewX)
+    : TabContainer(qualifiedName)
+    , m_loader(loader)
 {
-    auto view = std::make_shared<ui::ScrollSpriteContainer>(925, 474, 900, 15, 380);
-    view->setName("scorll_squad");
-    view->setX(x);
-    view->setY(4);
-    parent.addChild(view);
-    return view;
+    setName(std::move(name));
+    scorll = std::make_shared<ui::ScrollSpriteContainer>(925, 474, 900, 15, 380);
+    scorll->setName("scorll_squad");
+    scorll->setX(viewX);
+    scorll->setY(4);
+    addChild(scorll);
 }
 
-void dropSquadList(std::shared_ptr<ui::FixedList>& list, ui::ScrollSpriteContainer& view)
+void SquadPage::dropList()
 {
-    if (!list)
+    if (!fix)
         return;
-    list->clear();
-    list->listElementArr.clear();
-    list.reset();
-    view.addContainer(nullptr);
-    view.update(0);
+    fix->clear();
+    fix->listElementArr.clear();
+    fix.reset();
+    scorll->addContainer(nullptr);
+    scorll->update(0);
 }
 
 } // namespace clubshows

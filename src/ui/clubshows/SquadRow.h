@@ -2,8 +2,8 @@
 // the head over its quality background, the name, the position-type icon,
 // the best position, the player's club on the right and the five figures'
 // labels; the squad list of the players the catalogue knows, one column,
-// 127 px apart, in a scrolling view. Each page's row adds its own parts
-// between these, in its own order, and fills its own texts.
+// 127 px apart, and the page that scrolls it. Each page's row adds its own
+// parts between these, in its own order, and fills its own texts.
 //
 //   class MyRow : public clubshows::SquadRow { ... addHead(); ...; addName(200); addPlace(); addFigures(110);
 //   }; fix = clubshows::makeSquadList<MyRow>(entries, loader, "myteam");
@@ -12,6 +12,8 @@
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
+#include "ui/components/Button.h"
+#include "ui/components/TabContainer.h"
 #include "ui/lists/FixedList.h"
 #include "ui/lists/IListElement.h"
 #include "ui/lists/ScrollSpriteContainer.h"
@@ -84,9 +86,30 @@ std::shared_ptr<ui::FixedList> makeSquadList(
     return list;
 }
 
-// The scrolling view "scorll_squad" at (X, 4) on PARENT.
-std::shared_ptr<ui::ScrollSpriteContainer> addSquadView(platform::display::Sprite& parent, double x);
-// Takes every row off LIST, drops it, and leaves VIEW empty.
-void dropSquadList(std::shared_ptr<ui::FixedList>& list, ui::ScrollSpriteContainer& view);
+// A squad page: the scrolling view "scorll_squad" of a list of rows, built
+// new for each squad, with a back and a challenge button its page lays out.
+class SquadPage : public ui::TabContainer {
+public:
+    // Takes every row off the current list and drops it.
+    void dropList();
+
+    std::shared_ptr<ui::Button> btn_TiaoZhan;
+    std::shared_ptr<ui::Button> btn_back;
+    std::shared_ptr<ui::ScrollSpriteContainer> scorll;
+    std::shared_ptr<ui::FixedList> fix;
+
+protected:
+    // The page NAME (and QUALIFIED_NAME) with its view at (VIEW_X, 4).
+    SquadPage(std::string_view qualifiedName, std::string name, ui::BitmapDataLoader* loader, double viewX);
+    // A new list of ROW for the squad ENTRIES in the view, in place of the one shown.
+    template <class Row> void showRows(const platform::Value& entries, std::string_view area)
+    {
+        dropList();
+        fix = makeSquadList<Row>(entries, m_loader, area);
+        scorll->addContainer(fix);
+    }
+
+    ui::BitmapDataLoader* m_loader;
+};
 
 } // namespace clubshows
