@@ -4,6 +4,7 @@
 // clicks against the stand-in server.
 #include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
+#include "harness/StandInServer.h"
 
 #include "modules/items/NengLiangFacede.h"
 #include "modules/items/NengLiangFrame.h"
@@ -37,14 +38,7 @@ using shell::FacadeCollection;
 
 std::string scenario(const std::string& rules)
 {
-    return R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
-        "1050": {"handler": "signInOpenId"},
-        "1044": {"reply": {"result": 1, "body": {"receive": false}}},
-        "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
-        "1027": {"handler": "squadList"}, "30": {"handler": "mainButtons"},
-        "3073": {"handler": "onlineState"}, "2002": {"handler": "clubSummary"},
-        "3113": {"handler": "energyTopUp"})"
-        + (rules.empty() ? "" : ",\n" + rules) + "}}";
+    return e2e::webClubScenario({R"("1027": {"handler": "squadList"})", rules});
 }
 
 const std::string kWorld = R"("3040": {"handler": "storageList"}, "3042": {"handler": "energyList"},

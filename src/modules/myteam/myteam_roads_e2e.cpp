@@ -3,6 +3,7 @@
 // its four tabs driven by clicks against the stand-in server.
 #include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
+#include "harness/StandInServer.h"
 
 #include "data/ClientData.h"
 #include "modules/myteam/MyTeamPlayerElements.h"
@@ -34,14 +35,7 @@ using shell::FacadeCollection;
 
 std::string scenario(const std::string& rules)
 {
-    return R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
-        "1050": {"handler": "signInOpenId"},
-        "1044": {"reply": {"result": 1, "body": {"receive": false}}},
-        "2002": {"handler": "clubSummary"}, "3113": {"handler": "energyTopUp"},
-        "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
-        "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
-        "1027": {"handler": "squadList"})"
-        + (rules.empty() ? "" : ",\n" + rules) + "}}";
+    return e2e::webClubScenario({R"("1027": {"handler": "squadList"})", rules});
 }
 
 const std::string kWorld = R"("1032": {"handler": "clubDetail"}, "1069": {"handler": "setDeclaration"},

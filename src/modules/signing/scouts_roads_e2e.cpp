@@ -4,6 +4,7 @@
 // drive its cards and the reward pop-up against the stand-in server.
 #include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
+#include "harness/StandInServer.h"
 
 #include "data/ClientData.h"
 #include "modules/signing/QiuTan.h"
@@ -30,13 +31,7 @@ using shell::FacadeCollection;
 
 std::string scenario(const std::string& rules)
 {
-    return R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
-        "1050": {"handler": "signInOpenId"},
-        "1044": {"reply": {"result": 1, "body": {"receive": false}}},
-        "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
-        "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
-        "2002": {"handler": "clubSummary"}, "3113": {"handler": "energyTopUp"})"
-        + (rules.empty() ? "" : ",\n" + rules) + "}}";
+    return e2e::webClubScenario({rules});
 }
 
 const std::string kWorld = R"("4007": {"handler": "scoutList"}, "4008": {"handler": "scoutSend"},

@@ -4,6 +4,7 @@
 // exchange opened from its button, against the stand-in server.
 #include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
+#include "harness/StandInServer.h"
 
 #include "data/ClientData.h"
 #include "modules/signing/KaPianDuiHuan.h"
@@ -38,14 +39,8 @@ using signing::SignElements;
 
 std::string scenario(const std::string& rules)
 {
-    return R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
-        "1050": {"handler": "signInOpenId"},
-        "1044": {"reply": {"result": 1, "body": {"receive": false}}},
-        "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
-        "1027": {"handler": "squadList"}, "30": {"handler": "mainButtons"},
-        "3073": {"handler": "onlineState"}, "2002": {"handler": "clubSummary"},
-        "3113": {"handler": "energyTopUp"}, "3050": {"handler": "shopList"})"
-        + (rules.empty() ? "" : ",\n" + rules) + "}}";
+    return e2e::webClubScenario(
+        {R"("1027": {"handler": "squadList"}, "3050": {"handler": "shopList"})", rules});
 }
 
 // The demo world's own answers.

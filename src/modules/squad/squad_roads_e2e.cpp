@@ -3,6 +3,7 @@
 // cards and the player detail driven by clicks against the stand-in server.
 #include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
+#include "harness/StandInServer.h"
 
 #include "modules/squad/PlayerEvent.h"
 #include "modules/squad/PlayerTexts.h"
@@ -44,13 +45,7 @@ using squad::PlayersListFrame;
 // A returning web club under its title bar; RULES answers the squad's requests.
 std::string scenario(const std::string& rules)
 {
-    return R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
-        "1050": {"handler": "signInOpenId"},
-        "1044": {"reply": {"result": 1, "body": {"receive": false}}},
-        "2002": {"handler": "clubSummary"}, "3113": {"handler": "energyTopUp"},
-        "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
-        "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"})"
-        + (rules.empty() ? "" : ",\n" + rules) + "}}";
+    return e2e::webClubScenario({rules});
 }
 
 // The demo world's own handlers for every squad request.

@@ -17,6 +17,7 @@
 #include "shell/root/Tovalo.h"
 #include "tests/e2e/harness/CallRecords.h"
 #include "tests/e2e/harness/FamilyTest.h"
+#include "tests/e2e/harness/StandInServer.h"
 #include "ui/boxes/Alert.h"
 #include "ui/boxes/PromptText.h"
 
@@ -35,14 +36,9 @@ using stadium::StadiumMed;
 // The player (u0001, web edition) and a friend (u0002) with clubs.
 std::string scenario(const std::string& rules, int vip = 0)
 {
-    return R"({"accounts": [{"openid": "web-demo", "club": "网页队", "vip": )" + std::to_string(vip)
-        + R"(}, {"username": "friend01", "password": "friend01", "club": "邻居队"}], "requests": {
-        "1050": {"handler": "signInOpenId"},
-        "1044": {"reply": {"result": 1, "body": {"receive": false}}},
-        "2002": {"handler": "clubSummary"}, "3113": {"handler": "energyTopUp"},
-        "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
-        "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"})"
-        + (rules.empty() ? "" : ",\n" + rules) + "}}";
+    return e2e::webClubScenario({rules},
+        R"([{"openid": "web-demo", "club": "网页队", "vip": )" + std::to_string(vip)
+            + R"(}, {"username": "friend01", "password": "friend01", "club": "邻居队"}])");
 }
 
 const std::string kWorld = R"("3030": {"handler": "stadiumView"}, "3031": {"handler": "buildingLevelUp"},

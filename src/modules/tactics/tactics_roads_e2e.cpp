@@ -10,6 +10,7 @@
 #include "shell/root/Application.h"
 #include "tests/e2e/harness/CallRecords.h"
 #include "tests/e2e/harness/FamilyTest.h"
+#include "tests/e2e/harness/StandInServer.h"
 #include "ui/boxes/Alert.h"
 #include "ui/boxes/AlertManager.h"
 #include "ui/boxes/PromptText.h"
@@ -28,14 +29,7 @@ using tactics::View;
 
 std::string scenario(const std::string& rules)
 {
-    return R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
-        "1050": {"handler": "signInOpenId"},
-        "1044": {"reply": {"result": 1, "body": {"receive": false}}},
-        "2002": {"handler": "clubSummary"}, "3113": {"handler": "energyTopUp"},
-        "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
-        "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
-        "1027": {"handler": "squadList"})"
-        + (rules.empty() ? "" : ",\n" + rules) + "}}";
+    return e2e::webClubScenario({R"("1027": {"handler": "squadList"})", rules});
 }
 
 const std::string kWorld = R"("2000": {"handler": "tacticsLoad"}, "2001": {"handler": "tacticsSave"},

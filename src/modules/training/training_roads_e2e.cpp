@@ -6,6 +6,7 @@
 // stand-in server.
 #include "harness/CallRecords.h"
 #include "harness/FamilyTest.h"
+#include "harness/StandInServer.h"
 
 #include "modules/training/ChuanChengFrame.h"
 #include "modules/training/Honor.h"
@@ -43,14 +44,8 @@ using training::QiangHuaFrame;
 // A returning web club under its title bar; RULES answers the training requests.
 std::string scenario(const std::string& rules)
 {
-    return R"({"accounts": [{"openid": "web-demo", "club": "网页队"}], "requests": {
-        "1050": {"handler": "signInOpenId"},
-        "1044": {"reply": {"result": 1, "body": {"receive": false}}},
-        "2002": {"handler": "clubSummary"}, "3113": {"handler": "energyTopUp"},
-        "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
-        "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"},
-        "1027": {"handler": "squadList"}, "1029": {"handler": "squadDetail"})"
-        + (rules.empty() ? "" : ",\n" + rules) + "}}";
+    return e2e::webClubScenario(
+        {R"("1027": {"handler": "squadList"}, "1029": {"handler": "squadDetail"})", rules});
 }
 
 // The demo world's own handlers.

@@ -85,6 +85,23 @@ std::string demoScenario(std::string_view requests, std::string_view account)
     return devserver::valueToJson(*scenario);
 }
 
+std::string webClubScenario(std::initializer_list<std::string_view> rules, std::string_view accounts)
+{
+    std::string out = "{\"accounts\": "
+        + (accounts.empty() ? std::string(R"([{"openid": "web-demo", "club": "网页队"}])")
+                            : std::string(accounts))
+        + R"(, "requests": {
+        "1050": {"handler": "signInOpenId"},
+        "1044": {"reply": {"result": 1, "body": {"receive": false}}},
+        "2002": {"handler": "clubSummary"}, "3113": {"handler": "energyTopUp"},
+        "3070": {"reply": {"result": 1, "body": {"taskInfo": [], "taskNum": 0}}},
+        "30": {"handler": "mainButtons"}, "3073": {"handler": "onlineState"})";
+    for (std::string_view more : rules)
+        if (!more.empty())
+            out += ",\n" + std::string(more);
+    return out + "}}";
+}
+
 std::unique_ptr<DevServer> InProcessServer::fromJson(std::string_view scenarioJson, DevServerOptions options)
 {
     return started(Scenario::fromJson(scenarioJson), std::move(options));

@@ -13,6 +13,7 @@
 #include "platform/core/Value.h"
 
 #include <chrono>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ std::string sourcePath(std::string_view relative);
 // replacing its rules for those codes and ACCOUNT (the account service's
 // rules keyed by operation), both JSON objects.
 std::string demoScenario(std::string_view requests = "{}", std::string_view account = "");
+// A returning web club (open id "web-demo", club "网页队") up to its main
+// screen: the demo world's sign-in, club summary, energy top-up, main
+// buttons and online gift, no login award and no missions. RULES (members
+// of the requests object, "code": {...}; empty ones skipped) follow in
+// order, and a code given again there takes the place of the one here.
+// ACCOUNTS, when given, is the accounts list instead.
+std::string webClubScenario(std::initializer_list<std::string_view> rules, std::string_view accounts = "");
 
 class InProcessServer {
 public:
