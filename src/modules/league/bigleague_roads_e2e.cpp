@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -510,7 +511,14 @@ TEST_F(BigLeagueRoads, OnlyTheLatestMatchdayAskedForIsDrawnAndAnOutOfRangeOneIsS
     quickTap(days.btn_Right.get());
     ASSERT_TRUE(waitFor([&] { return countOf(3130) == before + 2 && idle(); }, "both answers"));
     kit.stepFrames(2);
-    EXPECT_EQ(lastBodyOf(3130)["page"].toInt32(), 23);
+    // The two asks may reach the server in either order (each call has its own connection).
+    std::vector<int> asked;
+    for (const auto& call : server->requests().gatewayCalls())
+        if (call.processCode == 3130u)
+            asked.push_back(call.envelope["body"]["page"].toInt32());
+    ASSERT_GE(asked.size(), 2u);
+    std::sort(asked.end() - 2, asked.end());
+    EXPECT_EQ(std::vector<int>(asked.end() - 2, asked.end()), (std::vector<int> {22, 23}));
     EXPECT_EQ(days.txt_ChangCi->text(), "第23轮");
     EXPECT_EQ(med<BenLunBiSaiMed>("benlunbisaiMed").matchday(), 23);
     // A matchday 0 from the server draws nothing.

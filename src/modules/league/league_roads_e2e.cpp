@@ -491,6 +491,9 @@ TEST_F(LeagueRoads, AClosedLeagueOpensNothingAndARefusedHeaderShowsNoOldSeason)
     ASSERT_TRUE(
         waitFor([&] { return big().frame() && big().frame()->txt_title->text() == "第4赛季 1级联赛-1"; },
             "the league's header"));
+    // The first page asks for its rows after the header: wait for those too, or the busy veil takes the tap.
+    kit.stepFrames(2);
+    waitIdle();
     kit.click(big().frame()->btn_back.get());
     ASSERT_TRUE(
         waitFor([&] { return select().started() && idle() && select().frame()->fix->length() > 0; }, "back"));
