@@ -1,6 +1,7 @@
 #include "modules/friends/AddFriend.h"
 
 #include "modules/friends/names.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "shell/framework/ActionCollection.h"
 #include "shell/framework/EventBus.h"
@@ -18,6 +19,7 @@
 namespace friends {
 
 using platform::Value;
+using platform::display::KeyboardEvent;
 using platform::display::MouseEvent;
 
 namespace {
@@ -205,6 +207,11 @@ void JiBenTianJiaMed::onRegister()
     mohuAddFriendFrame& popup = frame();
     listen(popup, platform::Event::ADDED_TO_STAGE, &JiBenTianJiaMed::onShown);
     listen<MouseEvent>(*popup.btn_SouSuo, MouseEvent::CLICK, [this](MouseEvent&) { onSearch(); });
+    // Enter in the name field searches as the button does.
+    listen<KeyboardEvent>(*popup.txt_name, KeyboardEvent::KEY_DOWN, [this](KeyboardEvent& event) {
+        if (event.keyCode() == platform::display::Keyboard::ENTER)
+            onSearch();
+    });
     listen<MouseEvent>(*popup.btn_AddFriend, MouseEvent::CLICK, [this](MouseEvent&) { onAdd(); });
     listen<MouseEvent>(*popup.btn_QuXiao, MouseEvent::CLICK,
         [](MouseEvent&) { shell::Application::interese()->popupManager().removeAllPopUp(); });

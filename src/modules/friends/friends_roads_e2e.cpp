@@ -10,6 +10,7 @@
 #include "modules/friends/TuiJian.h"
 #include "modules/friends/YaoQing.h"
 #include "modules/friends/names.h"
+#include "platform/display/KeyboardEvent.h"
 #include "shell/framework/ActionCollection.h"
 #include "shell/framework/EventBus.h"
 #include "shell/framework/FacadeCollection.h"
@@ -404,7 +405,7 @@ TEST_F(FriendsRoads, SearchingAndAddingAClubShowsTheNewListInTheDrawer)
     typeInto(friends::names::searchName, "一二三四五六七八九十壹贰叁");
     EXPECT_EQ(search.txt_name->text(), "一二三四五六七八九十壹贰");
     typeInto(friends::names::searchName, "队");
-    clickButton(friends::names::searchButton);
+    kit.pressKey(platform::display::Keyboard::ENTER, 13); // Enter in the field searches as the button does
     ASSERT_TRUE(waitFor([&] { return searchAnswers() == 1 && idle(); }, "the search"));
     EXPECT_EQ(lastBodyOf(3061)["teamname"].toString(), "队");
     EXPECT_EQ(lastBodyOf(3061)["teamid"].toInt32(), 0);
