@@ -11,6 +11,7 @@
 #include "shell/root/Application.h"
 #include "ui/boxes/AlertManager.h"
 #include "ui/components/ScreenParts.h"
+#include "ui/kit/Edition.h"
 #include "ui/kit/ModuleContext.h"
 
 namespace account {
@@ -85,7 +86,7 @@ std::string CreatTeamMed::firstName(const platform::Value& record)
 
 void CreatTeamMed::onAddedToStage(platform::Event&)
 {
-    const data::Edition edition {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
+    const data::Edition edition = ui::currentEdition();
     m_rows = readCreationRows(data::ClientData::shared(), edition);
     m_starRows.clear();
     for (const auto& row : m_rows)

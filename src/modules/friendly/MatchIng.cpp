@@ -13,6 +13,7 @@
 #include "ui/components/GDI.h"
 #include "ui/components/ScreenParts.h"
 #include "ui/components/Toolkit.h"
+#include "ui/kit/Edition.h"
 #include "ui/kit/ModuleContext.h"
 #include "ui/matchshows/Labels.h"
 #include "ui/pictures/BitmapDataLoader.h"
@@ -60,11 +61,6 @@ std::shared_ptr<ui::MxBitmap> badge(MatchIngFrame& frame, double x)
     bitmap->setY(135);
     frame.addChild(bitmap);
     return bitmap;
-}
-
-data::Edition edition()
-{
-    return {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
 }
 
 } // namespace
@@ -264,7 +260,8 @@ void MatchIngMed::show(const MatchEvent& event, Side side, double progress)
         auto& num = side == Side::Attack ? *screen.num1 : *screen.num2;
         num.setValue(num.currentNum + 1);
     }
-    if (const auto* player = data::ClientData::shared().getPlayerNatureByID(event.playerId, edition())) {
+    if (const auto* player
+        = data::ClientData::shared().getPlayerNatureByID(event.playerId, ui::currentEdition())) {
         screen.txt_name->setText(std::string(player->name));
         screen.txt_name->setX(ReplayGeometry::at(progress).labelX - screen.txt_name->width() / 2);
         screen.txt_name->setVisible(true);

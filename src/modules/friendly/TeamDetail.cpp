@@ -9,6 +9,7 @@
 #include "ui/clubshows/ShowTexts.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/ScreenParts.h"
+#include "ui/kit/Edition.h"
 #include "ui/pictures/BitmapDataLoader.h"
 
 #include <cmath>
@@ -31,11 +32,6 @@ constexpr double kBarY = 445;
 // The top special-training level, shown as "MAX".
 constexpr int kTopTrainingLevel = 11;
 constexpr int kPositions = 14;
-
-data::Edition edition()
-{
-    return {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
-}
 
 std::shared_ptr<ui::Button> barButton(ui::TabContainer& page, std::string_view name, double x, double y,
     int width, int height, std::string_view skin, std::string_view label, double size)
@@ -89,7 +85,7 @@ std::string squadPositionText(const Value& row)
 {
     const int best = readInt(row, "bestposition");
     const data::Playernature* player
-        = data::ClientData::shared().getPlayerNatureByID(row["playerid"].toString(), edition());
+        = data::ClientData::shared().getPlayerNatureByID(row["playerid"].toString(), ui::currentEdition());
     if (!player || best < 1 || best > kPositions)
         return {};
     return clubshows::bestPositionText(*player, best);
@@ -109,7 +105,7 @@ TeamPlayerElements::TeamPlayerElements(ui::FixedList& list, ui::BitmapDataLoader
 void TeamPlayerElements::setValue(const Value& row)
 {
     const data::Playernature* player
-        = data::ClientData::shared().getPlayerNatureByID(row["playerid"].toString(), edition());
+        = data::ClientData::shared().getPlayerNatureByID(row["playerid"].toString(), ui::currentEdition());
     if (!player)
         return; // the list leaves out players the catalogue lacks
     txt_name->setText(std::string(player->name) + trainingMark(readInt(row, "qhlevel")));

@@ -8,6 +8,7 @@
 #include "ui/clubshows/ShowTexts.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/ScreenParts.h"
+#include "ui/kit/Edition.h"
 #include "ui/pictures/BitmapDataLoader.h"
 
 #include <string_view>
@@ -26,11 +27,6 @@ constexpr double kValuesY = 92;
 constexpr double kValueStep = 110;
 // The highest position id of a line-up mark (15: the bench).
 constexpr int kLastPlace = 15;
-
-data::Edition edition()
-{
-    return {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
-}
 
 } // namespace
 
@@ -59,7 +55,7 @@ MyTeamPlayerElements::MyTeamPlayerElements(ui::FixedList& list, ui::BitmapDataLo
 void MyTeamPlayerElements::setValue(const Value& row)
 {
     const data::Playernature* player
-        = data::ClientData::shared().getPlayerNatureByID(row["playerid"].toString(), edition());
+        = data::ClientData::shared().getPlayerNatureByID(row["playerid"].toString(), ui::currentEdition());
     if (!player)
         return; // the list leaves out players the catalogue lacks
     txt_name->setText(std::string(player->name));

@@ -11,6 +11,7 @@
 #include "ui/components/DastroComponent.h"
 #include "ui/components/GDI.h"
 #include "ui/components/ScreenParts.h"
+#include "ui/kit/Edition.h"
 #include "ui/kit/PictureKit.h"
 
 namespace signing {
@@ -99,7 +100,7 @@ PlayersMessageFrame::PlayersMessageFrame(ui::PictureKit& pictures)
 void PlayersMessageFrame::setValue(const Value& offer)
 {
     txt_score->setText(scoreText(shell::readNumber(offer, "complexscore"), false));
-    const data::Edition edition {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
+    const data::Edition edition = ui::currentEdition();
     const data::Playernature* row
         = data::ClientData::shared().getPlayerNatureByID(shell::readText(offer, "playerId"), edition);
     if (!row)

@@ -15,6 +15,7 @@
 #include "ui/clubshows/PlayerPictures.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/ScreenParts.h"
+#include "ui/kit/Edition.h"
 
 #include <cmath>
 
@@ -186,7 +187,7 @@ void SignElements::setValue(const Value& offer)
     txt_score->setText(scoreText(shell::readNumber(offer, "complexscore")));
     showStamp(shell::readInt(offer, "sponsor") == 1);
 
-    const data::Edition edition {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
+    const data::Edition edition = ui::currentEdition();
     const data::Playernature* row
         = data::ClientData::shared().getPlayerNatureByID(shell::readText(offer, "playerId"), edition);
     if (!row)

@@ -5,6 +5,7 @@
 #include "shell/gateway/AMFCollection.h"
 #include "shell/gateway/Reply.h"
 #include "shell/records/GameConfig.h"
+#include "ui/kit/Edition.h"
 
 namespace signing {
 
@@ -20,7 +21,7 @@ constexpr const char* kArea = "signing";
 
 bool inCatalogue(const Value& playerId)
 {
-    const data::Edition edition {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
+    const data::Edition edition = ui::currentEdition();
     return data::ClientData::shared().getPlayerNatureByID(playerId.toString(), edition) != nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "shell/records/UserConfig.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/ScreenParts.h"
+#include "ui/kit/Edition.h"
 #include "ui/kit/PictureKit.h"
 
 namespace squad {
@@ -193,7 +194,7 @@ bool PlayersDetailFrame::setValue(const Value& body)
     using shell::readInt;
     using shell::readText;
     const std::string playerid = readText(body, "playerid");
-    const data::Edition edition {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
+    const data::Edition edition = ui::currentEdition();
     const data::Playernature* row = data::ClientData::shared().getPlayerNatureByID(playerid, edition);
     if (!row)
         return false;

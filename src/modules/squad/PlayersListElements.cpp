@@ -12,6 +12,7 @@
 #include "ui/clubshows/PlayerPictures.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/ScreenParts.h"
+#include "ui/kit/Edition.h"
 #include "ui/kit/PictureKit.h"
 
 #include <algorithm>
@@ -31,11 +32,6 @@ constexpr double kValuesY = 92;
 constexpr double kValueStep = 96;
 constexpr double kButtonX = 724;
 constexpr std::array<std::string_view, 6> kValueLabels = {"进攻", "防守", "技术", "速度", "力量", "体能"};
-
-data::Edition edition()
-{
-    return {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
-}
 
 bool onPhone()
 {
@@ -141,8 +137,8 @@ void PlayersListElements::onRefilled(platform::Event& event)
 void PlayersListElements::setValue(const Value& entry)
 {
     m_entry = entry;
-    const data::Playernature* row
-        = data::ClientData::shared().getPlayerNatureByID(shell::readText(entry, "playerid"), edition());
+    const data::Playernature* row = data::ClientData::shared().getPlayerNatureByID(
+        shell::readText(entry, "playerid"), ui::currentEdition());
     if (!row)
         return; // the list leaves out players the catalogue lacks
     using shell::readInt;

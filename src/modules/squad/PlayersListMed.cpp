@@ -13,6 +13,7 @@
 #include "shell/records/UserConfig.h"
 #include "shell/root/Application.h"
 #include "ui/boxes/AlertManager.h"
+#include "ui/kit/Edition.h"
 #include "ui/kit/ModuleContext.h"
 
 namespace squad {
@@ -29,7 +30,7 @@ constexpr const char* kArea = "squad";
 
 bool inCatalogue(const Value& playerid)
 {
-    const data::Edition edition {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
+    const data::Edition edition = ui::currentEdition();
     return data::ClientData::shared().getPlayerNatureByID(playerid.toString(), edition) != nullptr;
 }
 

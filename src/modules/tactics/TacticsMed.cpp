@@ -14,6 +14,7 @@
 #include "shell/root/Application.h"
 #include "ui/boxes/AlertManager.h"
 #include "ui/boxes/PromptText.h"
+#include "ui/kit/Edition.h"
 #include "ui/kit/ModuleContext.h"
 #include "ui/utils/DsUtilsTips.h"
 
@@ -31,11 +32,6 @@ constexpr std::int64_t kPressCheckMs = 10;
 bool web()
 {
     return shell::GameConfig::client == 0;
-}
-
-data::Edition edition()
-{
-    return {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
 }
 
 } // namespace
@@ -158,7 +154,7 @@ void TacticsMed::onLoaded(const TacticsLoad& load)
 {
     if (load.result != LoadResult::Loaded)
         return; // nothing is drawn; save and automatic stay inert
-    m_lineup = Lineup::fromReply(load.body, edition());
+    m_lineup = Lineup::fromReply(load.body, ui::currentEdition());
     drawRows();
     drawFormations();
     layoutPitch();

@@ -9,6 +9,7 @@
 #include "shell/records/PlayerQuality.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/ScreenParts.h"
+#include "ui/kit/Edition.h"
 #include "ui/kit/PictureKit.h"
 #include "ui/lists/ListEvent.h"
 
@@ -29,7 +30,7 @@ constexpr size_t kMaxRows = 40;
 
 const data::Playernature* rowOf(const std::string& playerid)
 {
-    const data::Edition edition {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
+    const data::Edition edition = ui::currentEdition();
     const data::Playernature* row = data::ClientData::shared().getPlayerNatureByID(playerid, edition);
     if (!row && !playerid.empty())
         platform::log::debug("training", "no catalogue row for player ", playerid);

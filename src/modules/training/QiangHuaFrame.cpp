@@ -9,6 +9,7 @@
 #include "shell/records/PlayerQuality.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/ScreenParts.h"
+#include "ui/kit/Edition.h"
 #include "ui/kit/PictureKit.h"
 
 namespace training {
@@ -135,7 +136,7 @@ void QiangHuaFrame::clear()
 
 void QiangHuaFrame::setValue(const std::string& playerid, const TrainingFigures& figures)
 {
-    const data::Edition edition {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
+    const data::Edition edition = ui::currentEdition();
     const data::Playernature* row = data::ClientData::shared().getPlayerNatureByID(playerid, edition);
     if (!row)
         platform::log::debug("training", "no catalogue row for player ", playerid);

@@ -11,6 +11,7 @@
 #include "ui/components/GDI.h"
 #include "ui/components/ScreenParts.h"
 #include "ui/components/Toolkit.h"
+#include "ui/kit/Edition.h"
 #include "ui/pictures/BitmapDataLoader.h"
 
 #include <algorithm>
@@ -66,11 +67,6 @@ std::string levelMark(int level)
     if (level == kTopTrainingLevel)
         return "MAX";
     return level != 0 ? "+" + std::to_string(level) : std::string();
-}
-
-data::Edition edition()
-{
-    return {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
 }
 
 void loadLoose(
@@ -230,7 +226,7 @@ void ClubInfoSheet::setValue(const Value& info)
 void ClubInfoSheet::showCorePlayer(const Value& core)
 {
     const data::Playernature* row
-        = data::ClientData::shared().getPlayerNatureByID(core["playerid"].toString(), edition());
+        = data::ClientData::shared().getPlayerNatureByID(core["playerid"].toString(), ui::currentEdition());
     if (!row) {
         if (!core.isUndefined())
             platform::log::debug(

@@ -6,6 +6,7 @@
 #include "shell/records/PlayerQuality.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/ScreenParts.h"
+#include "ui/kit/Edition.h"
 #include "ui/pictures/BitmapDataLoader.h"
 
 namespace clubshows {
@@ -18,11 +19,6 @@ namespace {
 constexpr double kHeadX = 14;
 constexpr double kHeadY = 14;
 constexpr double kFiguresY = 92;
-
-data::Edition edition()
-{
-    return {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
-}
 
 } // namespace
 
@@ -108,7 +104,8 @@ Value knownPlayers(const Value& entries, std::string_view area)
     Value known = Value::array();
     if (entries.isArray())
         for (const Value& entry : entries.elements()) {
-            if (data::ClientData::shared().getPlayerNatureByID(entry["playerid"].toString(), edition()))
+            if (data::ClientData::shared().getPlayerNatureByID(
+                    entry["playerid"].toString(), ui::currentEdition()))
                 known.push(entry);
             else
                 platform::log::debug(

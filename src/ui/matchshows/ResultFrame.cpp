@@ -11,6 +11,7 @@
 #include "ui/components/GDI.h"
 #include "ui/components/ScreenParts.h"
 #include "ui/components/Toolkit.h"
+#include "ui/kit/Edition.h"
 #include "ui/matchshows/Labels.h"
 #include "ui/pictures/BitmapDataLoader.h"
 #include "ui/pictures/CopyBitmapData.h"
@@ -25,17 +26,12 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr double kBarY = 434; // the bottom bar, in page coordinates (554 on the screen)
 
-data::Edition edition()
-{
-    return {shell::GameConfig::client, shell::GameConfig::iosOrAnd};
-}
-
 const data::Playernature* playerOf(const Value& entry)
 {
     const Value& id = entry["player_id"];
     if (id.isNullish())
         return nullptr;
-    return data::ClientData::shared().getPlayerNatureByID(id.toString(), edition());
+    return data::ClientData::shared().getPlayerNatureByID(id.toString(), ui::currentEdition());
 }
 
 std::shared_ptr<Bitmap> mark(platform::display::DisplayObjectContainer& parent, double x, double y)
@@ -107,7 +103,7 @@ void MatchResultDetailElements::setValue(const Value& event)
     if (!event.isObject())
         return;
     const MatchEvent goal = MatchEvent::of(event);
-    const auto* player = data::ClientData::shared().getPlayerNatureByID(goal.playerId, edition());
+    const auto* player = data::ClientData::shared().getPlayerNatureByID(goal.playerId, ui::currentEdition());
     if (!player || goal.type != 0)
         return;
     txt->setText(scorerText(player->name, goal.time));
