@@ -7,13 +7,13 @@
 #include "modules/league/BigLeague.h"
 #include "modules/league/BigPageMeds.h"
 #include "modules/league/BigPages.h"
+#include "modules/league/LeagueRoads.h"
 #include "modules/league/LeagueSelect.h"
 #include "modules/league/Parts.h"
 #include "shell/framework/FacadeCollection.h"
 #include "shell/gateway/Reply.h"
 #include "shell/records/UserConfig.h"
 #include "shell/records/leagueIdCon.h"
-#include "tests/e2e/harness/FamilyTest.h"
 #include "tests/e2e/harness/StandInServer.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ using namespace league::dls;
 // The tabs in kPageSlots order.
 enum Tab { Guize, Jifen, Saicheng, Qiuyuan, Jiangli, Lijie };
 
-class BigLeagueRoads : public e2e::FamilyTest {
+class BigLeagueRoads : public league::roads::LeagueFamilyTest {
 protected:
     void begin(const std::string& rules = "{}")
     {
@@ -38,27 +38,10 @@ protected:
         ASSERT_TRUE(waitForMainScreen());
         FacadeCollection::closerFacade(FacadeCollection::mainInterFaceFacade().id());
     }
-    league::LianSaiSelectFacade& select()
-    {
-        return dynamic_cast<league::LianSaiSelectFacade&>(FacadeCollection::lianSaiSelect());
-    }
-    league::daLianSaiFacade& big()
-    {
-        return dynamic_cast<league::daLianSaiFacade&>(FacadeCollection::daliansaiFacade());
-    }
     template <class Page> Page& page(Tab tab) { return dynamic_cast<Page&>(*big().page(size_t(tab))); }
     template <class Med> Med& med(std::string_view name)
     {
         return dynamic_cast<Med&>(*big().retrieveMediator(std::string(name)));
-    }
-    void openSelection()
-    {
-        const size_t before = countOf(3131);
-        FacadeCollection::startFacade(FacadeCollection::lianSaiSelect().id());
-        ASSERT_TRUE(
-            waitFor([&] { return countOf(3131) > before && idle() && select().frame()->fix->length() > 0; },
-                "the selection"));
-        kit.stepFrames(2);
     }
     // The own league by "前往所在联赛", its first page drawn.
     void openOwnLeague(const std::function<bool()>& drawn = nullptr)

@@ -7,6 +7,7 @@
 // the header never shows another league's season, scores sent as text.
 #include "modules/league/BigLeague.h"
 #include "modules/league/DailyLeague.h"
+#include "modules/league/LeagueRoads.h"
 #include "modules/league/LeagueSelect.h"
 #include "modules/league/Parts.h"
 #include "shell/framework/FacadeCollection.h"
@@ -14,7 +15,7 @@
 #include "shell/records/leagueIdCon.h"
 #include "shell/root/Application.h"
 #include "shell/root/PopupManager.h"
-#include "tests/e2e/harness/FamilyTest.h"
+#include "tests/e2e/harness/CallRecords.h"
 #include "tests/e2e/harness/StandInServer.h"
 #include "ui/boxes/Alert.h"
 #include "ui/tabs/TabEvent.h"
@@ -25,15 +26,11 @@
 
 namespace {
 
+using e2e::TitleBarRecord;
 using platform::Value;
 using shell::FacadeCollection;
 
-struct TitleBarRecord : shell::calls::TitleBar {
-    std::vector<std::string> captions;
-    void changStatus(std::string_view caption) override { captions.emplace_back(caption); }
-};
-
-class LeagueRoads : public e2e::FamilyTest {
+class LeagueRoads : public league::roads::LeagueFamilyTest {
 protected:
     void begin(const std::string& rules = "{}", int client = 0, int terrace = 2)
     {
@@ -65,14 +62,6 @@ protected:
     }
     league::LianSaiBaoMingFrame& signUp() { return *daily().baoming(); }
     league::LianSaiBaoMingHouTabFrame& tabs() { return *daily().baomingHou(); }
-    league::LianSaiSelectFacade& select()
-    {
-        return dynamic_cast<league::LianSaiSelectFacade&>(FacadeCollection::lianSaiSelect());
-    }
-    league::daLianSaiFacade& big()
-    {
-        return dynamic_cast<league::daLianSaiFacade&>(FacadeCollection::daliansaiFacade());
-    }
     platform::display::DisplayObjectContainer& mainLayer()
     {
         return *shell::Application::interese()->mainFrame();
@@ -109,15 +98,6 @@ protected:
             out.push_back(tab->title);
         return out;
     }
-    void openSelection()
-    {
-        const size_t before = countOf(3131);
-        FacadeCollection::startFacade(FacadeCollection::lianSaiSelect().id());
-        ASSERT_TRUE(
-            waitFor([&] { return countOf(3131) > before && idle() && select().frame()->fix->length() > 0; },
-                "the selection"));
-        kit.stepFrames(2);
-    }
     // Clicks tile INDEX of the grid; a league opens the big league.
     void tile(int index)
     {
@@ -125,11 +105,6 @@ protected:
         ASSERT_NE(shown, nullptr);
         kit.click(shown);
         kit.stepFrames(2);
-    }
-    void shot(const std::string& name)
-    {
-        std::filesystem::create_directories(std::filesystem::path(screenshotPath(name)).parent_path());
-        EXPECT_TRUE(kit.screenshot(screenshotPath(name)));
     }
     TitleBarRecord title;
 };
