@@ -91,6 +91,9 @@ std::string describe(const Entry& entry)
     case EntryKind::Strip:
         art = "strip " + size + " " + std::to_string(entry.frames) + " frames";
         break;
+    case EntryKind::Effect:
+        art = "effect " + size + " " + std::to_string(entry.frames) + " frames";
+        break;
     }
     return art + " (" + (entry.list.empty() ? "" : entry.list + " ") + "line " + std::to_string(entry.line)
         + ")";
@@ -205,12 +208,12 @@ Parsed<ArtList> ArtList::parse(std::string_view text)
                 || !number(4, entry.frames, 1, 200))
                 return Parsed<ArtList>::failure(
                     where + "clip takes a name, a size and a frame count (1-200)");
-        } else if (directive == "strip") {
-            entry.kind = EntryKind::Strip;
+        } else if (directive == "strip" || directive == "effect") {
+            entry.kind = directive == "strip" ? EntryKind::Strip : EntryKind::Effect;
             if (w.size() != 5 || !number(2, entry.width, 1, kMaxSide) || !number(3, entry.height, 1, kMaxSide)
                 || !number(4, entry.frames, 1, 200) || entry.width * entry.frames > kMaxSide)
-                return Parsed<ArtList>::failure(
-                    where + "strip takes a name, a frame size and a frame count (1-200), 8192 wide at most");
+                return Parsed<ArtList>::failure(where + std::string(directive)
+                    + " takes a name, a frame size and a frame count (1-200), 8192 wide at most");
         } else {
             return Parsed<ArtList>::failure(where + "unknown directive \"" + std::string(directive) + "\"");
         }

@@ -13,6 +13,7 @@
 //   sound mouseclick 120 880         a tone: milliseconds, then hertz
 //   clip sign 1000 600 35            a frame strip: design size, frame count
 //   strip lv{0..9} 14 28 19          a picture of frames side by side: frame size, frame count
+//   effect manxing0 140 179 7        a strip of see-through frames, a soft light crossing them
 //   picture assets/create/teamLogo{1..15}.png 277 310   loose pictures
 //
 // "{a..b}" in a name stands for one entry per number from a to b.
@@ -27,7 +28,7 @@
 
 namespace placeholder {
 
-enum class EntryKind { Bitmap, Button, Tab, Sound, Clip, Picture, Strip };
+enum class EntryKind { Bitmap, Button, Tab, Sound, Clip, Picture, Strip, Effect };
 
 struct Entry {
     EntryKind kind = EntryKind::Bitmap;
@@ -36,7 +37,7 @@ struct Entry {
     int height = 0;
     int milliseconds = 0; // Sound
     int hertz = 0; // Sound
-    int frames = 0; // Clip, Strip (whose width and height are a frame's)
+    int frames = 0; // Clip, Strip, Effect (whose width and height are a frame's)
     int line = 0;
     std::string list {}; // the list file it comes from; empty for parse()
 };

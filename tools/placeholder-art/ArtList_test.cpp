@@ -35,6 +35,7 @@ TEST(ArtList, ReadsLibrariesSizesAndEntries)
         sound mouseclick 60 1200
         clip sign 1000 600 35
         strip zonghe 98 41 12
+        effect manxing0 140 179 7
         picture assets/create/dastro.png 299 316
     )");
     ASSERT_TRUE(list) << list.error();
@@ -43,7 +44,8 @@ TEST(ArtList, ReadsLibrariesSizesAndEntries)
     EXPECT_EQ(main.path, "assets/main.lib");
     EXPECT_EQ(ArtList::classNames(main),
         (std::vector<std::string> {"btnSkin_Login_up", "btnSkin_Login_over", "btnSkin_Login_down",
-            "tabBtn_tab1_up", "tabBtn_tab1_selected", "lv0", "lv1", "mouseclick", "sign", "zonghe"}));
+            "tabBtn_tab1_up", "tabBtn_tab1_selected", "lv0", "lv1", "mouseclick", "sign", "zonghe",
+            "manxing0"}));
     EXPECT_EQ(main.entries[0].width, 120);
     EXPECT_EQ(main.entries[1].width, 110);
     EXPECT_EQ(main.entries[4].hertz, 1200);
@@ -51,6 +53,8 @@ TEST(ArtList, ReadsLibrariesSizesAndEntries)
     EXPECT_EQ(main.entries[6].kind, EntryKind::Strip);
     EXPECT_EQ(main.entries[6].width, 98);
     EXPECT_EQ(main.entries[6].frames, 12);
+    EXPECT_EQ(main.entries[7].kind, EntryKind::Effect);
+    EXPECT_EQ(main.entries[7].frames, 7);
     ASSERT_EQ(list->pictures.size(), 1u);
     EXPECT_EQ(list->pictures[0].height, 316);
 }

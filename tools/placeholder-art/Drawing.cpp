@@ -70,6 +70,7 @@ std::pair<Rgb, Rgb> clubPair(unsigned n, unsigned step)
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+using Pattern = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
 
 void source(cairo_t* cr, Rgb c, double alpha = 1)
 {
@@ -1000,6 +1001,26 @@ Bytes stripPng(std::string_view name, int width, int height, int frames)
             centredText(cr.get(), text, width / 2.0, height / 2.0, std::max(6.0, height * 0.6),
                 shade(kRimBright, glow), 0);
         cairo_restore(cr.get());
+    }
+    return pngOf(surface.get());
+}
+
+Bytes effectPng(int width, int height, int frames)
+{
+    Surface surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * frames, height), cairo_surface_destroy);
+    Context cr(cairo_create(surface.get()), cairo_destroy);
+    const double radius = std::min(width, height) / 3.0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double along = (frame + 0.5) / frames;
+        const double x = double(frame) * width + radius + along * (width - 2 * radius);
+        const double y = height * 0.6;
+        Pattern light(cairo_pattern_create_radial(x, y, 0, x, y, radius), cairo_pattern_destroy);
+        cairo_pattern_add_color_stop_rgba(light.get(), 0, 1, 1, 0.9, 0.35);
+        cairo_pattern_add_color_stop_rgba(light.get(), 1, 1, 1, 0.9, 0);
+        cairo_rectangle(cr.get(), double(frame) * width, 0, width, height);
+        cairo_set_source(cr.get(), light.get());
+        cairo_fill(cr.get());
     }
     return pngOf(surface.get());
 }

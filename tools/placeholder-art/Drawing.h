@@ -26,6 +26,10 @@ Bytes clipPng(std::string_view label, int width, int height, int frames, int col
 // A PNG of FRAMES frames of WIDTH x HEIGHT side by side, each showing LABEL
 // large, a little lighter frame by frame, for pictures cut into frames.
 Bytes stripPng(std::string_view label, int width, int height, int frames);
+// FRAMES see-through frames of WIDTH x HEIGHT side by side, a soft light
+// crossing them from left to right: an effect laid over a scene, which must
+// leave what lies under it readable.
+Bytes effectPng(int width, int height, int frames);
 // A 16-bit mono WAV at 22,050 Hz: a sine tone with soft ends.
 Bytes toneWav(int milliseconds, int hertz);
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace placeholder {
 namespace {
@@ -51,6 +52,29 @@ TEST(Drawing, AScreenSizedClipLeavesTheScreenSeenAroundItsCard)
     const Bytes small = clipPng("coin", 120, 90, 1, 1);
     EXPECT_EQ(alphaAt(small, 60, 45), 255);
     EXPECT_EQ(alphaAt(small, 10, 45), 255) << "a small clip is its card";
+}
+
+// An effect lies over a scene: each frame lets it show through around a
+// light that moves on from one frame to the next.
+TEST(Drawing, AnEffectsFramesAreClearAroundAMovingLight)
+{
+    const Bytes effect = effectPng(60, 30, 3);
+    std::vector<int> lit;
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        const int left = frame * 60;
+        EXPECT_EQ(alphaAt(effect, left + 1, 1), 0) << "the corner is clear";
+        EXPECT_EQ(alphaAt(effect, left + 59, 29), 0);
+        int brightest = 0;
+        for (int x = 0; x < 60; ++x)
+            if (alphaAt(effect, left + x, 18) > alphaAt(effect, left + brightest, 18))
+                brightest = x;
+        EXPECT_GT(alphaAt(effect, left + brightest, 18), 0);
+        EXPECT_LT(alphaAt(effect, left + brightest, 18), 128) << "the light is see-through too";
+        lit.push_back(brightest);
+    }
+    EXPECT_LT(lit[0], lit[1]);
+    EXPECT_LT(lit[1], lit[2]);
 }
 
 } // namespace

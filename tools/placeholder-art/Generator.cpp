@@ -214,6 +214,9 @@ Parsed<Summary> writeArt(const ArtList& list, const fs::path& out)
                 ok = add(e.name, "bitmap", "pics/" + e.name + ".png",
                     stripPng(stripLabel(e.name), e.width, e.height, e.frames));
                 break;
+            case EntryKind::Effect:
+                ok = add(e.name, "bitmap", "pics/" + e.name + ".png", effectPng(e.width, e.height, e.frames));
+                break;
             case EntryKind::Picture:
                 break;
             }
