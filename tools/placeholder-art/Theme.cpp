@@ -250,8 +250,9 @@ Subject subjectOf(std::string_view path, int width, int height, bool button, boo
         return s;
     }
 
-    // Panels the game writes dark text on (the message centre's lists) are pale, however large.
-    if (hasAny(name, {"newsbisaibg", "newsxitongbg"})) {
+    // Panels the game writes dark text on (the message centre's lists, the daily league's sign-up) are
+    // pale, however large.
+    if (hasAny(name, {"newsbisaibg", "newsxitongbg"}) || name == "set5") {
         s.art = Art::Field;
         return s;
     }

@@ -21,6 +21,7 @@ TEST(Theme, EachPictureGetsTheArtItsNameFolderAndSizeCallFor)
         {"matchListElementsFrame", 843, 95, false, Art::Field, 0},
         {"StoragePage", 132, 35, false, Art::PageBox, 0},
         {"NewsBisaiBG", 902, 436, false, Art::Field, 0},
+        {"set5", 912, 466, false, Art::Field, 5},
         {"scroll_handler_center_1", 16, 14, false, Art::Band, 1},
         {"assets/create/teamLogo7.png", 277, 310, false, Art::Badge, 7},
         {"assets/create/jerseyLogo12.png", 323, 239, false, Art::Jersey, 12},
