@@ -7,8 +7,9 @@
 // and after a claim) or the player turns a page. The figure that changes
 // every second while it is open is the title bar's energy top-up count-down
 // beneath it, so its tick is the typical frame. Beside it: the progress
-// figure and its bar taking a new state, an unchanged frame, and the
-// renderer's full redraw with warm caches.
+// figure and its bar taking a new state (one of two in turn, and one of a
+// thousand lengths), an unchanged frame, and the renderer's full redraw with
+// warm caches.
 //
 // The yardstick is the naive redraw: the same screen drawn straight with
 // cairo and pango every frame, nothing kept. The ratios are printed after
@@ -133,6 +134,21 @@ void BM_VipFrame(benchmark::State& state)
 }
 BENCHMARK(BM_VipFrame);
 
+// A new state whose bar takes a length not shown before (a thousand of them
+// in turn): its stretched middle piece is filtered afresh.
+void BM_VipNewLengthFrame(benchmark::State& state)
+{
+    VipScreen screen;
+    int step = 0;
+    frame_budget::changingFrames(state, screen, "vipnew", [&] {
+        step = (step + 1) % 1000;
+        const int exp = 3000 + step;
+        screen.frame->txt_progress->setText(std::to_string(exp) + "/5000");
+        screen.frame->drawBar(exp, 5000);
+    });
+}
+BENCHMARK(BM_VipNewLengthFrame);
+
 void BM_UnchangedFrame(benchmark::State& state)
 {
     VipScreen screen;
@@ -153,5 +169,6 @@ int main(int argc, char** argv)
 {
     return frame_budget::runAndPrint(argc, argv,
         {{"title count-down frame (typical)", "countdown", "< 1%"}, {"VIP state frame", "vip", "none"},
-            {"unchanged frame", "unchanged", "none"}, {"warm full redraw", "full", "none"}});
+            {"VIP state frame, a new bar length", "vipnew", "none"}, {"unchanged frame", "unchanged", "none"},
+            {"warm full redraw", "full", "none"}});
 }

@@ -222,7 +222,7 @@ inline void overRow(const uint32_t* in, uint32_t* out, int count)
 
 // Up to this many pixels a paste is done by hand: pixman's setup for a
 // composite costs more than blending a digit's cell.
-constexpr int kHandPixels = 256;
+constexpr int kHandPixels = 1024;
 
 } // namespace
 

@@ -253,6 +253,7 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     if (++m_frames % 32 == 0) {
         m_bitmaps.prune();
         m_pictures.prune();
+        m_scaledPictures.prune();
     }
     return rects;
 }
@@ -523,11 +524,18 @@ bool Renderer::coversWithOpaque(DisplayObject& node, const Matrix& m, const Rect
             && x + box.x + box.width >= area.x + area.width && y + box.y + box.height >= area.y + area.height;
     };
     if (node.kind() == DisplayObject::Kind::Bitmap) {
-        // Copied pixel for pixel only at its own size on whole pixels.
-        const auto& data = static_cast<Bitmap&>(node).bitmapData();
-        if (!data || data->disposed() || m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1
-            || m.tx != std::floor(m.tx) || m.ty != std::floor(m.ty))
+        auto& bitmap = static_cast<Bitmap&>(node);
+        const auto& data = bitmap.bitmapData();
+        if (!data || data->disposed())
             return false;
+        // Scaled or off whole pixels, it covers with the raster kept of it.
+        if (ScaledPictures::applies(m)) {
+            const Layer* raster = m_scaledPictures.known(bitmap, m);
+            return raster
+                && contains(
+                    raster->opaque, std::floor(m.tx) + raster->originX, std::floor(m.ty) + raster->originY);
+        }
+        // Copied pixel for pixel at its own size on whole pixels.
         if (!data->transparent())
             return contains({0, 0, data->width(), data->height()}, m.tx, m.ty);
         const BitmapCoverage::Facts* facts = m_bitmaps.known(data);
@@ -578,6 +586,14 @@ void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, doubl
                 *data, m.tx, m.ty, alpha, facts ? &facts->ink : nullptr, facts ? &facts->opaque : nullptr))
             return;
     }
+    // A picture scaled or off whole pixels is pasted from the raster cairo
+    // made of it at that scale and phase.
+    if (node.kind() == DisplayObject::Kind::Bitmap && !m_detached && ScaledPictures::applies(m))
+        if (const Layer* raster = m_scaledPictures.raster(static_cast<Bitmap&>(node), m)) {
+            pasteLayer(
+                cr, *raster, std::floor(m.tx) + raster->originX, std::floor(m.ty) + raster->originY, alpha);
+            return;
+        }
     switch (node.kind()) {
     case DisplayObject::Kind::Shape:
         paintGraphics(cr, static_cast<Shape&>(node).graphics(), m, alpha);

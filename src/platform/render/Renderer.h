@@ -17,6 +17,7 @@
 #include "platform/render/LayerCache.h"
 #include "platform/render/PictureSwaps.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/ScaledPictures.h"
 #include "platform/render/TextPainter.h"
 
 #include <cstddef>
@@ -64,6 +65,7 @@ public:
     };
     const Stats& lastStats() const { return m_stats; }
     const LayerCache& layers() const { return m_layers; }
+    const ScaledPictures& scaledPictures() const { return m_scaledPictures; }
 
 private:
     // Rectangles of a frame drawn together, from OCCLUDER up when one hides
@@ -136,6 +138,7 @@ private:
     LayerCache m_contents;
     BitmapCoverage m_bitmaps;
     PictureSwaps m_pictures;
+    ScaledPictures m_scaledPictures;
     // While set, the frame's clip lies under this node's opaque pixels:
     // nodes drawn before it are skipped, its ancestors only walked.
     display::DisplayObject* m_occluder = nullptr;

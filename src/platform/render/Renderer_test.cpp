@@ -1240,3 +1240,147 @@ TEST(Renderer, APictureBackFromOffTheScreenWithItsNextPictureIsDrawnWhole)
     EXPECT_EQ(f.target.pixel(400, 260), 0xFF306090u) << "where the pictures are alike";
     ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
 }
+
+namespace {
+
+// A button's skin: a picture of 40 x 20 whose pixels all differ a little,
+// opaque but for a see-through corner.
+std::shared_ptr<BitmapData> skinPixels()
+{
+    auto data = BitmapData::create(40, 20, true, 0);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            data->setPixel32(
+                x, y, 0xFF000000u | uint32_t(0x30 + 4 * x) << 16 | uint32_t(0x40 + 6 * y) << 8 | 0x90u);
+    data->fillRect({0, 0, 3, 3}, 0x80FFFFFFu);
+    return data;
+}
+
+// Two buttons on a panel placed off whole pixels, sharing one skin picture
+// drawn at a transform, each with a label over it, over a backdrop.
+struct SkinnedButtons : Frame {
+    std::shared_ptr<Sprite> panel = std::make_shared<Sprite>();
+    std::vector<std::shared_ptr<Bitmap>> skins;
+    std::vector<std::shared_ptr<TextField>> labels;
+    explicit SkinnedButtons(const std::function<void(Bitmap&)>& place)
+    {
+        stage->addChild(std::make_shared<Bitmap>(backdropPixels()));
+        panel->setX(100.5);
+        panel->setY(80.25);
+        stage->addChild(panel);
+        const auto skin = skinPixels();
+        for (int i = 0; i < 2; ++i) {
+            auto button = std::make_shared<Sprite>();
+            button->setX(200 * i);
+            panel->addChild(button);
+            auto bitmap = std::make_shared<Bitmap>(skin);
+            place(*bitmap);
+            button->addChild(bitmap);
+            skins.push_back(bitmap);
+            auto label = clockText("关闭声音");
+            label->setX(20);
+            label->setY(10);
+            button->addChild(label);
+            labels.push_back(label);
+        }
+    }
+};
+
+} // namespace
+
+// A picture drawn scaled, turned or off whole pixels (a button's skin
+// stretched to its size on a pop-up centred on a half pixel) is pasted from
+// the raster made of it at that transform, which buttons sharing the skin
+// share; a label switching over it makes no new raster, hides what lies
+// beneath an opaque skin, and every frame shows what a fresh renderer draws.
+TEST(Renderer, AScaledPictureIsPastedFromItsKeptRasterAndMatchesAFreshFrame)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Bitmap&)> place;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"stretched and smoothed",
+            [](Bitmap& b) {
+                b.setSmoothing(true);
+                b.setScaleX(3.1);
+                b.setScaleY(2.25);
+            },
+            true},
+        {"stretched, not smoothed",
+            [](Bitmap& b) {
+                b.setScaleX(3.1);
+                b.setScaleY(2.25);
+            },
+            true},
+        {"unscaled, half a pixel off", [](Bitmap& b) { b.setSmoothing(true); }, false},
+        {"turned",
+            [](Bitmap& b) {
+                b.setSmoothing(true);
+                b.setScaleX(3);
+                b.setScaleY(2);
+                b.setRotation(20);
+            },
+            false},
+    };
+    for (const Case& c : cases) {
+        SkinnedButtons f(c.place);
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << c.what;
+        EXPECT_EQ(f.renderer.scaledPictures().size(), 1u) << c.what << ": the buttons share the raster";
+        const uint64_t made = f.renderer.scaledPictures().made();
+        for (int press = 0; press < 18; ++press) {
+            f.labels[0]->setText(press % 2 == 0 ? "开启声音" : "关闭声音");
+            f.draw();
+            EXPECT_EQ(f.renderer.scaledPictures().made(), made) << c.what << ", press " << press;
+            // Once the renderer looks afresh for what hides the rest.
+            if (c.opaque && press >= 16) {
+                EXPECT_GT(f.renderer.lastStats().nodesHidden, 0u) << c.what << ", press " << press;
+            }
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << c.what << ", press " << press;
+        }
+    }
+}
+
+// What a kept picture raster stands for: the picture's pixels as they are,
+// at its transform's scale and phase, pasted at the alpha it has now.
+// Every change makes the frame show what a fresh renderer draws.
+TEST(Renderer, AScaledPictureTakesItsChangesAsAFreshFrameShowsThem)
+{
+    SkinnedButtons f([](Bitmap& b) {
+        b.setSmoothing(true);
+        b.setScaleX(3.1);
+        b.setScaleY(2.25);
+    });
+    f.draw();
+    Bitmap& skin = *f.skins[0];
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"its pixels written",
+            [&] {
+                skin.bitmapData()->fillRect({10, 5, 8, 8}, 0xFF20C040u);
+            }},
+        {"another picture", [&] { skin.setBitmapData(BitmapData::create(30, 30, true, 0xFFC04020u)); }},
+        {"the skin picture again", [&] { skin.setBitmapData(f.skins[1]->bitmapData()); }},
+        {"see-through", [&] { skin.setAlpha(0.5); }},
+        {"opaque again", [&] { skin.setAlpha(1); }},
+        {"moved a whole pixel", [&] { f.panel->setX(f.panel->x() + 1); }},
+        {"moved a fraction", [&] { f.panel->setY(f.panel->y() + 0.3); }},
+        {"scaled otherwise", [&] { skin.setScaleX(2.4); }},
+        {"smoothing off", [&] { skin.setSmoothing(false); }},
+        {"hidden", [&] { skin.setVisible(false); }},
+        {"shown", [&] { skin.setVisible(true); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << change.what;
+        f.labels[0]->setText(f.labels[0]->text() == "关闭声音" ? "开启声音" : "关闭声音");
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << "a press after " << change.what;
+    }
+}
