@@ -48,6 +48,112 @@ std::shared_ptr<DigitCells> DigitCells::make(
     return cells;
 }
 
+namespace {
+
+uint64_t bitsOf(double v)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// Adds ATTRIBUTES (a run's colours, underline, spacing...) to LAYOUT; false
+// when one of them is of a kind not told apart here.
+bool addAttributes(const GSList* attributes, std::vector<uint64_t>& layout)
+{
+    for (const GSList* a = attributes; a; a = a->next) {
+        const auto* attribute = static_cast<const PangoAttribute*>(a->data);
+        const PangoAttrType type = attribute->klass->type;
+        layout.push_back(uint64_t(type));
+        switch (type) {
+        case PANGO_ATTR_FOREGROUND:
+        case PANGO_ATTR_BACKGROUND:
+        case PANGO_ATTR_UNDERLINE_COLOR:
+        case PANGO_ATTR_STRIKETHROUGH_COLOR: {
+            const PangoColor& c = reinterpret_cast<const PangoAttrColor*>(attribute)->color;
+            layout.push_back(uint64_t(c.red) << 32 | uint64_t(c.green) << 16 | c.blue);
+            break;
+        }
+        case PANGO_ATTR_UNDERLINE:
+        case PANGO_ATTR_STRIKETHROUGH:
+        case PANGO_ATTR_RISE:
+        case PANGO_ATTR_LETTER_SPACING:
+        case PANGO_ATTR_FOREGROUND_ALPHA:
+        case PANGO_ATTR_BACKGROUND_ALPHA:
+            layout.push_back(uint64_t(uint32_t(reinterpret_cast<const PangoAttrInt*>(attribute)->value)));
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool DigitCells::layoutOf(const TextField& field, const std::vector<Glyph>& glyphs, Layout& layout) const
+{
+    layout.clear();
+    const TextLayout& text = field.layout();
+    const TextLayout::Paragraph& p = text.paragraphs()[0];
+    const TextLayout::Line& line = text.lines()[0];
+    for (double v : {m_toRaster.a, m_toRaster.b, m_toRaster.c, m_toRaster.d, m_toRaster.tx, m_toRaster.ty,
+             double(m_width), double(m_height), field.boxWidth(), field.boxHeight(), field.scrollH(),
+             field.scrollOffset(), p.x, p.y, line.top, line.baseline, line.left})
+        layout.push_back(bitsOf(v));
+    layout.push_back(uint64_t(field.background()) << 32 | field.backgroundColor());
+    layout.push_back(uint64_t(field.border()) << 32 | field.borderColor());
+    // The fonts are held while their glyphs' inks are kept.
+    layout.push_back(m_inksGeneration);
+    for (const Glyph& glyph : glyphs) {
+        layout.push_back(uint64_t(uint32_t(glyph.left)) << 32 | uint32_t(glyph.right));
+        layout.push_back(bitsOf(glyph.origin));
+        layout.push_back(uint64_t(reinterpret_cast<uintptr_t>(glyph.font)));
+    }
+    PangoLayoutLine* first = pango_layout_get_line_readonly(p.layout, 0);
+    for (GSList* r = first ? first->runs : nullptr; r; r = r->next) {
+        const auto* run = static_cast<const PangoGlyphItem*>(r->data);
+        layout.push_back(uint64_t(run->glyphs->num_glyphs));
+        if (!addAttributes(run->item->analysis.extra_attrs, layout))
+            return false;
+    }
+    return true;
+}
+
+void DigitCells::dropTiles()
+{
+    m_tiles.clear();
+    m_tileBytes = 0;
+    m_steps.clear();
+}
+
+void DigitCells::enter(const Layout& layout)
+{
+    const auto kept = std::find_if(
+        m_layouts.begin(), m_layouts.end(), [&](const KeptLayout& k) { return k.layout == layout; });
+    if (kept != m_layouts.end()) {
+        kept->lastUse = ++m_layoutClock;
+        m_layout = kept->id;
+        return;
+    }
+    if (m_layouts.size() >= kMaxLayouts) {
+        // The tiles of the layout shown longest ago go.
+        const auto oldest = std::min_element(m_layouts.begin(), m_layouts.end(),
+            [](const KeptLayout& a, const KeptLayout& b) { return a.lastUse < b.lastUse; });
+        const uint32_t gone = oldest->id;
+        std::erase_if(m_tiles, [&](const auto& tile) {
+            if (tile.first.layout != gone)
+                return false;
+            m_tileBytes -= tile.second.size() * sizeof(uint32_t);
+            return true;
+        });
+        std::erase_if(m_steps, [gone](const auto& step) { return step.first.first.layout == gone; });
+        m_layouts.erase(oldest);
+    }
+    m_layout = m_nextLayout++;
+    m_layouts.push_back({layout, m_layout, ++m_layoutClock});
+}
+
 bool DigitCells::read(const TextField& field, std::vector<Glyph>& glyphs) const
 {
     glyphs.clear();
@@ -180,36 +286,34 @@ DigitCells::TileKey DigitCells::keyOf(const std::vector<Glyph>& glyphs, size_t c
         && glyphs[cell - 1].inkLeft != glyphs[cell - 1].inkRight;
     const bool after = cell + 1 < glyphs.size() && glyphs[cell + 1].inkLeft < self.right
         && glyphs[cell + 1].inkLeft != glyphs[cell + 1].inkRight;
-    return {uint32_t(cell), before ? glyphs[cell - 1].character : 0, self.character,
+    return {m_layout, uint32_t(cell), before ? glyphs[cell - 1].character : 0, self.character,
         after ? glyphs[cell + 1].character : 0};
 }
 
-bool DigitCells::keep(const TextField& field, cairo_surface_t* raster)
+bool DigitCells::keep(const TextField& field, cairo_surface_t* raster, const Matrix& toRaster)
 {
-    if (cairo_image_surface_get_width(raster) != m_width || cairo_image_surface_get_height(raster) != m_height
-        || !read(field, m_scratch))
+    // Until a raster is kept, there is nothing to patch.
+    m_shown.clear();
+    if (toRaster.b != 0 || toRaster.c != 0 || !(toRaster.a > 0) || !(toRaster.d > 0))
+        return false;
+    m_toRaster = toRaster;
+    m_width = cairo_image_surface_get_width(raster);
+    m_height = cairo_image_surface_get_height(raster);
+    if (!read(field, m_scratch))
         return false;
     for (size_t i = 0; i < m_scratch.size(); ++i)
         if (!inkFits(m_scratch, i))
             return false;
-    // Cells elsewhere than before keep nothing of the old ones.
-    const auto sameCells
-        = [](const Glyph& a, const Glyph& b) { return a.left == b.left && a.right == b.right; };
-    if (m_shown.size() != m_scratch.size()
-        || !std::equal(m_shown.begin(), m_shown.end(), m_scratch.begin(), sameCells)) {
-        m_tiles.clear();
-        m_tileBytes = 0;
-        m_steps.clear();
-    }
+    Layout layout;
+    if (!layoutOf(field, m_scratch, layout))
+        return false;
+    enter(layout);
     size_t adding = 0;
     for (size_t i = 0; i < m_scratch.size(); ++i)
         if (!m_tiles.count(keyOf(m_scratch, i)))
             adding += size_t(m_scratch[i].right - m_scratch[i].left) * size_t(m_height) * sizeof(uint32_t);
-    if (m_tileBytes + adding > kTileBudget) {
-        m_tiles.clear();
-        m_tileBytes = 0;
-        m_steps.clear();
-    }
+    if (m_tileBytes + adding > kTileBudget)
+        dropTiles();
     cairo_surface_flush(raster);
     const unsigned char* pixels = cairo_image_surface_get_data(raster);
     const int stride = cairo_image_surface_get_stride(raster);

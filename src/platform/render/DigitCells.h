@@ -13,8 +13,13 @@
 // frame with the same ones shows them again. A tile is only ever taken from a raster drawn by the
 // painter, so a patched raster holds exactly the pixels a drawn one would.
 //
+// The tiles of a few layouts are kept apart (the raster's size and place,
+// the cells, the glyphs' places, fonts and attributes, the field's box,
+// background and border): a count-down that shows a word meanwhile (a
+// claim's "ready") and then ticks on in its old layout finds its tiles again.
+//
 //   auto cells = DigitCells::make(field, toRaster, width, height);
-//   cells->keep(field, raster);                  // after the painter drew RASTER
+//   cells->keep(field, raster, toRaster);        // after the painter drew RASTER
 //   if (!cells->patch(field, raster, changed))   // next tick: false when a tile is missing
 //       ...draw it, then keep() again
 #pragma once
@@ -50,8 +55,9 @@ public:
         const display::TextField& field, const display::Matrix& toRaster, int width, int height);
 
     // Keeps every cell of RASTER, which the painter just drew of FIELD as it
-    // is now. False when the field's glyphs no longer fit these cells.
-    bool keep(const display::TextField& field, cairo_surface_t* raster);
+    // is now through TO_RASTER, under the layout it shows. False when the
+    // field's glyphs do not lend themselves; the next patch then fails.
+    bool keep(const display::TextField& field, cairo_surface_t* raster, const display::Matrix& toRaster);
     // Patches RASTER, which shows the characters kept last, to show FIELD's
     // characters now from kept cells; CHANGED gets the pixels that differ
     // (empty when none do). False, with RASTER untouched, when a cell it
@@ -80,6 +86,7 @@ private:
         unsigned inks = 0;
     };
     struct TileKey {
+        uint32_t layout; // an id among m_layouts
         uint32_t cell;
         char32_t before, self, after;
         bool operator==(const TileKey&) const = default;
@@ -87,8 +94,8 @@ private:
     struct TileHash {
         size_t operator()(const TileKey& k) const
         {
-            return (size_t(k.cell) * 0x9E3779B1u) ^ (size_t(k.before) << 1) ^ (size_t(k.self) << 21)
-                ^ (size_t(k.after) << 42);
+            return ((size_t(k.cell) + (size_t(k.layout) << 8)) * 0x9E3779B1u) ^ (size_t(k.before) << 1)
+                ^ (size_t(k.self) << 21) ^ (size_t(k.after) << 42);
         }
     };
 
@@ -119,7 +126,25 @@ private:
     // The steps between tiles whose changed pixels are known, at most this many.
     static constexpr size_t kMaxSteps = 4096;
 
+    // What a cell's pixels depend on besides the characters: the raster's
+    // size and transform, the field's box and look, the line's place, and
+    // each glyph's cell, place, font and attributes, as numbers.
+    using Layout = std::vector<uint64_t>;
+    // The layouts whose tiles are kept, at most this many.
+    static constexpr size_t kMaxLayouts = 4;
+    struct KeptLayout {
+        Layout layout;
+        uint32_t id = 0;
+        uint64_t lastUse = 0;
+    };
+
     DigitCells(const display::Matrix& toRaster, int width, int height);
+    // The layout FIELD shows with GLYPHS (just read); false when one of its
+    // attributes is not known to be told apart.
+    bool layoutOf(const display::TextField& field, const std::vector<Glyph>& glyphs, Layout& layout) const;
+    // Makes LAYOUT the current one, its tiles kept from before if it was.
+    void enter(const Layout& layout);
+    void dropTiles();
     // GLYPH's ink box in FONT, asked of the font once and kept.
     PangoRectangle inkOf(PangoFont* font, PangoGlyph glyph) const;
     void dropInks() const;
@@ -144,6 +169,10 @@ private:
     std::unordered_map<std::pair<TileKey, TileKey>, PixelBox, StepHash> m_steps;
     std::vector<Step> m_stepsFound;
     size_t m_tileBytes = 0;
+    std::vector<KeptLayout> m_layouts;
+    uint32_t m_layout = 0; // the current layout's id
+    uint32_t m_nextLayout = 1;
+    uint64_t m_layoutClock = 0;
 };
 
 } // namespace platform::render

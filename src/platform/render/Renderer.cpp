@@ -846,17 +846,25 @@ void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectang
         if (patchGlyphs(*before, beforeKey, field, leaf, damage))
             return;
         after = repaintChangedLines(*before, beforeKey, field, leaf.toDevice, redrawn);
+        const bool repainted = after.has_value();
+        // A text that ticked keeps its glyph cells through any other change
+        // (a word shown meanwhile), so that they serve again when its
+        // layout comes back.
+        if (!after && before->cells)
+            after = rasterizeOwnDrawing(node, leaf.toDevice);
         // The glyph cells, kept from the raster just drawn, let the next
         // ticks patch it.
         if (after) {
             const Matrix toRaster
                 = leaf.toDevice.concat(Matrix::translation(-after->originX, -after->originY));
             std::shared_ptr<DigitCells> cells = before->cells;
-            if (!cells)
+            if (!cells && repainted)
                 cells = DigitCells::make(field, toRaster, cairo_image_surface_get_width(after->surface),
                     cairo_image_surface_get_height(after->surface));
-            if (cells && cells->keep(field, after->surface))
+            if (cells) {
+                cells->keep(field, after->surface, toRaster);
                 after->cells = std::move(cells);
+            }
         }
     }
     // Vector art drawn this way before has its raster kept.

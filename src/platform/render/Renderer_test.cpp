@@ -571,6 +571,81 @@ TEST(Renderer, DigitsNoCellWasKeptForAreDrawnAgain)
     EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
 }
 
+// A count-down that shows something else meanwhile (a claim's word, the
+// same figures in another colour or size, an autosized field's other width)
+// and then ticks on: when it comes back as it was, its ticks patch from the
+// cells kept before; when it comes back otherwise, nothing kept before is
+// used. Every frame shows exactly what a fresh one shows.
+TEST(Renderer, ACountDownBackFromAnotherTextPatchesOnlyFromCellsOfItsOwnLayout)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TextField&)> meanwhile;
+        std::function<void(TextField&)> back;
+        bool patchesAtOnce;
+    };
+    const auto colour = [](uint32_t rgb) { return [rgb](TextField& t) { t.setTextColor(rgb); }; };
+    const Case cases[] = {
+        {"a word meanwhile", [](TextField& t) { t.setText("可领取"); }, [](TextField&) {}, true},
+        {"empty meanwhile", [](TextField& t) { t.setText(""); }, [](TextField&) {}, true},
+        {"another colour meanwhile", colour(0xFF0000), colour(0xFFE0A0), true},
+        {"back in another colour", [](TextField& t) { t.setText("可领取"); }, colour(0x00FF00), false},
+        {"back bigger", [](TextField& t) { t.setText("可领取"); },
+            [](TextField& t) {
+                TextFormat bigger = t.defaultTextFormat();
+                bigger.size = 22;
+                t.setDefaultTextFormat(bigger);
+            },
+            false},
+        {"back autosized", [](TextField& t) { t.setText("可领取"); },
+            [](TextField& t) { t.setAutoSize(AutoSize::Left); }, false},
+    };
+    const auto clock = [](int left) {
+        char text[16];
+        std::snprintf(text, sizeof text, "00:%02d:%02d", left / 60, left % 60);
+        return std::string(text);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        f.stage->setBackgroundColor(0x406080);
+        f.stage->addChild(square(20, 20, 160, 0x808000));
+        auto field = clockText(clock(30));
+        TextFormat format;
+        format.size = 14;
+        format.bold = true;
+        format.color = 0xFFE0A0;
+        field->setDefaultTextFormat(format);
+        field->setText(clock(30));
+        f.stage->addChild(field);
+        f.draw();
+        // Every figure of the last half minute shows once, so its cells are kept.
+        for (int left = 29; left >= 0; --left) {
+            field->setText(clock(left));
+            f.draw();
+        }
+        c.meanwhile(*field);
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
+        c.back(*field);
+        field->setText(clock(30));
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
+        size_t patched = 0;
+        for (int left = 29; left >= 20; --left) {
+            field->setText(clock(left));
+            f.draw();
+            patched += f.renderer.lastStats().glyphsPatched;
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << clock(left);
+        }
+        if (c.patchesAtOnce) {
+            EXPECT_EQ(patched, 10u) << "the cells kept before serve again";
+        } else {
+            EXPECT_LT(patched, 10u) << "a new layout learns its cells anew";
+        }
+    }
+}
+
 // A text scrolling through a window (an announcement) keeps its raster: each
 // step redraws where its ink was and where it is, and draws no glyph.
 TEST(Renderer, AScrollingTextKeepsItsRasterAndRedrawsOnlyWhereItsInkGoes)
