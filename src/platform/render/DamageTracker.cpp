@@ -199,48 +199,55 @@ void collectDamage(DisplayObject& node, const Matrix& parentToDevice, double dev
 
 std::vector<Rectangle> mergeDamage(std::vector<Rectangle> damage, const Rectangle& surface)
 {
-    std::vector<Rectangle> rects;
-    for (const Rectangle& r : damage) {
-        const Rectangle clipped = r.roundedOut().intersection(surface);
-        if (!clipped.isEmpty())
-            rects.push_back(clipped);
-    }
-    // Until none overlap: fold two overlapping rectangles into one where
-    // that adds no more than their overlap, else cut the second to the
-    // pieces outside the first (an outline's bands crossing at its corners
-    // stay bands, not the box around them).
+    // Each rectangle in turn joins those kept, which never overlap: where it
+    // overlaps one, the two fold into one where that adds no more than
+    // their overlap (and the fold joins again), else the smaller is cut to
+    // the pieces outside the larger (an outline's bands crossing at its
+    // corners stay bands, not the box around them), which join in turn.
     const auto areaOf = [](const Rectangle& r) { return r.width * r.height; };
     constexpr size_t kMaxRects = 16;
-    bool merged = true;
-    while (merged && rects.size() <= 4 * kMaxRects) {
-        merged = false;
-        for (size_t i = 0; i < rects.size() && !merged; ++i)
-            for (size_t j = i + 1; j < rects.size() && !merged; ++j) {
-                const Rectangle a = rects[i], b = rects[j];
-                const Rectangle overlap = a.intersection(b);
-                if (overlap.isEmpty())
-                    continue;
-                merged = true;
-                const Rectangle both = a.unionWith(b);
-                rects.erase(rects.begin() + long(j));
-                if (areaOf(both) <= areaOf(a) + areaOf(b)) {
-                    rects[i] = both;
-                    continue;
-                }
-                // B outside A: the rows above and below the overlap, then
-                // the columns left and right of it.
-                const Rectangle pieces[] = {{b.x, b.y, b.width, overlap.y - b.y},
-                    {b.x, overlap.bottom(), b.width, b.bottom() - overlap.bottom()},
-                    {b.x, overlap.y, overlap.x - b.x, overlap.height},
-                    {overlap.right(), overlap.y, b.right() - overlap.right(), overlap.height}};
-                for (const Rectangle& piece : pieces)
-                    if (!piece.isEmpty())
-                        rects.push_back(piece);
-            }
+    std::vector<Rectangle> rects;
+    std::vector<Rectangle> joining;
+    for (auto it = damage.rbegin(); it != damage.rend(); ++it) {
+        const Rectangle clipped = it->roundedOut().intersection(surface);
+        if (!clipped.isEmpty())
+            joining.push_back(clipped);
     }
-    if (rects.size() > kMaxRects) {
+    while (!joining.empty() && rects.size() + joining.size() <= 4 * kMaxRects) {
+        Rectangle b = joining.back();
+        joining.pop_back();
+        const auto over
+            = std::find_if(rects.begin(), rects.end(), [&b](const Rectangle& a) { return a.intersects(b); });
+        if (over == rects.end()) {
+            rects.push_back(b);
+            continue;
+        }
+        Rectangle a = *over;
+        rects.erase(over);
+        const Rectangle both = a.unionWith(b);
+        if (areaOf(both) <= areaOf(a) + areaOf(b)) {
+            joining.push_back(both);
+            continue;
+        }
+        if (areaOf(a) < areaOf(b))
+            std::swap(a, b);
+        joining.push_back(a);
+        // B outside A: the rows above and below the overlap, then the
+        // columns left and right of it.
+        const Rectangle overlap = a.intersection(b);
+        const Rectangle pieces[] = {{b.x, b.y, b.width, overlap.y - b.y},
+            {b.x, overlap.bottom(), b.width, b.bottom() - overlap.bottom()},
+            {b.x, overlap.y, overlap.x - b.x, overlap.height},
+            {overlap.right(), overlap.y, b.right() - overlap.right(), overlap.height}};
+        for (const Rectangle& piece : pieces)
+            if (!piece.isEmpty())
+                joining.push_back(piece);
+    }
+    if (!joining.empty() || rects.size() > kMaxRects) {
         Rectangle all;
         for (const Rectangle& r : rects)
+            all = all.unionWith(r);
+        for (const Rectangle& r : joining)
             all = all.unionWith(r);
         rects = {all};
     }

@@ -155,6 +155,33 @@ bool DirectTarget::fill(const display::Rectangle& rect, uint32_t rgb)
     return true;
 }
 
+bool DirectTarget::fill(const std::vector<display::Rectangle>& boxes, uint32_t rgb, double alpha)
+{
+    if (!usable() || m_coverage != 1)
+        return false;
+    std::vector<pixman_box32_t> whole;
+    for (const display::Rectangle& r : boxes) {
+        if (!isWhole(r.x) || !isWhole(r.y) || !isWhole(r.width) || !isWhole(r.height))
+            return false;
+        if (!r.isEmpty())
+            whole.push_back({int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.x + r.width)),
+                int(std::lround(r.y + r.height))});
+    }
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    if (whole.empty() || alpha == 0)
+        return true;
+    // Cairo's colour: each channel times the alpha, to 16 bits, rounded.
+    const auto channel = [alpha](uint32_t byte) { return uint16_t(byte / 255.0 * alpha * 65535.0 + 0.5); };
+    const pixman_color_t colour {channel((rgb >> 16) & 0xFF), channel((rgb >> 8) & 0xFF), channel(rgb & 0xFF),
+        uint16_t(alpha * 65535.0 + 0.5)};
+    cairo_surface_flush(m_surface);
+    pixman_image_fill_boxes(
+        alpha >= 1 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, m_image, &colour, int(whole.size()), whole.data());
+    for (const pixman_box32_t& box : whole)
+        cairo_surface_mark_dirty_rectangle(m_surface, box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
+    return true;
+}
+
 namespace {
 
 // Pixman's OVER of one premultiplied pixel onto another: the destination

@@ -76,6 +76,11 @@ public:
     // colour RGB, as cairo's source operator would; false (nothing done)
     // when the rectangle is off whole pixels or the target unusable.
     bool fill(const display::Rectangle& rect, uint32_t rgb);
+    // Fills BOXES (device pixels, whole) within the clip with RGB at ALPHA
+    // over what is there, as cairo's fill of a solid colour would; false
+    // (nothing done) when a box is off whole pixels, the target unusable or
+    // its pastes only partly cover the pixels.
+    bool fill(const std::vector<display::Rectangle>& boxes, uint32_t rgb, double alpha);
 
 private:
     // The pixels of a raster or bitmap to paste, and a pixman image of them

@@ -120,6 +120,57 @@ TEST(DirectTarget, PastesTheSamePixelsAsCairo)
     }
 }
 
+// Solid rectangles on whole pixels (a veil's pieces, a panel) filled
+// straight: the same bytes as cairo's fill of them, through the clip.
+TEST(DirectTarget, SolidRectanglesFillAsCairoDoes)
+{
+    const struct {
+        const char* name;
+        uint32_t rgb;
+        double alpha;
+        std::vector<Rectangle> boxes;
+        std::vector<Rectangle> clip;
+    } cases[] = {
+        {"a near-black veil's pieces", 0x000001, 0.1, {{0, 0, kSide, 20}, {0, 20, 10, 30}, {40, 20, 24, 30}},
+            {{0, 0, kSide, kSide}}},
+        {"odd colour and alpha through a clip", 0x80C0FF, 0.37, {{3, 4, 50, 40}},
+            {{0, 0, 20, kSide}, {30, 20, 34, 10}}},
+        {"opaque", 0x336699, 1, {{5, 6, 30, 30}, {40, 0, 10, 10}}, {{0, 0, kSide, kSide}}},
+        {"nearly clear", 0xFFFFFF, 0.003, {{0, 0, kSide, kSide}}, {{10, 10, 30, 30}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cairo_surface_t* expected = busyTarget();
+        cairo_surface_t* actual = busyTarget();
+        cairo_t* cr = cairo_create(expected);
+        for (const Rectangle& r : c.clip)
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+        cairo_set_source_rgba(cr, ((c.rgb >> 16) & 0xFF) / 255.0, ((c.rgb >> 8) & 0xFF) / 255.0,
+            (c.rgb & 0xFF) / 255.0, c.alpha);
+        for (const Rectangle& r : c.boxes)
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        {
+            DirectTarget direct(actual);
+            direct.clipTo(c.clip);
+            ASSERT_TRUE(direct.fill(c.boxes, c.rgb, c.alpha));
+        }
+        EXPECT_TRUE(samePixels(expected, actual));
+        cairo_surface_destroy(expected);
+        cairo_surface_destroy(actual);
+    }
+    // Off whole pixels, or where pastes cover pixels only in part, it is
+    // left to cairo.
+    cairo_surface_t* target = busyTarget();
+    DirectTarget direct(target);
+    EXPECT_FALSE(direct.fill({{0.5, 0, 10, 10}}, 0, 0.5));
+    direct.setCoverage(0.5);
+    EXPECT_FALSE(direct.fill({{0, 0, 10, 10}}, 0, 0.5));
+    cairo_surface_destroy(target);
+}
+
 // Every source alpha over every kind of pixel beneath, pasted in pieces
 // small enough to be blended by hand: the same bytes as cairo's.
 TEST(DirectTarget, SmallPastesBlendAsCairoDoes)

@@ -199,6 +199,101 @@ std::vector<Rectangle> inkBands(const Graphics& graphics, const Matrix& toDevice
     return bands;
 }
 
+namespace {
+
+bool onWholePixel(double v)
+{
+    return std::abs(v - std::round(v)) < 1e-6;
+}
+
+// The device box of a closed path of four corners along the axes, whole
+// pixels each; null for any other path (an empty box is a box).
+std::optional<Rectangle> rectangleOf(const std::vector<Point>& corners, const Matrix& m)
+{
+    if (corners.size() != 4)
+        return std::nullopt;
+    const Point& p = corners[0];
+    const Point& q = corners[1];
+    const Point& r = corners[2];
+    const Point& s = corners[3];
+    const bool across = p.y == q.y && q.x == r.x && r.y == s.y && s.x == p.x;
+    const bool down = p.x == q.x && q.y == r.y && r.x == s.x && s.y == p.y;
+    if (!across && !down)
+        return std::nullopt;
+    const Point a = m.transformPoint(p);
+    const Point b = m.transformPoint(r);
+    if (!onWholePixel(a.x) || !onWholePixel(a.y) || !onWholePixel(b.x) || !onWholePixel(b.y))
+        return std::nullopt;
+    return Rectangle::fromEdges(std::round(std::min(a.x, b.x)), std::round(std::min(a.y, b.y)),
+        std::round(std::max(a.x, b.x)), std::round(std::max(a.y, b.y)));
+}
+
+} // namespace
+
+std::optional<std::vector<SolidBoxes>> solidBoxes(const Graphics& graphics, const Matrix& toDevice)
+{
+    constexpr size_t kMaxBoxes = 16;
+    if (toDevice.b != 0 || toDevice.c != 0)
+        return std::nullopt;
+    std::vector<SolidBoxes> fills;
+    for (const DrawOp& op : graphics.ops()) {
+        if (op.path.empty())
+            continue;
+        const auto* solid = op.fill ? std::get_if<SolidFill>(&*op.fill) : nullptr;
+        if (!solid)
+            return std::nullopt;
+        SolidBoxes fill {solid->color, solid->alpha, {}};
+        std::vector<Point> corners;
+        // Closes the path so far: a rectangle, or nothing drawn.
+        const auto close = [&]() {
+            if (corners.size() > 1 && corners.back() == corners.front())
+                corners.pop_back();
+            if (corners.size() <= 1) {
+                corners.clear();
+                return true;
+            }
+            const std::optional<Rectangle> box = rectangleOf(corners, toDevice);
+            corners.clear();
+            if (!box)
+                return false;
+            if (!box->isEmpty())
+                fill.boxes.push_back(*box);
+            return true;
+        };
+        for (const PathSegment& s : op.path) {
+            switch (s.kind) {
+            case PathSegment::Kind::Move:
+                if (!close())
+                    return std::nullopt;
+                corners.push_back(s.p1);
+                break;
+            case PathSegment::Kind::Line:
+                // A line goes on from a closed path's start, which is not
+                // kept: such paths are left to cairo.
+                if (corners.empty())
+                    return std::nullopt;
+                corners.push_back(s.p1);
+                break;
+            case PathSegment::Kind::Cubic:
+                return std::nullopt;
+            case PathSegment::Kind::Close:
+                if (!close())
+                    return std::nullopt;
+                break;
+            }
+        }
+        if (!close() || fill.boxes.size() > kMaxBoxes)
+            return std::nullopt;
+        for (size_t i = 0; i < fill.boxes.size(); ++i)
+            for (size_t j = i + 1; j < fill.boxes.size(); ++j)
+                if (fill.boxes[i].intersects(fill.boxes[j]))
+                    return std::nullopt;
+        if (!fill.boxes.empty())
+            fills.push_back(std::move(fill));
+    }
+    return fills;
+}
+
 void paintGraphics(cairo_t* cr, const Graphics& graphics, const Matrix& toDevice, double alpha)
 {
     if (graphics.empty() || alpha <= 0)

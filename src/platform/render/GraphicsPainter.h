@@ -5,6 +5,7 @@
 
 #include "platform/display/Graphics.h"
 
+#include <optional>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -21,5 +22,20 @@ void paintGraphics(
 // and not its whole box. Empty when that cannot be told so (a turned
 // transform, a curved or slanted stroke, too many pieces).
 std::vector<display::Rectangle> inkBands(const display::Graphics& graphics, const display::Matrix& toDevice);
+
+// A drawing of solid fills of rectangles along the axes only: each fill's
+// colour and opacity, and its rectangles as device boxes on whole pixels,
+// none overlapping another of its fill, in paint order.
+struct SolidBoxes {
+    uint32_t color = 0;
+    double alpha = 1;
+    std::vector<display::Rectangle> boxes;
+};
+// Null when GRAPHICS through TO_DEVICE draws anything else: a stroke, a
+// curve, a gradient or bitmap, a turned transform, an edge off whole
+// pixels, or rectangles of one fill that overlap (the even-odd rule cuts
+// holes there).
+std::optional<std::vector<SolidBoxes>> solidBoxes(
+    const display::Graphics& graphics, const display::Matrix& toDevice);
 
 } // namespace platform::render

@@ -541,6 +541,15 @@ bool Renderer::coversWithOpaque(DisplayObject& node, const Matrix& m, const Rect
         const BitmapCoverage::Facts* facts = m_bitmaps.known(data);
         return facts && contains(facts->opaque, m.tx, m.ty);
     }
+    // Solid rectangles filled straight cover where one is opaque.
+    if (const Graphics* graphics = graphicsOf(node)) {
+        if (const auto fills = solidBoxes(*graphics, m))
+            return std::any_of(fills->begin(), fills->end(), [&](const SolidBoxes& fill) {
+                return fill.alpha >= 1
+                    && std::any_of(fill.boxes.begin(), fill.boxes.end(),
+                        [&](const Rectangle& box) { return box.intersection(area) == area; });
+            });
+    }
     // Text and vector art cover with the raster kept of them, pasted as it is.
     bool empty = false;
     const std::optional<uint64_t> version = ownDrawingVersion(node, empty);
@@ -899,6 +908,30 @@ void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectang
             node.kind() == DisplayObject::Kind::Text ? LayerCache::Others::Drop : LayerCache::Others::Keep);
 }
 
+const Graphics* Renderer::graphicsOf(const DisplayObject& node)
+{
+    if (node.kind() == DisplayObject::Kind::Shape)
+        return &static_cast<const Shape&>(node).graphics();
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+        return &sprite->graphics();
+    return nullptr;
+}
+
+bool Renderer::fillSolidBoxes(DisplayObject& node, const Matrix& m, double alpha)
+{
+    const Graphics* graphics = graphicsOf(node);
+    if (!m_direct || !m_direct->usable() || !graphics || graphics->empty())
+        return false;
+    const std::optional<std::vector<SolidBoxes>> fills = solidBoxes(*graphics, m);
+    if (!fills)
+        return false;
+    // Every fill passes when the first does: they differ only in colour.
+    for (const SolidBoxes& fill : *fills)
+        if (!m_direct->fill(fill.boxes, fill.color, fill.alpha * alpha))
+            return false;
+    return true;
+}
+
 void Renderer::pasteLayer(cairo_t* cr, const Layer& layer, double x, double y, double alpha)
 {
     if (m_direct && m_direct->paint(layer, x, y, alpha))
@@ -922,6 +955,10 @@ void Renderer::drawContent(
         if (node.kind() == DisplayObject::Kind::Bitmap) {
             // A bitmap keeps no raster of its own.
             paintOwn(cr, node, m, alpha);
+        } else if (fillSolidBoxes(node, m, alpha)) {
+            // What shows now is not a kept raster.
+            if (Layer* kept = m_contents.latest(node))
+                kept->shown.onScreen = false;
         } else if (!drawCachedContent(cr, node, m, alpha)) {
             paintOwn(cr, node, m, alpha);
             // What shows now is not the kept raster.

@@ -129,6 +129,12 @@ private:
     // Replaces a changed leaf's damage with the pixels where its new raster
     // differs from the one on show (which it then replaces).
     void narrowToChangedPixels(const LeafChange& leaf, std::vector<display::Rectangle>& damage);
+    // The graphics of a shape or sprite, null for other nodes.
+    static const display::Graphics* graphicsOf(const display::DisplayObject& node);
+    // Fills a leaf's drawing of solid rectangles on whole pixels (a veil's
+    // pieces) straight into the pixels; false (nothing done) when it draws
+    // anything else or the pixels are not at hand.
+    bool fillSolidBoxes(display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
     // Paints a kept raster at device (x, y), straight into the pixels when
     // the current target allows it.
     void pasteLayer(cairo_t* cr, const Layer& layer, double x, double y, double alpha);

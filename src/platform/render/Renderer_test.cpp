@@ -3,6 +3,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/render/BitmapDrawing.h"
+#include "platform/render/GraphicsPainter.h"
 #include "platform/render/Renderer.h"
 
 #include <gtest/gtest.h>
@@ -796,13 +797,148 @@ TEST(Renderer, AVeilReachingPastTheScreenIsKeptAndRedrawnRightWhereItMoves)
         dot->setX(dot->x() + 10);
         f.draw();
     }
-    EXPECT_EQ(f.renderer.lastStats().contentsReused, 2u) << "the veil's raster pasted, and the dot's";
+    EXPECT_EQ(f.renderer.lastStats().contentsReused, 1u)
+        << "the veil's raster pasted; the dot is filled straight";
     EXPECT_EQ(f.renderer.lastStats().contentsDrawn, 0u);
     ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
     for (const double dx : {7.0, -3.0}) {
         veil->setX(veil->x() + dx);
         f.draw();
         ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << dx;
+    }
+}
+
+// Which drawings are solid rectangles on whole device pixels, filled
+// straight into the pixels, and which are left to cairo.
+TEST(Renderer, SolidRectanglesOnWholePixelsAreToldApart)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Graphics&)> draw;
+        Matrix toDevice;
+        size_t boxes; // in all; -1 when the drawing is not such rectangles
+    };
+    const auto veil = [](Graphics& g) {
+        g.beginFill(0x000001, 0.1);
+        g.drawRect(0, 0, 960, 222);
+        g.drawRect(0, 222, 262, 126);
+        g.drawRect(378, 222, 582, 126);
+        g.drawRect(0, 348, 960, 292);
+        g.drawRect(0, 222, 0, 126); // no width: draws nothing
+        g.endFill();
+    };
+    const Case cases[] = {
+        {"a veil's pieces", veil, {}, 4},
+        {"at half the size, on whole pixels", veil, Matrix::scaling(0.5, 0.5), 4},
+        {"at three quarters, off them", veil, Matrix::scaling(0.75, 0.75), size_t(-1)},
+        {"moved by half a pixel", veil, Matrix::translation(0.5, 0), size_t(-1)},
+        {"turned", veil, Matrix::createBox(1, 1, 0.1), size_t(-1)},
+        {"two fills",
+            [](Graphics& g) {
+                g.beginFill(0x102030);
+                g.drawRect(0, 0, 10, 10);
+                g.beginFill(0xFF0000, 0.5);
+                g.drawRect(2, 2, 4, 4);
+                g.endFill();
+            },
+            {}, 2},
+        {"drawn by lines",
+            [](Graphics& g) {
+                g.beginFill(0x102030);
+                g.moveTo(10, 10);
+                g.lineTo(30, 10);
+                g.lineTo(30, 20);
+                g.lineTo(10, 20);
+                g.endFill();
+            },
+            {}, 1},
+        {"overlapping, cut by the even-odd rule",
+            [](Graphics& g) {
+                g.beginFill(0x102030);
+                g.drawRect(0, 0, 10, 10);
+                g.drawRect(5, 5, 10, 10);
+                g.endFill();
+            },
+            {}, size_t(-1)},
+        {"a stroke",
+            [](Graphics& g) {
+                g.lineStyle(2, 0xFFFF00);
+                g.drawRect(0, 0, 10, 10);
+            },
+            {}, size_t(-1)},
+        {"a rounded rectangle",
+            [](Graphics& g) {
+                g.beginFill(0x102030);
+                g.drawRoundRect(0, 0, 10, 10, 4);
+                g.endFill();
+            },
+            {}, size_t(-1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Graphics g;
+        c.draw(g);
+        const auto fills = solidBoxes(g, c.toDevice);
+        if (c.boxes == size_t(-1)) {
+            EXPECT_FALSE(fills.has_value());
+            continue;
+        }
+        ASSERT_TRUE(fills.has_value());
+        size_t boxes = 0;
+        for (const SolidBoxes& fill : *fills)
+            boxes += fill.boxes.size();
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+// A veil of solid pieces around a pulsing outline and a bobbing square, over
+// a backdrop and under an opaque panel: filled straight, it keeps no raster,
+// and every frame is what a fresh renderer draws, on whole pixels and off
+// them.
+TEST(Renderer, AVeilOfSolidPiecesFilledStraightMatchesAFreshFrame)
+{
+    for (const double scale : {1.0, 0.5, 0.75}) {
+        SCOPED_TRACE(scale);
+        Frame f;
+        if (scale != 1)
+            f.stage->setWindowSize(int(960 * scale), int(640 * scale), 1);
+        f.stage->setBackgroundColor(0x406080);
+        f.stage->addChild(square(200, 150, 300, 0x808000));
+        auto veil = std::make_shared<Sprite>();
+        veil->graphics().beginFill(0x000001, 0.1);
+        veil->graphics().drawRect(0, 0, 960, 222);
+        veil->graphics().drawRect(0, 222, 262, 126);
+        veil->graphics().drawRect(378, 222, 582, 126);
+        veil->graphics().drawRect(0, 348, 960, 292);
+        veil->graphics().endFill();
+        f.stage->addChild(veil);
+        auto outline = std::make_shared<Shape>();
+        f.stage->addChild(outline);
+        auto bob = square(296, 170, 54, 0xFFC000);
+        f.stage->addChild(bob);
+        auto panel = square(600, 400, 120, 0x203040);
+        f.stage->addChild(panel);
+        auto dot = square(620, 420, 10, 0xFF0000);
+        f.stage->addChild(dot);
+        f.draw();
+        for (int step = 0; step < 16; ++step) {
+            outline->graphics().clear();
+            outline->graphics().lineStyle(step % 7, 0xFFFF00);
+            outline->graphics().drawRect(262, 222, 116, 126);
+            bob->setY(bob->y() + (step % 2 ? 1 : -1) / scale);
+            dot->setX(620 + step % 4 * 20);
+            f.draw();
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << step;
+        }
+        if (scale != 0.75) {
+            EXPECT_EQ(f.renderer.lastStats().contentsDrawn, 0u);
+            EXPECT_EQ(f.renderer.lastStats().contentsReused, 1u) << "only the outline's raster is pasted";
+        }
+        // The dot alone moved on the panel: the panel hides what lies below.
+        dot->setX(dot->x() + 20);
+        f.draw();
+        EXPECT_GT(f.renderer.lastStats().nodesHidden, 0u);
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
     }
 }
 
