@@ -224,6 +224,50 @@ inline __m128i over4(__m128i source, __m128i destination)
 }
 #endif
 
+// Each channel of a premultiplied pixel times the coverage MASK (0 to 255),
+// rounded as pixman rounds: the source of a paste at an alpha below one.
+inline uint32_t masked(uint32_t pixel, uint32_t mask)
+{
+    uint32_t rb = (pixel & 0x00FF00FFu) * mask + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ag = ((pixel >> 8) & 0x00FF00FFu) * mask + 0x00800080u;
+    ag = ((ag + ((ag >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    return rb | ag << 8;
+}
+
+#ifdef __SSE2__
+// The same for four pixels at once.
+inline __m128i masked4(__m128i pixels, __m128i mask)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80), divide = _mm_set1_epi16(0x101);
+    __m128i low = _mm_unpacklo_epi8(pixels, zero), high = _mm_unpackhi_epi8(pixels, zero);
+    low = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(low, mask), half), divide);
+    high = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(high, mask), half), divide);
+    return _mm_packus_epi16(low, high);
+}
+#endif
+
+// OVER of a row of COUNT pixels, each first taken at the coverage MASK (0 to
+// 255) unless it is 255.
+inline void overRowMasked(const uint32_t* in, uint32_t* out, int count, uint32_t mask)
+{
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i coverage = _mm_set1_epi16(short(mask));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(source, zero)) == 0xFFFF)
+            continue;
+        auto* at = reinterpret_cast<__m128i*>(out + x);
+        _mm_storeu_si128(at, over4(masked4(source, coverage), _mm_loadu_si128(at)));
+    }
+#endif
+    for (; x < count; ++x)
+        out[x] = over(masked(in[x], mask), out[x]);
+}
+
 // OVER of a row of COUNT pixels.
 inline void overRow(const uint32_t* in, uint32_t* out, int count)
 {
@@ -247,15 +291,12 @@ inline void overRow(const uint32_t* in, uint32_t* out, int count)
         out[x] = over(in[x], out[x]);
 }
 
-// Up to this many pixels a paste is done by hand: pixman's setup for a
-// composite costs more than blending a digit's cell.
-constexpr int kHandPixels = 1024;
-
 } // namespace
 
-bool DirectTarget::pasteByHand(Source& source, bool blend, int sx, int sy, int dx, int dy, int w, int h)
+bool DirectTarget::pasteByHand(
+    Source& source, bool blend, uint32_t mask, int sx, int sy, int dx, int dy, int w, int h)
 {
-    if (long(w) * h > kHandPixels || sx < 0 || sy < 0 || sx + w > source.width || sy + h > source.height)
+    if (sx < 0 || sy < 0 || sx + w > source.width || sy + h > source.height)
         return false;
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(&m_clip, &count);
@@ -273,7 +314,9 @@ bool DirectTarget::pasteByHand(Source& source, bool blend, int sx, int sy, int d
                 = reinterpret_cast<const uint32_t*>(from + size_t(sy + y - dy) * size_t(source.strideBytes))
                 + (sx + x1 - dx);
             auto* out = reinterpret_cast<uint32_t*>(target + size_t(y) * size_t(targetStride)) + x1;
-            if (blend)
+            if (mask < 0xFF)
+                overRowMasked(in, out, x2 - x1, mask);
+            else if (blend)
                 overRow(in, out, x2 - x1);
             else
                 std::memcpy(out, in, size_t(x2 - x1) * sizeof(uint32_t));
@@ -293,24 +336,31 @@ bool DirectTarget::paintImage(
     const int left = int(std::lround(x));
     const int top = int(std::lround(y));
     // Pastes the part of the source at (sx, sy, w, h), when it reaches into
-    // the clip at all: a small part (within the clip's extents) by hand.
+    // the clip at all, within the clip's extents; at an alpha below one
+    // each pixel is first taken at that coverage (pixman's solid mask of
+    // eight bits).
     const pixman_box32_t* reach = pixman_region32_extents(&m_clip);
-    const auto paste = [&](pixman_op_t op, pixman_image_t* mask, int sx, int sy, int w, int h) {
+    const auto paste = [&](bool blend, uint32_t mask, int sx, int sy, int w, int h) {
         const int x1 = std::max(left + sx, reach->x1), x2 = std::min(left + sx + w, reach->x2);
         const int y1 = std::max(top + sy, reach->y1), y2 = std::min(top + sy + h, reach->y2);
         if (w <= 0 || h <= 0 || x1 >= x2 || y1 >= y2)
             return;
-        if (!mask && pasteByHand(source, op == PIXMAN_OP_OVER, x1 - left, y1 - top, x1, y1, x2 - x1, y2 - y1))
+        if (pasteByHand(source, blend, mask, x1 - left, y1 - top, x1, y1, x2 - x1, y2 - y1))
             return;
-        pixman_image_composite32(
-            op, source.asImage(), mask, m_image, sx, sy, 0, 0, left + sx, top + sy, w, h);
+        if (mask < 0xFF) {
+            const pixman_color_t coverage {0, 0, 0, uint16_t(mask * 257)};
+            pixman_image_t* solid = pixman_image_create_solid_fill(&coverage);
+            pixman_image_composite32(
+                PIXMAN_OP_OVER, source.asImage(), solid, m_image, sx, sy, 0, 0, left + sx, top + sy, w, h);
+            pixman_image_unref(solid);
+            return;
+        }
+        pixman_image_composite32(blend ? PIXMAN_OP_OVER : PIXMAN_OP_SRC, source.asImage(), nullptr, m_image,
+            sx, sy, 0, 0, left + sx, top + sy, w, h);
     };
     cairo_surface_flush(m_surface);
     if (alpha < 1) {
-        const pixman_color_t coverage {0, 0, 0, cairoAlpha(alpha)};
-        pixman_image_t* mask = pixman_image_create_solid_fill(&coverage);
-        paste(PIXMAN_OP_OVER, mask, ink.x, ink.y, ink.width, ink.height);
-        pixman_image_unref(mask);
+        paste(true, uint32_t(cairoAlpha(alpha) >> 8), ink.x, ink.y, ink.width, ink.height);
     } else if (!opaque.isEmpty()) {
         // Blending an opaque pixel gives the pixel itself: the interior is a
         // copy, and only the ink around it (edges, corners) is blended.
@@ -322,11 +372,11 @@ bool DirectTarget::paintImage(
             = {{ink.x, ink.y, ink.width, opaque.y - ink.y}, {ink.x, bottom, ink.width, inkBottom - bottom},
                 {ink.x, opaque.y, opaque.x - ink.x, opaque.height},
                 {right, opaque.y, inkRight - right, opaque.height}};
-        paste(PIXMAN_OP_SRC, nullptr, opaque.x, opaque.y, opaque.width, opaque.height);
+        paste(false, 0xFF, opaque.x, opaque.y, opaque.width, opaque.height);
         for (const PixelBox& part : frame)
-            paste(PIXMAN_OP_OVER, nullptr, part.x, part.y, part.width, part.height);
+            paste(true, 0xFF, part.x, part.y, part.width, part.height);
     } else {
-        paste(PIXMAN_OP_OVER, nullptr, ink.x, ink.y, ink.width, ink.height);
+        paste(true, 0xFF, ink.x, ink.y, ink.width, ink.height);
     }
     cairo_surface_mark_dirty_rectangle(m_surface, left + ink.x, top + ink.y, ink.width, ink.height);
     return true;

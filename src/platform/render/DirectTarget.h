@@ -105,10 +105,12 @@ private:
     };
     bool paintImage(
         Source& source, const PixelBox& ink, const PixelBox& opaque, double x, double y, double alpha);
-    // Copies (or, BLEND, blends over) the source's pixels at (SX, SY, W, H) to
-    // device (DX, DY) within the clip, as pixman would; false when the part
-    // is too big to be worth doing by hand, or reaches past the source.
-    bool pasteByHand(Source& source, bool blend, int sx, int sy, int dx, int dy, int w, int h);
+    // Copies (or, BLEND, blends over, each pixel first taken at the coverage
+    // MASK unless it is 255) the source's pixels at (SX, SY, W, H) to device
+    // (DX, DY) within the clip, with pixman's own arithmetic: its setup for a
+    // composite costs more than a digit's cell, and its blend of a strip is
+    // no quicker. False when the part reaches past the source.
+    bool pasteByHand(Source& source, bool blend, uint32_t mask, int sx, int sy, int dx, int dy, int w, int h);
     void applyClip();
 
     cairo_surface_t* m_surface = nullptr;

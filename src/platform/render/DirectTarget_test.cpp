@@ -171,9 +171,10 @@ TEST(DirectTarget, SolidRectanglesFillAsCairoDoes)
     cairo_surface_destroy(target);
 }
 
-// Every source alpha over every kind of pixel beneath, pasted in pieces
-// small enough to be blended by hand: the same bytes as cairo's.
-TEST(DirectTarget, SmallPastesBlendAsCairoDoes)
+// Every source alpha over every kind of pixel beneath, pasted whole or in
+// pieces, at full alpha and below it (a soft window's edge): the same bytes
+// as cairo's.
+TEST(DirectTarget, PastesBlendAsCairoDoesAtEveryAlpha)
 {
     Layer layer;
     layer.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
@@ -185,20 +186,21 @@ TEST(DirectTarget, SmallPastesBlendAsCairoDoes)
     }
     cairo_surface_mark_dirty(layer.surface);
     measureRaster(layer);
-    for (const auto& clip : std::vector<std::vector<Rectangle>> {
-             {{0, 0, kSide, kSide}}, {{7, 9, 16, 16}, {30, 20, 8, 9}}, {{10, 0, 3, kSide}}}) {
-        cairo_surface_t* expected = busyTarget();
-        cairo_surface_t* actual = busyTarget();
-        paintWithCairo(expected, layer, clip, 6, 4, 1);
-        {
-            DirectTarget direct(actual);
-            direct.clipTo(clip);
-            ASSERT_TRUE(direct.paint(layer, 6, 4, 1));
+    for (const double alpha : {1.0, 0.5, 0.37, 0.999, 0.003})
+        for (const auto& clip : std::vector<std::vector<Rectangle>> {
+                 {{0, 0, kSide, kSide}}, {{7, 9, 16, 16}, {30, 20, 8, 9}}, {{10, 0, 3, kSide}}}) {
+            cairo_surface_t* expected = busyTarget();
+            cairo_surface_t* actual = busyTarget();
+            paintWithCairo(expected, layer, clip, 6, 4, alpha);
+            {
+                DirectTarget direct(actual);
+                direct.clipTo(clip);
+                ASSERT_TRUE(direct.paint(layer, 6, 4, alpha));
+            }
+            EXPECT_TRUE(samePixels(expected, actual)) << clip.size() << " rectangles at alpha " << alpha;
+            cairo_surface_destroy(expected);
+            cairo_surface_destroy(actual);
         }
-        EXPECT_TRUE(samePixels(expected, actual)) << clip.size() << " rectangles";
-        cairo_surface_destroy(expected);
-        cairo_surface_destroy(actual);
-    }
     cairo_surface_destroy(layer.surface);
 }
 
