@@ -184,6 +184,18 @@ std::optional<std::vector<Rectangle>> PictureSwaps::changed(const Bitmap& bitmap
     return device;
 }
 
+std::optional<PictureSwaps::Last> PictureSwaps::last(const Bitmap& bitmap) const
+{
+    const auto it = m_shown.find(bitmap.id());
+    if (it == m_shown.end() || it->second.owner.expired())
+        return std::nullopt;
+    const Shown& was = it->second;
+    std::shared_ptr<const BitmapData> data = was.data.lock();
+    if (!data || data->disposed() || data->version() != was.version)
+        return std::nullopt;
+    return Last {std::move(data), was.toDevice, was.alpha, was.smoothing, was.onScreen};
+}
+
 const PictureSwaps::Difference& PictureSwaps::differenceOf(const std::shared_ptr<const BitmapData>& from,
     uint64_t fromVersion, const std::shared_ptr<BitmapData>& to, int dx, int dy)
 {

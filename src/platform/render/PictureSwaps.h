@@ -40,6 +40,16 @@ public:
     std::optional<std::vector<display::Rectangle>> changed(const display::Bitmap& bitmap,
         const display::Matrix& toDevice, double alpha, const display::Rectangle& seen,
         const std::optional<display::Rectangle>& window = std::nullopt);
+    // What BITMAP showed last, as shown() noted it: its picture while that
+    // still holds the pixels it showed, else nothing.
+    struct Last {
+        std::shared_ptr<const display::BitmapData> data;
+        display::Matrix toDevice;
+        double alpha = 1;
+        bool smoothing = false;
+        bool onScreen = false;
+    };
+    std::optional<Last> last(const display::Bitmap& bitmap) const;
     // Forgets what is gone.
     void prune();
 

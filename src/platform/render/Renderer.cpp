@@ -18,6 +18,10 @@
 #include <cstring>
 #include <optional>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace platform::render {
 
 using namespace display;
@@ -83,6 +87,37 @@ bool isCachedLeaf(const DisplayObject& node)
         && (node.kind() == DisplayObject::Kind::Text || node.kind() == DisplayObject::Kind::Shape);
 }
 
+// How many of COUNT pixels from A and B are alike before the first that
+// differs (COUNT when none does); counting back from their ends with
+// FROMEND. Sixteen at a time, then one by one.
+int alikeRun(const uint32_t* a, const uint32_t* b, int count, bool fromEnd)
+{
+    int run = 0;
+#ifdef __SSE2__
+    const auto alike16 = [](const uint32_t* x, const uint32_t* y) {
+        const auto load
+            = [](const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+        const __m128i all = _mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi32(load(x), load(y)), _mm_cmpeq_epi32(load(x + 4), load(y + 4))),
+            _mm_and_si128(
+                _mm_cmpeq_epi32(load(x + 8), load(y + 8)), _mm_cmpeq_epi32(load(x + 12), load(y + 12))));
+        return _mm_movemask_epi8(all) == 0xFFFF;
+    };
+    if (fromEnd)
+        while (run + 16 <= count && alike16(a + count - run - 16, b + count - run - 16))
+            run += 16;
+    else
+        while (run + 16 <= count && alike16(a + run, b + run))
+            run += 16;
+#endif
+    for (; run < count; ++run) {
+        const int at = fromEnd ? count - run - 1 : run;
+        if (a[at] != b[at])
+            break;
+    }
+    return run;
+}
+
 // The device pixels where two rasters, each at its place, differ (a pixel
 // outside a raster counts as transparent), looking only at the device rows
 // from ROWS.first up to ROWS.second when given.
@@ -125,14 +160,29 @@ Rectangle differingPixels(const Layer& before, int beforeX, int beforeY, const L
         // The common case: both rasters cover the row at the same columns.
         if (ra && rb && a.x == b.x && a.width == b.width && std::equal(ra, ra + a.width, rb))
             continue;
+        // Where both cover the row, pixels are compared straight; beside
+        // that, one at a time.
+        const int both1 = ra && rb ? std::max(a.x, b.x) : right;
+        const int both2 = ra && rb ? std::min(a.x + a.width, b.x + b.width) : right;
+        const auto same = [&](int x) { return pixel(a, ra, x) == pixel(b, rb, x); };
         int first = left;
-        while (first < right && pixel(a, ra, first) == pixel(b, rb, first))
+        while (first < right && (first < both1 || first >= both2) && same(first))
             ++first;
+        if (first >= both1 && first < both2) {
+            first = both1 + alikeRun(ra + (both1 - a.x), rb + (both1 - b.x), both2 - both1, false);
+            while (first < right && same(first))
+                ++first;
+        }
         if (first == right)
             continue;
         int last = right - 1;
-        while (pixel(a, ra, last) == pixel(b, rb, last))
+        while ((last < both1 || last >= both2) && same(last))
             --last;
+        if (last >= both1 && last < both2 && last > first) {
+            last -= alikeRun(ra + (both1 - a.x), rb + (both1 - b.x), last + 1 - both1, true);
+            while (same(last))
+                --last;
+        }
         x1 = std::min(x1, first);
         x2 = std::max(x2, last + 1);
         y1 = std::min(y1, y);
@@ -803,8 +853,10 @@ void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectang
             alpha *= (*it)->alpha();
         const auto changed = m_pictures.changed(static_cast<Bitmap&>(node), leaf.toDevice,
             alpha * node.alpha(), damage[leaf.damageAt], leaf.window);
-        if (!changed)
+        if (!changed) {
+            narrowScaledPicture(static_cast<Bitmap&>(node), leaf, alpha * node.alpha(), damage);
             return;
+        }
         // Within where it was and is, and the windows it shows through.
         Rectangle reach = damage[leaf.damageAt].unionWith(damage[leaf.damageAt + 1]);
         if (leaf.window)
@@ -930,6 +982,40 @@ bool Renderer::fillSolidBoxes(DisplayObject& node, const Matrix& m, double alpha
         if (!m_direct->fill(fill.boxes, fill.color, fill.alpha * alpha))
             return false;
     return true;
+}
+
+void Renderer::narrowScaledPicture(
+    Bitmap& bitmap, const LeafChange& leaf, double alpha, std::vector<Rectangle>& damage)
+{
+    const auto was = m_pictures.last(bitmap);
+    if (!was || !was->onScreen || was->alpha != alpha || !ScaledPictures::applies(was->toDevice)
+        || !ScaledPictures::applies(leaf.toDevice))
+        return;
+    // The new raster first: making it may let the old one go.
+    const Layer* now = m_scaledPictures.raster(bitmap, leaf.toDevice);
+    const Layer* before = now ? m_scaledPictures.known(was->data, was->smoothing, was->toDevice) : nullptr;
+    if (!before)
+        return;
+    const auto placed = [](const Layer& raster, const Matrix& m) {
+        return std::pair {int(std::floor(m.tx)) + raster.originX, int(std::floor(m.ty)) + raster.originY};
+    };
+    const auto [beforeX, beforeY] = placed(*before, was->toDevice);
+    const auto [nowX, nowY] = placed(*now, leaf.toDevice);
+    // Painted where the last frame had it, as far as its windows let it
+    // show: not before it went elsewhere, where it was not painted since.
+    Rectangle shown {double(beforeX), double(beforeY), double(cairo_image_surface_get_width(before->surface)),
+        double(cairo_image_surface_get_height(before->surface))};
+    if (leaf.window)
+        shown = shown.intersection(*leaf.window);
+    if (!shown.isEmpty() && !(shown.intersection(damage[leaf.damageAt]) == shown))
+        return;
+    const Rectangle changed = differingPixels(*before, beforeX, beforeY, *now, nowX, nowY);
+    const auto areaOf = [](const Rectangle& r) { return r.isEmpty() ? 0.0 : r.width * r.height; };
+    if (areaOf(changed) < areaOf(damage[leaf.damageAt]) + areaOf(damage[leaf.damageAt + 1])) {
+        damage[leaf.damageAt] = changed;
+        damage[leaf.damageAt + 1] = {};
+        ++m_stats.contentsNarrowed;
+    }
 }
 
 void Renderer::pasteLayer(cairo_t* cr, const Layer& layer, double x, double y, double alpha)

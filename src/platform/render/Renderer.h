@@ -28,6 +28,10 @@
 typedef struct _cairo cairo_t;
 typedef struct _cairo_pattern cairo_pattern_t;
 
+namespace platform::display {
+class Bitmap;
+}
+
 namespace platform::render {
 
 class DirectTarget;
@@ -129,6 +133,11 @@ private:
     // Replaces a changed leaf's damage with the pixels where its new raster
     // differs from the one on show (which it then replaces).
     void narrowToChangedPixels(const LeafChange& leaf, std::vector<display::Rectangle>& damage);
+    // The same for a bitmap drawn through rasters of its picture before and
+    // now (a bar's stretched piece taking another length), at ALPHA with its
+    // groups'.
+    void narrowScaledPicture(display::Bitmap& bitmap, const LeafChange& leaf, double alpha,
+        std::vector<display::Rectangle>& damage);
     // The graphics of a shape or sprite, null for other nodes.
     static const display::Graphics* graphicsOf(const display::DisplayObject& node);
     // Fills a leaf's drawing of solid rectangles on whole pixels (a veil's

@@ -1595,3 +1595,62 @@ TEST(Renderer, AScaledPictureTakesItsChangesAsAFreshFrameShowsThem)
         ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << "a press after " << change.what;
     }
 }
+
+// A bar's stretched middle piece taking another length changes the screen
+// only where its two rasters differ (unsmoothed, its end; smoothed, its
+// edges fade by the length, so all of it), and every frame shows what a
+// fresh renderer draws, also when the piece comes back from off the screen
+// at another length or turns see-through.
+TEST(Renderer, AStretchedPieceTakingAnotherLengthRedrawsOnlyWhereItsRastersDiffer)
+{
+    for (const bool smoothed : {false, true}) {
+        Frame f;
+        f.stage->addChild(std::make_shared<Bitmap>(backdropPixels()));
+        auto piece = BitmapData::create(8, 19, true, 0);
+        for (int y = 0; y < 19; ++y)
+            piece->fillRect({0, double(y), 8, 1}, 0xFF000000u | uint32_t(0x40A040 + 0x030303 * y));
+        auto middle = std::make_shared<Bitmap>(piece, smoothed);
+        middle->setX(179);
+        middle->setY(246);
+        middle->setScaleX(30.025);
+        f.stage->addChild(middle);
+        f.draw();
+        for (double scale : {31.0925, 30.025, 31.0925, 29.5, 33.75}) {
+            middle->setScaleX(scale);
+            const auto damage = f.draw();
+            if (!smoothed) {
+                EXPECT_LT(area(damage), 0.25 * 240 * 19) << scale;
+            }
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << smoothed << " " << scale;
+        }
+        struct Change {
+            const char* what;
+            std::function<void()> make;
+        };
+        const Change changes[] = {
+            {"off the screen", [&] { middle->setX(2000); }},
+            {"back at another length",
+                [&] {
+                    middle->setX(179);
+                    middle->setScaleX(28);
+                }},
+            {"see-through at another length",
+                [&] {
+                    middle->setAlpha(0.5);
+                    middle->setScaleX(30);
+                }},
+            {"another length, still see-through", [&] { middle->setScaleX(31); }},
+            {"moved off whole pixels at another length",
+                [&] {
+                    middle->setX(179.5);
+                    middle->setScaleX(29);
+                }},
+        };
+        for (const Change& change : changes) {
+            change.make();
+            f.draw();
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0)
+                << smoothed << " " << change.what;
+        }
+    }
+}

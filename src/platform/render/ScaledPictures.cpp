@@ -33,23 +33,29 @@ ScaledPictures::Key ScaledPictures::keyOf(const BitmapData& data, bool smoothing
     return {data.version(), smoothing, m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)};
 }
 
-const ScaledPictures::Picture* ScaledPictures::pictureOf(const std::shared_ptr<BitmapData>& data) const
+const ScaledPictures::Picture* ScaledPictures::pictureOf(const std::shared_ptr<const BitmapData>& data) const
 {
     if (!data || data->disposed())
         return nullptr;
     const auto it = m_pictures.find(data.get());
-    if (it == m_pictures.end() || it->second.owner.lock() != data)
+    // The same owner, so not a gone picture's entries at the address.
+    if (it == m_pictures.end() || it->second.owner.owner_before(data) || data.owner_before(it->second.owner))
         return nullptr;
     return &it->second;
 }
 
 const Layer* ScaledPictures::known(const Bitmap& bitmap, const Matrix& m) const
 {
-    const std::shared_ptr<BitmapData>& data = bitmap.bitmapData();
+    return known(bitmap.bitmapData(), bitmap.smoothing(), m);
+}
+
+const Layer* ScaledPictures::known(
+    const std::shared_ptr<const BitmapData>& data, bool smoothing, const Matrix& m) const
+{
     const Picture* picture = pictureOf(data);
     if (!picture)
         return nullptr;
-    const Key key = keyOf(*data, bitmap.smoothing(), m);
+    const Key key = keyOf(*data, smoothing, m);
     for (const Entry& entry : picture->entries)
         if (entry.key == key)
             return &entry.layer;
@@ -64,7 +70,7 @@ const Layer* ScaledPictures::raster(const Bitmap& bitmap, const Matrix& m)
     const Key key = keyOf(*data, bitmap.smoothing(), m);
     Picture& picture = m_pictures[data.get()];
     // Another picture took a gone one's address: its rasters are not of it.
-    if (picture.owner.lock() != data) {
+    if (picture.owner.owner_before(data) || data.owner_before(picture.owner)) {
         for (Entry& entry : picture.entries)
             drop(entry);
         picture = {data, {}};

@@ -49,8 +49,11 @@ public:
     // origin counted from the whole pixels of TODEVICE's translation: the
     // one kept, or one made now; null when it would be too big to keep.
     const Layer* raster(const display::Bitmap& bitmap, const display::Matrix& toDevice);
-    // The raster kept, without making anything: for looking ahead in a frame.
+    // The raster kept, without making anything: for looking ahead in a frame,
+    // or for what a bitmap showed before.
     const Layer* known(const display::Bitmap& bitmap, const display::Matrix& toDevice) const;
+    const Layer* known(const std::shared_ptr<const display::BitmapData>& data, bool smoothing,
+        const display::Matrix& toDevice) const;
     // Drops the rasters of pictures that are gone or were written since.
     void prune();
     size_t size() const;
@@ -78,7 +81,7 @@ private:
     static Key keyOf(const display::BitmapData& data, bool smoothing, const display::Matrix& m);
     // The picture's entries when they are of this very picture (not of one
     // gone whose address it took), or null.
-    const Picture* pictureOf(const std::shared_ptr<display::BitmapData>& data) const;
+    const Picture* pictureOf(const std::shared_ptr<const display::BitmapData>& data) const;
     void drop(Entry& entry);
     // Drops the least recently used rasters, but the one under KEPT in
     // KEPTIN, while over the budget.
