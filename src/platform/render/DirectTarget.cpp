@@ -10,6 +10,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace platform::render {
 
@@ -268,23 +271,62 @@ inline void overRowMasked(const uint32_t* in, uint32_t* out, int count, uint32_t
         out[x] = over(masked(in[x], mask), out[x]);
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+// OVER of a row of COUNT pixels eight at a time, as over4 does four, where
+// the processor has AVX2; false (nothing done) where it has not.
+__attribute__((target("avx2"))) void overRowAvx2(const uint32_t* in, uint32_t* out, int count)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i half = _mm256_set1_epi16(0x80), divide = _mm256_set1_epi16(0x101);
+    const __m256i full = _mm256_set1_epi16(0xFF);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+        auto* at = reinterpret_cast<__m256i*>(out + x);
+        const __m256i destination = _mm256_loadu_si256(at);
+        __m256i alpha = _mm256_srli_epi32(source, 24);
+        alpha = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
+        const __m256i rest = _mm256_sub_epi16(full, alpha);
+        __m256i low = _mm256_unpacklo_epi8(destination, zero), high = _mm256_unpackhi_epi8(destination, zero);
+        low = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(low, _mm256_unpacklo_epi32(rest, rest)), half), divide);
+        high = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(high, _mm256_unpackhi_epi32(rest, rest)), half), divide);
+        _mm256_storeu_si256(at, _mm256_adds_epu8(source, _mm256_packus_epi16(low, high)));
+    }
+    for (; x < count; ++x)
+        out[x] = over(in[x], out[x]);
+}
+
+inline bool overRowWide(const uint32_t* in, uint32_t* out, int count)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (!avx2)
+        return false;
+    overRowAvx2(in, out, count);
+    return true;
+}
+#else
+inline bool overRowWide(const uint32_t*, uint32_t*, int)
+{
+    return false;
+}
+#endif
+
 // OVER of a row of COUNT pixels.
 inline void overRow(const uint32_t* in, uint32_t* out, int count)
 {
     int x = 0;
 #ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    if (count >= 16 && overRowWide(in, out, count))
+        return;
+    // Every pixel is blended: OVER of a transparent pixel leaves the one
+    // beneath, of an opaque one gives itself, and a branch on either costs
+    // more in a line of glyphs than it saves.
     for (; x + 4 <= count; x += 4) {
         const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-        // Wholly transparent pixels leave the row as it is, opaque ones replace it.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(source, zero)) == 0xFFFF)
-            continue;
         auto* at = reinterpret_cast<__m128i*>(out + x);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(source, opaque), opaque)) == 0xFFFF)
-            _mm_storeu_si128(at, source);
-        else
-            _mm_storeu_si128(at, over4(source, _mm_loadu_si128(at)));
+        _mm_storeu_si128(at, over4(source, _mm_loadu_si128(at)));
     }
 #endif
     for (; x < count; ++x)
