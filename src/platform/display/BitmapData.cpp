@@ -5,6 +5,7 @@
 #include "platform/display/detail/Pixel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cairo.h>
 #include <cmath>
 
@@ -14,6 +15,12 @@ using detail::blendOver;
 using detail::premultiply;
 using detail::scaleAlpha;
 using detail::unpremultiply;
+
+uint64_t BitmapData::Serial::next()
+{
+    static std::atomic<uint64_t> last {0};
+    return ++last;
+}
 
 bool BitmapData::sizeAllowed(double width, double height)
 {

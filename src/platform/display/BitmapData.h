@@ -43,6 +43,9 @@ public:
     bool disposed() const { return m_pixels.empty(); }
     // Changes with every write, so caches of the pixels know when to refresh.
     uint64_t version() const { return m_version; }
+    // A number no other picture of this run has, a copy included: with the
+    // version it tells these pixels from any others.
+    uint64_t serial() const { return m_serial.value; }
 
     uint32_t getPixel(int x, int y) const;
     uint32_t getPixel32(int x, int y) const;
@@ -86,10 +89,23 @@ private:
     };
     Span clipped(const Rectangle& r) const;
 
+    // Taken afresh by every picture made, copies too.
+    struct Serial {
+        uint64_t value = next();
+        Serial() = default;
+        Serial(const Serial&)
+            : value(next())
+        {
+        }
+        Serial& operator=(const Serial&) { return *this; }
+        static uint64_t next();
+    };
+
     int m_width = 0;
     int m_height = 0;
     bool m_transparent = true;
     uint64_t m_version = 0;
+    Serial m_serial;
     std::vector<uint32_t> m_pixels;
     std::vector<Bitmap*> m_viewers;
 };

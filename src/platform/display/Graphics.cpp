@@ -1,5 +1,6 @@
 #include "platform/display/Graphics.h"
 
+#include "platform/display/BitmapData.h"
 #include "platform/display/detail/PathGeometry.h"
 
 #include <algorithm>
@@ -219,51 +220,66 @@ private:
 
 } // namespace
 
-std::optional<uint64_t> Graphics::contentKey() const
+uint64_t Graphics::contentKey() const
 {
-    if (m_keyVersion == m_version)
-        return m_key;
-    m_keyVersion = m_version;
-    m_key.reset();
-    Fingerprint print;
-    for (const Command& command : m_commands) {
-        print.add(uint64_t(command.kind));
-        for (double v : command.v)
-            print.add(v);
-        if (command.fill) {
-            if (std::holds_alternative<BitmapFill>(*command.fill))
-                return std::nullopt;
-            if (const auto* solid = std::get_if<SolidFill>(&*command.fill)) {
-                print.add(uint64_t(1));
-                print.add(uint64_t(solid->color));
-                print.add(solid->alpha);
-            } else if (const auto* gradient = std::get_if<GradientFill>(&*command.fill)) {
-                print.add(uint64_t(2));
-                print.add(uint64_t(gradient->type));
-                print.add(uint64_t(gradient->spread));
-                print.add(gradient->focalPointRatio);
-                print.add(gradient->matrix);
-                print.add(uint64_t(gradient->stops.size()));
-                for (const GradientStop& stop : gradient->stops) {
-                    print.add(uint64_t(stop.color));
-                    print.add(stop.alpha);
-                    print.add(stop.ratio);
+    if (m_keyVersion != m_version) {
+        m_keyVersion = m_version;
+        m_keyPictures.clear();
+        Fingerprint print;
+        for (const Command& command : m_commands) {
+            print.add(uint64_t(command.kind));
+            for (double v : command.v)
+                print.add(v);
+            if (command.fill) {
+                if (const auto* solid = std::get_if<SolidFill>(&*command.fill)) {
+                    print.add(uint64_t(1));
+                    print.add(uint64_t(solid->color));
+                    print.add(solid->alpha);
+                } else if (const auto* gradient = std::get_if<GradientFill>(&*command.fill)) {
+                    print.add(uint64_t(2));
+                    print.add(uint64_t(gradient->type));
+                    print.add(uint64_t(gradient->spread));
+                    print.add(gradient->focalPointRatio);
+                    print.add(gradient->matrix);
+                    print.add(uint64_t(gradient->stops.size()));
+                    for (const GradientStop& stop : gradient->stops) {
+                        print.add(uint64_t(stop.color));
+                        print.add(stop.alpha);
+                        print.add(stop.ratio);
+                    }
+                } else if (const auto* picture = std::get_if<BitmapFill>(&*command.fill)) {
+                    // The picture by its serial here, its pixels by their
+                    // version when the key is asked for.
+                    print.add(uint64_t(4));
+                    print.add(picture->bitmap ? picture->bitmap->serial() : 0);
+                    print.add(picture->matrix);
+                    print.add(uint64_t(picture->repeat));
+                    print.add(uint64_t(picture->smooth));
+                    if (picture->bitmap)
+                        m_keyPictures.push_back(picture->bitmap.get());
                 }
             }
+            if (const auto& line = command.line) {
+                print.add(uint64_t(3));
+                print.add(line->thickness);
+                print.add(uint64_t(line->color));
+                print.add(line->alpha);
+                print.add(uint64_t(line->pixelHinting));
+                print.add(uint64_t(line->caps));
+                print.add(uint64_t(line->joints));
+                print.add(line->miterLimit);
+            }
         }
-        if (const auto& line = command.line) {
-            print.add(uint64_t(3));
-            print.add(line->thickness);
-            print.add(uint64_t(line->color));
-            print.add(line->alpha);
-            print.add(uint64_t(line->pixelHinting));
-            print.add(uint64_t(line->caps));
-            print.add(uint64_t(line->joints));
-            print.add(line->miterLimit);
-        }
+        m_key = print.value();
     }
-    m_key = print.value();
-    return m_key;
+    if (m_keyPictures.empty())
+        return m_key;
+    // The commands hold their pictures, so these still live.
+    Fingerprint print;
+    print.add(m_key);
+    for (const BitmapData* picture : m_keyPictures)
+        print.add(picture->version());
+    return print.value();
 }
 
 const std::vector<DrawOp>& Graphics::ops() const

@@ -49,10 +49,10 @@ public:
     // Changes with every command, so the renderer knows to redraw.
     uint64_t version() const { return m_version; }
     // A fingerprint of what is drawn: the same commands give the same key,
-    // so drawings that come back (a pulse's few outlines) can be kept and
-    // found again. Null when a bitmap fill makes the pixels depend on more
-    // than the commands.
-    std::optional<uint64_t> contentKey() const;
+    // so drawings that come back (a pulse's few outlines, a panel drawn
+    // again from its pictures) can be kept and found again. A bitmap fill
+    // counts with its picture (which one, and its pixels as they are now).
+    uint64_t contentKey() const;
     // Called on every change (the owning node marks itself dirty).
     void setChangeListener(std::function<void()> listener) { m_onChange = std::move(listener); }
 
@@ -74,7 +74,9 @@ private:
     mutable std::vector<DrawOp> m_ops;
     mutable Rectangle m_bounds;
     mutable uint64_t m_keyVersion = ~uint64_t(0);
-    mutable std::optional<uint64_t> m_key;
+    mutable uint64_t m_key = 0;
+    // The pictures of the bitmap fills, whose pixels the key also follows.
+    mutable std::vector<const BitmapData*> m_keyPictures;
 };
 
 } // namespace platform::display

@@ -367,6 +367,69 @@ bool DirectTarget::pasteByHand(
     return true;
 }
 
+bool DirectTarget::paintTiled(const display::BitmapData& bitmap, int originX, int originY,
+    const PixelBox& area, bool repeat, double alpha, const PixelBox* opaque)
+{
+    if (!usable())
+        return false;
+    if (bitmap.disposed() || bitmap.width() <= 0 || bitmap.height() <= 0 || !(alpha * m_coverage > 0))
+        return true;
+    const int width = bitmap.width(), height = bitmap.height();
+    // The area within the clip's reach and, unrepeated, within the picture.
+    const pixman_box32_t* reach = pixman_region32_extents(&m_clip);
+    int x1 = std::max(area.x, reach->x1), x2 = std::min(area.x + area.width, reach->x2);
+    int y1 = std::max(area.y, reach->y1), y2 = std::min(area.y + area.height, reach->y2);
+    if (!repeat) {
+        x1 = std::max(x1, originX);
+        x2 = std::min(x2, originX + width);
+        y1 = std::max(y1, originY);
+        y2 = std::min(y2, originY + height);
+    }
+    if (x1 >= x2 || y1 >= y2)
+        return true;
+    // Where (device) column or row V falls within the picture.
+    const auto within = [](int v, int size) { return (v % size + size) % size; };
+    cairo_surface_flush(m_surface);
+    // Row by row within each box of the clip, the picture's rows taken in
+    // turn: copied when all its pixels are opaque and shown at full alpha,
+    // blended otherwise (below full alpha at pixman's eight-bit coverage).
+    const uint32_t mask = alpha * m_coverage < 1 ? uint32_t(cairoAlpha(alpha * m_coverage) >> 8) : 0xFF;
+    const bool solid = mask == 0xFF
+        && (!bitmap.transparent()
+            || (opaque && opaque->x == 0 && opaque->y == 0 && opaque->width == width
+                && opaque->height == height));
+    int count = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&m_clip, &count);
+    auto* target = reinterpret_cast<unsigned char*>(pixman_image_get_data(m_image));
+    const int targetStride = pixman_image_get_stride(m_image);
+    for (int i = 0; i < count; ++i) {
+        const pixman_box32_t& box = boxes[i];
+        if (box.y1 >= y2)
+            break;
+        const int left = std::max(x1, box.x1), right = std::min(x2, box.x2);
+        const int top = std::max(y1, box.y1), bottom = std::min(y2, box.y2);
+        if (left >= right || top >= bottom)
+            continue;
+        for (int y = top; y < bottom; ++y) {
+            const uint32_t* row = bitmap.data() + size_t(within(y - originY, height)) * size_t(width);
+            auto* out = reinterpret_cast<uint32_t*>(target + size_t(y) * size_t(targetStride));
+            for (int x = left; x < right;) {
+                const int from = within(x - originX, width);
+                const int run = std::min(width - from, right - x);
+                if (solid)
+                    std::memcpy(out + x, row + from, size_t(run) * sizeof(uint32_t));
+                else if (mask < 0xFF)
+                    overRowMasked(row + from, out + x, run, mask);
+                else
+                    overRow(row + from, out + x, run);
+                x += run;
+            }
+        }
+    }
+    cairo_surface_mark_dirty_rectangle(m_surface, x1, y1, x2 - x1, y2 - y1);
+    return true;
+}
+
 bool DirectTarget::paintImage(
     Source& source, const PixelBox& ink, const PixelBox& opaque, double x, double y, double alpha)
 {

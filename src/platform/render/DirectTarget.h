@@ -72,6 +72,13 @@ public:
     // pixels and where all of them are opaque.
     bool paint(const display::BitmapData& bitmap, double x, double y, double alpha,
         const PixelBox* ink = nullptr, const PixelBox* opaque = nullptr);
+    // Fills AREA (device pixels) with BITMAP over what is there, the
+    // picture's top-left at device (ORIGIN_X, ORIGIN_Y) and repeated across
+    // the area when REPEAT, as cairo fills with such a picture on whole
+    // pixels; OPAQUE as above. False (nothing drawn) when the target is
+    // unusable.
+    bool paintTiled(const display::BitmapData& bitmap, int originX, int originY, const PixelBox& area,
+        bool repeat, double alpha, const PixelBox* opaque = nullptr);
     // Sets the pixels of RECT (device pixels) within the clip to the opaque
     // colour RGB, as cairo's source operator would; false (nothing done)
     // when the rectangle is off whole pixels or the target unusable.

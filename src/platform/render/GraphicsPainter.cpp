@@ -294,6 +294,57 @@ std::optional<std::vector<SolidBoxes>> solidBoxes(const Graphics& graphics, cons
     return fills;
 }
 
+std::optional<std::vector<TiledRect>> tiledRects(const Graphics& graphics, const Matrix& toDevice)
+{
+    // Beyond this many pieces of pictures, cairo's fill costs less.
+    constexpr long kMaxPieces = 2048;
+    // Far past the screen, a position would overflow the pieces' sums.
+    constexpr double kMaxReach = 1 << 24;
+    const Matrix& m = toDevice;
+    if (m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1 || !(std::abs(m.tx) < kMaxReach)
+        || !(std::abs(m.ty) < kMaxReach))
+        return std::nullopt;
+    std::vector<TiledRect> rects;
+    long pieces = 0;
+    for (const DrawOp& op : graphics.ops()) {
+        const auto* fill = op.fill ? std::get_if<BitmapFill>(&*op.fill) : nullptr;
+        if (!fill || op.line || fill->smooth)
+            return std::nullopt;
+        // One rectangle, corner to corner along the axes.
+        const auto& path = op.path;
+        if (path.size() != 5 || path[0].kind != PathSegment::Kind::Move
+            || path[4].kind != PathSegment::Kind::Close)
+            return std::nullopt;
+        std::vector<Point> corners;
+        for (size_t i = 0; i < 4; ++i) {
+            if (i > 0 && path[i].kind != PathSegment::Kind::Line)
+                return std::nullopt;
+            corners.push_back(path[i].p1);
+        }
+        const std::optional<Rectangle> box = rectangleOf(corners, m);
+        const Matrix& f = fill->matrix;
+        const double originX = f.tx + m.tx, originY = f.ty + m.ty;
+        if (!box || !(std::abs(box->x) < kMaxReach) || !(std::abs(box->y) < kMaxReach)
+            || !(box->width < kMaxReach) || !(box->height < kMaxReach) || f.a != 1 || f.b != 0 || f.c != 0
+            || f.d != 1 || !onWholePixel(originX) || !onWholePixel(originY)
+            || !(std::abs(originX) < kMaxReach) || !(std::abs(originY) < kMaxReach))
+            return std::nullopt;
+        if (box->isEmpty())
+            continue;
+        TiledRect rect {fill->bitmap, int(std::round(originX)), int(std::round(originY)),
+            {int(box->x), int(box->y), int(box->width), int(box->height)}, fill->repeat};
+        if (const BitmapData* picture = rect.picture.get(); picture && !picture->disposed()) {
+            const long across = rect.repeat ? rect.area.width / picture->width() + 2 : 1;
+            const long down = rect.repeat ? rect.area.height / picture->height() + 2 : 1;
+            pieces += across * down;
+            if (pieces > kMaxPieces)
+                return std::nullopt;
+        }
+        rects.push_back(std::move(rect));
+    }
+    return rects;
+}
+
 void paintGraphics(cairo_t* cr, const Graphics& graphics, const Matrix& toDevice, double alpha)
 {
     if (graphics.empty() || alpha <= 0)

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "platform/display/Graphics.h"
+#include "platform/render/LayerCache.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,6 +38,25 @@ struct SolidBoxes {
 // pixels, or rectangles of one fill that overlap (the even-odd rule cuts
 // holes there).
 std::optional<std::vector<SolidBoxes>> solidBoxes(
+    const display::Graphics& graphics, const display::Matrix& toDevice);
+
+// A rectangle of whole device pixels filled with a picture at its own size
+// and on whole pixels: its pixels copied from the picture (tiled when it
+// repeats), anchored with the picture's top-left at (originX, originY).
+struct TiledRect {
+    std::shared_ptr<display::BitmapData> picture; // null or disposed: nothing drawn
+    int originX = 0;
+    int originY = 0;
+    PixelBox area;
+    bool repeat = true;
+};
+
+// GRAPHICS drawn through TO_DEVICE as such rectangles, in paint order, when
+// all it draws is rectangles filled with unsmoothed pictures (panels and
+// bars cut from pictures) that an unscaled, unturned transform puts on whole
+// pixels, in at most a few thousand pieces; nothing otherwise, and cairo
+// draws it.
+std::optional<std::vector<TiledRect>> tiledRects(
     const display::Graphics& graphics, const display::Matrix& toDevice);
 
 } // namespace platform::render

@@ -47,12 +47,11 @@ std::optional<uint64_t> ownDrawingVersion(DisplayObject& node, bool& empty)
 {
     empty = false;
     // Vector art is known by what it draws, so a drawing that comes back
-    // finds its raster again; the top bit keeps those keys apart from
-    // versions.
+    // finds its raster again; the top bit keeps those keys apart from the
+    // versions texts are known by.
     const auto graphicsKey = [&empty](const Graphics& graphics) {
         empty = graphics.empty();
-        const std::optional<uint64_t> content = graphics.contentKey();
-        return content ? *content | (uint64_t(1) << 63) : graphics.version() & ~(uint64_t(1) << 63);
+        return graphics.contentKey() | (uint64_t(1) << 63);
     };
     if (node.kind() == DisplayObject::Kind::Shape)
         return graphicsKey(static_cast<Shape&>(node).graphics());
@@ -655,7 +654,7 @@ void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, doubl
         }
     switch (node.kind()) {
     case DisplayObject::Kind::Shape:
-        paintGraphics(cr, static_cast<Shape&>(node).graphics(), m, alpha);
+        paintOwnGraphics(cr, static_cast<Shape&>(node).graphics(), m, alpha);
         return;
     case DisplayObject::Kind::Bitmap:
         paintBitmap(cr, static_cast<Bitmap&>(node), m, alpha);
@@ -665,9 +664,25 @@ void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, doubl
         return;
     case DisplayObject::Kind::Container:
         if (auto* sprite = dynamic_cast<Sprite*>(&node))
-            paintGraphics(cr, sprite->graphics(), m, alpha);
+            paintOwnGraphics(cr, sprite->graphics(), m, alpha);
         return;
     }
+}
+
+void Renderer::paintOwnGraphics(cairo_t* cr, const Graphics& graphics, const Matrix& m, double alpha)
+{
+    if (m_direct && m_direct->usable() && alpha > 0)
+        if (const auto rects = tiledRects(graphics, m)) {
+            for (const TiledRect& rect : *rects) {
+                if (!rect.picture || rect.picture->disposed())
+                    continue;
+                const BitmapCoverage::Facts* facts = m_bitmaps.of(rect.picture, m_frames);
+                m_direct->paintTiled(*rect.picture, rect.originX, rect.originY, rect.area, rect.repeat, alpha,
+                    facts ? &facts->opaque : nullptr);
+            }
+            return;
+        }
+    paintGraphics(cr, graphics, m, alpha);
 }
 
 std::optional<Layer> Renderer::rasterizeOwnDrawing(DisplayObject& node, const Matrix& m)

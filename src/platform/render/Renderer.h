@@ -109,6 +109,10 @@ private:
     bool drawCachedContent(
         cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
     void paintOwn(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
+    // Vector art: pictures cut into rectangles on whole pixels are pasted
+    // straight into the pixels when the target allows it, the rest by cairo.
+    void paintOwnGraphics(
+        cairo_t* cr, const display::Graphics& graphics, const display::Matrix& toDevice, double alpha);
     // A leaf's own drawing at the transform, as a raster to keep; nothing
     // when it is too big or reaches off the surface.
     std::optional<Layer> rasterizeOwnDrawing(display::DisplayObject& node, const display::Matrix& toDevice);

@@ -6,6 +6,7 @@
 #include "platform/render/GraphicsPainter.h"
 #include "platform/render/Renderer.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -1653,4 +1654,120 @@ TEST(Renderer, AStretchedPieceTakingAnotherLengthRedrawsOnlyWhereItsRastersDiffe
                 << smoothed << " " << change.what;
         }
     }
+}
+
+namespace {
+
+// What cairo alone draws of the stage: nothing pasted straight, nothing kept.
+int worstDifferenceFromCairo(Stage& stage, const RenderTarget& drawn)
+{
+    RenderTarget alone(drawn.width(), drawn.height());
+    cairo_t* cr = cairo_create(alone.surface());
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    Renderer renderer;
+    renderer.drawSubtree(cr, stage, Matrix {}, {0, 0, double(drawn.width()), double(drawn.height())});
+    cairo_destroy(cr);
+    cairo_surface_flush(alone.surface());
+    int worst = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const uint32_t a = drawn.pixel(x, y), b = alone.pixel(x, y);
+            for (int shift = 0; shift < 32; shift += 8)
+                worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+        }
+    return worst;
+}
+
+// A picture of stripes, every pixel of its own, at ALPHA (0 to 255).
+std::shared_ptr<BitmapData> stripes(int width, int height, uint32_t alpha)
+{
+    auto picture = BitmapData::create(width, height, true, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture->setPixel32(x, y, alpha << 24 | uint32_t(40 * x + 7 * y) << 8 | uint32_t(20 * y + 90));
+    return picture;
+}
+
+} // namespace
+
+// Rectangles filled with pictures on whole pixels (panels and bars cut
+// from pictures) are pasted straight into the pixels: each comes out as
+// cairo fills it, tiled from the picture's corner, seen through where the
+// picture or the shape is, and a bar growing step by step shows every
+// frame what a fresh renderer draws.
+TEST(Renderer, PicturesCutIntoRectanglesArePastedAsCairoFillsThem)
+{
+    struct Case {
+        const char* what;
+        uint32_t alpha; // of the picture's pixels
+        double shapeAlpha;
+        bool repeat;
+        double pictureX; // the fill's origin, from the rectangle's corner
+    };
+    const Case cases[] = {
+        {"an opaque picture tiled", 255, 1, true, 0},
+        {"tiled from a corner up and left of the rectangle", 255, 1, true, -13},
+        {"a see-through picture", 128, 1, true, 3},
+        {"a shape seen through", 255, 0.5, true, 0},
+        {"a picture not repeated, smaller than its rectangle", 200, 1, false, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        f.stage->addChild(std::make_shared<Bitmap>(backdropPixels()));
+        auto bar = std::make_shared<Shape>();
+        bar->setX(101);
+        bar->setY(47);
+        bar->setAlpha(c.shapeAlpha);
+        f.stage->addChild(bar);
+        const auto cap = stripes(4, 7, c.alpha), fill = stripes(8, 7, c.alpha);
+        for (int width = 0; width < 60; width += 3) {
+            auto& g = bar->graphics();
+            g.clear();
+            g.beginBitmapFill(cap, Matrix::translation(0, 0), c.repeat);
+            g.drawRect(0, 0, 4, 7);
+            g.endFill();
+            g.beginBitmapFill(fill, Matrix::translation(4 + c.pictureX, 0), c.repeat);
+            g.drawRect(4, 0, width, 7);
+            g.endFill();
+            g.beginBitmapFill(cap, Matrix::translation(4 + width, 0), c.repeat);
+            g.drawRect(4 + width, 0, 4, 7);
+            g.endFill();
+            // A panel behind, tall and tiled both ways.
+            g.beginBitmapFill(fill, Matrix::translation(0, 20), c.repeat);
+            g.drawRect(0, 20, 30 + width, 30);
+            g.endFill();
+            f.draw();
+            ASSERT_EQ(worstDifferenceFromCairo(*f.stage, f.target), 0) << width;
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << width;
+        }
+    }
+}
+
+// A panel drawn again from the same pictures is pasted from the raster kept
+// of it, but not once one of its pictures took other pixels: it then shows
+// the new ones.
+TEST(Renderer, APanelDrawnAgainFromItsPicturesIsKeptUntilAPictureChanges)
+{
+    Frame f;
+    f.stage->setWindowSize(480, 320, 1); // drawn by cairo, at half the size
+    auto panel = std::make_shared<Shape>();
+    f.stage->addChild(panel);
+    auto picture = stripes(16, 16, 255);
+    const auto drawPanel = [&] {
+        panel->graphics().clear();
+        panel->graphics().beginBitmapFill(picture);
+        panel->graphics().drawRect(20, 20, 200, 120);
+        panel->graphics().endFill();
+        return f.draw();
+    };
+    for (int round = 0; round < 3; ++round)
+        drawPanel();
+    EXPECT_EQ(f.renderer.lastStats().contentsDrawn, 0u);
+    EXPECT_GT(f.renderer.lastStats().contentsReused, 0u);
+    picture->fillRect({0, 0, 16, 16}, 0xFF30C050u);
+    drawPanel();
+    ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
+    EXPECT_EQ(f.target.pixel(60, 40), 0xFF30C050u);
 }
