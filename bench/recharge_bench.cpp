@@ -20,6 +20,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/render/Renderer.h"
+#include "ui/components/ScreenParts.h"
 #include "ui/components/testing/PictureBook.h"
 
 #include "FrameBudget.h"
@@ -149,6 +150,37 @@ void BM_VipNewLengthFrame(benchmark::State& state)
 }
 BENCHMARK(BM_VipNewLengthFrame);
 
+// The state reply after a claim, put as the pop-up's mediator puts it: the
+// figures, the page's lines and its gift come again as they were (the page
+// stays the player's level), and the claim button turns grey (here it turns
+// grey and back in turn).
+void BM_ClaimedStateFrame(benchmark::State& state)
+{
+    VipScreen screen;
+    std::vector<std::string> lines;
+    for (int k = 1; k <= 8; ++k)
+        lines.push_back(std::to_string(k) + ".经验获得加成" + std::to_string(10 + 5 * k) + "%");
+    bool claimable = true;
+    recharge::VipFrame& popup = *screen.frame;
+    frame_budget::changingFrames(state, screen, "claimed", [&] {
+        claimable = !claimable;
+        ui::putText(*popup.txt_progress, "3000/5000");
+        ui::putText(*popup.txt_level, "5");
+        ui::putText(*popup.txt_vip, "VIP 5");
+        ui::putText(*popup.txt_tip, "只要再充值2000金币,就能成为VIP6");
+        popup.drawBar(3000, 5000);
+        popup.showLines(lines);
+        ui::putText(*popup.txt_page, "5/9");
+        ui::putText(*popup.txt_headerLevel, "5");
+        ui::putText(*popup.txt_giftName, "3级能量包");
+        popup.giftIcon->setBitmapData(nullptr);
+        popup.giftIcon->setBitmapData(screen.pictures.gift);
+        popup.giftCount->SetValueNum("20", 23, 27, "numA_", 14);
+        popup.btn_lingqu->setEnable(claimable);
+    });
+}
+BENCHMARK(BM_ClaimedStateFrame);
+
 void BM_UnchangedFrame(benchmark::State& state)
 {
     VipScreen screen;
@@ -169,6 +201,7 @@ int main(int argc, char** argv)
 {
     return frame_budget::runAndPrint(argc, argv,
         {{"title count-down frame (typical)", "countdown", "< 1%"}, {"VIP state frame", "vip", "none"},
-            {"VIP state frame, a new bar length", "vipnew", "none"}, {"unchanged frame", "unchanged", "none"},
+            {"VIP state frame, a new bar length", "vipnew", "none"},
+            {"VIP state frame after a claim", "claimed", "none"}, {"unchanged frame", "unchanged", "none"},
             {"warm full redraw", "full", "none"}});
 }

@@ -392,7 +392,8 @@ void Renderer::drawNode(
         }
     }
     const Matrix m = node.contentMatrix().concat(parentToDevice);
-    if (!node.filters().empty() || (node.cacheAsBitmap() && !isCachedLeaf(node))) {
+    if (!node.filters().empty() || (node.cacheAsBitmap() && !isCachedLeaf(node))
+        || keepsFadedLayer(node, m)) {
         drawLayer(cr, node, m, clipBox);
         return;
     }
@@ -447,6 +448,17 @@ void Renderer::drawNode(
     }
     if (saved)
         cairo_restore(cr);
+}
+
+bool Renderer::keepsFadedLayer(DisplayObject& node, const Matrix& m)
+{
+    if (m_detached || node.kind() != DisplayObject::Kind::Container || !(node.alpha() < 1) || node.mask()
+        || node.scrollRect())
+        return false;
+    // A see-through container's alpha is not part of its subtree's version:
+    // the layer stays while it fades.
+    const LayerKey key = keyFor(node, m);
+    return m_layers.peek(node, key) || m_layers.drawnBefore(node, key, m_frames);
 }
 
 void Renderer::drawInSoftWindow(cairo_t* cr, DisplayObject& node, const Matrix& m, const Rectangle& scroll,

@@ -103,6 +103,11 @@ private:
         const display::Rectangle& clipBox);
     void drawLayer(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice,
         const display::Rectangle& clipBox);
+    // Whether a container drawn see-through (a greyed-out button) is drawn
+    // through a layer of its subtree at full alpha, pasted at its alpha: once
+    // its subtree showed unchanged in an earlier frame, so one that changes
+    // every frame stays a group cairo blends.
+    bool keepsFadedLayer(display::DisplayObject& node, const display::Matrix& toDevice);
     void applyMask(cairo_t* cr, display::DisplayObject& masked, cairo_pattern_t* content);
     // Draws a leaf's own drawing (vector art or text) through its cached
     // raster when it has one for this transform; false when it is not cached.

@@ -1771,3 +1771,52 @@ TEST(Renderer, APanelDrawnAgainFromItsPicturesIsKeptUntilAPictureChanges)
     ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
     EXPECT_EQ(f.target.pixel(60, 40), 0xFF30C050u);
 }
+
+// A container turned see-through (a claim button greyed out) whose subtree
+// shows again unchanged is pasted from a layer of it at its alpha, the same
+// layer while it fades or turns grey again; a change inside draws it anew,
+// and every frame shows what a fresh renderer draws.
+TEST(Renderer, ASeeThroughContainerIsPastedFromALayerAndMatchesAFreshFrame)
+{
+    Frame f;
+    f.stage->addChild(std::make_shared<Bitmap>(backdropPixels()));
+    auto button = std::make_shared<Sprite>();
+    button->setX(493);
+    button->setY(298);
+    button->addChild(std::make_shared<Bitmap>(skinPixels()));
+    auto label = clockText("领  取");
+    label->setX(4);
+    label->setY(0);
+    button->addChild(label);
+    f.stage->addChild(button);
+    f.draw();
+    size_t reused = 0;
+    for (int press = 0; press < 6; ++press) {
+        button->setAlpha(press % 2 == 0 ? 0.4 : 1);
+        f.draw();
+        reused += f.renderer.lastStats().layersReused;
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << press;
+    }
+    EXPECT_GE(reused, 1u) << "greyed out again from the layer kept";
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"greyed out", [&] { button->setAlpha(0.4); }},
+        {"fading", [&] { button->setAlpha(0.3); }},
+        {"fading on", [&] { button->setAlpha(0.2); }},
+        {"its label changed", [&] { label->setText("已领取"); }},
+        {"moved a whole pixel", [&] { button->setX(494); }},
+        {"moved off whole pixels", [&] { button->setX(494.5); }},
+        {"a child turned", [&] { label->setRotation(10); }},
+        {"opaque again", [&] { button->setAlpha(1); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << change.what;
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << "a frame after " << change.what;
+    }
+}
