@@ -13,6 +13,7 @@
 #include "platform/render/detail/Cairo.h"
 
 #include <algorithm>
+#include <array>
 #include <cairo.h>
 #include <cmath>
 #include <cstring>
@@ -375,6 +376,43 @@ void Renderer::drawSubtree(cairo_t* cr, DisplayObject& node, const Matrix& matri
     m_deviceScale = wasScale;
 }
 
+namespace {
+
+// A row or column a pixel wide along the edge of a box off whole pixels,
+// and the share of each of its pixels the box covers.
+struct SoftEdge {
+    Rectangle pixels;
+    double coverage;
+};
+
+// The rows above and below INNER, the whole device pixels within BOX, and
+// the columns beside them, corners included, that BOX covers in part.
+std::array<SoftEdge, 8> softEdges(const Rectangle& box, const Rectangle& inner)
+{
+    const Rectangle outer = box.roundedOut();
+    const double left = inner.left() - box.left(), right = box.right() - inner.right();
+    const double top = inner.top() - box.top(), bottom = box.bottom() - inner.bottom();
+    return {{
+        {Rectangle::fromEdges(outer.left(), outer.top(), inner.left(), inner.top()), left * top},
+        {Rectangle::fromEdges(inner.left(), outer.top(), inner.right(), inner.top()), top},
+        {Rectangle::fromEdges(inner.right(), outer.top(), outer.right(), inner.top()), right * top},
+        {Rectangle::fromEdges(outer.left(), inner.top(), inner.left(), inner.bottom()), left},
+        {Rectangle::fromEdges(inner.right(), inner.top(), outer.right(), inner.bottom()), right},
+        {Rectangle::fromEdges(outer.left(), inner.bottom(), inner.left(), outer.bottom()), left * bottom},
+        {Rectangle::fromEdges(inner.left(), inner.bottom(), inner.right(), outer.bottom()), bottom},
+        {Rectangle::fromEdges(inner.right(), inner.bottom(), outer.right(), outer.bottom()), right * bottom},
+    }};
+}
+
+// The whole device pixels within BOX.
+Rectangle wholePixelsWithin(const Rectangle& box)
+{
+    return Rectangle::fromEdges(
+        std::ceil(box.left()), std::ceil(box.top()), std::floor(box.right()), std::floor(box.bottom()));
+}
+
+} // namespace
+
 void Renderer::drawNode(
     cairo_t* cr, DisplayObject& node, const Matrix& parentToDevice, const Rectangle& clipBox)
 {
@@ -405,8 +443,7 @@ void Renderer::drawNode(
     if (const auto& scroll = node.scrollRect();
         scroll && !group && m_direct && m_direct->usable() && m.b == 0 && m.c == 0) {
         const Rectangle box = m.transformRect(*scroll);
-        const Rectangle inner = Rectangle::fromEdges(
-            std::ceil(box.left()), std::ceil(box.top()), std::floor(box.right()), std::floor(box.bottom()));
+        const Rectangle inner = wholePixelsWithin(box);
         if (!(box.roundedOut() == box) && !inner.isEmpty()) {
             drawInSoftWindow(cr, node, m, *scroll, inner, clipBox);
             return;
@@ -477,26 +514,8 @@ void Renderer::drawInSoftWindow(cairo_t* cr, DisplayObject& node, const Matrix& 
     // The rows above and below the whole pixels and the columns beside them,
     // each a pixel wide and covered by the window in part: pastes there
     // blend at that share, and cairo draws the rest through the soft cut.
-    const Rectangle box = m.transformRect(scroll);
-    const Rectangle outer = box.roundedOut();
-    const double left = inner.left() - box.left(), right = box.right() - inner.right();
-    const double top = inner.top() - box.top(), bottom = box.bottom() - inner.bottom();
-    struct Edge {
-        Rectangle pixels;
-        double coverage;
-    };
-    const Edge edges[] = {
-        {Rectangle::fromEdges(outer.left(), outer.top(), inner.left(), inner.top()), left * top},
-        {Rectangle::fromEdges(inner.left(), outer.top(), inner.right(), inner.top()), top},
-        {Rectangle::fromEdges(inner.right(), outer.top(), outer.right(), inner.top()), right * top},
-        {Rectangle::fromEdges(outer.left(), inner.top(), inner.left(), inner.bottom()), left},
-        {Rectangle::fromEdges(inner.right(), inner.top(), outer.right(), inner.bottom()), right},
-        {Rectangle::fromEdges(outer.left(), inner.bottom(), inner.left(), outer.bottom()), left * bottom},
-        {Rectangle::fromEdges(inner.left(), inner.bottom(), inner.right(), outer.bottom()), bottom},
-        {Rectangle::fromEdges(inner.right(), inner.bottom(), outer.right(), outer.bottom()), right * bottom},
-    };
     const double coverage = m_direct->coverage();
-    for (const Edge& edge : edges) {
+    for (const SoftEdge& edge : softEdges(m.transformRect(scroll), inner)) {
         const Rectangle redrawn = edge.pixels.intersection(clipBox);
         if (redrawn.isEmpty() || !(edge.coverage > 0))
             continue;
@@ -590,7 +609,7 @@ bool Renderer::coversWithOpaque(DisplayObject& node, const Matrix& m, const Rect
         if (!data || data->disposed())
             return false;
         // Scaled or off whole pixels, it covers with the raster kept of it.
-        if (ScaledPictures::applies(m)) {
+        if (ScaledPictures::applies(m, bitmap.smoothing())) {
             const Layer* raster = m_scaledPictures.known(bitmap, m);
             return raster
                 && contains(
@@ -652,13 +671,19 @@ void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, doubl
         if (!data || data->disposed())
             return;
         const BitmapCoverage::Facts* facts = m_detached ? nullptr : m_bitmaps.of(data, m_frames);
-        if (m_direct->paint(
-                *data, m.tx, m.ty, alpha, facts ? &facts->ink : nullptr, facts ? &facts->opaque : nullptr))
+        const PixelBox* ink = facts ? &facts->ink : nullptr;
+        const PixelBox* opaque = facts ? &facts->opaque : nullptr;
+        if (m_direct->paint(*data, m.tx, m.ty, alpha, ink, opaque))
             return;
+        if (!static_cast<Bitmap&>(node).smoothing() && m_direct->usable()) {
+            pasteOffWholePixels(*data, m, alpha, ink, opaque);
+            return;
+        }
     }
-    // A picture scaled or off whole pixels is pasted from the raster cairo
-    // made of it at that scale and phase.
-    if (node.kind() == DisplayObject::Kind::Bitmap && !m_detached && ScaledPictures::applies(m))
+    // A picture scaled, turned or smoothed off whole pixels is pasted from
+    // the raster cairo made of it at that scale and phase.
+    if (node.kind() == DisplayObject::Kind::Bitmap && !m_detached
+        && ScaledPictures::applies(m, static_cast<Bitmap&>(node).smoothing()))
         if (const Layer* raster = m_scaledPictures.raster(static_cast<Bitmap&>(node), m)) {
             pasteLayer(
                 cr, *raster, std::floor(m.tx) + raster->originX, std::floor(m.ty) + raster->originY, alpha);
@@ -678,6 +703,30 @@ void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, doubl
         if (auto* sprite = dynamic_cast<Sprite*>(&node))
             paintOwnGraphics(cr, sprite->graphics(), m, alpha);
         return;
+    }
+}
+
+void Renderer::pasteOffWholePixels(
+    const BitmapData& data, const Matrix& m, double alpha, const PixelBox* ink, const PixelBox* opaque)
+{
+    // Each device pixel takes the picture's pixel its centre falls in, so
+    // the picture lands whole pixels on, at the nearest ones (half a pixel
+    // rounds up); the pixels its box covers in part show it at that share.
+    const double x = std::floor(m.tx + 0.5), y = std::floor(m.ty + 0.5);
+    const Rectangle box {m.tx, m.ty, double(data.width()), double(data.height())};
+    const Rectangle inner = wholePixelsWithin(box);
+    if (!inner.isEmpty()) {
+        DirectTarget::ClipScope clip(*m_direct, inner);
+        m_direct->paint(data, x, y, alpha, ink, opaque);
+    }
+    const double coverage = m_direct->coverage();
+    for (const SoftEdge& edge : softEdges(box, inner)) {
+        if (edge.pixels.isEmpty() || !(edge.coverage > 0))
+            continue;
+        DirectTarget::ClipScope clip(*m_direct, edge.pixels);
+        m_direct->setCoverage(coverage * edge.coverage);
+        m_direct->paint(data, x, y, alpha, ink, opaque);
+        m_direct->setCoverage(coverage);
     }
 }
 
@@ -1015,8 +1064,9 @@ void Renderer::narrowScaledPicture(
     Bitmap& bitmap, const LeafChange& leaf, double alpha, std::vector<Rectangle>& damage)
 {
     const auto was = m_pictures.last(bitmap);
-    if (!was || !was->onScreen || was->alpha != alpha || !ScaledPictures::applies(was->toDevice)
-        || !ScaledPictures::applies(leaf.toDevice))
+    if (!was || !was->onScreen || was->alpha != alpha
+        || !ScaledPictures::applies(was->toDevice, was->smoothing)
+        || !ScaledPictures::applies(leaf.toDevice, bitmap.smoothing()))
         return;
     // The new raster first: making it may let the old one go.
     const Layer* now = m_scaledPictures.raster(bitmap, leaf.toDevice);

@@ -114,6 +114,10 @@ private:
     bool drawCachedContent(
         cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
     void paintOwn(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
+    // Pastes a picture at its own size, unsmoothed, off whole pixels, as
+    // cairo samples it (through DirectTarget, which must be usable).
+    void pasteOffWholePixels(const display::BitmapData& data, const display::Matrix& toDevice, double alpha,
+        const PixelBox* ink, const PixelBox* opaque);
     // Vector art: pictures cut into rectangles on whole pixels are pasted
     // straight into the pixels when the target allows it, the rest by cairo.
     void paintOwnGraphics(

@@ -1820,3 +1820,46 @@ TEST(Renderer, ASeeThroughContainerIsPastedFromALayerAndMatchesAFreshFrame)
         ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << "a frame after " << change.what;
     }
 }
+
+// A picture at its own size, unsmoothed, off whole pixels (a runner moving
+// along a bar by a fraction of a pixel a step, taking its next picture
+// each step) is pasted straight: its pixels land on the nearest whole
+// pixels as cairo samples them, the pixels its box covers in part showing
+// it at that share; every frame shows what a fresh renderer draws, and no
+// more than a level apart from what cairo alone draws.
+TEST(Renderer, APictureOffWholePixelsIsPastedWhereCairoSamplesIt)
+{
+    struct Case {
+        const char* what;
+        double y;
+        uint32_t alpha;
+        double pictureAlpha;
+    };
+    const Case cases[] = {
+        {"opaque, across", 450, 255, 1},
+        {"see-through, down and across", 450.3, 160, 1},
+        {"in a faded holder", 450.75, 255, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        f.stage->addChild(std::make_shared<Bitmap>(backdropPixels()));
+        std::vector<std::shared_ptr<BitmapData>> frames;
+        for (int i = 0; i < 3; ++i) {
+            frames.push_back(stripes(60, 60, c.alpha));
+            frames.back()->fillRect({double(10 + 15 * i), 20, 12, 30}, 0xFFF0E020u);
+        }
+        auto runner = std::make_shared<Bitmap>(frames[0]);
+        runner->setY(c.y);
+        runner->setAlpha(c.pictureAlpha);
+        f.stage->addChild(runner);
+        for (int step = 0; step < 40; ++step) {
+            runner->setX(97 + 635.0 * step / 300);
+            runner->setBitmapData(frames[size_t(step) % frames.size()]);
+            f.draw();
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << step;
+            ASSERT_LE(worstDifferenceFromCairo(*f.stage, f.target), 1) << step;
+        }
+        EXPECT_EQ(f.renderer.scaledPictures().made(), 0u) << "no raster made of it";
+    }
+}

@@ -22,10 +22,10 @@ ScaledPictures::~ScaledPictures()
             cairo_surface_destroy(entry.layer.surface);
 }
 
-bool ScaledPictures::applies(const Matrix& m)
+bool ScaledPictures::applies(const Matrix& m, bool smoothed)
 {
-    return !(
-        m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty));
+    const bool ownSize = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
+    return !ownSize || (smoothed && (m.tx != std::floor(m.tx) || m.ty != std::floor(m.ty)));
 }
 
 ScaledPictures::Key ScaledPictures::keyOf(const BitmapData& data, bool smoothing, const Matrix& m)

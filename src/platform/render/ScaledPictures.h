@@ -41,9 +41,10 @@ public:
     ScaledPictures(const ScaledPictures&) = delete;
     ScaledPictures& operator=(const ScaledPictures&) = delete;
 
-    // Whether BITMAP drawn at TODEVICE is drawn through a raster of its own
-    // (anything but its own size on whole pixels).
-    static bool applies(const display::Matrix& toDevice);
+    // Whether a bitmap drawn at TODEVICE is drawn through a raster of its
+    // own: scaled or turned, or SMOOTHED off whole pixels (unsmoothed at its
+    // own size, its pixels land on whole pixels as they are).
+    static bool applies(const display::Matrix& toDevice, bool smoothed);
 
     // The raster of BITMAP's picture drawn at TODEVICE at full alpha, its
     // origin counted from the whole pixels of TODEVICE's translation: the

@@ -20,8 +20,10 @@ TEST(ScaledPictures, KeepsARasterPerPictureScaleAndPhaseWithinItsBudget)
     EXPECT_EQ(pictures.raster(*bitmap, {2, 0, 0, 2, 310.5, 7}), first) << "another whole-pixel place";
     EXPECT_EQ(pictures.known(*bitmap, {2, 0, 0, 2, 0.25, 0}), nullptr) << "another phase is not known";
     EXPECT_EQ(pictures.made(), 1u);
-    EXPECT_FALSE(ScaledPictures::applies({1, 0, 0, 1, 4, 5}));
-    EXPECT_TRUE(ScaledPictures::applies({1, 0, 0, 1, 4.5, 5}));
+    EXPECT_FALSE(ScaledPictures::applies({1, 0, 0, 1, 4, 5}, true));
+    EXPECT_TRUE(ScaledPictures::applies({1, 0, 0, 1, 4.5, 5}, true));
+    EXPECT_FALSE(ScaledPictures::applies({1, 0, 0, 1, 4.5, 5}, false)) << "lands on whole pixels as it is";
+    EXPECT_TRUE(ScaledPictures::applies({1.5, 0, 0, 1, 4, 5}, false));
     // A fourth: the least recently used goes.
     for (double phase : {0.0, 0.25, 0.75})
         ASSERT_NE(pictures.raster(*bitmap, {2, 0, 0, 2, phase, 0}), nullptr);
