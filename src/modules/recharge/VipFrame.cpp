@@ -145,6 +145,8 @@ void VipFrame::showLines(const std::vector<std::string>& texts)
     // length adds or drops lines at the end.
     if (!lineBox)
         lineBox = std::make_shared<Sprite>();
+    const int count = lineBox->numChildren();
+    const double height = lineBox->height();
     while (lineBox->numChildren() > int(texts.size()))
         lineBox->removeChildAt(lineBox->numChildren() - 1);
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -156,6 +158,10 @@ void VipFrame::showLines(const std::vector<std::string>& texts)
         line->setY(double(i) * kLineStep);
         lineBox->addChild(line);
     }
+    // The same lines again (a state reply after a claim) leave the scroll
+    // and its bar as they are.
+    if (count == lineBox->numChildren() && height == lineBox->height() && lineBox->parent())
+        return;
     scroll->addContainer(lineBox);
 }
 

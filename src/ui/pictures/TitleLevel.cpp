@@ -17,19 +17,28 @@ TitleLevel::TitleLevel()
 
 void TitleLevel::SetValueNum(std::string_view text, double w, double h, std::string_view prefix, double step)
 {
+    NumberDrawn drawn {std::string(text), w, h, step, {}};
+    for (char c : text)
+        drawn.pictures.push_back(Toolkit::picture(std::string(prefix) + c));
+    // The same number from the same pictures again (a page shown again)
+    // leaves the drawing as it is.
+    if (m_strips.empty() && m_numberDrawn == drawn)
+        return;
     clearStrips();
     graphics().clear();
     const size_t n = text.size();
     for (size_t i = 0; i < n; ++i) {
         const double x = 10 - double(n - 1 - i) * step;
-        GDI::drawBitmap(graphics(), x, 0, w, h, Toolkit::picture(std::string(prefix) + text[i]));
+        GDI::drawBitmap(graphics(), x, 0, w, h, drawn.pictures[i]);
     }
+    m_numberDrawn = std::move(drawn);
 }
 
 void TitleLevel::SetValuebmp(std::string_view text, double, double, std::string_view, bool mark, double step)
 {
     clearStrips();
     graphics().clear();
+    m_numberDrawn = {};
     std::string digits;
     for (char c : text)
         if (c >= '0' && c <= '9')

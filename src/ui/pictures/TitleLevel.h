@@ -12,6 +12,7 @@
 // first frame. It holds three digits: a larger number shows "999".
 #pragma once
 
+#include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "ui/pictures/PlayBitmapData.h"
 
@@ -47,8 +48,17 @@ public:
 private:
     void clearStrips();
 
+    // What SetValueNum drew last: its arguments and the pictures it found.
+    struct NumberDrawn {
+        std::string text;
+        double w = 0, h = 0, step = 0;
+        std::vector<std::shared_ptr<platform::display::BitmapData>> pictures;
+        bool operator==(const NumberDrawn&) const = default;
+    };
+
     std::vector<std::shared_ptr<PlayBitmapData>> m_strips;
     std::string m_shown;
+    NumberDrawn m_numberDrawn;
 };
 
 } // namespace ui

@@ -77,6 +77,17 @@ TEST_F(TitleLevelTest, ItemCountsAreRightAlignedOnTheLastCharacter)
     EXPECT_EQ(bounds.x + bounds.width, 10 + 23);
     EXPECT_EQ(bounds.height, 27);
     EXPECT_TRUE(book.misses().empty());
+    // The same count again draws nothing new; another count, or the same
+    // from a picture that came since, draws anew.
+    const auto drawn = level.graphics().version();
+    level.SetValueNum("128", 23, 27, "numA_", 14);
+    EXPECT_EQ(level.graphics().version(), drawn);
+    level.SetValueNum("129", 23, 27, "numA_", 14);
+    EXPECT_NE(level.graphics().version(), drawn);
+    const auto nine = level.graphics().version();
+    book.add("numA_9", 23, 27, 0xFF406080);
+    level.SetValueNum("129", 23, 27, "numA_", 14);
+    EXPECT_NE(level.graphics().version(), nine);
 }
 
 } // namespace
