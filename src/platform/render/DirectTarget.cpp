@@ -410,11 +410,14 @@ bool DirectTarget::paintTiled(const display::BitmapData& bitmap, int originX, in
         const int top = std::max(y1, box.y1), bottom = std::min(y2, box.y2);
         if (left >= right || top >= bottom)
             continue;
-        for (int y = top; y < bottom; ++y) {
-            const uint32_t* row = bitmap.data() + size_t(within(y - originY, height)) * size_t(width);
+        // The picture's row and column at the box's top-left, each taken on
+        // from there (no division per piece).
+        const int firstColumn = within(left - originX, width);
+        for (int y = top, pictureRow = within(top - originY, height); y < bottom;
+             ++y, pictureRow = pictureRow + 1 == height ? 0 : pictureRow + 1) {
+            const uint32_t* row = bitmap.data() + size_t(pictureRow) * size_t(width);
             auto* out = reinterpret_cast<uint32_t*>(target + size_t(y) * size_t(targetStride));
-            for (int x = left; x < right;) {
-                const int from = within(x - originX, width);
+            for (int x = left, from = firstColumn; x < right; from = 0) {
                 const int run = std::min(width - from, right - x);
                 if (solid)
                     std::memcpy(out + x, row + from, size_t(run) * sizeof(uint32_t));
