@@ -228,7 +228,12 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     m_surfaceRect = {0, 0, double(target.width()), double(target.height())};
     const bool full = m_fullRedraw || stage.layoutChanged() || stage.selfDirty()
         || target.width() != m_lastWidth || target.height() != m_lastHeight;
+    // The first change in drawing order, looked for before the damage
+    // tracking clears what changed.
+    DisplayObject* first = full ? nullptr : Backing::firstChange(stage);
     std::vector<Rectangle> damage = stage.takeDamage();
+    m_backing.check(first, full || !damage.empty());
+    const bool backingWanted = m_backing.wanted(first);
     if (full) {
         for (const auto& child : stage.children())
             measureSubtree(*child, m_stageToDevice, m_deviceScale);
@@ -295,6 +300,15 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     }
     if (passes.empty())
         passes.push_back({occluder, rects});
+    // A node that changes first frame after frame (an animation) in a small
+    // part of the screen gets what lies beneath it flattened once, pasted
+    // from then on, unless what it lies on hides all the rest already.
+    double redrawn = 0;
+    for (const Rectangle& r : rects)
+        redrawn += r.width * r.height;
+    if (backingWanted && withinStage && redrawn * kBackingShare <= m_surfaceRect.width * m_surfaceRect.height
+        && (!occluder || occluder != Backing::drawnJustBefore(*first)))
+        drawBacking(stage, target, *first, stageArea);
     for (const Pass& pass : passes)
         drawPass(stage, target, pass, withinStage, stageArea);
     cairo_surface_flush(target.surface());
@@ -321,6 +335,11 @@ void Renderer::drawPass(
     DirectTarget direct(target.surface());
     direct.clipTo(pass.rects);
     m_occluder = pass.occluder;
+    // Over the backing, what lies before its node is its pixels.
+    m_overBacking
+        = withinStage && direct.usable() && overBacking(pass) && direct.paint(m_backing.raster(), 0, 0, 1);
+    if (m_overBacking)
+        m_occluder = m_backing.node();
     // The letterbox bars, then the stage's own area: each pixel filled once,
     // straight into the pixels where the area lies on whole pixels.
     const Rectangle bars[] = {{0, 0, m_surfaceRect.width, stageArea.y},
@@ -357,7 +376,46 @@ void Renderer::drawPass(
             drawNode(cr, *child, m_stageToDevice, clipBox);
     }
     m_occluder = nullptr;
+    m_overBacking = false;
     cairo_destroy(cr);
+}
+
+bool Renderer::overBacking(const Pass& pass) const
+{
+    DisplayObject* node = m_backing.node();
+    if (!m_backing.holds() || !node || m_stopAt)
+        return false;
+    // The pass must reach the node: drawn, as its ancestors are, within it.
+    Rectangle clipBox;
+    for (const Rectangle& r : pass.rects)
+        clipBox = clipBox.unionWith(r);
+    for (const DisplayObject* at = node; at && at->parent(); at = at->parent())
+        if (!at->visible() || at->isMask() || at->alpha() <= 0 || !at->lastDrawnBounds.intersects(clipBox))
+            return false;
+    // An occluder above the node hides it too, and one right beneath it
+    // hides all the backing holds; a small one (a panel) pastes for less
+    // than the backing, whose rows lie far apart.
+    if (!pass.occluder)
+        return true;
+    const Rectangle& under = pass.occluder->lastDrawnBounds;
+    return pass.occluder != node && pass.occluder != Backing::drawnJustBefore(*node)
+        && under.width * under.height * kBackingShare >= m_surfaceRect.width * m_surfaceRect.height
+        && Backing::drawnBefore(*pass.occluder, *node);
+}
+
+void Renderer::drawBacking(
+    Stage& stage, const RenderTarget& target, DisplayObject& node, const Rectangle& stageArea)
+{
+    auto pixels = std::make_unique<RenderTarget>(target.width(), target.height());
+    {
+        ScopedSetting<DisplayObject*> stop(m_stopAt, &node);
+        // Not the screen: what shows there is not noted from it.
+        ShownScope offScreen(m_onScreen, false);
+        drawPass(stage, *pixels, {nullptr, {m_surfaceRect}}, true, stageArea);
+        m_stopped = false;
+    }
+    cairo_surface_flush(pixels->surface());
+    m_backing.keep(node, std::move(pixels));
 }
 
 void Renderer::drawSubtree(cairo_t* cr, DisplayObject& node, const Matrix& matrix, const Rectangle& surface)
@@ -416,6 +474,10 @@ Rectangle wholePixelsWithin(const Rectangle& box)
 void Renderer::drawNode(
     cairo_t* cr, DisplayObject& node, const Matrix& parentToDevice, const Rectangle& clipBox)
 {
+    if (m_stopAt && (m_stopped || &node == m_stopAt)) {
+        m_stopped = true;
+        return;
+    }
     if (!node.visible() || node.isMask() || node.alpha() <= 0
         || (!m_detached && !node.lastDrawnBounds.intersects(clipBox)))
         return;
@@ -425,7 +487,7 @@ void Renderer::drawNode(
         if (&node == m_occluder) {
             m_occluder = nullptr;
         } else if (!node.isAncestorOf(m_occluder)) {
-            ++m_stats.nodesHidden;
+            ++(m_overBacking ? m_stats.nodesUnderBacking : m_stats.nodesHidden);
             return;
         }
     }

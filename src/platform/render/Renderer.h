@@ -12,6 +12,7 @@
 #pragma once
 
 #include "platform/display/Stage.h"
+#include "platform/render/Backing.h"
 #include "platform/render/BitmapCoverage.h"
 #include "platform/render/DamageTracker.h"
 #include "platform/render/LayerCache.h"
@@ -66,6 +67,8 @@ public:
         size_t linesRepainted = 0; // texts whose new raster redrew only the lines of their new characters
         size_t glyphsPatched = 0; // texts whose raster took its new characters from kept cells, nothing drawn
         size_t nodesHidden = 0; // nodes not drawn as the redrawn pixels lay under a later one's opaque pixels
+        size_t nodesUnderBacking
+            = 0; // nodes not drawn as the backing kept beneath the animated node holds them
     };
     const Stats& lastStats() const { return m_stats; }
     const LayerCache& layers() const { return m_layers; }
@@ -80,6 +83,12 @@ private:
     };
     void drawPass(display::Stage& stage, RenderTarget& target, const Pass& pass, bool withinStage,
         const display::Rectangle& stageArea);
+    // Draws everything before NODE into a raster of the surface, kept as
+    // the backing beneath it.
+    void drawBacking(display::Stage& stage, const RenderTarget& target, display::DisplayObject& node,
+        const display::Rectangle& stageArea);
+    // Whether the pass is drawn over the kept backing, from its node up.
+    bool overBacking(const Pass& pass) const;
     void drawNode(cairo_t* cr, display::DisplayObject& node, const display::Matrix& parentToDevice,
         const display::Rectangle& clipBox);
     // Draws a node whose scroll window SCROLL lies off whole pixels, INNER
@@ -166,6 +175,11 @@ private:
     LayerCache m_contents;
     BitmapCoverage m_bitmaps;
     PictureSwaps m_pictures;
+    Backing m_backing;
+    bool m_overBacking = false; // the pass's occluder is the backing's node
+    // While set, drawing stops at this node: nothing from it on is drawn.
+    display::DisplayObject* m_stopAt = nullptr;
+    bool m_stopped = false;
     ScaledPictures m_scaledPictures;
     // While set, the frame's clip lies under this node's opaque pixels:
     // nodes drawn before it are skipped, its ancestors only walked.
@@ -175,6 +189,9 @@ private:
     static constexpr uint64_t kOccluderLook = 16;
     // A frame of at most this many rectangles looks for one under each.
     static constexpr size_t kMaxPasses = 8;
+    // A backing is made for frames redrawing at most this share of the
+    // surface (its pastes stay cheap beside the drawing it saves).
+    static constexpr double kBackingShare = 16;
     // Whether the last look under each rectangle found one.
     bool m_splitPays = false;
     uint64_t m_frames = 0;

@@ -794,12 +794,14 @@ TEST(Renderer, AVeilReachingPastTheScreenIsKeptAndRedrawnRightWhereItMoves)
     auto dot = square(600, 400, 20, 0xFFC000);
     f.stage->addChild(dot);
     f.draw();
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < 10; ++frame) {
         dot->setX(dot->x() + 10);
         f.draw();
     }
-    EXPECT_EQ(f.renderer.lastStats().contentsReused, 1u)
-        << "the veil's raster pasted; the dot is filled straight";
+    // The dot moves frame after frame: the veil lies in the backing kept
+    // beneath it, and the dot is filled straight.
+    EXPECT_EQ(f.renderer.lastStats().contentsReused, 0u);
+    EXPECT_GT(f.renderer.lastStats().nodesUnderBacking, 0u);
     EXPECT_EQ(f.renderer.lastStats().contentsDrawn, 0u);
     ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
     for (const double dx : {7.0, -3.0}) {
@@ -943,6 +945,95 @@ TEST(Renderer, AVeilOfSolidPiecesFilledStraightMatchesAFreshFrame)
     }
 }
 
+// A node that changes frame after frame gets what lies beneath it kept as
+// one raster: its frames paste that and draw from the node up, and every
+// change that makes the raster wrong (beneath the node, the node moved among
+// its siblings, something taken off or added, a see-through holder, the
+// stage's colour) is drawn as a fresh renderer draws it.
+TEST(Renderer, WhatLiesBeneathAnAnimatedNodeIsKeptFlatAndDroppedWhenItChanges)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Stage&, Sprite& overlay, Shape& pulse, Shape& under)> change;
+        bool keeps; // the backing beneath the pulse still serves the next frame
+    };
+    const Case cases[] = {
+        {"the pulse alone", [](Stage&, Sprite&, Shape&, Shape&) {}, true},
+        {"a node beneath it redrawn",
+            [](Stage&, Sprite&, Shape&, Shape& under) {
+                under.graphics().clear();
+                under.graphics().beginFill(0x00FF00, 0.4);
+                under.graphics().drawRect(250, 200, 200, 100);
+            },
+            false},
+        {"a node beneath it moved", [](Stage&, Sprite&, Shape&, Shape& under) { under.setX(under.x() + 7); },
+            false},
+        {"the holder moved", [](Stage&, Sprite& overlay, Shape&, Shape&) { overlay.setY(overlay.y() + 3); },
+            false},
+        {"a node beneath it taken off",
+            [](Stage&, Sprite& overlay, Shape&, Shape& under) { overlay.removeChild(&under); }, false},
+        {"the pulse raised above a node that lay beneath it",
+            [](Stage&, Sprite& overlay, Shape& pulse, Shape&) { overlay.setChildIndex(&pulse, 2); }, false},
+        {"a node added beneath it",
+            [](Stage& stage, Sprite&, Shape&, Shape&) {
+                stage.addChildAt(square(300, 240, 40, 0x00FFFF), 1);
+            },
+            false},
+        {"the holder made see-through",
+            [](Stage&, Sprite& overlay, Shape&, Shape&) { overlay.setAlpha(0.6); }, false},
+        {"the stage's colour",
+            [](Stage& stage, Sprite&, Shape&, Shape&) { stage.setBackgroundColor(0x103050); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        f.stage->setBackgroundColor(0x406080);
+        f.stage->addChild(square(200, 150, 300, 0x808000));
+        auto overlay = std::make_shared<Sprite>();
+        overlay->graphics().beginFill(0x000001, 0.2);
+        overlay->graphics().drawRect(0, 0, 960, 640);
+        overlay->graphics().endFill();
+        f.stage->addChild(overlay);
+        auto under = std::make_shared<Shape>();
+        under->graphics().lineStyle(2, 0xFF00FF);
+        under->graphics().drawRect(300, 240, 100, 60);
+        overlay->addChild(under);
+        auto pulse = std::make_shared<Shape>();
+        overlay->addChild(pulse);
+        auto above = square(340, 320, 30, 0xFFC000);
+        overlay->addChild(above);
+        f.draw();
+        const auto step = [&](int frame) {
+            pulse->graphics().clear();
+            pulse->graphics().lineStyle(frame % 6, 0xFFFF00);
+            pulse->graphics().drawRect(262, 222, 116, 126);
+            f.draw();
+        };
+        // Once it has changed first in enough frames in a row, the backdrop
+        // and the veil are pasted flat.
+        for (int frame = 0; frame < 10; ++frame) {
+            step(frame);
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << frame;
+            EXPECT_EQ(f.renderer.lastStats().nodesUnderBacking > 0, frame >= Backing::kAnimatedFrames - 1)
+                << frame;
+        }
+        // Something above the pulse changes on its own, over it: the
+        // backing holds.
+        above->setX(above->x() + 5);
+        f.draw();
+        EXPECT_GT(f.renderer.lastStats().nodesUnderBacking, 0u);
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
+        c.change(*f.stage, *overlay, *pulse, *under);
+        step(10);
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
+        EXPECT_EQ(f.renderer.lastStats().nodesUnderBacking > 0, c.keeps);
+        for (int frame = 11; frame < 14; ++frame) {
+            step(frame);
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << frame;
+        }
+    }
+}
+
 namespace {
 
 // A picture of PIXELS (premultiplied, opaque unless given), flagged
@@ -985,7 +1076,8 @@ struct PanelUnderClock : Frame {
 } // namespace
 
 // A ticking text over a panel: where the panel's opaque pixels cover all the
-// frame redraws, nothing under it is drawn; in every case the frames show
+// frame redraws, nothing under it is drawn; elsewhere what lies beneath the
+// text is pasted from the backing kept flat; in every case the frames show
 // exactly what a fresh renderer draws.
 TEST(Renderer, FramesOverOpaquePixelsSkipWhatLiesBelowAndMatchAFreshOne)
 {
@@ -993,35 +1085,39 @@ TEST(Renderer, FramesOverOpaquePixelsSkipWhatLiesBelowAndMatchAFreshOne)
         const char* what;
         std::function<void(Sprite& holder, Bitmap& panel)> setUp;
         bool occludes;
+        bool flattened;
     };
     const Case cases[] = {
-        {"an opaque panel", [](Sprite&, Bitmap&) {}, true},
+        // Until the panel is known opaque, what lies beneath the text is kept
+        // flat; then the panel hides it.
+        {"an opaque panel", [](Sprite&, Bitmap&) {}, true, true},
         {"a hole in the panel under the text",
             [](Sprite&, Bitmap& panel) {
                 panel.bitmapData()->fillRect({0, 0, 200, 60}, 0);
             },
-            false},
-        {"a half-transparent panel", [](Sprite&, Bitmap& panel) { panel.setAlpha(0.5); }, false},
+            false, true},
+        {"a half-transparent panel", [](Sprite&, Bitmap& panel) { panel.setAlpha(0.5); }, false, true},
         {"a masked panel",
             [](Sprite& holder, Bitmap& panel) {
                 auto mask = square(100, 100, 60, 0xFFFFFF);
                 holder.addChild(mask);
                 panel.setMask(mask);
             },
-            false},
+            false, true},
         {"a panel cut by its window",
             [](Sprite& holder, Bitmap&) {
                 holder.setScrollRect(Rectangle {0, 0, 175, 640});
             },
-            false},
+            false, true},
         {"a half-transparent square over the panel and the text",
             [](Sprite& holder, Bitmap&) {
                 auto over = square(150, 120, 40, 0xFF00FF);
                 over->setAlpha(0.5);
                 holder.addChild(over);
             },
+            true, true},
+        {"a filtered holder", [](Sprite& holder, Bitmap&) { holder.setFilters({GlowFilter {}}); }, false,
             true},
-        {"a filtered holder", [](Sprite& holder, Bitmap&) { holder.setFilters({GlowFilter {}}); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1032,14 +1128,19 @@ TEST(Renderer, FramesOverOpaquePixelsSkipWhatLiesBelowAndMatchAFreshOne)
         c.setUp(*holder, *panel);
         f.draw();
         size_t hidden = 0;
+        size_t underBacking = 0;
         for (int left = 58; left >= 40; --left) {
             const std::string text = "00:00:" + std::to_string(left);
             clock->setText(text);
             f.draw();
             hidden += f.renderer.lastStats().nodesHidden;
+            underBacking += f.renderer.lastStats().nodesUnderBacking;
             ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << text;
         }
+        // Else, or where more lies between the panel and the text, what lies
+        // beneath the ticking text is kept flat.
         EXPECT_EQ(hidden > 0, c.occludes) << "the backdrop is skipped under the panel";
+        EXPECT_EQ(underBacking > 0, c.flattened) << "what lies beneath the text is pasted flat";
     }
 }
 

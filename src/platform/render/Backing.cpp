@@ -1,0 +1,135 @@
+#include "platform/render/Backing.h"
+
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace platform::render {
+
+using namespace display;
+
+namespace {
+
+DisplayObject* firstChangeBelow(DisplayObjectContainer& parent)
+{
+    for (const auto& child : parent.children()) {
+        if (!child->needsRender())
+            continue;
+        // A node's own change comes before its children's; a container
+        // whose children came or went, with none of them changed, is where
+        // the change lies.
+        if (child->selfDirty() || child->kind() != DisplayObject::Kind::Container)
+            return child.get();
+        DisplayObject* below = firstChangeBelow(static_cast<DisplayObjectContainer&>(*child));
+        return below ? below : child.get();
+    }
+    return nullptr;
+}
+
+// NODE and its ancestors, the stage (or the topmost) last.
+std::vector<const DisplayObject*> chainOf(const DisplayObject& node)
+{
+    std::vector<const DisplayObject*> chain;
+    for (const DisplayObject* at = &node; at; at = at->parent())
+        chain.push_back(at);
+    return chain;
+}
+
+} // namespace
+
+DisplayObject* Backing::firstChange(Stage& stage)
+{
+    return stage.needsRender() ? firstChangeBelow(stage) : nullptr;
+}
+
+bool Backing::drawnBefore(const DisplayObject& a, const DisplayObject& b)
+{
+    const std::vector<const DisplayObject*> up = chainOf(a);
+    const std::vector<const DisplayObject*> down = chainOf(b);
+    if (up.back() != down.back())
+        return false;
+    // Down from the common root to where the two paths part.
+    auto ia = up.rbegin();
+    auto ib = down.rbegin();
+    while (ia != up.rend() && ib != down.rend() && *ia == *ib) {
+        ++ia;
+        ++ib;
+    }
+    if (ia == up.rend())
+        return ib != down.rend(); // A holds B
+    if (ib == down.rend())
+        return false; // B holds A
+    const auto* parent = static_cast<const DisplayObjectContainer*>((*ia)->parent());
+    return parent->getChildIndex(*ia) < parent->getChildIndex(*ib);
+}
+
+const DisplayObject* Backing::drawnJustBefore(const DisplayObject& node)
+{
+    const auto* parent = static_cast<const DisplayObjectContainer*>(node.parent());
+    if (!parent)
+        return nullptr;
+    const int at = parent->getChildIndex(&node);
+    if (at <= 0)
+        return parent;
+    const DisplayObject* last = parent->getChildAt(at - 1);
+    while (last->kind() == DisplayObject::Kind::Container
+        && static_cast<const DisplayObjectContainer*>(last)->numChildren() > 0) {
+        const auto* container = static_cast<const DisplayObjectContainer*>(last);
+        last = container->getChildAt(container->numChildren() - 1);
+    }
+    return last;
+}
+
+bool Backing::drawnStraight(const DisplayObject& node)
+{
+    for (const DisplayObject* at = node.parent(); at && at->parent(); at = at->parent())
+        if (!at->visible() || at->alpha() < 1 || at->mask() || at->isMask() || !at->filters().empty()
+            || at->cacheAsBitmap() || at->scrollRect())
+            return false;
+    return node.stage() != nullptr;
+}
+
+std::vector<int> Backing::pathTo(const DisplayObject& node)
+{
+    std::vector<int> path;
+    for (const DisplayObject* at = &node; at->parent(); at = at->parent())
+        path.push_back(static_cast<const DisplayObjectContainer*>(at->parent())->getChildIndex(at));
+    return path;
+}
+
+void Backing::check(DisplayObject* first, bool lost)
+{
+    if (!holds())
+        return;
+    const std::shared_ptr<DisplayObject> node = m_node.lock();
+    // Nothing drawn before the node changed, and it stands where it stood
+    // among its ancestors' children (none went from before it to after).
+    if (lost || !node || !node->stage() || (first && first != node.get() && !drawnBefore(*node, *first))
+        || pathTo(*node) != m_path || !drawnStraight(*node))
+        drop();
+}
+
+bool Backing::wanted(DisplayObject* first)
+{
+    const bool again = first && m_lastFirst.lock().get() == first;
+    m_firstAgain = again ? m_firstAgain + 1 : 1;
+    m_lastFirst = first ? first->weak_from_this() : std::weak_ptr<DisplayObject> {};
+    return again && m_firstAgain >= kAnimatedFrames && !holds() && drawnStraight(*first);
+}
+
+void Backing::keep(DisplayObject& node, std::unique_ptr<RenderTarget> pixels)
+{
+    m_node = node.weak_from_this();
+    m_path = pathTo(node);
+    m_pixels = std::move(pixels);
+    const PixelBox whole {0, 0, m_pixels->width(), m_pixels->height()};
+    m_raster = {m_pixels->surface(), 0, 0, 0, 0, whole, whole, false, {}, {}};
+}
+
+void Backing::drop()
+{
+    m_pixels.reset();
+    m_raster = {};
+    m_node.reset();
+    m_path.clear();
+}
+
+} // namespace platform::render
