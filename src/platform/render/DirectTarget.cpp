@@ -63,16 +63,20 @@ DirectTarget::~DirectTarget()
 
 void DirectTarget::clipTo(const std::vector<display::Rectangle>& rects)
 {
-    pixman_region32_t wanted;
-    pixman_region32_init(&wanted);
+    // The boxes made into a region at once (pixman sorts and joins them),
+    // not joined one by one.
+    std::vector<pixman_box32_t> boxes;
+    boxes.reserve(rects.size());
     for (const display::Rectangle& r : rects) {
         if (r.isEmpty())
             continue;
         if (!isWhole(r.x) || !isWhole(r.y) || !isWhole(r.width) || !isWhole(r.height))
             m_usable = false;
-        pixman_region32_union_rect(&wanted, &wanted, int(std::lround(r.x)), int(std::lround(r.y)),
-            unsigned(std::lround(r.width)), unsigned(std::lround(r.height)));
+        const int x = int(std::lround(r.x)), y = int(std::lround(r.y));
+        boxes.push_back({x, y, x + int(std::lround(r.width)), y + int(std::lround(r.height))});
     }
+    pixman_region32_t wanted;
+    pixman_region32_init_rects(&wanted, boxes.data(), int(boxes.size()));
     pixman_region32_intersect(&m_clip, &m_clip, &wanted);
     pixman_region32_fini(&wanted);
     applyClip();
