@@ -271,21 +271,27 @@ TEST(Renderer, DrawsAtTheDevicePixelScaleNotUpscaled)
 
 namespace {
 
-// The largest difference of a channel between what an incremental frame
-// left on the target and what a fresh renderer draws of the same stage.
+// The largest difference of a channel between two frames.
+int worstDifference(const RenderTarget& drawn, const RenderTarget& other)
+{
+    int worst = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const uint32_t a = drawn.pixel(x, y), b = other.pixel(x, y);
+            for (int shift = 0; shift < 32; shift += 8)
+                worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+        }
+    return worst;
+}
+
+// The same between what an incremental frame left on the target and what a
+// fresh renderer draws of the same stage.
 int worstDifferenceFromAFreshFrame(Stage& stage, const RenderTarget& drawn)
 {
     RenderTarget fresh(drawn.width(), drawn.height());
     Renderer renderer;
     renderer.render(stage, fresh);
-    int worst = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x) {
-            const uint32_t a = drawn.pixel(x, y), b = fresh.pixel(x, y);
-            for (int shift = 0; shift < 32; shift += 8)
-                worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-        }
-    return worst;
+    return worstDifference(drawn, fresh);
 }
 
 std::shared_ptr<TextField> clockText(const std::string& text)
@@ -1770,14 +1776,7 @@ int worstDifferenceFromCairo(Stage& stage, const RenderTarget& drawn)
     renderer.drawSubtree(cr, stage, Matrix {}, {0, 0, double(drawn.width()), double(drawn.height())});
     cairo_destroy(cr);
     cairo_surface_flush(alone.surface());
-    int worst = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x) {
-            const uint32_t a = drawn.pixel(x, y), b = alone.pixel(x, y);
-            for (int shift = 0; shift < 32; shift += 8)
-                worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-        }
-    return worst;
+    return worstDifference(drawn, alone);
 }
 
 // A picture of stripes, every pixel of its own, at ALPHA (0 to 255).
