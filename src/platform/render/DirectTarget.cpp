@@ -82,6 +82,16 @@ void DirectTarget::clipTo(const std::vector<display::Rectangle>& rects)
     applyClip();
 }
 
+bool DirectTarget::reaches(const display::Rectangle& rect) const
+{
+    if (rect.isEmpty())
+        return false;
+    const pixman_box32_t box {int(std::floor(rect.x)), int(std::floor(rect.y)),
+        int(std::ceil(rect.x + rect.width)), int(std::ceil(rect.y + rect.height))};
+    return pixman_region32_contains_rectangle(const_cast<pixman_region32_t*>(&m_clip), &box)
+        != PIXMAN_REGION_OUT;
+}
+
 void DirectTarget::applyClip()
 {
     if (m_image)

@@ -36,6 +36,8 @@ public:
     DirectTarget& operator=(const DirectTarget&) = delete;
 
     bool usable() const { return m_image != nullptr && m_usable; }
+    // Whether any pixel of RECT (device pixels) lies within the clip.
+    bool reaches(const display::Rectangle& rect) const;
     // Narrows the clip to the union of the rectangles. A rectangle off whole
     // pixels would need a soft edge: the target becomes unusable.
     void clipTo(const std::vector<display::Rectangle>& rects);

@@ -363,3 +363,26 @@ TEST(Renderer, KeptRastersPastedDirectlyLookLikeAFreshDrawing)
         }
     EXPECT_LE(worst, 2);
 }
+
+// What a paste may skip: a rectangle none of whose pixels lie in the clip.
+TEST(DirectTarget, TellsWhetherARectangleReachesIntoItsClip)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
+    DirectTarget target(surface);
+    target.clipTo(std::vector<Rectangle> {{10, 10, 20, 20}, {60, 60, 10, 10}});
+    struct Case {
+        Rectangle rect;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {{15, 15, 5, 5}, true},
+        {{29.5, 12, 1, 1}, true}, // a pixel it covers in part
+        {{30, 10, 30, 50}, false}, // between the two
+        {{0, 0, 10, 100}, false},
+        {{55, 55, 6, 6}, true},
+        {{40, 40, 0, 0}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(target.reaches(c.rect), c.reaches) << c.rect.x << "," << c.rect.y;
+    cairo_surface_destroy(surface);
+}

@@ -777,13 +777,15 @@ void Renderer::pasteOffWholePixels(
     const double x = std::floor(m.tx + 0.5), y = std::floor(m.ty + 0.5);
     const Rectangle box {m.tx, m.ty, double(data.width()), double(data.height())};
     const Rectangle inner = wholePixelsWithin(box);
-    if (!inner.isEmpty()) {
+    // Only the parts the frame redraws (a label's word over a skin) are cut
+    // out and pasted.
+    if (m_direct->reaches(inner)) {
         DirectTarget::ClipScope clip(*m_direct, inner);
         m_direct->paint(data, x, y, alpha, ink, opaque);
     }
     const double coverage = m_direct->coverage();
     for (const SoftEdge& edge : softEdges(box, inner)) {
-        if (edge.pixels.isEmpty() || !(edge.coverage > 0))
+        if (!(edge.coverage > 0) || !m_direct->reaches(edge.pixels))
             continue;
         DirectTarget::ClipScope clip(*m_direct, edge.pixels);
         m_direct->setCoverage(coverage * edge.coverage);
