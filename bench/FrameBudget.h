@@ -153,12 +153,12 @@ inline double median(const std::vector<Run>& all)
     return times[times.size() / 2];
 }
 
-// Prints the median of run OF against the naive redraw's ("naive").
-inline void ratio(const char* what, const char* of, const char* target)
+// Prints the median of run OF against the naive redraw NAIVE's.
+inline void ratio(const char* what, const char* of, const char* target, const char* naive = "naive")
 {
-    if (runs().count(of) && runs().count("naive"))
+    if (runs().count(of) && runs().count(naive))
         std::printf("%s / naive redraw: %.3f%% (target %s)\n", what,
-            100 * median(runs()[of]) / median(runs()["naive"]), target);
+            100 * median(runs()[of]) / median(runs()[naive]), target);
 }
 
 // The frames of SCREEN (with a `renderer` and draw()) where CHANGE is made
@@ -244,6 +244,7 @@ struct Ratio {
     const char* what;
     const char* of;
     const char* target;
+    const char* naive = "naive"; // the naive redraw it is a share of
 };
 
 // A benchmark program's main: runs the benchmarks the command line picks,
@@ -256,7 +257,7 @@ inline int runAndPrint(int argc, char** argv, std::initializer_list<Ratio> ratio
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     for (const Ratio& r : ratios)
-        ratio(r.what, r.of, r.target);
+        ratio(r.what, r.of, r.target, r.naive);
     return 0;
 }
 

@@ -128,14 +128,14 @@ private:
 // reading what FIGURE gives before each.
 template <class Figure>
 void naiveRedraws(benchmark::State& state, const platform::display::DisplayObject& root,
-    const platform::display::TextField* changing, Figure figure)
+    const platform::display::TextField* changing, Figure figure, const std::string& name = "naive")
 {
     NaiveScreen naive(root, changing);
     platform::render::RenderTarget target(960, 640);
     const auto start = Clock::now();
     for (auto _ : state)
         naive.draw(target.surface(), figure());
-    record(state, "naive", start);
+    record(state, name, start);
 }
 
 } // namespace frame_budget

@@ -14,7 +14,16 @@
 // pixel changes, the pixels a step changes merely copied (the floor of any
 // redraw), an unchanged frame, and the renderer's full redraw with warm
 // caches. The ratios are printed after the runs.
+//
+// The replay is an animation: its every step moves the ball, the runner and
+// the bar and turns four animations, so no step is one figure changing.
+// The family's screens whose typical frame is one figure changing stand
+// under the title bar, whose energy top-up count-down ticks every second;
+// the busiest of them is the opponent list (ten clubs' rows, each with its
+// badge, name, figures and two buttons), measured the same way against a
+// naive redraw of that screen.
 #include "modules/friendly/MatchIng.h"
+#include "modules/friendly/TeamList.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
@@ -22,6 +31,7 @@
 
 #include "FrameBudget.h"
 #include "NaiveRedraw.h"
+#include "TitleBar.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +43,7 @@ using namespace platform::render;
 using frame_budget::Clock;
 using frame_budget::paintBands;
 using frame_budget::record;
+using platform::Value;
 
 namespace {
 
@@ -196,6 +207,64 @@ void BM_WarmFullRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_WarmFullRedraw);
 
+// The opponent list under the title bar, ten clubs drawn.
+struct ListScreen : frame_budget::KitStack {
+    ui::testing::PictureBook book;
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
+    std::shared_ptr<friendly::TeamListFrame> frame;
+    frame_budget::TitleBar title {*this};
+    RenderTarget target {960, 640};
+    Renderer renderer;
+
+    ListScreen()
+    {
+        fonts::useDefaultFonts();
+        frame_budget::addTitleBarPictures(book);
+        paintBands(*book.add("TongYongBg", 960, 640, 0), 0x283848);
+        paintBands(*book.add("downBarBG", 912, 76, 0), 0x504870);
+        paintBands(*book.add("matchListElementsFrame", 843, 95, 0), 0xD8D0C0);
+        paintBands(*book.add("ButtonNengLiang", 16, 16, 0), 0x40A060);
+        for (const char* skin : {"btn1", "btn2", "btn5"})
+            for (const auto& [state, rgb] : frame_budget::kButtonStates)
+                paintBands(*book.add(std::string("btnSkin_") + skin + state, 124, 45, 0), rgb);
+        frame = std::make_shared<friendly::TeamListFrame>(nullptr);
+        Value rows = Value::array();
+        for (int i = 0; i < 10; ++i) {
+            Value row = Value::object();
+            row.set("teamname", "对手球队" + std::to_string(i + 1));
+            row.set("teamlv", 20 + i);
+            row.set("teamcomplexpower", 4000 + 37 * i);
+            row.set("teamwinning", 40 + i);
+            rows.push(row);
+        }
+        frame->showRows(rows);
+        for (size_t i = 0; i < 10; ++i)
+            frame->rowAt(i)->badge->setBitmapData(
+                frame_budget::bands(74, 71, 0x2050A0 + uint32_t(i) * 0x100000));
+        stage->addChild(frame);
+        stage->addChild(title.frame);
+        renderer.render(*stage, target);
+    }
+    void draw() { renderer.render(*stage, target); }
+};
+
+void BM_ListNaiveRedraw(benchmark::State& state)
+{
+    ListScreen screen;
+    frame_budget::naiveRedraws(
+        state, *screen.stage, &screen.title.countDown(), [&] { return screen.title.nextCountDown(); },
+        "list naive");
+}
+BENCHMARK(BM_ListNaiveRedraw);
+
+// The opponent list's typical frame: the title bar's count-down ticks a second.
+void BM_ListCountDownFrame(benchmark::State& state)
+{
+    ListScreen screen;
+    frame_budget::changingFrames(state, screen, "list countdown", [&] { screen.title.tick(); });
+}
+BENCHMARK(BM_ListCountDownFrame);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -204,5 +273,6 @@ int main(int argc, char** argv)
         {{"replay step (typical)", "step", "< 1%"},
             {"replay step, every animation pixel changing", "restless", "none"},
             {"replay step's changed pixels merely copied (the floor)", "paste", "none"},
-            {"unchanged frame", "unchanged", "none"}, {"warm full redraw", "full", "none"}});
+            {"unchanged frame", "unchanged", "none"}, {"warm full redraw", "full", "none"},
+            {"opponent list's count-down frame (typical)", "list countdown", "< 1%", "list naive"}});
 }
