@@ -109,6 +109,10 @@ public:
 
     // Own content bounds in local coordinates (graphics, pixels, text).
     virtual Rectangle contentBounds(bool withStrokes = true) const;
+    // The vector drawing of a shape or sprite; null for other kinds (asked
+    // for every node a frame draws, so no cast is needed to find it).
+    virtual Graphics* ownGraphics() { return nullptr; }
+    const Graphics* ownGraphics() const { return const_cast<DisplayObject*>(this)->ownGraphics(); }
     // Whether a local point hits the own content (not children).
     virtual bool hitTestContent(Point local, bool shapeFlag) const;
 

@@ -13,6 +13,8 @@ public:
 
     Graphics& graphics() { return m_graphics; }
     const Graphics& graphics() const { return m_graphics; }
+    Graphics* ownGraphics() override { return &m_graphics; }
+    using DisplayObject::ownGraphics;
 
     Rectangle contentBounds(bool withStrokes = true) const override;
     bool hitTestContent(Point local, bool shapeFlag) const override;

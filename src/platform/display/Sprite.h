@@ -14,6 +14,8 @@ public:
 
     Graphics& graphics() { return m_graphics; }
     const Graphics& graphics() const { return m_graphics; }
+    Graphics* ownGraphics() override { return &m_graphics; }
+    using DisplayObject::ownGraphics;
     // A button-mode sprite shows the hand cursor (when useHandCursor) and
     // takes focus on a press.
     bool buttonMode() const { return m_buttonMode; }

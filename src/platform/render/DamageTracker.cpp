@@ -56,7 +56,7 @@ DisplayObject* lonePicture(DisplayObject& node)
         if (!at->visible() || at->alpha() < 1 || !at->filters().empty() || at->mask() || at->isMask()
             || at->cacheAsBitmap() || at->scrollRect() || at->lastDrawnBounds.isEmpty())
             return nullptr;
-        if (const auto* sprite = dynamic_cast<const Sprite*>(at); sprite && !sprite->graphics().empty())
+        if (const Graphics* graphics = at->ownGraphics(); graphics && !graphics->empty())
             return nullptr;
         const auto& children = static_cast<DisplayObjectContainer&>(*at).children();
         if (children.size() != 1)

@@ -58,8 +58,8 @@ std::optional<uint64_t> ownDrawingVersion(DisplayObject& node, bool& empty)
         return graphicsKey(static_cast<Shape&>(node).graphics());
     if (node.kind() == DisplayObject::Kind::Text)
         return node.treeVersion();
-    if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite)
-        return graphicsKey(sprite->graphics());
+    if (const Graphics* graphics = node.ownGraphics())
+        return graphicsKey(*graphics);
     return std::nullopt;
 }
 
@@ -684,7 +684,7 @@ bool Renderer::coversWithOpaque(DisplayObject& node, const Matrix& m, const Rect
         return facts && contains(facts->opaque, m.tx, m.ty);
     }
     // Solid rectangles filled straight cover where one is opaque.
-    if (const Graphics* graphics = graphicsOf(node)) {
+    if (const Graphics* graphics = node.ownGraphics()) {
         if (const auto fills = solidBoxes(*graphics, m))
             return std::any_of(fills->begin(), fills->end(), [&](const SolidBoxes& fill) {
                 return fill.alpha >= 1
@@ -762,8 +762,8 @@ void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, doubl
         m_text.paint(cr, static_cast<TextField&>(node), m, alpha);
         return;
     case DisplayObject::Kind::Container:
-        if (auto* sprite = dynamic_cast<Sprite*>(&node))
-            paintOwnGraphics(cr, sprite->graphics(), m, alpha);
+        if (const Graphics* graphics = node.ownGraphics())
+            paintOwnGraphics(cr, *graphics, m, alpha);
         return;
     }
 }
@@ -1100,18 +1100,9 @@ void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectang
             node.kind() == DisplayObject::Kind::Text ? LayerCache::Others::Drop : LayerCache::Others::Keep);
 }
 
-const Graphics* Renderer::graphicsOf(const DisplayObject& node)
-{
-    if (node.kind() == DisplayObject::Kind::Shape)
-        return &static_cast<const Shape&>(node).graphics();
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
-        return &sprite->graphics();
-    return nullptr;
-}
-
 bool Renderer::fillSolidBoxes(DisplayObject& node, const Matrix& m, double alpha)
 {
-    const Graphics* graphics = graphicsOf(node);
+    const Graphics* graphics = node.ownGraphics();
     if (!m_direct || !m_direct->usable() || !graphics || graphics->empty())
         return false;
     const std::optional<std::vector<SolidBoxes>> fills = solidBoxes(*graphics, m);

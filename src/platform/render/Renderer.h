@@ -160,8 +160,6 @@ private:
     // groups'.
     void narrowScaledPicture(display::Bitmap& bitmap, const LeafChange& leaf, double alpha,
         std::vector<display::Rectangle>& damage);
-    // The graphics of a shape or sprite, null for other nodes.
-    static const display::Graphics* graphicsOf(const display::DisplayObject& node);
     // Fills a leaf's drawing of solid rectangles on whole pixels (a veil's
     // pieces) straight into the pixels; false (nothing done) when it draws
     // anything else or the pixels are not at hand.
