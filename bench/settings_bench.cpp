@@ -1,21 +1,27 @@
 // The settings pop-up's frame budget: the real system page (the phone's
 // four buttons, the title picture and the close button, their pictures made
-// here) over a full-screen backdrop, as it stands on the pop-up layer.
+// here) as it stands on the pop-up layer over the main screen: a
+// full-screen backdrop, the title bar above it with its energy top-up
+// count-down, and the pop-up manager's veil between them and the page.
 //
 // The yardstick is the naive redraw: the same screen drawn straight with
 // cairo and pango every frame, nothing kept. Against it: the retained
-// renderer's frame where the sound button's label changes (a press of the
-// switch, the typical frame), an unchanged frame, and the renderer's full
-// redraw with warm caches. The ratios are printed after the runs.
+// renderer's frame where the title bar's count-down ticks a second (what
+// changes by itself while the pop-up is open, the typical frame), the
+// frame where the sound button's label changes (a press of the switch), an
+// unchanged frame, and the renderer's full redraw with warm caches. The
+// ratios are printed after the runs.
 #include "modules/phone/SheZhiFrames.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Fonts.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 #include "ui/components/testing/PictureBook.h"
 
 #include "FrameBudget.h"
 #include "NaiveRedraw.h"
+#include "TitleBar.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +40,7 @@ struct Pictures {
     Pictures()
     {
         fonts::useDefaultFonts();
+        frame_budget::addTitleBarPictures(book);
         paintBands(*book.add("shezhi_title_system", 160, 40, 0), 0x304060, 8);
         for (const char* skin : {"btn1", "Vkclose"})
             for (const char* state : {"_up", "_over", "_down"})
@@ -41,9 +48,10 @@ struct Pictures {
     }
 };
 
-struct SettingsScreen {
+struct SettingsScreen : frame_budget::KitStack {
     Pictures pictures;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
+    frame_budget::TitleBar title {*this};
     std::shared_ptr<phone::SheZhi_system_frame> page
         = std::make_shared<phone::SheZhi_system_frame>(true, true);
     RenderTarget target {960, 640};
@@ -53,6 +61,13 @@ struct SettingsScreen {
     {
         auto backdrop = std::make_shared<Bitmap>(pictures.backdrop);
         stage->addChild(backdrop);
+        stage->addChild(title.frame);
+        // The pop-up manager's veil under a modal pop-up.
+        auto veil = std::make_shared<Shape>();
+        veil->graphics().beginFill(0x000000, 0.01);
+        veil->graphics().drawRect(0, 0, 960, 640);
+        veil->graphics().endFill();
+        stage->addChild(veil);
         page->setX((960 - phone::SheZhiPage::kWidth) / 2);
         page->setY((640 - phone::SheZhiPage::kHeight) / 2);
         stage->addChild(page);
@@ -69,6 +84,14 @@ void BM_NaiveRedraw(benchmark::State& state)
         [&] { return (on = !on) ? "关闭声音" : "开启声音"; });
 }
 BENCHMARK(BM_NaiveRedraw);
+
+// The typical frame: the title bar's count-down ticks a second under the pop-up.
+void BM_CountDownFrame(benchmark::State& state)
+{
+    SettingsScreen screen;
+    frame_budget::changingFrames(state, screen, "countdown", [&] { screen.title.tick(); });
+}
+BENCHMARK(BM_CountDownFrame);
 
 // A press of the sound switch: its label turns, frame by frame.
 void BM_SoundSwitchFrame(benchmark::State& state)
@@ -98,6 +121,6 @@ BENCHMARK(BM_WarmFullRedraw);
 int main(int argc, char** argv)
 {
     return frame_budget::runAndPrint(argc, argv,
-        {{"sound switch frame (typical)", "switch", "< 1%"}, {"unchanged frame", "unchanged", "none"},
-            {"warm full redraw", "full", "none"}});
+        {{"title count-down frame (typical)", "countdown", "< 1%"}, {"sound switch frame", "switch", "none"},
+            {"unchanged frame", "unchanged", "none"}, {"warm full redraw", "full", "none"}});
 }
