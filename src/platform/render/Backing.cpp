@@ -112,7 +112,8 @@ bool Backing::wanted(DisplayObject* first)
     const bool again = first && m_lastFirst.lock().get() == first;
     m_firstAgain = again ? m_firstAgain + 1 : 1;
     m_lastFirst = first ? first->weak_from_this() : std::weak_ptr<DisplayObject> {};
-    return again && m_firstAgain >= kAnimatedFrames && !holds() && drawnStraight(*first);
+    return again && m_firstAgain >= kAnimatedFrames && !holds() && m_declined.lock().get() != first
+        && drawnStraight(*first);
 }
 
 void Backing::keep(DisplayObject& node, std::unique_ptr<RenderTarget> pixels)
@@ -122,6 +123,12 @@ void Backing::keep(DisplayObject& node, std::unique_ptr<RenderTarget> pixels)
     m_pixels = std::move(pixels);
     const PixelBox whole {0, 0, m_pixels->width(), m_pixels->height()};
     m_raster = {m_pixels->surface(), 0, 0, 0, 0, whole, whole, false, {}, {}};
+}
+
+void Backing::decline()
+{
+    m_declined = m_node;
+    drop();
 }
 
 void Backing::drop()

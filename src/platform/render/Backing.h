@@ -51,6 +51,9 @@ public:
     // Keeps PIXELS (opaque) as what lies beneath NODE.
     void keep(display::DisplayObject& node, std::unique_ptr<RenderTarget> pixels);
     void drop();
+    // Drops the raster and makes none again beneath the same node: it holds
+    // too little to pay (a single node beneath).
+    void decline();
 
     bool holds() const { return m_raster.surface != nullptr; }
     display::DisplayObject* node() const { return m_node.lock().get(); }
@@ -66,6 +69,7 @@ private:
     Layer m_raster; // over m_pixels' surface
     std::weak_ptr<display::DisplayObject> m_lastFirst;
     int m_firstAgain = 0; // the frames in a row m_lastFirst changed first
+    std::weak_ptr<display::DisplayObject> m_declined;
 };
 
 } // namespace platform::render

@@ -311,6 +311,11 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
         drawBacking(stage, target, *first, stageArea);
     for (const Pass& pass : passes)
         drawPass(stage, target, pass, withinStage, stageArea);
+    // A backing that spared its node's frame a single node pastes for no
+    // less than that node.
+    if (m_backingUsed && first == m_backing.node() && m_stats.nodesUnderBacking < 2)
+        m_backing.decline();
+    m_backingUsed = false;
     cairo_surface_flush(target.surface());
     m_layers.prune();
     m_contents.prune();
@@ -340,6 +345,7 @@ void Renderer::drawPass(
         = withinStage && direct.usable() && overBacking(pass) && direct.paint(m_backing.raster(), 0, 0, 1);
     if (m_overBacking)
         m_occluder = m_backing.node();
+    m_backingUsed = m_backingUsed || m_overBacking;
     // The letterbox bars, then the stage's own area: each pixel filled once,
     // straight into the pixels where the area lies on whole pixels.
     const Rectangle bars[] = {{0, 0, m_surfaceRect.width, stageArea.y},

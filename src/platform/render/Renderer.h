@@ -175,6 +175,7 @@ private:
     PictureSwaps m_pictures;
     Backing m_backing;
     bool m_overBacking = false; // the pass's occluder is the backing's node
+    bool m_backingUsed = false; // a pass of this frame was drawn over the backing
     // While set, drawing stops at this node: nothing from it on is drawn.
     display::DisplayObject* m_stopAt = nullptr;
     bool m_stopped = false;

@@ -804,10 +804,11 @@ TEST(Renderer, AVeilReachingPastTheScreenIsKeptAndRedrawnRightWhereItMoves)
         dot->setX(dot->x() + 10);
         f.draw();
     }
-    // The dot moves frame after frame: the veil lies in the backing kept
-    // beneath it, and the dot is filled straight.
-    EXPECT_EQ(f.renderer.lastStats().contentsReused, 0u);
-    EXPECT_GT(f.renderer.lastStats().nodesUnderBacking, 0u);
+    // The dot moves frame after frame over the veil alone: a backing would
+    // spare it one node only, so the veil's raster is pasted, and the dot
+    // filled straight.
+    EXPECT_EQ(f.renderer.lastStats().contentsReused, 1u);
+    EXPECT_EQ(f.renderer.lastStats().nodesUnderBacking, 0u);
     EXPECT_EQ(f.renderer.lastStats().contentsDrawn, 0u);
     ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
     for (const double dx : {7.0, -3.0}) {
