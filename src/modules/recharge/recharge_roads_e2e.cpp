@@ -157,11 +157,18 @@ protected:
             settle();
         EXPECT_FALSE(animating(kit.stage()));
     }
+    // Taps TARGET once no animation pop-up stands over the screen (one that
+    // a reply starts may arrive while the test waits for something else).
+    void tap(platform::display::DisplayObject* target)
+    {
+        letAnimationsEnd();
+        kit.click(target);
+    }
     void press(std::string_view text, std::string_view button)
     {
         auto* shown = topBox(text) ? topBox(text) : anyBox(text);
         ASSERT_NE(shown, nullptr) << text;
-        kit.click(shown->getChildByName(button));
+        tap(shown->getChildByName(button));
         kit.stepFrames(1);
     }
     // Buys ROW's offer through its confirm box.
@@ -584,7 +591,7 @@ TEST_F(RechargeRoads, TheFirstChargeLeadsToRechargingThenClaimsItsGiftOnce)
     EXPECT_TRUE(action->enable());
     shoot("first_charge.png");
     // Not recharged: the gate (web, payments closed) opens the recharge screen over it.
-    kit.click(action);
+    tap(action);
     ASSERT_TRUE(waitFor(
         [&] { return screen() && screen()->stage() && !rows().empty() && idle(); }, "the recharge screen"));
     EXPECT_NE(kit.findByName(recharge::names::firstChargeScreen)->stage(), nullptr);
@@ -602,7 +609,7 @@ TEST_F(RechargeRoads, TheFirstChargeLeadsToRechargingThenClaimsItsGiftOnce)
     wiring->context().navigator.go({shell::Step::startFacade("shouchongFacade")});
     ASSERT_TRUE(
         waitFor([&] { return action->stage() && action->label() == "领   取" && idle(); }, "claimable"));
-    kit.click(action);
+    tap(action);
     ASSERT_TRUE(waitFor([&] { return box("领取成功") != nullptr && idle(); }, "claimed"));
     EXPECT_EQ(json(lastBodyOf(1058)), R"({"jiangliid":"9001","huodongid":900})");
     EXPECT_FALSE(action->enable());
