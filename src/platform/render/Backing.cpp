@@ -24,13 +24,13 @@ DisplayObject* firstChangeBelow(DisplayObjectContainer& parent)
     return nullptr;
 }
 
-// NODE and its ancestors, the stage (or the topmost) last.
-std::vector<const DisplayObject*> chainOf(const DisplayObject& node)
+// How many ancestors NODE has.
+int depthOf(const DisplayObject* node)
 {
-    std::vector<const DisplayObject*> chain;
-    for (const DisplayObject* at = &node; at; at = at->parent())
-        chain.push_back(at);
-    return chain;
+    int depth = 0;
+    for (; node->parent(); node = node->parent())
+        ++depth;
+    return depth;
 }
 
 } // namespace
@@ -42,23 +42,26 @@ DisplayObject* Backing::firstChange(Stage& stage)
 
 bool Backing::drawnBefore(const DisplayObject& a, const DisplayObject& b)
 {
-    const std::vector<const DisplayObject*> up = chainOf(a);
-    const std::vector<const DisplayObject*> down = chainOf(b);
-    if (up.back() != down.back())
-        return false;
-    // Down from the common root to where the two paths part.
-    auto ia = up.rbegin();
-    auto ib = down.rbegin();
-    while (ia != up.rend() && ib != down.rend() && *ia == *ib) {
-        ++ia;
-        ++ib;
+    // Up from the deeper of the two to the other's depth, then up from both
+    // to the children of their common parent (asked every frame: no lists).
+    const int depthA = depthOf(&a);
+    const int depthB = depthOf(&b);
+    const DisplayObject* up = &a;
+    const DisplayObject* down = &b;
+    for (int d = depthA; d > depthB; --d)
+        up = up->parent();
+    for (int d = depthB; d > depthA; --d)
+        down = down->parent();
+    if (up == down)
+        return depthB > depthA; // A holds B; B holding A, or the same node, is not before
+    while (up->parent() != down->parent()) {
+        up = up->parent();
+        down = down->parent();
     }
-    if (ia == up.rend())
-        return ib != down.rend(); // A holds B
-    if (ib == down.rend())
-        return false; // B holds A
-    const auto* parent = static_cast<const DisplayObjectContainer*>((*ia)->parent());
-    return parent->getChildIndex(*ia) < parent->getChildIndex(*ib);
+    const auto* parent = static_cast<const DisplayObjectContainer*>(up->parent());
+    if (!parent)
+        return false; // two trees
+    return parent->getChildIndex(up) < parent->getChildIndex(down);
 }
 
 const DisplayObject* Backing::drawnJustBefore(const DisplayObject& node)

@@ -2,6 +2,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/render/Backing.h"
 #include "platform/render/BitmapDrawing.h"
 #include "platform/render/GraphicsPainter.h"
 #include "platform/render/Renderer.h"
@@ -957,6 +958,35 @@ TEST(Renderer, AVeilOfSolidPiecesFilledStraightMatchesAFreshFrame)
 // change that makes the raster wrong (beneath the node, the node moved among
 // its siblings, something taken off or added, a see-through holder, the
 // stage's colour) is drawn as a fresh renderer draws it.
+// Drawing order between two nodes of a tree: a container before what it
+// holds, an earlier child's subtree before a later one's, nothing between
+// two trees.
+TEST(Backing, TellsWhichOfTwoNodesIsDrawnFirst)
+{
+    auto root = std::make_shared<Sprite>();
+    auto left = std::make_shared<Sprite>();
+    auto right = std::make_shared<Sprite>();
+    auto leftLeaf = std::make_shared<Shape>();
+    auto rightLeaf = std::make_shared<Shape>();
+    root->addChild(left);
+    root->addChild(right);
+    left->addChild(leftLeaf);
+    right->addChild(rightLeaf);
+    auto other = std::make_shared<Sprite>();
+    struct Case {
+        const DisplayObject* a;
+        const DisplayObject* b;
+        bool before;
+    };
+    const Case cases[] = {{left.get(), right.get(), true}, {right.get(), left.get(), false},
+        {leftLeaf.get(), rightLeaf.get(), true}, {rightLeaf.get(), leftLeaf.get(), false},
+        {leftLeaf.get(), right.get(), true}, {right.get(), leftLeaf.get(), false},
+        {root.get(), rightLeaf.get(), true}, {rightLeaf.get(), root.get(), false},
+        {left.get(), left.get(), false}, {other.get(), left.get(), false}, {left.get(), other.get(), false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Backing::drawnBefore(*c.a, *c.b), c.before) << &c - cases;
+}
+
 TEST(Renderer, WhatLiesBeneathAnAnimatedNodeIsKeptFlatAndDroppedWhenItChanges)
 {
     struct Case {
