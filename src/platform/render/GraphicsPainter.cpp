@@ -243,7 +243,9 @@ std::optional<std::vector<SolidBoxes>> solidBoxes(const Graphics& graphics, cons
         if (!solid)
             return std::nullopt;
         SolidBoxes fill {solid->color, solid->alpha, {}};
-        std::vector<Point> corners;
+        // Asked for every solid shape of every frame: the corners' storage is kept.
+        thread_local std::vector<Point> corners;
+        corners.clear();
         // Closes the path so far: a rectangle, or nothing drawn.
         const auto close = [&]() {
             if (corners.size() > 1 && corners.back() == corners.front())
