@@ -10,6 +10,7 @@
 #include "shell/records/GameConfig.h"
 #include "shell/records/PlayerQuality.h"
 #include "ui/clubshows/PlayerPictures.h"
+#include "ui/clubshows/SquadRow.h"
 #include "ui/components/DastroComponent.h"
 #include "ui/components/ScreenParts.h"
 #include "ui/kit/Edition.h"
@@ -48,15 +49,9 @@ PlayersListElements::PlayersListElements(ui::FixedList& list, ui::PictureKit& pi
     setName(std::string(names::card));
     ui::addPicture(*this, "PlayerElementsBmp");
 
-    headBg = std::make_shared<Bitmap>();
-    headBg->setX(kHeadX);
-    headBg->setY(kHeadY);
-    addChild(headBg);
-    head = std::make_shared<ui::MxBitmap>();
-    head->setSize(84, 96);
-    head->setX(kHeadX + 1);
-    head->setY(kHeadY);
-    addChild(head);
+    const clubshows::SquadHead added = clubshows::addSquadHead(*this);
+    headBg = added.background;
+    head = added.head;
     lineupMark = std::make_shared<ui::MxBitmap>();
     lineupMark->setSize(40, 24);
     lineupMark->setX(kHeadX);

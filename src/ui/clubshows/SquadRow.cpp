@@ -30,17 +30,24 @@ SquadRow::SquadRow(std::string name, std::string_view backdrop, ui::BitmapDataLo
     ui::addPicture(*this, backdrop);
 }
 
+SquadHead addSquadHead(DisplayObjectContainer& row)
+{
+    SquadHead out {std::make_shared<Bitmap>(), std::make_shared<ui::MxBitmap>()};
+    out.background->setX(kHeadX);
+    out.background->setY(kHeadY);
+    row.addChild(out.background);
+    out.head->setSize(84, 96);
+    out.head->setX(kHeadX + 1);
+    out.head->setY(kHeadY);
+    row.addChild(out.head);
+    return out;
+}
+
 void SquadRow::addHead()
 {
-    headBg = std::make_shared<Bitmap>();
-    headBg->setX(kHeadX);
-    headBg->setY(kHeadY);
-    addChild(headBg);
-    head = std::make_shared<ui::MxBitmap>();
-    head->setSize(84, 96);
-    head->setX(kHeadX + 1);
-    head->setY(kHeadY);
-    addChild(head);
+    const SquadHead added = addSquadHead(*this);
+    headBg = added.background;
+    head = added.head;
 }
 
 void SquadRow::addName(double nameWidth)

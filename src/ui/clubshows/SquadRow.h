@@ -34,6 +34,14 @@ class BitmapDataLoader;
 
 namespace clubshows {
 
+// A player's quality background and his head picture over it, at (14, 14)
+// of ROW: the head block of the squad's rows and cards.
+struct SquadHead {
+    std::shared_ptr<platform::display::Bitmap> background;
+    std::shared_ptr<ui::MxBitmap> head;
+};
+SquadHead addSquadHead(platform::display::DisplayObjectContainer& row);
+
 class SquadRow : public ui::IListElement {
 public:
     static constexpr double kRowStep = 127;
