@@ -173,7 +173,7 @@ TEST_F(ScoutRoads, EachClaimLogsItsOwnCardAndOnlyFiveAreLogged)
     // Six flips; the first claim's answer comes last; one answer names a card outside the list.
     openScouts(R"("4007": {"handler": "scoutList"}, "4008": {"reply": )" + cards(0, 7) + R"(},
         "4009": {"sequence": [{"reply": )"
-        + cards(1, 7, {1}) + R"(, "fault": {"kind": "delay", "ms": 300}},
+        + cards(1, 7, {1}) + R"(, "fault": {"kind": "delay", "ms": 1500}},
             {"reply": )"
         + cards(2, 7, {1, 2}) + R"(}, {"reply": )" + cards(3, 7, {1, 2, 3}) + R"(}, {"reply": )"
         + cards(4, 7, {1, 2, 3, 4}) + R"(}, {"reply": )" + cards(5, 7, {1, 2, 3, 4, 5}) + R"(}, {"reply": )"
