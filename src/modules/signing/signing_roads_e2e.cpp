@@ -330,7 +330,7 @@ TEST_F(SigningRoads, TwoSigningsInFlightEachStampTheirOwnRow)
 {
     // The first signing's answer comes last.
     openMarket(R"("3020": {"reply": )" + offers({offer(200002), offer(200003), offer(200004)}) + R"(},
-        "3021": {"sequence": [{"reply": {"result": 1}, "fault": {"kind": "delay", "ms": 400}},
+        "3021": {"sequence": [{"reply": {"result": 1}, "fault": {"kind": "delay", "ms": 1500}},
             {"reply": {"result": 1}}]})");
     waitDrawn();
     tap(*rows()[0]->btn_fund);
