@@ -240,6 +240,23 @@ template <class Screen> void warmFullRedraws(benchmark::State& state, Screen& sc
     record(state, "full", start);
 }
 
+// The unchanged frame and the warm full redraw of a SCREEN made anew for each
+// run, registered under the names every bench gives them:
+//
+//   [[maybe_unused]] const bool kQuietFrames = frame_budget::registerQuietFrames<Drawer>();
+template <class Screen> bool registerQuietFrames()
+{
+    benchmark::RegisterBenchmark("BM_UnchangedFrame", [](benchmark::State& state) {
+        Screen screen;
+        unchangedFrames(state, screen);
+    });
+    benchmark::RegisterBenchmark("BM_WarmFullRedraw", [](benchmark::State& state) {
+        Screen screen;
+        warmFullRedraws(state, screen);
+    });
+    return true;
+}
+
 struct Ratio {
     const char* what;
     const char* of;

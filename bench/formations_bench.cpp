@@ -111,19 +111,7 @@ void BM_ChanceFrame(benchmark::State& state)
 }
 BENCHMARK(BM_ChanceFrame);
 
-void BM_UnchangedFrame(benchmark::State& state)
-{
-    StudyScreen screen;
-    frame_budget::unchangedFrames(state, screen);
-}
-BENCHMARK(BM_UnchangedFrame);
-
-void BM_WarmFullRedraw(benchmark::State& state)
-{
-    StudyScreen screen;
-    frame_budget::warmFullRedraws(state, screen);
-}
-BENCHMARK(BM_WarmFullRedraw);
+[[maybe_unused]] const bool kQuietFrames = frame_budget::registerQuietFrames<StudyScreen>();
 
 } // namespace
 

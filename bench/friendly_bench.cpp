@@ -193,19 +193,7 @@ void BM_ReplayStepPaste(benchmark::State& state)
 }
 BENCHMARK(BM_ReplayStepPaste);
 
-void BM_UnchangedFrame(benchmark::State& state)
-{
-    ReplayScreen screen;
-    frame_budget::unchangedFrames(state, screen);
-}
-BENCHMARK(BM_UnchangedFrame);
-
-void BM_WarmFullRedraw(benchmark::State& state)
-{
-    ReplayScreen screen;
-    frame_budget::warmFullRedraws(state, screen);
-}
-BENCHMARK(BM_WarmFullRedraw);
+[[maybe_unused]] const bool kQuietFrames = frame_budget::registerQuietFrames<ReplayScreen>();
 
 // The opponent list under the title bar, ten clubs drawn.
 struct ListScreen : frame_budget::KitStack {

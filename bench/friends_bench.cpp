@@ -142,19 +142,7 @@ void BM_SlideFrame(benchmark::State& state)
 }
 BENCHMARK(BM_SlideFrame);
 
-void BM_UnchangedFrame(benchmark::State& state)
-{
-    Drawer screen;
-    frame_budget::unchangedFrames(state, screen);
-}
-BENCHMARK(BM_UnchangedFrame);
-
-void BM_WarmFullRedraw(benchmark::State& state)
-{
-    Drawer screen;
-    frame_budget::warmFullRedraws(state, screen);
-}
-BENCHMARK(BM_WarmFullRedraw);
+[[maybe_unused]] const bool kQuietFrames = frame_budget::registerQuietFrames<Drawer>();
 
 } // namespace
 

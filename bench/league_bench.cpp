@@ -123,19 +123,7 @@ void BM_ScoreChange(benchmark::State& state)
 }
 BENCHMARK(BM_ScoreChange);
 
-void BM_UnchangedFrame(benchmark::State& state)
-{
-    FixturesScreen screen;
-    frame_budget::unchangedFrames(state, screen);
-}
-BENCHMARK(BM_UnchangedFrame);
-
-void BM_WarmFullRedraw(benchmark::State& state)
-{
-    FixturesScreen screen;
-    frame_budget::warmFullRedraws(state, screen);
-}
-BENCHMARK(BM_WarmFullRedraw);
+[[maybe_unused]] const bool kQuietFrames = frame_budget::registerQuietFrames<FixturesScreen>();
 
 } // namespace
 

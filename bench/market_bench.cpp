@@ -145,19 +145,7 @@ void BM_TypedDigitFrame(benchmark::State& state)
 }
 BENCHMARK(BM_TypedDigitFrame);
 
-void BM_UnchangedFrame(benchmark::State& state)
-{
-    SellHall screen;
-    frame_budget::unchangedFrames(state, screen);
-}
-BENCHMARK(BM_UnchangedFrame);
-
-void BM_WarmFullRedraw(benchmark::State& state)
-{
-    SellHall screen;
-    frame_budget::warmFullRedraws(state, screen);
-}
-BENCHMARK(BM_WarmFullRedraw);
+[[maybe_unused]] const bool kQuietFrames = frame_budget::registerQuietFrames<SellHall>();
 
 } // namespace
 

@@ -155,19 +155,7 @@ void BM_RowMarkedRead(benchmark::State& state)
 }
 BENCHMARK(BM_RowMarkedRead);
 
-void BM_UnchangedFrame(benchmark::State& state)
-{
-    CentreScreen screen;
-    frame_budget::unchangedFrames(state, screen);
-}
-BENCHMARK(BM_UnchangedFrame);
-
-void BM_WarmFullRedraw(benchmark::State& state)
-{
-    CentreScreen screen;
-    frame_budget::warmFullRedraws(state, screen);
-}
-BENCHMARK(BM_WarmFullRedraw);
+[[maybe_unused]] const bool kQuietFrames = frame_budget::registerQuietFrames<CentreScreen>();
 
 } // namespace
 

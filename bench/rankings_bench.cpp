@@ -108,19 +108,7 @@ void BM_FigureFrame(benchmark::State& state)
 }
 BENCHMARK(BM_FigureFrame);
 
-void BM_UnchangedFrame(benchmark::State& state)
-{
-    BoardScreen screen;
-    frame_budget::unchangedFrames(state, screen);
-}
-BENCHMARK(BM_UnchangedFrame);
-
-void BM_WarmFullRedraw(benchmark::State& state)
-{
-    BoardScreen screen;
-    frame_budget::warmFullRedraws(state, screen);
-}
-BENCHMARK(BM_WarmFullRedraw);
+[[maybe_unused]] const bool kQuietFrames = frame_budget::registerQuietFrames<BoardScreen>();
 
 } // namespace
 

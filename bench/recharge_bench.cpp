@@ -181,19 +181,7 @@ void BM_ClaimedStateFrame(benchmark::State& state)
 }
 BENCHMARK(BM_ClaimedStateFrame);
 
-void BM_UnchangedFrame(benchmark::State& state)
-{
-    VipScreen screen;
-    frame_budget::unchangedFrames(state, screen);
-}
-BENCHMARK(BM_UnchangedFrame);
-
-void BM_WarmFullRedraw(benchmark::State& state)
-{
-    VipScreen screen;
-    frame_budget::warmFullRedraws(state, screen);
-}
-BENCHMARK(BM_WarmFullRedraw);
+[[maybe_unused]] const bool kQuietFrames = frame_budget::registerQuietFrames<VipScreen>();
 
 } // namespace
 

@@ -122,19 +122,7 @@ void BM_BannerFadeFrame(benchmark::State& state)
 }
 BENCHMARK(BM_BannerFadeFrame);
 
-void BM_UnchangedFrame(benchmark::State& state)
-{
-    LivenessScreen screen;
-    frame_budget::unchangedFrames(state, screen);
-}
-BENCHMARK(BM_UnchangedFrame);
-
-void BM_WarmFullRedraw(benchmark::State& state)
-{
-    LivenessScreen screen;
-    frame_budget::warmFullRedraws(state, screen);
-}
-BENCHMARK(BM_WarmFullRedraw);
+[[maybe_unused]] const bool kQuietFrames = frame_budget::registerQuietFrames<LivenessScreen>();
 
 } // namespace
 

@@ -102,19 +102,7 @@ void BM_SoundSwitchFrame(benchmark::State& state)
 }
 BENCHMARK(BM_SoundSwitchFrame);
 
-void BM_UnchangedFrame(benchmark::State& state)
-{
-    SettingsScreen screen;
-    frame_budget::unchangedFrames(state, screen);
-}
-BENCHMARK(BM_UnchangedFrame);
-
-void BM_WarmFullRedraw(benchmark::State& state)
-{
-    SettingsScreen screen;
-    frame_budget::warmFullRedraws(state, screen);
-}
-BENCHMARK(BM_WarmFullRedraw);
+[[maybe_unused]] const bool kQuietFrames = frame_budget::registerQuietFrames<SettingsScreen>();
 
 } // namespace
 

@@ -118,19 +118,7 @@ void BM_RefillFrame(benchmark::State& state)
 }
 BENCHMARK(BM_RefillFrame);
 
-void BM_UnchangedFrame(benchmark::State& state)
-{
-    SquadScreen screen;
-    frame_budget::unchangedFrames(state, screen);
-}
-BENCHMARK(BM_UnchangedFrame);
-
-void BM_WarmFullRedraw(benchmark::State& state)
-{
-    SquadScreen screen;
-    frame_budget::warmFullRedraws(state, screen);
-}
-BENCHMARK(BM_WarmFullRedraw);
+[[maybe_unused]] const bool kQuietFrames = frame_budget::registerQuietFrames<SquadScreen>();
 
 } // namespace
 

@@ -111,19 +111,7 @@ void BM_CountDownFrame(benchmark::State& state)
 }
 BENCHMARK(BM_CountDownFrame);
 
-void BM_UnchangedFrame(benchmark::State& state)
-{
-    Ground screen;
-    frame_budget::unchangedFrames(state, screen);
-}
-BENCHMARK(BM_UnchangedFrame);
-
-void BM_WarmFullRedraw(benchmark::State& state)
-{
-    Ground screen;
-    frame_budget::warmFullRedraws(state, screen);
-}
-BENCHMARK(BM_WarmFullRedraw);
+[[maybe_unused]] const bool kQuietFrames = frame_budget::registerQuietFrames<Ground>();
 
 } // namespace
 

@@ -156,19 +156,7 @@ void BM_TotalFrame(benchmark::State& state)
 }
 BENCHMARK(BM_TotalFrame);
 
-void BM_UnchangedFrame(benchmark::State& state)
-{
-    TacticsScreen screen;
-    frame_budget::unchangedFrames(state, screen);
-}
-BENCHMARK(BM_UnchangedFrame);
-
-void BM_WarmFullRedraw(benchmark::State& state)
-{
-    TacticsScreen screen;
-    frame_budget::warmFullRedraws(state, screen);
-}
-BENCHMARK(BM_WarmFullRedraw);
+[[maybe_unused]] const bool kQuietFrames = frame_budget::registerQuietFrames<TacticsScreen>();
 
 } // namespace
 

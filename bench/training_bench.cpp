@@ -139,19 +139,7 @@ void BM_TrainingFrame(benchmark::State& state)
 }
 BENCHMARK(BM_TrainingFrame);
 
-void BM_UnchangedFrame(benchmark::State& state)
-{
-    PositionScreen screen;
-    frame_budget::unchangedFrames(state, screen);
-}
-BENCHMARK(BM_UnchangedFrame);
-
-void BM_WarmFullRedraw(benchmark::State& state)
-{
-    PositionScreen screen;
-    frame_budget::warmFullRedraws(state, screen);
-}
-BENCHMARK(BM_WarmFullRedraw);
+[[maybe_unused]] const bool kQuietFrames = frame_budget::registerQuietFrames<PositionScreen>();
 
 } // namespace
 
