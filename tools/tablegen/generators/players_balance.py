@@ -17,7 +17,7 @@ import math
 import random
 import statistics
 
-from players_rules import ATTRS, fam, rdown, rhu
+from players_numbers import ATTRS, fam, rdown, rhu
 
 
 # Rows on the wrong side of the best sum threshold between grades 1 and 2, ..., 5 and 6.

@@ -18,7 +18,9 @@ import tsvlib  # noqa: E402
 
 sys.path.insert(0, tsvlib.CONTENT_DIR)
 import content  # noqa: E402
+import players_balance  # noqa: E402
 import players_levels  # noqa: E402
+from players_numbers import ATTRS, fam, rdown, rhu  # noqa: E402
 import players_people  # noqa: E402
 
 SEED = 20261231
@@ -31,7 +33,6 @@ CLOSING = os.path.join(_HERE, "..", "pins", "Playernature_closing.json")
 FIXTURE_ROWS = 25
 # Moves the last pass over the attributes tries at most.
 BALANCE_ROUNDS = 200000
-ATTRS = ["hit", "defend", "speed", "skill", "body"]
 SITES = ["STlv", "AMRlv", "AMLlv", "AMClv", "MRlv", "MLlv", "MClv", "DMClv",
          "WBRlv", "WBLlv", "DRlv", "DLlv", "DClv", "GKlv"]
 LINE = {1: [14], 2: [9, 10, 11, 12, 13], 3: [2, 3, 4, 5, 6, 7, 8], 4: [1]}
@@ -62,19 +63,6 @@ def load_closing():
 _SITE_ROLES = load_pins()["site_roles_by_group"]
 TOP_WEIGHT = {t: _SITE_ROLES[str(t)]["top"] for t in (2, 3, 4)}
 SEC_WEIGHT = {t: _SITE_ROLES[str(t)]["secondary"] for t in (2, 3, 4)}
-
-
-def fam(key):
-    return key // 100000
-
-
-def rhu(x):
-    """Nearest whole number, exact halves upward (the products are of short decimals)."""
-    return int(x + 0.5 + 1e-9)
-
-
-def rdown(x):
-    return int(x + 1e-9)
 
 
 class Builder:
@@ -1460,7 +1448,6 @@ class Builder:
         self.reach_stated_ends(keys, grade, types, gid, A)
         self.centre_sums(keys, grade, types, gid, base, low_of, A)
         self.centre_means(keys, grade, types, gid, base, low_of, A)
-        import players_balance  # it builds on this module's helpers
 
         balance = players_balance.Balance(self, keys, grade, types, base, gid, low_of, factor, A, SEED + 37,
                                           order[:FIXTURE_ROWS])
