@@ -171,13 +171,14 @@ TEST_F(ScoutRoads, DescriptionsGoByPositionAndAreAskedForUntilSomeCame)
 TEST_F(ScoutRoads, EachClaimLogsItsOwnCardAndOnlyFiveAreLogged)
 {
     // Six flips; the first claim's answer comes last; one answer names a card outside the list.
+    // The first two answers go by the card claimed: the two claims may reach the server in either order.
     openScouts(R"("4007": {"handler": "scoutList"}, "4008": {"reply": )" + cards(0, 7) + R"(},
-        "4009": {"sequence": [{"reply": )"
-        + cards(1, 7, {1}) + R"(, "fault": {"kind": "delay", "ms": 1500}},
-            {"reply": )"
-        + cards(2, 7, {1, 2}) + R"(}, {"reply": )" + cards(3, 7, {1, 2, 3}) + R"(}, {"reply": )"
+        "4009": [{"when": {"rewardid": 1}, "reply": )"
+        + cards(1, 7, {1}) + R"(, "fault": {"kind": "delay", "ms": 300}},
+            {"when": {"rewardid": 2}, "reply": )"
+        + cards(2, 7, {1, 2}) + R"(}, {"sequence": [{"reply": )" + cards(3, 7, {1, 2, 3}) + R"(}, {"reply": )"
         + cards(4, 7, {1, 2, 3, 4}) + R"(}, {"reply": )" + cards(5, 7, {1, 2, 3, 4, 5}) + R"(}, {"reply": )"
-        + cards(6, 7, {1, 2, 3, 4, 5, 6}) + "}]}");
+        + cards(6, 7, {1, 2, 3, 4, 5, 6}) + "}]}]");
     send(1);
     turn(0);
     quickTap(rewards()[1]->pressArea.get());
