@@ -332,11 +332,11 @@ void Renderer::drawPass(
 {
     cairo_t* cr = cairo_create(target.surface());
     Rectangle clipBox;
-    for (const Rectangle& r : pass.rects) {
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    for (const Rectangle& r : pass.rects)
         clipBox = clipBox.unionWith(r);
-    }
-    cairo_clip(cr);
+    // Cairo gets the pass's clip once it draws: a frame that only pastes
+    // (a pulse over its backing) never pays for it.
+    ScopedSetting<PendingClip> pending(m_pendingClip, {cr, &pass.rects});
     DirectTarget direct(target.surface());
     direct.clipTo(pass.rects);
     m_occluder = pass.occluder;
@@ -358,6 +358,7 @@ void Renderer::drawPass(
     for (const Rectangle& bar : bars)
         filled = filled && (bar.isEmpty() || withinStage || direct.fill(bar, 0x000000));
     if (!filled) {
+        clipped(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -521,7 +522,7 @@ void Renderer::drawNode(
     // Only a clip or a group changes the context's state.
     const bool saved = group || node.scrollRect();
     if (saved)
-        cairo_save(cr);
+        cairo_save(clipped(cr));
     if (const auto& scroll = node.scrollRect()) {
         detail::setMatrix(cr, m);
         cairo_rectangle(cr, scroll->x, scroll->y, scroll->width, scroll->height);
@@ -569,6 +570,7 @@ bool Renderer::keepsFadedLayer(DisplayObject& node, const Matrix& m)
 void Renderer::drawInSoftWindow(cairo_t* cr, DisplayObject& node, const Matrix& m, const Rectangle& scroll,
     const Rectangle& inner, const Rectangle& clipBox)
 {
+    clipped(cr);
     if (inner.intersects(clipBox)) {
         cairo_save(cr);
         cairo_rectangle(cr, inner.x, inner.y, inner.width, inner.height);
@@ -762,10 +764,10 @@ void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, doubl
         paintOwnGraphics(cr, static_cast<Shape&>(node).graphics(), m, alpha);
         return;
     case DisplayObject::Kind::Bitmap:
-        paintBitmap(cr, static_cast<Bitmap&>(node), m, alpha);
+        paintBitmap(clipped(cr), static_cast<Bitmap&>(node), m, alpha);
         return;
     case DisplayObject::Kind::Text:
-        m_text.paint(cr, static_cast<TextField&>(node), m, alpha);
+        m_text.paint(clipped(cr), static_cast<TextField&>(node), m, alpha);
         return;
     case DisplayObject::Kind::Container:
         if (const Graphics* graphics = node.ownGraphics())
@@ -813,7 +815,7 @@ void Renderer::paintOwnGraphics(cairo_t* cr, const Graphics& graphics, const Mat
             }
             return;
         }
-    paintGraphics(cr, graphics, m, alpha);
+    paintGraphics(clipped(cr), graphics, m, alpha);
 }
 
 std::optional<Layer> Renderer::rasterizeOwnDrawing(DisplayObject& node, const Matrix& m)
@@ -1156,11 +1158,22 @@ void Renderer::narrowScaledPicture(
     }
 }
 
+cairo_t* Renderer::clipped(cairo_t* cr)
+{
+    if (cr != m_pendingClip.cr)
+        return cr;
+    for (const Rectangle& r : *m_pendingClip.rects)
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
+    m_pendingClip = {};
+    return cr;
+}
+
 void Renderer::pasteLayer(cairo_t* cr, const Layer& layer, double x, double y, double alpha)
 {
     if (m_direct && m_direct->paint(layer, x, y, alpha))
         return;
-    cairo_save(cr);
+    cairo_save(clipped(cr));
     cairo_set_source_surface(cr, layer.surface, x, y);
     if (alpha < 1)
         cairo_paint_with_alpha(cr, alpha);
@@ -1247,7 +1260,7 @@ void Renderer::drawLayer(cairo_t* cr, DisplayObject& node, const Matrix& m, cons
     // A reused layer moves with whole-pixel translations.
     const double x = layer->originX + (m.tx - layer->tx);
     const double y = layer->originY + (m.ty - layer->ty);
-    cairo_save(cr);
+    cairo_save(clipped(cr));
     if (node.mask()) {
         cairo_push_group(cr);
         cairo_set_source_surface(cr, layer->surface, x, y);

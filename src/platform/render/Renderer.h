@@ -167,6 +167,10 @@ private:
     // Paints a kept raster at device (x, y), straight into the pixels when
     // the current target allows it.
     void pasteLayer(cairo_t* cr, const Layer& layer, double x, double y, double alpha);
+    // CR, the pass's context, given the pass's clip first when it has not
+    // had it yet; any other context as it is. Called before cairo draws
+    // into, or saves the state of, the context it was handed.
+    cairo_t* clipped(cairo_t* cr);
     double deviceScale() const { return m_deviceScale; }
 
     LayerCache m_layers;
@@ -174,6 +178,13 @@ private:
     BitmapCoverage m_bitmaps;
     PictureSwaps m_pictures;
     Backing m_backing;
+    // The pass's context and the rectangles it is to be clipped to once
+    // cairo draws in it (none once it is).
+    struct PendingClip {
+        cairo_t* cr = nullptr;
+        const std::vector<display::Rectangle>* rects = nullptr;
+    };
+    PendingClip m_pendingClip;
     bool m_overBacking = false; // the pass's occluder is the backing's node
     bool m_backingUsed = false; // a pass of this frame was drawn over the backing
     // While set, drawing stops at this node: nothing from it on is drawn.

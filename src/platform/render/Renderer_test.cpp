@@ -1994,3 +1994,60 @@ TEST(Renderer, APictureOffWholePixelsIsPastedWhereCairoSamplesIt)
         EXPECT_EQ(f.renderer.scaledPictures().made(), 0u) << "no raster made of it";
     }
 }
+
+// A frame that draws with cairo gives cairo its clip first: see-through
+// nodes it draws in part (a group, a masked node) blend
+// nothing again outside the few pixels a small square stepping over them
+// redraws, frame after frame.
+TEST(Renderer, NodesCairoDrawsInPartStayWithinTheFramesClip)
+{
+    const auto seeThrough = [](double x, double y, double size) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginFill(0x20C040, 0.5);
+        s->graphics().drawRect(x, y, size, size);
+        s->graphics().endFill();
+        return s;
+    };
+    const auto masked = [&] {
+        auto holder = std::make_shared<Sprite>();
+        auto content = std::make_shared<Sprite>();
+        content->addChild(seeThrough(100, 100, 400));
+        auto mask = square(150, 150, 300, 0);
+        holder->addChild(content);
+        holder->addChild(mask);
+        content->setMask(mask);
+        return holder;
+    };
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<Sprite>()> make;
+    };
+    const Case cases[] = {
+        {"a see-through holder, a child of it moving",
+            [&] {
+                auto holder = std::make_shared<Sprite>();
+                holder->setAlpha(0.5);
+                holder->addChild(square(100, 100, 400, 0x20C040));
+                holder->addChild(square(480, 480, 4, 0xFFFFFF));
+                return holder;
+            }},
+        {"a masked see-through square", masked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        f.stage->setBackgroundColor(0x406080);
+        auto subject = c.make();
+        f.stage->addChild(subject);
+        auto stepping = square(280, 280, 12, 0xFFC000);
+        f.stage->addChild(stepping);
+        f.draw();
+        for (int step = 0; step < 8; ++step) {
+            stepping->setX(stepping->x() + 3);
+            if (subject->alpha() < 1)
+                subject->getChildAt(1)->setY(480 + step % 2);
+            f.draw();
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << step;
+        }
+    }
+}
