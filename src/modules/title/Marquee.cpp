@@ -87,7 +87,6 @@ void Marquee::cancel()
         m_loop.clearTimeout(m_pausePending);
     m_stepPending = 0;
     m_pausePending = 0;
-    m_callbacks.cancelAll();
 }
 
 void Marquee::step()
@@ -95,10 +94,10 @@ void Marquee::step()
     m_stepPending = 0;
     m_text->setX(m_text->x() - 1);
     if (double(m_loop.clock().nowMs() - m_runStart) < m_runLength) {
-        m_stepPending = m_loop.setTimeout(m_callbacks.wrap([this] { step(); }), kStepMs);
+        m_stepPending = m_loop.setTimeout([this] { step(); }, kStepMs);
     } else {
         setVisible(false);
-        m_pausePending = m_loop.setTimeout(m_callbacks.wrap([this] { nextRun(); }), int64_t(m_pause));
+        m_pausePending = m_loop.setTimeout([this] { nextRun(); }, int64_t(m_pause));
     }
     if (m_text->x() < -m_textWidth)
         m_text->setX(kWindowWidth);

@@ -9,13 +9,14 @@
 //   marquee->stop();                                          // gone until the next one
 //
 // Its steps and pauses are timeouts of the one main loop; a new
-// announcement cancels the pending ones first, so one runs at a time.
+// announcement cancels the pending ones first, so one runs at a time. The
+// one pending is cleared whenever the marquee stops or goes, so it holds
+// the marquee by plain pointer (and fits in the call, allocating nothing).
 #pragma once
 
 #include "platform/core/MainLoop.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "shell/framework/CallbackScope.h"
 
 #include <cstdint>
 #include <memory>
@@ -69,7 +70,6 @@ private:
     double m_runLength = 0;
     platform::TimeoutId m_stepPending = 0;
     platform::TimeoutId m_pausePending = 0;
-    shell::CallbackScope m_callbacks;
 };
 
 } // namespace title

@@ -56,8 +56,20 @@ TimeoutId MainLoop::setTimeout(std::function<void()> call, std::int64_t delayMs)
     std::int64_t now = m_clock.nowMs();
     // A delay past the end of time waits forever rather than overflowing.
     std::int64_t dueAt = delayMs >= kNever - now ? kNever - 1 : now + std::max<std::int64_t>(delayMs, 0);
-    m_scheduled.emplace(id, Scheduled {dueAt, std::move(call)});
-    m_due.emplace(dueAt, id);
+    if (m_spareScheduled.empty()) {
+        m_scheduled.emplace(id, Scheduled {dueAt, std::move(call)});
+        m_due.emplace(dueAt, id);
+        return id;
+    }
+    ScheduledMap::node_type scheduled = std::move(m_spareScheduled.back());
+    m_spareScheduled.pop_back();
+    scheduled.key() = id;
+    scheduled.mapped() = Scheduled {dueAt, std::move(call)};
+    m_scheduled.insert(std::move(scheduled));
+    DueSet::node_type due = std::move(m_spareDue.back());
+    m_spareDue.pop_back();
+    due.value() = {dueAt, id};
+    m_due.insert(std::move(due));
     return id;
 }
 
@@ -66,8 +78,19 @@ void MainLoop::clearTimeout(TimeoutId id)
     auto it = m_scheduled.find(id);
     if (it == m_scheduled.end())
         return;
-    m_due.erase({it->second.dueAt, id});
-    m_scheduled.erase(it);
+    DueSet::node_type due = m_due.extract({it->second.dueAt, id});
+    recycle(m_scheduled.extract(it), std::move(due));
+}
+
+void MainLoop::recycle(ScheduledMap::node_type scheduled, DueSet::node_type due)
+{
+    // A few are enough for the timers that step on at once.
+    constexpr size_t kSpares = 8;
+    if (!scheduled || !due || m_spareScheduled.size() >= kSpares)
+        return;
+    scheduled.mapped().call = nullptr;
+    m_spareScheduled.push_back(std::move(scheduled));
+    m_spareDue.push_back(std::move(due));
 }
 
 void MainLoop::callLater(std::function<void()> call)
@@ -116,19 +139,23 @@ void MainLoop::runTurn()
 void MainLoop::runDueTimers()
 {
     // Fix the due set first, so a call scheduled from a call waits a turn.
+    // The list is the one the last round used (a call running a nested
+    // loop finds none and makes its own).
     std::int64_t now = m_clock.nowMs();
-    std::vector<TimeoutId> due;
+    std::vector<TimeoutId> due = std::move(m_dueScratch);
+    due.clear();
     for (auto it = m_due.begin(); it != m_due.end() && it->first <= now; ++it)
         due.push_back(it->second);
     for (TimeoutId id : due) {
         auto it = m_scheduled.find(id);
         if (it == m_scheduled.end())
             continue; // Cleared by an earlier call of this step.
-        std::function<void()> call = std::move(it->second.call);
-        m_due.erase({it->second.dueAt, id});
-        m_scheduled.erase(it);
-        detail::runGuarded("loop", call, "a delayed call");
+        DueSet::node_type dueNode = m_due.extract({it->second.dueAt, id});
+        ScheduledMap::node_type scheduled = m_scheduled.extract(it);
+        detail::runGuarded("loop", scheduled.mapped().call, "a delayed call");
+        recycle(std::move(scheduled), std::move(dueNode));
     }
+    m_dueScratch = std::move(due);
 }
 
 void MainLoop::tickFrameIfDue()

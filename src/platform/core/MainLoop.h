@@ -101,6 +101,8 @@ private:
         std::int64_t dueAt;
         std::function<void()> call;
     };
+    using ScheduledMap = std::map<TimeoutId, Scheduled>;
+    using DueSet = std::set<std::pair<std::int64_t, TimeoutId>>;
 
     template <class T>
     static std::function<void()> guarded(const std::shared_ptr<T>& owner, std::function<void(T&)> call)
@@ -117,6 +119,8 @@ private:
     std::int64_t nextDueMs() const;
     void waitForWork();
     void runDueTimers();
+    // Keeps the emptied nodes of a fired or cleared call for later ones.
+    void recycle(ScheduledMap::node_type scheduled, DueSet::node_type due);
     void tickFrameIfDue();
     void restartFrames(std::int64_t originMs);
     double frameTime(std::uint64_t frame) const;
@@ -131,9 +135,15 @@ private:
     bool m_quit = false;
 
     std::vector<std::function<void()>> m_later;
-    std::map<TimeoutId, Scheduled> m_scheduled;
-    std::set<std::pair<std::int64_t, TimeoutId>> m_due;
+    ScheduledMap m_scheduled;
+    DueSet m_due;
     TimeoutId m_nextId = 1;
+    // What a round of due calls leaves for the next ones: the list of due
+    // ids and the nodes of fired or cleared calls, so that a timer
+    // stepping on (a marquee's 10 ms steps) allocates nothing.
+    std::vector<TimeoutId> m_dueScratch;
+    std::vector<ScheduledMap::node_type> m_spareScheduled;
+    std::vector<DueSet::node_type> m_spareDue;
 
     double m_frameRate = 0;
     std::int64_t m_frameOriginMs = 0;

@@ -80,6 +80,51 @@ TEST_F(LoopFixture, ClearedCallsDoNotRunAndStrayIdsAreIgnored)
     EXPECT_FALSE(loop.isPending(later));
 }
 
+// Timers that step on round after round (their nodes used again) keep
+// their order and ids, a nested turn from a call runs its own due calls,
+// and what a fired or cleared call held is let go at once.
+TEST_F(LoopFixture, SteppingTimersKeepTheirOrderAndLetGoOfWhatTheyHeld)
+{
+    loop.setFrameRate(0);
+    std::function<void()> fast, slow;
+    TimeoutId slowId = 0;
+    fast = [&] {
+        trace.push_back("f@" + std::to_string(loop.getTimer()));
+        if (loop.getTimer() < 40)
+            loop.setTimeout(fast, 10);
+    };
+    slow = [&] {
+        trace.push_back("s@" + std::to_string(loop.getTimer()));
+        slowId = loop.setTimeout(slow, 15);
+    };
+    loop.setTimeout(fast, 10);
+    slowId = loop.setTimeout(slow, 15);
+    loop.runFor(35);
+    loop.clearTimeout(slowId);
+    loop.runFor(30);
+    EXPECT_EQ(trace, (Trace {"f@10", "s@15", "f@20", "s@30", "f@30", "f@40"}))
+        << "ties in the order scheduled";
+
+    auto held = std::make_shared<int>(1);
+    loop.setTimeout([held] {}, 5);
+    TimeoutId cleared = loop.setTimeout([held] {}, 5);
+    EXPECT_NE(cleared, slowId);
+    loop.clearTimeout(cleared);
+    EXPECT_EQ(held.use_count(), 2) << "a cleared call lets go of its captures";
+    loop.setTimeout(
+        [&] {
+            trace.push_back("outer");
+            clock.advance(5);
+            loop.runTurn();
+        },
+        0);
+    loop.setTimeout(record("nested"), 3);
+    loop.runTurn();
+    loop.runFor(10);
+    EXPECT_EQ(held.use_count(), 1) << "a fired call lets go of its captures";
+    EXPECT_EQ(Trace(trace.end() - 2, trace.end()), (Trace {"outer", "nested@70"}));
+}
+
 TEST_F(LoopFixture, NegativeDelayRunsAtOnceAndAHugeOneNever)
 {
     loop.setFrameRate(0);

@@ -61,22 +61,30 @@ DirectTarget::~DirectTarget()
         pixman_image_unref(m_image);
 }
 
-void DirectTarget::clipTo(const std::vector<display::Rectangle>& rects)
+void DirectTarget::clipTo(const display::Rectangle* rects, size_t count)
 {
     // The boxes made into a region at once (pixman sorts and joins them),
-    // not joined one by one.
-    std::vector<pixman_box32_t> boxes;
-    boxes.reserve(rects.size());
-    for (const display::Rectangle& r : rects) {
+    // not joined one by one; a few are kept on the stack.
+    constexpr size_t kOnStack = 8;
+    pixman_box32_t few[kOnStack];
+    std::vector<pixman_box32_t> many;
+    pixman_box32_t* boxes = few;
+    if (count > kOnStack) {
+        many.resize(count);
+        boxes = many.data();
+    }
+    int made = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const display::Rectangle& r = rects[i];
         if (r.isEmpty())
             continue;
         if (!isWhole(r.x) || !isWhole(r.y) || !isWhole(r.width) || !isWhole(r.height))
             m_usable = false;
         const int x = int(std::lround(r.x)), y = int(std::lround(r.y));
-        boxes.push_back({x, y, x + int(std::lround(r.width)), y + int(std::lround(r.height))});
+        boxes[made++] = {x, y, x + int(std::lround(r.width)), y + int(std::lround(r.height))};
     }
     pixman_region32_t wanted;
-    pixman_region32_init_rects(&wanted, boxes.data(), int(boxes.size()));
+    pixman_region32_init_rects(&wanted, boxes, made);
     pixman_region32_intersect(&m_clip, &m_clip, &wanted);
     pixman_region32_fini(&wanted);
     applyClip();

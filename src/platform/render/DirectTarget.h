@@ -40,8 +40,8 @@ public:
     bool reaches(const display::Rectangle& rect) const;
     // Narrows the clip to the union of the rectangles. A rectangle off whole
     // pixels would need a soft edge: the target becomes unusable.
-    void clipTo(const std::vector<display::Rectangle>& rects);
-    void clipTo(const display::Rectangle& rect) { clipTo(std::vector<display::Rectangle> {rect}); }
+    void clipTo(const std::vector<display::Rectangle>& rects) { clipTo(rects.data(), rects.size()); }
+    void clipTo(const display::Rectangle& rect) { clipTo(&rect, 1); }
     // Leaves all drawing to cairo (a clip it cannot follow).
     void disable() { m_usable = false; }
 
@@ -120,6 +120,7 @@ private:
     // composite costs more than a digit's cell, and its blend of a strip is
     // no quicker. False when the part reaches past the source.
     bool pasteByHand(Source& source, bool blend, uint32_t mask, int sx, int sy, int dx, int dy, int w, int h);
+    void clipTo(const display::Rectangle* rects, size_t count);
     void applyClip();
 
     cairo_surface_t* m_surface = nullptr;

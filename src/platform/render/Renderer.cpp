@@ -570,16 +570,13 @@ bool Renderer::keepsFadedLayer(DisplayObject& node, const Matrix& m)
 void Renderer::drawInSoftWindow(cairo_t* cr, DisplayObject& node, const Matrix& m, const Rectangle& scroll,
     const Rectangle& inner, const Rectangle& clipBox)
 {
-    clipped(cr);
+    // A window within a window cuts within the outer one's cut (not one of
+    // another context: a layer drawn in the window has its own).
+    WindowCut* outer = m_windowCut && m_windowCut->cr == cr ? m_windowCut : nullptr;
     if (inner.intersects(clipBox)) {
-        cairo_save(cr);
-        cairo_rectangle(cr, inner.x, inner.y, inner.width, inner.height);
-        cairo_clip(cr);
-        {
-            DirectTarget::ClipScope directClip(*m_direct, inner);
-            drawContent(cr, node, m, node.alpha(), clipBox.intersection(inner));
-        }
-        cairo_restore(cr);
+        WindowCut cut {cr, outer, inner, nullptr, {}};
+        DirectTarget::ClipScope directClip(*m_direct, inner);
+        drawContentUnder(cut, cr, node, m, clipBox.intersection(inner));
     }
     // The rows above and below the whole pixels and the columns beside them,
     // each a pixel wide and covered by the window in part: pastes there
@@ -589,20 +586,41 @@ void Renderer::drawInSoftWindow(cairo_t* cr, DisplayObject& node, const Matrix& 
         const Rectangle redrawn = edge.pixels.intersection(clipBox);
         if (redrawn.isEmpty() || !(edge.coverage > 0))
             continue;
-        cairo_save(cr);
-        cairo_rectangle(cr, redrawn.x, redrawn.y, redrawn.width, redrawn.height);
-        cairo_clip(cr);
-        detail::setMatrix(cr, m);
-        cairo_rectangle(cr, scroll.x, scroll.y, scroll.width, scroll.height);
+        WindowCut cut {cr, outer, redrawn, &m, scroll};
+        DirectTarget::ClipScope directClip(*m_direct, redrawn);
+        m_direct->setCoverage(coverage * edge.coverage);
+        drawContentUnder(cut, cr, node, m, redrawn);
+        m_direct->setCoverage(coverage);
+    }
+}
+
+void Renderer::drawContentUnder(
+    WindowCut& cut, cairo_t* cr, DisplayObject& node, const Matrix& m, const Rectangle& clipBox)
+{
+    {
+        ScopedSetting<WindowCut*> pending(m_windowCut, &cut);
+        drawContent(cr, node, m, node.alpha(), clipBox);
+    }
+    if (cut.applied)
+        cairo_restore(cr);
+}
+
+void Renderer::applyCut(WindowCut& cut)
+{
+    if (cut.applied)
+        return;
+    if (cut.outer)
+        applyCut(*cut.outer);
+    cut.applied = true;
+    cairo_t* cr = cut.cr;
+    cairo_save(cr);
+    cairo_rectangle(cr, cut.pixels.x, cut.pixels.y, cut.pixels.width, cut.pixels.height);
+    cairo_clip(cr);
+    if (cut.windowToDevice) {
+        detail::setMatrix(cr, *cut.windowToDevice);
+        cairo_rectangle(cr, cut.window.x, cut.window.y, cut.window.width, cut.window.height);
         cairo_identity_matrix(cr);
         cairo_clip(cr);
-        {
-            DirectTarget::ClipScope directClip(*m_direct, redrawn);
-            m_direct->setCoverage(coverage * edge.coverage);
-            drawContent(cr, node, m, node.alpha(), redrawn);
-            m_direct->setCoverage(coverage);
-        }
-        cairo_restore(cr);
     }
 }
 
@@ -1160,12 +1178,15 @@ void Renderer::narrowScaledPicture(
 
 cairo_t* Renderer::clipped(cairo_t* cr)
 {
-    if (cr != m_pendingClip.cr)
-        return cr;
-    for (const Rectangle& r : *m_pendingClip.rects)
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-    cairo_clip(cr);
-    m_pendingClip = {};
+    if (cr == m_pendingClip.cr) {
+        for (const Rectangle& r : *m_pendingClip.rects)
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+        m_pendingClip = {};
+    }
+    // Then the cuts of the soft windows drawn in, outermost first.
+    if (m_windowCut && cr == m_windowCut->cr)
+        applyCut(*m_windowCut);
     return cr;
 }
 

@@ -97,6 +97,25 @@ private:
     // only in the partly covered pixels along its edges.
     void drawInSoftWindow(cairo_t* cr, display::DisplayObject& node, const display::Matrix& toDevice,
         const display::Rectangle& scroll, const display::Rectangle& inner, const display::Rectangle& clipBox);
+    // A cut of the pass's context by a soft window, which cairo is given
+    // (after the pass's clip and the cuts of the windows OUTER to it) only
+    // once it draws beneath it: the window's whole pixels or one of its edges
+    // (PIXELS, and the window's soft box when WINDOW_TO_DEVICE is set), where
+    // pastes go straight to the pixels under the direct target's own clip.
+    struct WindowCut {
+        cairo_t* cr;
+        WindowCut* outer;
+        display::Rectangle pixels;
+        const display::Matrix* windowToDevice;
+        display::Rectangle window;
+        bool applied = false;
+    };
+    // Draws NODE's content under CUT, restoring the context after when
+    // cairo took the cut.
+    void drawContentUnder(WindowCut& cut, cairo_t* cr, display::DisplayObject& node,
+        const display::Matrix& toDevice, const display::Rectangle& clipBox);
+    // Saves the context and cuts it, the outer cuts first.
+    void applyCut(WindowCut& cut);
     // The last node in drawing order under PARENT whose opaque pixels cover
     // all of AREA (device pixels), so what is drawn before it cannot show
     // there; null when none is known to.
@@ -168,8 +187,9 @@ private:
     // the current target allows it.
     void pasteLayer(cairo_t* cr, const Layer& layer, double x, double y, double alpha);
     // CR, the pass's context, given the pass's clip first when it has not
-    // had it yet; any other context as it is. Called before cairo draws
-    // into, or saves the state of, the context it was handed.
+    // had it yet, and the cuts of the soft windows being drawn in; any other
+    // context as it is. Called before cairo draws into, or saves the state
+    // of, the context it was handed.
     cairo_t* clipped(cairo_t* cr);
     double deviceScale() const { return m_deviceScale; }
 
@@ -209,6 +229,7 @@ private:
     Stats m_stats;
     bool m_fullRedraw = true;
     DirectTarget* m_direct = nullptr; // where pastes may skip cairo, or null
+    WindowCut* m_windowCut = nullptr; // the innermost soft window's cut, or null
     bool m_onScreen = true; // drawing goes to the frame's pixels as they show, not a layer or mask
     double m_groupAlpha = 1; // the alpha of the groups drawing goes through
     bool m_detached = false; // drawing outside the stage's frame: no culling, no caches

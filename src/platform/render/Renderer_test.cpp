@@ -1484,6 +1484,74 @@ TEST(Renderer, AWindowOffWholePixelsBlendsItsEdgesAtTheShareItCovers)
     }
 }
 
+// What cairo draws in a window off whole pixels (vector art new this frame,
+// a see-through group, a glowing layer, a masked node, a window within it)
+// is cut to the window
+// as the pastes are: nothing shows past it, its edge column shows at the
+// share the window covers, and every frame matches a fresh one. (Cairo cuts
+// a group's drawing and then its paste, and a mask's steps each, so there
+// the share counts more than once, as in any redraw by cairo.)
+TEST(Renderer, WhatCairoDrawsInAWindowOffWholePixelsIsCutToIt)
+{
+    // A disc much larger than the window, a grey new each frame.
+    const auto disc = [](Shape& shape, int step) {
+        shape.graphics().clear();
+        shape.graphics().beginFill(0xFFFFFF - uint32_t(step) * 0x030303);
+        shape.graphics().drawCircle(100, 30, 300);
+        shape.graphics().endFill();
+    };
+    enum class Way { Straight, Group, Layer, Mask, Nested };
+    struct Case {
+        const char* what;
+        Way way;
+        double edgeShare; // of the half-covered column; 0: some share, at most a half
+    };
+    for (const Case& c : {Case {"vector art new this frame", Way::Straight, 0.5},
+             Case {"a see-through group", Way::Group, 0}, Case {"a glowing layer", Way::Layer, 0.5},
+             Case {"a masked node", Way::Mask, 0}, Case {"a window within the window", Way::Nested, 0.5}}) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        auto window = std::make_shared<Sprite>();
+        window->setX(100.5);
+        window->setY(50.25);
+        window->setScrollRect(Rectangle {0, 0, 200, 60});
+        f.stage->addChild(window);
+        auto holder = std::make_shared<Sprite>();
+        auto shape = std::make_shared<Shape>();
+        holder->addChild(shape);
+        window->addChild(holder);
+        if (c.way == Way::Group)
+            holder->setAlpha(0.5);
+        if (c.way == Way::Layer)
+            holder->setFilters({GlowFilter {}});
+        if (c.way == Way::Nested) {
+            // Off whole pixels too, reaching past the outer one on all sides.
+            holder->setX(-10.25);
+            holder->setY(-5.5);
+            holder->setScrollRect(Rectangle {0, 0, 400, 200});
+        }
+        if (c.way == Way::Mask) {
+            auto mask = square(-20, -20, 300, 0xFFFFFF);
+            window->addChild(mask);
+            holder->setMask(mask);
+        }
+        for (int step = 0; step < 4; ++step) {
+            disc(*shape, step);
+            f.draw();
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << step;
+            for (const auto& [x, y] : {std::pair {99, 80}, {301, 80}, {150, 49}, {150, 111}})
+                ASSERT_EQ(f.target.pixel(x, y), 0xFF000000u) << "past the window at " << x << "," << y;
+            const int inside = int(f.target.pixel(150, 80) & 0xFF);
+            ASSERT_GT(inside, 100);
+            const int edge = int(f.target.pixel(100, 80) & 0xFF);
+            if (c.edgeShare > 0)
+                ASSERT_NEAR(edge, inside * c.edgeShare, 2) << "the half-covered column";
+            else
+                ASSERT_TRUE(edge > 0 && edge <= inside / 2 + 2) << "the half-covered column: " << edge;
+        }
+    }
+}
+
 namespace {
 
 // A downward wedge of 54 x 54 on transparency, in a holder of its own: a
