@@ -180,33 +180,6 @@ bool DirectTarget::fill(const display::Rectangle& rect, uint32_t rgb)
     return true;
 }
 
-bool DirectTarget::fill(const std::vector<display::Rectangle>& boxes, uint32_t rgb, double alpha)
-{
-    if (!usable() || m_coverage != 1)
-        return false;
-    std::vector<pixman_box32_t> whole;
-    for (const display::Rectangle& r : boxes) {
-        if (!isWhole(r.x) || !isWhole(r.y) || !isWhole(r.width) || !isWhole(r.height))
-            return false;
-        if (!r.isEmpty())
-            whole.push_back({int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.x + r.width)),
-                int(std::lround(r.y + r.height))});
-    }
-    alpha = std::clamp(alpha, 0.0, 1.0);
-    if (whole.empty() || alpha == 0)
-        return true;
-    // Cairo's colour: each channel times the alpha, to 16 bits, rounded.
-    const auto channel = [alpha](uint32_t byte) { return uint16_t(byte / 255.0 * alpha * 65535.0 + 0.5); };
-    const pixman_color_t colour {channel((rgb >> 16) & 0xFF), channel((rgb >> 8) & 0xFF), channel(rgb & 0xFF),
-        uint16_t(alpha * 65535.0 + 0.5)};
-    cairo_surface_flush(m_surface);
-    pixman_image_fill_boxes(
-        alpha >= 1 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, m_image, &colour, int(whole.size()), whole.data());
-    for (const pixman_box32_t& box : whole)
-        cairo_surface_mark_dirty_rectangle(m_surface, box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
-    return true;
-}
-
 namespace {
 
 // Pixman's OVER of one premultiplied pixel onto another: the destination
@@ -355,7 +328,77 @@ inline void overRow(const uint32_t* in, uint32_t* out, int count)
         out[x] = over(in[x], out[x]);
 }
 
+// The colour PIXEL (premultiplied) over a row of COUNT pixels, or set there
+// when it is opaque.
+inline void solidRow(uint32_t pixel, uint32_t* out, int count)
+{
+    if (pixel >> 24 == 0xFF) {
+        std::fill(out, out + count, pixel);
+        return;
+    }
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i source = _mm_set1_epi32(int(pixel));
+    for (; x + 4 <= count; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(out + x);
+        _mm_storeu_si128(at, over4(source, _mm_loadu_si128(at)));
+    }
+#endif
+    for (; x < count; ++x)
+        out[x] = over(pixel, out[x]);
+}
+
 } // namespace
+
+bool DirectTarget::fill(const std::vector<display::Rectangle>& boxes, uint32_t rgb, double alpha)
+{
+    if (!usable() || m_coverage != 1)
+        return false;
+    for (const display::Rectangle& r : boxes)
+        if (!isWhole(r.x) || !isWhole(r.y) || !isWhole(r.width) || !isWhole(r.height))
+            return false;
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    if (alpha == 0)
+        return true;
+    // Cairo's colour: each channel times the alpha, to 16 bits, rounded; and
+    // pixman's eight bits of it.
+    const auto channel
+        = [alpha](uint32_t byte) { return uint32_t(byte / 255.0 * alpha * 65535.0 + 0.5) >> 8; };
+    const uint32_t pixel = uint32_t(alpha * 65535.0 + 0.5) >> 8 << 24 | channel((rgb >> 16) & 0xFF) << 16
+        | channel((rgb >> 8) & 0xFF) << 8 | channel(rgb & 0xFF);
+    cairo_surface_flush(m_surface);
+    // Each box within each of the clip's: set to the colour where it is
+    // opaque (pixman's source operator), blended over what is there
+    // otherwise, as pixman blends a solid colour.
+    int count = 0;
+    const pixman_box32_t* clip = pixman_region32_rectangles(&m_clip, &count);
+    auto* target = reinterpret_cast<unsigned char*>(pixman_image_get_data(m_image));
+    const int targetStride = pixman_image_get_stride(m_image);
+    for (const display::Rectangle& r : boxes) {
+        if (r.isEmpty())
+            continue;
+        const int left = int(std::lround(r.x)), top = int(std::lround(r.y));
+        const int right = int(std::lround(r.x + r.width)), bottom = int(std::lround(r.y + r.height));
+        int x1 = right, y1 = bottom, x2 = left, y2 = top;
+        for (int i = 0; i < count; ++i) {
+            const int boxLeft = std::max(left, clip[i].x1), boxRight = std::min(right, clip[i].x2);
+            const int boxTop = std::max(top, clip[i].y1), boxBottom = std::min(bottom, clip[i].y2);
+            if (boxLeft >= boxRight || boxTop >= boxBottom)
+                continue;
+            for (int y = boxTop; y < boxBottom; ++y)
+                solidRow(pixel,
+                    reinterpret_cast<uint32_t*>(target + size_t(y) * size_t(targetStride)) + boxLeft,
+                    boxRight - boxLeft);
+            x1 = std::min(x1, boxLeft);
+            y1 = std::min(y1, boxTop);
+            x2 = std::max(x2, boxRight);
+            y2 = std::max(y2, boxBottom);
+        }
+        if (x2 > x1)
+            cairo_surface_mark_dirty_rectangle(m_surface, x1, y1, x2 - x1, y2 - y1);
+    }
+    return true;
+}
 
 bool DirectTarget::pasteByHand(
     Source& source, bool blend, uint32_t mask, int sx, int sy, int dx, int dy, int w, int h)

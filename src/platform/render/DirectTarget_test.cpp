@@ -137,6 +137,8 @@ TEST(DirectTarget, SolidRectanglesFillAsCairoDoes)
             {{0, 0, 20, kSide}, {30, 20, 34, 10}}},
         {"opaque", 0x336699, 1, {{5, 6, 30, 30}, {40, 0, 10, 10}}, {{0, 0, kSide, kSide}}},
         {"nearly clear", 0xFFFFFF, 0.003, {{0, 0, kSide, kSide}}, {{10, 10, 30, 30}}},
+        {"nearly opaque", 0xFF8000, 0.999, {{0, 0, 33, 17}}, {{0, 0, kSide, kSide}}},
+        {"a piece of three pixels, past the clip", 0xC0C0C0, 0.6, {{61, 2, 3, 60}}, {{0, 0, 62, kSide}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

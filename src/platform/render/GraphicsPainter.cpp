@@ -243,9 +243,7 @@ std::optional<std::vector<SolidBoxes>> solidBoxes(const Graphics& graphics, cons
         if (!solid)
             return std::nullopt;
         SolidBoxes fill {solid->color, solid->alpha, {}};
-        // Asked for every solid shape of every frame: the corners' storage is kept.
-        thread_local std::vector<Point> corners;
-        corners.clear();
+        std::vector<Point> corners;
         // Closes the path so far: a rectangle, or nothing drawn.
         const auto close = [&]() {
             if (corners.size() > 1 && corners.back() == corners.front())

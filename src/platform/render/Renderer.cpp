@@ -319,6 +319,7 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     cairo_surface_flush(target.surface());
     m_layers.prune();
     m_contents.prune();
+    m_solids.prune();
     if (++m_frames % 32 == 0) {
         m_bitmaps.prune();
         m_pictures.prune();
@@ -711,7 +712,7 @@ bool Renderer::coversWithOpaque(DisplayObject& node, const Matrix& m, const Rect
     }
     // Solid rectangles filled straight cover where one is opaque.
     if (const Graphics* graphics = node.ownGraphics()) {
-        if (const auto fills = solidBoxes(*graphics, m))
+        if (const auto* fills = m_solids.of(node, *graphics, m))
             return std::any_of(fills->begin(), fills->end(), [&](const SolidBoxes& fill) {
                 return fill.alpha >= 1
                     && std::any_of(fill.boxes.begin(), fill.boxes.end(),
@@ -1131,7 +1132,7 @@ bool Renderer::fillSolidBoxes(DisplayObject& node, const Matrix& m, double alpha
     const Graphics* graphics = node.ownGraphics();
     if (!m_direct || !m_direct->usable() || !graphics || graphics->empty())
         return false;
-    const std::optional<std::vector<SolidBoxes>> fills = solidBoxes(*graphics, m);
+    const std::vector<SolidBoxes>* fills = m_solids.of(node, *graphics, m);
     if (!fills)
         return false;
     // Every fill passes when the first does: they differ only in colour.

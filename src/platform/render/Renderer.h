@@ -19,6 +19,7 @@
 #include "platform/render/PictureSwaps.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/ScaledPictures.h"
+#include "platform/render/SolidShapes.h"
 #include "platform/render/TextPainter.h"
 
 #include <cstddef>
@@ -211,6 +212,7 @@ private:
     display::DisplayObject* m_stopAt = nullptr;
     bool m_stopped = false;
     ScaledPictures m_scaledPictures;
+    SolidShapes m_solids;
     // While set, the frame's clip lies under this node's opaque pixels:
     // nodes drawn before it are skipped, its ancestors only walked.
     display::DisplayObject* m_occluder = nullptr;

@@ -953,6 +953,74 @@ TEST(Renderer, AVeilOfSolidPiecesFilledStraightMatchesAFreshFrame)
     }
 }
 
+// The solid boxes of a veil are found once per drawing and place: every
+// change to its drawing (another colour, alpha or piece, a drawing that is
+// no longer solid), a move, or another veil in its place shows as a fresh
+// renderer draws it, also while it lies under a ticking square that looks
+// for what hides it.
+TEST(Renderer, AVeilsSolidBoxesFollowItsDrawingAndPlace)
+{
+    const auto pieces = [](Graphics& g, uint32_t color, double alpha, double width) {
+        g.clear();
+        g.beginFill(color, alpha);
+        g.drawRect(0, 0, width, 200);
+        g.drawRect(0, 300, width, 100);
+        g.endFill();
+    };
+    const struct {
+        const char* what;
+        std::function<void(Stage&, std::shared_ptr<Sprite>&)> change;
+    } cases[] = {
+        {"another colour",
+            [&](Stage&, std::shared_ptr<Sprite>& veil) { pieces(veil->graphics(), 0x204080, 0.5, 400); }},
+        {"another alpha",
+            [&](Stage&, std::shared_ptr<Sprite>& veil) { pieces(veil->graphics(), 0x000001, 0.8, 400); }},
+        {"opaque",
+            [&](Stage&, std::shared_ptr<Sprite>& veil) { pieces(veil->graphics(), 0x000001, 1, 400); }},
+        {"narrower pieces",
+            [&](Stage&, std::shared_ptr<Sprite>& veil) { pieces(veil->graphics(), 0x000001, 0.4, 250); }},
+        {"a rounded piece, not solid boxes",
+            [](Stage&, std::shared_ptr<Sprite>& veil) {
+                veil->graphics().clear();
+                veil->graphics().beginFill(0x000001, 0.4);
+                veil->graphics().drawRoundRect(0, 0, 400, 200, 30);
+                veil->graphics().endFill();
+            }},
+        {"moved by whole pixels", [](Stage&, std::shared_ptr<Sprite>& veil) { veil->setX(veil->x() + 7); }},
+        {"moved off whole pixels",
+            [](Stage&, std::shared_ptr<Sprite>& veil) { veil->setY(veil->y() + 0.5); }},
+        {"another veil in its place",
+            [&](Stage& stage, std::shared_ptr<Sprite>& veil) {
+                const int at = stage.getChildIndex(veil.get());
+                stage.removeChild(veil.get());
+                veil = std::make_shared<Sprite>();
+                pieces(veil->graphics(), 0x802000, 0.3, 500);
+                stage.addChildAt(veil, at);
+            }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        f.stage->setBackgroundColor(0x406080);
+        f.stage->addChild(square(100, 100, 300, 0x808000));
+        auto veil = std::make_shared<Sprite>();
+        pieces(veil->graphics(), 0x000001, 0.4, 400);
+        f.stage->addChild(veil);
+        auto tick = square(150, 150, 20, 0xFFC000);
+        f.stage->addChild(tick);
+        for (int step = 0; step < 4; ++step) {
+            tick->setX(150 + step % 2 * 10);
+            f.draw();
+        }
+        c.change(*f.stage, veil);
+        for (int step = 0; step < 3; ++step) {
+            tick->setX(150 + step % 2 * 10);
+            f.draw();
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << step;
+        }
+    }
+}
+
 // A node that changes frame after frame gets what lies beneath it kept as
 // one raster: its frames paste that and draw from the node up, and every
 // change that makes the raster wrong (beneath the node, the node moved among
