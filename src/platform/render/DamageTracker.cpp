@@ -137,10 +137,14 @@ void collectDamage(DisplayObject& node, const Matrix& parentToDevice, double dev
         if (!inkWas.empty() && !static_cast<Shape&>(node).lastDrawnInk.empty()) {
             damage.pop_back();
             damage.pop_back();
+            const size_t first = damage.size();
             for (const Rectangle& r : inkWas)
                 damage.push_back(cut(r));
             for (const Rectangle& r : static_cast<Shape&>(node).lastDrawnInk)
                 damage.push_back(cut(r));
+            if (leaves && isPlainLeaf(node))
+                leaves->push_back({&node, node.contentMatrix().concat(parentToDevice), first, window,
+                    damage.size() - first});
             return;
         }
         if (leaves && wasShown && isPlainLeaf(node))

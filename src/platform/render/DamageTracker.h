@@ -24,6 +24,10 @@ struct LeafChange {
     // The device pixels its ancestors' scroll windows let through (none
     // when no window cuts it): its damage never reaches past them.
     std::optional<display::Rectangle> window;
+    // A shape that told where its ink lies: its damage is that many bands
+    // from damageAt on, where its old ink was and its new ink is, already
+    // cut to the window. Zero for the others.
+    size_t bands = 0;
 };
 
 // Appends the damage of the changed nodes under `node` (a stage's child),

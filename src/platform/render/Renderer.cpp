@@ -118,31 +118,54 @@ int alikeRun(const uint32_t* a, const uint32_t* b, int count, bool fromEnd)
     return run;
 }
 
+// A raster's pixels where it stands on the device.
+struct Placed {
+    const unsigned char* pixels;
+    int x, y, width, height, stride;
+    // Device row Y's pixels, the raster's first column first, or null where
+    // the raster has no such row.
+    const uint32_t* row(int deviceY) const
+    {
+        const int ry = deviceY - y;
+        return ry < 0 || ry >= height
+            ? nullptr
+            : reinterpret_cast<const uint32_t*>(pixels + size_t(ry) * size_t(stride));
+    }
+    // Device pixel X of a row from row(), transparent outside the raster.
+    uint32_t at(const uint32_t* pixelRow, int deviceX) const
+    {
+        return pixelRow && deviceX >= x && deviceX < x + width ? pixelRow[deviceX - x] : 0u;
+    }
+};
+
+Placed place(const Layer& layer, int x, int y)
+{
+    cairo_surface_flush(layer.surface);
+    return Placed {cairo_image_surface_get_data(layer.surface), x, y,
+        cairo_image_surface_get_width(layer.surface), cairo_image_surface_get_height(layer.surface),
+        cairo_image_surface_get_stride(layer.surface)};
+}
+
+// Whether two placed rasters differ in device row Y between columns X1 and
+// X2.
+bool rowDiffers(const Placed& a, const Placed& b, int y, int x1, int x2)
+{
+    const uint32_t* ra = a.row(y);
+    const uint32_t* rb = b.row(y);
+    if (ra && rb && x1 >= std::max(a.x, b.x) && x2 <= std::min(a.x + a.width, b.x + b.width))
+        return alikeRun(ra + (x1 - a.x), rb + (x1 - b.x), x2 - x1, false) < x2 - x1;
+    for (int x = x1; x < x2; ++x)
+        if (a.at(ra, x) != b.at(rb, x))
+            return true;
+    return false;
+}
+
 // The device pixels where two rasters, each at its place, differ (a pixel
 // outside a raster counts as transparent), looking only at the device rows
 // from ROWS.first up to ROWS.second when given.
 Rectangle differingPixels(const Layer& before, int beforeX, int beforeY, const Layer& after, int afterX,
     int afterY, std::optional<std::pair<int, int>> rows = std::nullopt)
 {
-    struct Placed {
-        const unsigned char* pixels;
-        int x, y, width, height, stride;
-        // Row Y's pixels from X1 to X2 (device columns), or null where the
-        // raster has no such row.
-        const uint32_t* row(int deviceY) const
-        {
-            const int ry = deviceY - y;
-            return ry < 0 || ry >= height
-                ? nullptr
-                : reinterpret_cast<const uint32_t*>(pixels + size_t(ry) * size_t(stride));
-        }
-    };
-    auto place = [](const Layer& layer, int x, int y) {
-        cairo_surface_flush(layer.surface);
-        return Placed {cairo_image_surface_get_data(layer.surface), x, y,
-            cairo_image_surface_get_width(layer.surface), cairo_image_surface_get_height(layer.surface),
-            cairo_image_surface_get_stride(layer.surface)};
-    };
     const Placed a = place(before, beforeX, beforeY);
     const Placed b = place(after, afterX, afterY);
     const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
@@ -151,9 +174,7 @@ Rectangle differingPixels(const Layer& before, int beforeX, int beforeY, const L
     int x1 = right, y1 = bottom, x2 = left, y2 = top;
     const int firstRow = rows ? std::max(top, rows->first) : top;
     const int endRow = rows ? std::min(bottom, rows->second) : bottom;
-    const auto pixel = [](const Placed& p, const uint32_t* row, int x) {
-        return row && x >= p.x && x < p.x + p.width ? row[x - p.x] : 0u;
-    };
+    const auto pixel = [](const Placed& p, const uint32_t* row, int x) { return p.at(row, x); };
     for (int y = firstRow; y < endRow; ++y) {
         const uint32_t* ra = a.row(y);
         const uint32_t* rb = b.row(y);
@@ -243,6 +264,10 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
         for (const auto& child : stage.children())
             collectDamage(*child, m_stageToDevice, m_deviceScale, damage, &leaves);
         for (const LeafChange& leaf : leaves) {
+            if (leaf.bands) {
+                narrowToChangedBands(leaf, damage);
+                continue;
+            }
             narrowToChangedPixels(leaf, damage);
             if (leaf.window) {
                 damage[leaf.damageAt] = damage[leaf.damageAt].intersection(*leaf.window);
@@ -1125,6 +1150,75 @@ void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectang
     if (after)
         m_contents.store(node, key, *after,
             node.kind() == DisplayObject::Kind::Text ? LayerCache::Others::Drop : LayerCache::Others::Keep);
+}
+
+void Renderer::narrowToChangedBands(const LeafChange& leaf, std::vector<Rectangle>& damage)
+{
+    DisplayObject& node = *leaf.node;
+    LayerKey beforeKey;
+    const Layer* before = m_contents.latest(node, &beforeKey);
+    // Only a raster on show, at the alpha the shape still has, tells what
+    // the screen holds.
+    if (!before || !before->shown.onScreen || before->shown.alpha != node.alpha())
+        return;
+    bool empty = false;
+    const std::optional<uint64_t> version = ownDrawingVersion(node, empty);
+    if (!version || empty)
+        return;
+    // The new drawing's raster, kept from an earlier frame (one made just
+    // for this costs more than the rows it spares).
+    const LayerKey key = ownDrawingKey(*version, leaf.toDevice);
+    const Layer* now = key == beforeKey ? before : m_contents.peek(node, key);
+    const auto nowAt = now ? placeOf(*now, leaf.toDevice) : std::nullopt;
+    if (!nowAt)
+        return;
+    const auto first = damage.begin() + std::ptrdiff_t(leaf.damageAt);
+    const auto last = first + std::ptrdiff_t(leaf.bands);
+    ++m_stats.contentsNarrowed;
+    // The same raster where it was changes nothing.
+    if (now == before && nowAt->first == before->shown.x && nowAt->second == before->shown.y) {
+        std::fill(first, last, Rectangle {});
+        return;
+    }
+    auto same = std::find_if(m_narrowedBands.begin(), m_narrowedBands.end(), [&](const NarrowedBands& n) {
+        return n.node == node.id() && n.from == beforeKey && n.to == key && n.fromX == before->shown.x
+            && n.fromY == before->shown.y && n.toX == nowAt->first && n.toY == nowAt->second
+            && std::equal(first, last, n.bands.begin(), n.bands.end());
+    });
+    if (same == m_narrowedBands.end()) {
+        NarrowedBands found {node.id(), beforeKey, key, before->shown.x, before->shown.y, nowAt->first,
+            nowAt->second, {first, last}, {}};
+        const Placed a = place(*before, before->shown.x, before->shown.y);
+        const Placed b = place(*now, nowAt->first, nowAt->second);
+        // The bands made into pieces apart; a piece along a row is cut to
+        // the runs of rows where the rasters differ, one across a row stays
+        // whole (its changed columns lie a stroke's width apart, and a
+        // pixel-wide column redraws for no less than a few).
+        for (const Rectangle& piece : mergeDamage(found.bands, m_surfaceRect)) {
+            if (piece.width <= piece.height) {
+                found.changed.push_back(piece);
+                continue;
+            }
+            const int x1 = int(piece.x), x2 = int(piece.right());
+            for (int y = int(piece.y), end = int(piece.bottom()); y < end;) {
+                if (!rowDiffers(a, b, y, x1, x2)) {
+                    ++y;
+                    continue;
+                }
+                int next = y + 1;
+                while (next < end && rowDiffers(a, b, next, x1, x2))
+                    ++next;
+                found.changed.push_back({piece.x, double(y), piece.width, double(next - y)});
+                y = next;
+            }
+        }
+        if (m_narrowedBands.size() >= kMaxNarrowedBands)
+            m_narrowedBands.erase(m_narrowedBands.begin());
+        m_narrowedBands.push_back(std::move(found));
+        same = m_narrowedBands.end() - 1;
+    }
+    std::fill(first, last, Rectangle {});
+    damage.insert(damage.end(), same->changed.begin(), same->changed.end());
 }
 
 bool Renderer::fillSolidBoxes(DisplayObject& node, const Matrix& m, double alpha)

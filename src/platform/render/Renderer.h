@@ -175,6 +175,11 @@ private:
     // Replaces a changed leaf's damage with the pixels where its new raster
     // differs from the one on show (which it then replaces).
     void narrowToChangedPixels(const LeafChange& leaf, std::vector<display::Rectangle>& damage);
+    // The same for a shape that told its ink bands (a pulsing outline) when
+    // its new drawing has a kept raster: a band along a row keeps only the
+    // rows where the two rasters differ, as a thickness step changes two
+    // rows of each such band.
+    void narrowToChangedBands(const LeafChange& leaf, std::vector<display::Rectangle>& damage);
     // The same for a bitmap drawn through rasters of its picture before and
     // now (a bar's stretched piece taking another length), at ALPHA with its
     // groups'.
@@ -206,6 +211,18 @@ private:
         const std::vector<display::Rectangle>* rects = nullptr;
     };
     PendingClip m_pendingClip;
+    // What narrowToChangedBands found for a shape stepping from one kept
+    // raster to another, by the rasters, their places and the bands: a
+    // pulse goes through the same few steps again and again.
+    struct NarrowedBands {
+        uint64_t node = 0;
+        LayerKey from, to;
+        int fromX = 0, fromY = 0, toX = 0, toY = 0;
+        std::vector<display::Rectangle> bands;
+        std::vector<display::Rectangle> changed;
+    };
+    std::vector<NarrowedBands> m_narrowedBands;
+    static constexpr size_t kMaxNarrowedBands = 32;
     bool m_overBacking = false; // the pass's occluder is the backing's node
     bool m_backingUsed = false; // a pass of this frame was drawn over the backing
     // While set, drawing stops at this node: nothing from it on is drawn.

@@ -2029,10 +2029,10 @@ TEST(Renderer, APanelDrawnAgainFromItsPicturesIsKeptUntilAPictureChanges)
         panel->graphics().endFill();
         return f.draw();
     };
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 2; ++round)
         drawPanel();
+    EXPECT_TRUE(drawPanel().empty()) << "the same drawing again, from the raster on show, changes no pixel";
     EXPECT_EQ(f.renderer.lastStats().contentsDrawn, 0u);
-    EXPECT_GT(f.renderer.lastStats().contentsReused, 0u);
     picture->fillRect({0, 0, 16, 16}, 0xFF30C050u);
     drawPanel();
     ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
@@ -2186,4 +2186,50 @@ TEST(Renderer, NodesCairoDrawsInPartStayWithinTheFramesClip)
             ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << step;
         }
     }
+}
+
+// An outline stepping between drawings it showed before (other thicknesses,
+// colours, places) redraws, of its bands along the rows, only the rows
+// where its kept rasters differ (a thickness step two rows a side), and
+// nothing for the drawing on show again; every frame matches a fresh one.
+TEST(Renderer, AnOutlineSteppingBetweenKeptDrawingsRedrawsOnlyTheRowsThatDifferAndMatchesAFreshFrame)
+{
+    struct Step {
+        int thickness;
+        uint32_t color;
+        double x;
+        double mostArea; // of the frame's damage, once its rasters are kept
+    };
+    // The bands across the rows stay whole (134 rows, six columns wide);
+    // along the rows, two changed rows of 120 each a side, not the six of
+    // the bands.
+    const double thicknessStep = 2 * 134 * 6 + 4 * 2 * 120;
+    const double any = 960 * 640;
+    const Step steps[] = {
+        {2, 0xFFFF00, 262, thicknessStep},
+        {3, 0xFFFF00, 262, thicknessStep},
+        {4, 0xFFFF00, 262, thicknessStep},
+        {4, 0x00FFFF, 262, any},
+        {4, 0x00FFFF, 263, any},
+        {3, 0xFFFF00, 262, any},
+        {3, 0xFFFF00, 262, 0},
+    };
+    Frame f;
+    f.stage->addChild(std::make_shared<Bitmap>(backdropPixels()));
+    auto outline = std::make_shared<Shape>();
+    f.stage->addChild(outline);
+    f.draw();
+    for (int round = 0; round < 3; ++round)
+        for (const Step& step : steps) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", " << step.thickness << " px, colour "
+                                            << std::hex << step.color << std::dec << " at " << step.x);
+            outline->graphics().clear();
+            outline->graphics().lineStyle(step.thickness, step.color);
+            outline->graphics().drawRect(step.x, 222, 116, 126);
+            const auto damage = f.draw();
+            if (round == 2) {
+                EXPECT_LE(area(damage), step.mostArea);
+            }
+            ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
+        }
 }
