@@ -268,26 +268,30 @@ inline void overRowMasked(const uint32_t* in, uint32_t* out, int count, uint32_t
 
 #if defined(__GNUC__) && defined(__x86_64__)
 // OVER of a row of COUNT pixels eight at a time, as over4 does four, where
-// the processor has AVX2; false (nothing done) where it has not.
+// the processor has AVX2; false (nothing done) where it has not. The
+// channels stay in their pixels, two to a 32-bit lane (blue and red, green
+// and alpha), so no unpacking is needed: each times the source's remaining
+// coverage plus 128, then (t + t / 256) / 256 by shifts, as pixman divides.
 __attribute__((target("avx2"))) void overRowAvx2(const uint32_t* in, uint32_t* out, int count)
 {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i half = _mm256_set1_epi16(0x80), divide = _mm256_set1_epi16(0x101);
-    const __m256i full = _mm256_set1_epi16(0xFF);
+    const __m256i evenBytes = _mm256_set1_epi32(0x00FF00FF), oddBytes = _mm256_set1_epi32(int(0xFF00FF00u));
+    const __m256i half = _mm256_set1_epi16(0x80);
+    // Each pixel's alpha byte into both of its 16-bit halves.
+    const __m256i alphaTwice = _mm256_set_epi8(char(0x80), 15, char(0x80), 15, char(0x80), 11, char(0x80), 11,
+        char(0x80), 7, char(0x80), 7, char(0x80), 3, char(0x80), 3, char(0x80), 15, char(0x80), 15,
+        char(0x80), 11, char(0x80), 11, char(0x80), 7, char(0x80), 7, char(0x80), 3, char(0x80), 3);
     int x = 0;
     for (; x + 8 <= count; x += 8) {
         const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
         auto* at = reinterpret_cast<__m256i*>(out + x);
         const __m256i destination = _mm256_loadu_si256(at);
-        __m256i alpha = _mm256_srli_epi32(source, 24);
-        alpha = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
-        const __m256i rest = _mm256_sub_epi16(full, alpha);
-        __m256i low = _mm256_unpacklo_epi8(destination, zero), high = _mm256_unpackhi_epi8(destination, zero);
-        low = _mm256_mulhi_epu16(
-            _mm256_add_epi16(_mm256_mullo_epi16(low, _mm256_unpacklo_epi32(rest, rest)), half), divide);
-        high = _mm256_mulhi_epu16(
-            _mm256_add_epi16(_mm256_mullo_epi16(high, _mm256_unpackhi_epi32(rest, rest)), half), divide);
-        _mm256_storeu_si256(at, _mm256_adds_epu8(source, _mm256_packus_epi16(low, high)));
+        const __m256i rest = _mm256_xor_si256(_mm256_shuffle_epi8(source, alphaTwice), evenBytes);
+        __m256i rb
+            = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(destination, evenBytes), rest), half);
+        __m256i ag = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(destination, 8), rest), half);
+        rb = _mm256_srli_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), 8);
+        ag = _mm256_and_si256(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), oddBytes);
+        _mm256_storeu_si256(at, _mm256_adds_epu8(source, _mm256_or_si256(rb, ag)));
     }
     for (; x < count; ++x)
         out[x] = over(in[x], out[x]);
