@@ -28,6 +28,7 @@ void MainLoop::post(std::function<void()> completion)
     {
         std::lock_guard lock(m_mutex);
         m_posted.push_back(std::move(completion));
+        m_postedOrWoken.store(true, std::memory_order_release);
     }
     m_wakeup.notify_one();
 }
@@ -37,6 +38,7 @@ void MainLoop::wake()
     {
         std::lock_guard lock(m_mutex);
         m_woken = true;
+        m_postedOrWoken.store(true, std::memory_order_release);
     }
     m_wakeup.notify_one();
 }
@@ -120,10 +122,11 @@ double MainLoop::frameTime(std::uint64_t frame) const
 void MainLoop::runTurn()
 {
     std::vector<std::function<void()>> posted;
-    {
+    if (m_postedOrWoken.load(std::memory_order_acquire)) {
         std::lock_guard lock(m_mutex);
         posted.swap(m_posted);
         m_woken = false;
+        m_postedOrWoken.store(false, std::memory_order_relaxed);
     }
     std::vector<std::function<void()>> later;
     later.swap(m_later);
@@ -175,10 +178,7 @@ void MainLoop::tickFrameIfDue()
 
 bool MainLoop::hasQueuedWork()
 {
-    if (!m_later.empty())
-        return true;
-    std::lock_guard lock(m_mutex);
-    return !m_posted.empty() || m_woken;
+    return !m_later.empty() || m_postedOrWoken.load(std::memory_order_acquire);
 }
 
 std::int64_t MainLoop::nextDueMs() const

@@ -23,6 +23,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/EventDispatcher.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -133,6 +134,9 @@ private:
     std::vector<std::function<void()>> m_posted;
     bool m_woken = false;
     bool m_quit = false;
+    // Set (under the lock) with a post or a wake, so a turn with neither
+    // takes no lock: the turns of a timer stepping every 10 ms are many.
+    std::atomic<bool> m_postedOrWoken = false;
 
     std::vector<std::function<void()>> m_later;
     ScheduledMap m_scheduled;

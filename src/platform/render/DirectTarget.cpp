@@ -18,9 +18,25 @@ namespace platform::render {
 
 namespace {
 
+// The whole number nearest V, half away from zero, as std::lround gives it
+// but inline (a paste asks it of every edge); far-off values are held to a
+// billion either way.
+double nearest(double v)
+{
+    constexpr double kFar = 1e9;
+    if (!(std::abs(v) < kFar))
+        return v > 0 ? kFar : -kFar;
+    return double(int64_t(v < 0 ? v - 0.5 : v + 0.5));
+}
+
+int pixel(double v)
+{
+    return int(nearest(v));
+}
+
 bool isWhole(double v)
 {
-    return std::abs(v - std::round(v)) < 1e-6;
+    return std::abs(v - nearest(v)) < 1e-6;
 }
 
 pixman_image_t* imageOf(cairo_surface_t* surface)
@@ -80,8 +96,8 @@ void DirectTarget::clipTo(const display::Rectangle* rects, size_t count)
             continue;
         if (!isWhole(r.x) || !isWhole(r.y) || !isWhole(r.width) || !isWhole(r.height))
             m_usable = false;
-        const int x = int(std::lround(r.x)), y = int(std::lround(r.y));
-        boxes[made++] = {x, y, x + int(std::lround(r.width)), y + int(std::lround(r.height))};
+        const int x = pixel(r.x), y = pixel(r.y);
+        boxes[made++] = {x, y, x + pixel(r.width), y + pixel(r.height)};
     }
     pixman_region32_t wanted;
     pixman_region32_init_rects(&wanted, boxes, made);
@@ -171,8 +187,8 @@ bool DirectTarget::fill(const display::Rectangle& rect, uint32_t rgb)
         return true;
     const pixman_color_t colour {uint16_t(((rgb >> 16) & 0xFF) * 257), uint16_t(((rgb >> 8) & 0xFF) * 257),
         uint16_t((rgb & 0xFF) * 257), 0xFFFF};
-    const int x = int(std::lround(rect.x)), y = int(std::lround(rect.y));
-    const int width = int(std::lround(rect.width)), height = int(std::lround(rect.height));
+    const int x = pixel(rect.x), y = pixel(rect.y);
+    const int width = pixel(rect.width), height = pixel(rect.height);
     const pixman_box32_t box {x, y, x + width, y + height};
     cairo_surface_flush(m_surface);
     pixman_image_fill_boxes(PIXMAN_OP_SRC, m_image, &colour, 1, &box);
@@ -510,8 +526,8 @@ bool DirectTarget::paintImage(
     alpha *= m_coverage;
     if (!(alpha > 0) || ink.isEmpty())
         return true;
-    const int left = int(std::lround(x));
-    const int top = int(std::lround(y));
+    const int left = pixel(x);
+    const int top = pixel(y);
     // Pastes the part of the source at (sx, sy, w, h), when it reaches into
     // the clip at all, within the clip's extents; at an alpha below one
     // each pixel is first taken at that coverage (pixman's solid mask of

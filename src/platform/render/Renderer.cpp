@@ -667,6 +667,25 @@ bool windowLetsThrough(const DisplayObject& node, const Matrix& m, const Rectang
     return !scroll || (m.b == 0 && m.c == 0 && m.transformRect(*scroll).intersection(area) == area);
 }
 
+// NODE's transform to the device when it lies on STAGE and it and each of
+// its ancestors draw straight over AREA, through their windows; nothing
+// otherwise. Walked from the stage down, as drawing goes.
+std::optional<Matrix> straightOnStage(
+    const Stage& stage, DisplayObject& node, const Matrix& stageToDevice, const Rectangle& area)
+{
+    DisplayObject* parent = node.parent();
+    if (!parent)
+        return std::nullopt;
+    const std::optional<Matrix> above
+        = parent == &stage ? stageToDevice : straightOnStage(stage, *parent, stageToDevice, area);
+    if (!above)
+        return std::nullopt;
+    const Matrix m = node.contentMatrix().concat(*above);
+    if (!drawsStraightOver(node, area) || !windowLetsThrough(node, m, area))
+        return std::nullopt;
+    return m;
+}
+
 } // namespace
 
 DisplayObject* Renderer::keptOccluder(Stage& stage, const Rectangle& area)
@@ -674,19 +693,8 @@ DisplayObject* Renderer::keptOccluder(Stage& stage, const Rectangle& area)
     const std::shared_ptr<DisplayObject> kept = m_keptOccluder.lock();
     if (!kept || kept->kind() == DisplayObject::Kind::Container)
         return nullptr;
-    std::vector<DisplayObject*> path;
-    DisplayObject* node = kept.get();
-    for (; node && node != &stage; node = node->parent())
-        path.push_back(node);
-    if (!node)
-        return nullptr;
-    Matrix m = m_stageToDevice;
-    for (auto it = path.rbegin(); it != path.rend(); ++it) {
-        m = (*it)->contentMatrix().concat(m);
-        if (!drawsStraightOver(**it, area) || !windowLetsThrough(**it, m, area))
-            return nullptr;
-    }
-    return coversWithOpaque(*kept, m, area) ? kept.get() : nullptr;
+    const std::optional<Matrix> m = straightOnStage(stage, *kept, m_stageToDevice, area);
+    return m && coversWithOpaque(*kept, *m, area) ? kept.get() : nullptr;
 }
 
 DisplayObject* Renderer::findOccluder(
