@@ -29,7 +29,7 @@ double nearest(double v)
     return double(int64_t(v < 0 ? v - 0.5 : v + 0.5));
 }
 
-int pixel(double v)
+int toPixel(double v)
 {
     return int(nearest(v));
 }
@@ -96,8 +96,8 @@ void DirectTarget::clipTo(const display::Rectangle* rects, size_t count)
             continue;
         if (!isWhole(r.x) || !isWhole(r.y) || !isWhole(r.width) || !isWhole(r.height))
             m_usable = false;
-        const int x = pixel(r.x), y = pixel(r.y);
-        boxes[made++] = {x, y, x + pixel(r.width), y + pixel(r.height)};
+        const int x = toPixel(r.x), y = toPixel(r.y);
+        boxes[made++] = {x, y, x + toPixel(r.width), y + toPixel(r.height)};
     }
     pixman_region32_t wanted;
     pixman_region32_init_rects(&wanted, boxes, made);
@@ -187,8 +187,8 @@ bool DirectTarget::fill(const display::Rectangle& rect, uint32_t rgb)
         return true;
     const pixman_color_t colour {uint16_t(((rgb >> 16) & 0xFF) * 257), uint16_t(((rgb >> 8) & 0xFF) * 257),
         uint16_t((rgb & 0xFF) * 257), 0xFFFF};
-    const int x = pixel(rect.x), y = pixel(rect.y);
-    const int width = pixel(rect.width), height = pixel(rect.height);
+    const int x = toPixel(rect.x), y = toPixel(rect.y);
+    const int width = toPixel(rect.width), height = toPixel(rect.height);
     const pixman_box32_t box {x, y, x + width, y + height};
     cairo_surface_flush(m_surface);
     pixman_image_fill_boxes(PIXMAN_OP_SRC, m_image, &colour, 1, &box);
@@ -397,8 +397,8 @@ bool DirectTarget::fill(const std::vector<display::Rectangle>& boxes, uint32_t r
     for (const display::Rectangle& r : boxes) {
         if (r.isEmpty())
             continue;
-        const int left = int(std::lround(r.x)), top = int(std::lround(r.y));
-        const int right = int(std::lround(r.x + r.width)), bottom = int(std::lround(r.y + r.height));
+        const int left = toPixel(r.x), top = toPixel(r.y);
+        const int right = toPixel(r.x + r.width), bottom = toPixel(r.y + r.height);
         int x1 = right, y1 = bottom, x2 = left, y2 = top;
         for (int i = 0; i < count; ++i) {
             const int boxLeft = std::max(left, clip[i].x1), boxRight = std::min(right, clip[i].x2);
@@ -526,8 +526,8 @@ bool DirectTarget::paintImage(
     alpha *= m_coverage;
     if (!(alpha > 0) || ink.isEmpty())
         return true;
-    const int left = pixel(x);
-    const int top = pixel(y);
+    const int left = toPixel(x);
+    const int top = toPixel(y);
     // Pastes the part of the source at (sx, sy, w, h), when it reaches into
     // the clip at all, within the clip's extents; at an alpha below one
     // each pixel is first taken at that coverage (pixman's solid mask of
