@@ -67,7 +67,6 @@ DirectTarget::DirectTarget(cairo_surface_t* surface)
     if (m_image)
         pixman_region32_init_rect(&m_clip, 0, 0, unsigned(pixman_image_get_width(m_image)),
             unsigned(pixman_image_get_height(m_image)));
-    applyClip();
 }
 
 DirectTarget::~DirectTarget()
@@ -90,6 +89,7 @@ void DirectTarget::clipTo(const display::Rectangle* rects, size_t count)
         boxes = many.data();
     }
     int made = 0;
+    pixman_box32_t reach {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     for (size_t i = 0; i < count; ++i) {
         const display::Rectangle& r = rects[i];
         if (r.isEmpty())
@@ -97,13 +97,24 @@ void DirectTarget::clipTo(const display::Rectangle* rects, size_t count)
         if (!isWhole(r.x) || !isWhole(r.y) || !isWhole(r.width) || !isWhole(r.height))
             m_usable = false;
         const int x = toPixel(r.x), y = toPixel(r.y);
-        boxes[made++] = {x, y, x + toPixel(r.width), y + toPixel(r.height)};
+        const pixman_box32_t& box = boxes[made++] = {x, y, x + toPixel(r.width), y + toPixel(r.height)};
+        reach = {std::min(reach.x1, box.x1), std::min(reach.y1, box.y1), std::max(reach.x2, box.x2),
+            std::max(reach.y2, box.y2)};
     }
-    pixman_region32_t wanted;
-    pixman_region32_init_rects(&wanted, boxes, made);
-    pixman_region32_intersect(&m_clip, &m_clip, &wanted);
-    pixman_region32_fini(&wanted);
-    applyClip();
+    // Within a clip of one rectangle (a frame's whole surface) the boxes
+    // are the clip.
+    const pixman_box32_t* now = pixman_region32_extents(&m_clip);
+    if (pixman_region32_n_rects(&m_clip) == 1 && reach.x1 >= now->x1 && reach.y1 >= now->y1
+        && reach.x2 <= now->x2 && reach.y2 <= now->y2) {
+        pixman_region32_fini(&m_clip);
+        pixman_region32_init_rects(&m_clip, boxes, made);
+    } else {
+        pixman_region32_t wanted;
+        pixman_region32_init_rects(&wanted, boxes, made);
+        pixman_region32_intersect(&m_clip, &m_clip, &wanted);
+        pixman_region32_fini(&wanted);
+    }
+    m_imageClipped = false;
 }
 
 bool DirectTarget::reaches(const display::Rectangle& rect) const
@@ -116,10 +127,12 @@ bool DirectTarget::reaches(const display::Rectangle& rect) const
         != PIXMAN_REGION_OUT;
 }
 
-void DirectTarget::applyClip()
+pixman_image_t* DirectTarget::clippedImage()
 {
-    if (m_image)
+    if (!m_imageClipped)
         pixman_image_set_clip_region32(m_image, &m_clip);
+    m_imageClipped = true;
+    return m_image;
 }
 
 DirectTarget::ClipScope::ClipScope(DirectTarget& target, const display::Rectangle& rect)
@@ -136,7 +149,7 @@ DirectTarget::ClipScope::~ClipScope()
     pixman_region32_copy(&m_target.m_clip, &m_saved);
     pixman_region32_fini(&m_saved);
     m_target.m_usable = m_wasUsable;
-    m_target.applyClip();
+    m_target.m_imageClipped = false;
 }
 
 DirectTarget::Source::~Source()
@@ -191,7 +204,7 @@ bool DirectTarget::fill(const display::Rectangle& rect, uint32_t rgb)
     const int width = toPixel(rect.width), height = toPixel(rect.height);
     const pixman_box32_t box {x, y, x + width, y + height};
     cairo_surface_flush(m_surface);
-    pixman_image_fill_boxes(PIXMAN_OP_SRC, m_image, &colour, 1, &box);
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, clippedImage(), &colour, 1, &box);
     cairo_surface_mark_dirty_rectangle(m_surface, x, y, width, height);
     return true;
 }
@@ -328,6 +341,29 @@ inline bool overRowWide(const uint32_t*, uint32_t*, int)
 }
 #endif
 
+// Copies a row of COUNT pixels; one of a few (a stroke's band, a pixel-wide
+// edge) with a move or two of four pixels, not a call: a frame of narrow
+// bands copies hundreds of such rows.
+inline void copyRow(const uint32_t* in, uint32_t* out, int count)
+{
+#ifdef __SSE2__
+    if (count >= 4 && count <= 8) {
+        const auto load
+            = [](const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+        const __m128i head = load(in), tail = load(in + count - 4);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), head);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count - 4), tail);
+        return;
+    }
+#endif
+    if (count < 4) {
+        for (int x = 0; x < count; ++x)
+            out[x] = in[x];
+        return;
+    }
+    std::memcpy(out, in, size_t(count) * sizeof(uint32_t));
+}
+
 // OVER of a row of COUNT pixels.
 inline void overRow(const uint32_t* in, uint32_t* out, int count)
 {
@@ -446,7 +482,7 @@ bool DirectTarget::pasteByHand(
             else if (blend)
                 overRow(in, out, x2 - x1);
             else
-                std::memcpy(out, in, size_t(x2 - x1) * sizeof(uint32_t));
+                copyRow(in, out, x2 - x1);
         }
     }
     return true;
@@ -505,7 +541,7 @@ bool DirectTarget::paintTiled(const display::BitmapData& bitmap, int originX, in
             for (int x = left, from = firstColumn; x < right; from = 0) {
                 const int run = std::min(width - from, right - x);
                 if (solid)
-                    std::memcpy(out + x, row + from, size_t(run) * sizeof(uint32_t));
+                    copyRow(row + from, out + x, run);
                 else if (mask < 0xFF)
                     overRowMasked(row + from, out + x, run, mask);
                 else
@@ -543,13 +579,13 @@ bool DirectTarget::paintImage(
         if (mask < 0xFF) {
             const pixman_color_t coverage {0, 0, 0, uint16_t(mask * 257)};
             pixman_image_t* solid = pixman_image_create_solid_fill(&coverage);
-            pixman_image_composite32(
-                PIXMAN_OP_OVER, source.asImage(), solid, m_image, sx, sy, 0, 0, left + sx, top + sy, w, h);
+            pixman_image_composite32(PIXMAN_OP_OVER, source.asImage(), solid, clippedImage(), sx, sy, 0, 0,
+                left + sx, top + sy, w, h);
             pixman_image_unref(solid);
             return;
         }
-        pixman_image_composite32(blend ? PIXMAN_OP_OVER : PIXMAN_OP_SRC, source.asImage(), nullptr, m_image,
-            sx, sy, 0, 0, left + sx, top + sy, w, h);
+        pixman_image_composite32(blend ? PIXMAN_OP_OVER : PIXMAN_OP_SRC, source.asImage(), nullptr,
+            clippedImage(), sx, sy, 0, 0, left + sx, top + sy, w, h);
     };
     cairo_surface_flush(m_surface);
     if (alpha < 1) {

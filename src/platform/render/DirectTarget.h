@@ -121,12 +121,15 @@ private:
     // no quicker. False when the part reaches past the source.
     bool pasteByHand(Source& source, bool blend, uint32_t mask, int sx, int sy, int dx, int dy, int w, int h);
     void clipTo(const display::Rectangle* rects, size_t count);
-    void applyClip();
+    // The image with the clip set on it, for pixman's own calls (pastes by
+    // hand read the clip itself): set only once such a call comes.
+    pixman_image_t* clippedImage();
 
     cairo_surface_t* m_surface = nullptr;
     pixman_image_t* m_image = nullptr;
     pixman_region32_t m_clip;
     bool m_usable = true;
+    bool m_imageClipped = false; // the image holds the clip as it is now
     double m_coverage = 1;
 };
 

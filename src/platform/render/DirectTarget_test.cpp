@@ -100,6 +100,10 @@ TEST(DirectTarget, PastesTheSamePixelsAsCairo)
         {"small clip on soft edges", false, 5, 7, 1, {{3, 5, 12, 9}}},
         {"small clip across the interior's edge", true, 5, 7, 1, {{4, 4, 8, 6}, {14, 10, 5, 4}}},
         {"small clip, half alpha", true, 5, 7, 0.5, {{3, 5, 12, 9}}},
+        // Rows of one to nine pixels (a stroke's bands) are copied without a call.
+        {"narrow columns across the interior", true, 5, 7, 1,
+            {{8, 12, 1, 30}, {11, 12, 2, 30}, {15, 12, 3, 30}, {20, 12, 4, 30}, {26, 12, 5, 30},
+                {33, 12, 8, 30}, {43, 12, 9, 30}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
