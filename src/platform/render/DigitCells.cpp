@@ -23,6 +23,13 @@ constexpr int kInkMargin = 1;
 // them no glyph may reach, and the raster stays as it is.
 constexpr int kEndReach = 3 + kInkMargin;
 
+// The nearest whole number, halves away from zero: std::lround without the
+// library call, asked twice for every glyph of every tick.
+int nearest(double v)
+{
+    return v >= 0 ? int(v + 0.5) : -int(0.5 - v);
+}
+
 } // namespace
 
 DigitCells::DigitCells(const Matrix& toRaster, int width, int height)
@@ -188,9 +195,8 @@ bool DigitCells::read(const TextField& field, std::vector<Glyph>& glyphs) const
             byte = int(g_utf8_next_char(at) - text);
             Glyph glyph;
             glyph.character = g_utf8_get_char(at);
-            glyph.left = int(std::lround(column(base + (runX + glyphX) / double(PANGO_SCALE))));
-            glyph.right = int(
-                std::lround(column(base + (runX + glyphX + info.geometry.width) / double(PANGO_SCALE))));
+            glyph.left = nearest(column(base + (runX + glyphX) / double(PANGO_SCALE)));
+            glyph.right = nearest(column(base + (runX + glyphX + info.geometry.width) / double(PANGO_SCALE)));
             const double origin = base + (runX + glyphX + info.geometry.x_offset) / double(PANGO_SCALE);
             glyph.font = item->analysis.font;
             glyph.glyph = info.glyph;
@@ -317,31 +323,47 @@ bool DigitCells::keep(const TextField& field, cairo_surface_t* raster, const Mat
     cairo_surface_flush(raster);
     const unsigned char* pixels = cairo_image_surface_get_data(raster);
     const int stride = cairo_image_surface_get_stride(raster);
-    for (size_t i = 0; i < m_scratch.size(); ++i) {
-        const Glyph& glyph = m_scratch[i];
-        const int width = glyph.right - glyph.left;
-        if (width == 0)
-            continue;
-        std::vector<uint32_t>& tile = m_tiles[keyOf(m_scratch, i)];
-        const std::vector<uint32_t> was = tile;
-        m_tileBytes -= tile.size() * sizeof(uint32_t);
-        tile.resize(size_t(width) * size_t(m_height));
-        for (int y = 0; y < m_height; ++y)
-            std::memcpy(tile.data() + size_t(y) * size_t(width),
-                pixels + size_t(y) * size_t(stride) + size_t(glyph.left) * sizeof(uint32_t),
-                size_t(width) * sizeof(uint32_t));
-        m_tileBytes += tile.size() * sizeof(uint32_t);
-        // The steps between tiles hold only while the tiles do.
-        if (!was.empty() && was != tile)
-            m_steps.clear();
-    }
+    bool other = false;
+    for (size_t i = 0; i < m_scratch.size(); ++i)
+        if (m_scratch[i].right > m_scratch[i].left)
+            other = takeTile(m_scratch[i], pixels, stride, m_tiles[keyOf(m_scratch, i)]) || other;
+    // The steps between tiles hold only while the tiles do.
+    if (other)
+        m_steps.clear();
     m_shown.swap(m_scratch);
     return true;
 }
 
-bool DigitCells::patch(const TextField& field, cairo_surface_t* raster, PixelBox& changed)
+bool DigitCells::takeTile(const Glyph& glyph, const unsigned char* pixels, int stride, Tile& tile)
+{
+    const int width = glyph.right - glyph.left;
+    const size_t size = size_t(width) * size_t(m_height);
+    const auto row = [&](int y) {
+        return reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(stride)) + glyph.left;
+    };
+    bool other = false;
+    if (tile.size() == size) {
+        for (int y = 0; y < m_height && !other; ++y)
+            other = !std::equal(row(y), row(y) + width, tile.data() + size_t(y) * size_t(width));
+        if (!other)
+            return false;
+    } else {
+        other = !tile.empty();
+        m_tileBytes -= tile.size() * sizeof(uint32_t);
+        tile.resize(size);
+        m_tileBytes += size * sizeof(uint32_t);
+    }
+    for (int y = 0; y < m_height; ++y)
+        std::copy(row(y), row(y) + width, tile.data() + size_t(y) * size_t(width));
+    return other;
+}
+
+bool DigitCells::patch(
+    const TextField& field, cairo_surface_t* raster, PixelBox& changed, const Painter& paint, size_t* drawn)
 {
     changed = {};
+    if (drawn)
+        *drawn = 0;
     if (cairo_image_surface_get_width(raster) != m_width || cairo_image_surface_get_height(raster) != m_height
         || !read(field, m_scratch) || m_scratch.size() != m_shown.size())
         return false;
@@ -365,10 +387,17 @@ bool DigitCells::patch(const TextField& field, cairo_surface_t* raster, PixelBox
         m_shown.swap(m_scratch);
         return true;
     }
-    std::vector<const std::vector<uint32_t>*>& tiles = m_found;
+    std::vector<const Tile*>& tiles = m_found;
     tiles.assign(n, nullptr);
     std::vector<Step>& steps = m_stepsFound;
     steps.assign(n, Step {});
+    std::vector<size_t>& missing = m_missing;
+    missing.clear();
+    if (m_steps.size() > kMaxSteps)
+        m_steps.clear();
+    std::vector<const StepFacts*>& known = m_known;
+    known.assign(n, nullptr);
+    size_t missingBytes = 0;
     for (size_t j = 0; j < n; ++j) {
         if (!touched[j] || m_scratch[j].right == m_scratch[j].left)
             continue;
@@ -378,18 +407,46 @@ bool DigitCells::patch(const TextField& field, cairo_surface_t* raster, PixelBox
         const TileKey shown = keyOf(m_shown, j);
         if (key == shown)
             continue;
-        const auto found = m_tiles.find(key);
-        if (found == m_tiles.end())
-            return false;
-        tiles[j] = &found->second;
-        steps[j].from = shown;
-        steps[j].to = key;
+        steps[j] = {shown, key};
+        // A step taken before knows its tile.
+        if (const auto step = m_steps.find({shown, key}); step != m_steps.end()) {
+            known[j] = &step->second;
+            tiles[j] = step->second.to;
+            continue;
+        }
+        if (const auto found = m_tiles.find(key); found != m_tiles.end()) {
+            tiles[j] = &found->second;
+            continue;
+        }
+        missing.push_back(j);
+        missingBytes += size_t(m_scratch[j].right - m_scratch[j].left) * size_t(m_height) * sizeof(uint32_t);
     }
-    if (m_steps.size() > kMaxSteps)
-        m_steps.clear();
+    if (!missing.empty() && (!paint || m_tileBytes + missingBytes > kTileBudget))
+        return false;
     cairo_surface_flush(raster);
     unsigned char* pixels = cairo_image_surface_get_data(raster);
     const int stride = cairo_image_surface_get_stride(raster);
+    if (!missing.empty()) {
+        // The painter draws the text within the columns of the cells never
+        // kept; their tiles are kept from that.
+        cairo_surface_t* cells = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_width, m_height);
+        cairo_t* cr = cairo_create(cells);
+        for (size_t j : missing)
+            cairo_rectangle(cr, m_scratch[j].left, 0, m_scratch[j].right - m_scratch[j].left, m_height);
+        cairo_clip(cr);
+        paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(cells);
+        for (size_t j : missing) {
+            Tile& tile = m_tiles[steps[j].to];
+            takeTile(m_scratch[j], cairo_image_surface_get_data(cells), cairo_image_surface_get_stride(cells),
+                tile);
+            tiles[j] = &tile;
+        }
+        cairo_surface_destroy(cells);
+        if (drawn)
+            *drawn = missing.size();
+    }
     int x1 = m_width, y1 = m_height, x2 = 0, y2 = 0;
     for (size_t j = 0; j < n; ++j) {
         if (!tiles[j])
@@ -403,8 +460,8 @@ bool DigitCells::patch(const TextField& field, cairo_surface_t* raster, PixelBox
         // The cell shows the tile it was last given: a step from that tile
         // to this one, made before, tells which of its pixels change.
         PixelBox box;
-        if (const auto known = m_steps.find({steps[j].from, steps[j].to}); known != m_steps.end()) {
-            box = known->second;
+        if (known[j]) {
+            box = known[j]->box;
             for (int y = box.y; y < box.y + box.height; ++y)
                 std::copy(from(y) + box.x, from(y) + box.x + box.width, row(y) + box.x);
         } else {
@@ -429,7 +486,7 @@ bool DigitCells::patch(const TextField& field, cairo_surface_t* raster, PixelBox
             }
             if (bx2 > bx1)
                 box = {bx1, by1, bx2 - bx1, by2 - by1};
-            m_steps.emplace(std::pair {steps[j].from, steps[j].to}, box);
+            m_steps.emplace(std::pair {steps[j].from, steps[j].to}, StepFacts {box, tiles[j]});
         }
         if (box.isEmpty())
             continue;

@@ -18,9 +18,13 @@
 // background and border): a count-down that shows a word meanwhile (a
 // claim's "ready") and then ticks on in its old layout finds its tiles again.
 //
+// A tick that needs a tile never kept (a figure not shown before) has the
+// painter draw just the cells it lacks, clipped to their columns, and keeps
+// their tiles from that.
+//
 //   auto cells = DigitCells::make(field, toRaster, width, height);
 //   cells->keep(field, raster, toRaster);        // after the painter drew RASTER
-//   if (!cells->patch(field, raster, changed))   // next tick: false when a tile is missing
+//   if (!cells->patch(field, raster, changed, paint))   // next tick
 //       ...draw it, then keep() again
 #pragma once
 
@@ -31,12 +35,14 @@
 #include <pango/pango.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
 
 namespace platform::render {
 
@@ -58,11 +64,18 @@ public:
     // is now through TO_RASTER, under the layout it shows. False when the
     // field's glyphs do not lend themselves; the next patch then fails.
     bool keep(const display::TextField& field, cairo_surface_t* raster, const display::Matrix& toRaster);
+    // Paints the field as the painter does into a raster of the cells' size
+    // through the cells' transform, under the clip the context has (the
+    // columns of the cells it lacks).
+    using Painter = std::function<void(cairo_t*)>;
     // Patches RASTER, which shows the characters kept last, to show FIELD's
-    // characters now from kept cells; CHANGED gets the pixels that differ
-    // (empty when none do). False, with RASTER untouched, when a cell it
-    // needs was never kept or a new glyph's ink reaches too far.
-    bool patch(const display::TextField& field, cairo_surface_t* raster, PixelBox& changed);
+    // characters now from kept cells, the ones never kept drawn by PAINT
+    // (when given) and kept from then on; CHANGED gets the pixels that
+    // differ (empty when none do) and DRAWN the cells painted. False, with
+    // RASTER untouched, when a cell it needs cannot be had or a new glyph's
+    // ink reaches too far.
+    bool patch(const display::TextField& field, cairo_surface_t* raster, PixelBox& changed,
+        const Painter& paint = {}, size_t* drawn = nullptr);
 
     size_t tileBytes() const { return m_tileBytes; }
 
@@ -112,10 +125,17 @@ private:
     };
     // The glyphs' ink boxes asked of their fonts, at most this many kept.
     static constexpr size_t kMaxInks = 256;
+    using Tile = std::vector<uint32_t>;
     // A cell going from the tile FROM to the tile TO.
     struct Step {
         TileKey from {};
         TileKey to {};
+    };
+    // What is known of a step: the pixels (within the cell) where its tiles
+    // differ, and the tile it goes to.
+    struct StepFacts {
+        PixelBox box;
+        const Tile* to = nullptr;
     };
     struct StepHash {
         size_t operator()(const std::pair<TileKey, TileKey>& s) const
@@ -154,6 +174,9 @@ private:
     // Whether glyph I's ink stays within the cells of its neighbours.
     bool inkFits(const std::vector<Glyph>& glyphs, size_t i) const;
     TileKey keyOf(const std::vector<Glyph>& glyphs, size_t cell) const;
+    // Copies the columns of glyph GLYPH's cell from RASTER's pixels into TILE,
+    // keeping the tally of tile bytes; whether TILE held other pixels.
+    bool takeTile(const Glyph& glyph, const unsigned char* pixels, int stride, Tile& tile);
 
     display::Matrix m_toRaster;
     int m_width;
@@ -161,13 +184,16 @@ private:
     std::vector<Glyph> m_shown; // what the raster shows
     std::vector<Glyph> m_scratch;
     std::vector<char> m_touched; // per cell, for patch()
-    std::vector<const std::vector<uint32_t>*> m_found;
-    std::unordered_map<TileKey, std::vector<uint32_t>, TileHash> m_tiles;
+    std::vector<const Tile*> m_found;
+    std::vector<size_t> m_missing; // per patch(), the cells whose tiles it draws
+    std::unordered_map<TileKey, Tile, TileHash> m_tiles;
     mutable std::unordered_map<InkKey, PangoRectangle, InkHash> m_inks;
     mutable unsigned m_inksGeneration = 0; // counts the drops of m_inks
-    // The pixels (within the cell) where the tiles of each step differ.
-    std::unordered_map<std::pair<TileKey, TileKey>, PixelBox, StepHash> m_steps;
+    // The steps known, each found with one look (tiles stay where they are
+    // in their map while it holds them, and the steps go with them).
+    std::unordered_map<std::pair<TileKey, TileKey>, StepFacts, StepHash> m_steps;
     std::vector<Step> m_stepsFound;
+    std::vector<const StepFacts*> m_known; // per patch(), the steps taken before
     size_t m_tileBytes = 0;
     std::vector<KeptLayout> m_layouts;
     uint32_t m_layout = 0; // the current layout's id

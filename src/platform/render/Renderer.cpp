@@ -17,6 +17,7 @@
 #include <cairo.h>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #ifdef __SSE2__
@@ -961,10 +962,18 @@ bool Renderer::patchGlyphs(Layer& before, const LayerKey& beforeKey, TextField& 
     // The raster must stand where it shows.
     if (!area || int(area->x) != before.shown.x || int(area->y) != before.shown.y)
         return false;
+    // The cells never kept are drawn as the raster was, within their columns.
+    const Matrix toRaster = leaf.toDevice.concat(Matrix::translation(-area->x, -area->y));
+    const auto paintCells = [&](cairo_t* cr) {
+        DirectScope intoRaster(m_direct, nullptr);
+        paintOwn(cr, field, toRaster, 1);
+    };
     PixelBox changed;
-    if (!before.cells->patch(field, before.surface, changed))
+    size_t drawn = 0;
+    // Handed on by reference: a tick makes no copy of the painter.
+    if (!before.cells->patch(field, before.surface, changed, std::ref(paintCells), &drawn))
         return false;
-    ++m_stats.glyphsPatched;
+    ++(drawn ? m_stats.cellsDrawn : m_stats.glyphsPatched);
     ++m_stats.contentsNarrowed;
     if (!changed.isEmpty()) {
         const PixelBox& ink = before.ink;

@@ -67,6 +67,7 @@ public:
         size_t contentsNarrowed = 0; // changed leaves redrawn only where their pixels differ
         size_t linesRepainted = 0; // texts whose new raster redrew only the lines of their new characters
         size_t glyphsPatched = 0; // texts whose raster took its new characters from kept cells, nothing drawn
+        size_t cellsDrawn = 0; // texts whose raster took them so but for cells never kept, drawn alone
         size_t nodesHidden = 0; // nodes not drawn as the redrawn pixels lay under a later one's opaque pixels
         size_t nodesUnderBacking
             = 0; // nodes not drawn as the backing kept beneath the animated node holds them

@@ -542,28 +542,37 @@ TEST(Renderer, ATickingTextTakingOtherLengthsFormatsAndWidthsMatchesAFreshFrame)
 }
 
 // A raster whose cells show only some digits cannot tell others: those
-// ticks draw the digits again, and a text of several lines is never patched.
-TEST(Renderer, DigitsNoCellWasKeptForAreDrawnAgain)
+// ticks draw just the cells never kept, within their columns, and keep them;
+// a text of several lines is never patched. Every frame shows exactly what
+// a fresh one shows.
+TEST(Renderer, DigitsNoCellWasKeptForAreDrawnAlone)
 {
     Frame f;
     f.stage->setBackgroundColor(0x203040);
     auto clock = clockText("00:59");
     f.stage->addChild(clock);
     f.draw();
-    clock->setText("00:58");
-    f.draw();
-    EXPECT_EQ(f.renderer.lastStats().linesRepainted, 1u) << "the first tick has no cells yet";
-    clock->setText("00:57");
-    f.draw();
-    EXPECT_EQ(f.renderer.lastStats().linesRepainted, 1u) << "57 never showed with cells";
-    clock->setText("00:58");
-    f.draw();
-    EXPECT_EQ(f.renderer.lastStats().glyphsPatched, 1u) << "58 showed with cells";
-    clock->setText("00:17");
-    f.draw();
-    EXPECT_EQ(f.renderer.lastStats().glyphsPatched, 0u) << "never showed";
-    EXPECT_EQ(f.renderer.lastStats().linesRepainted, 1u);
-    EXPECT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 2);
+    const struct {
+        const char* text;
+        const char* what;
+        size_t repainted, drawn, patched;
+    } ticks[] = {
+        {"00:58", "the first tick has no cells yet", 1, 0, 0},
+        {"00:57", "57 never showed with cells", 0, 1, 0},
+        {"00:58", "58 showed with cells", 0, 0, 1},
+        {"00:17", "neither 1 nor 7 showed there", 0, 1, 0},
+        {"00:57", "5 and 7 showed where they stand", 0, 0, 1},
+        {"99:17", "the two first cells never showed", 0, 1, 0},
+    };
+    for (const auto& tick : ticks) {
+        SCOPED_TRACE(tick.text);
+        clock->setText(tick.text);
+        f.draw();
+        EXPECT_EQ(f.renderer.lastStats().linesRepainted, tick.repainted) << tick.what;
+        EXPECT_EQ(f.renderer.lastStats().cellsDrawn, tick.drawn) << tick.what;
+        EXPECT_EQ(f.renderer.lastStats().glyphsPatched, tick.patched) << tick.what;
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
+    }
 
     auto lines = clockText("比赛\n00:59");
     lines->setMultiline(true);
