@@ -198,6 +198,7 @@ struct Swap {
 // a tick allocates nothing (only the main thread lays out text).
 struct SwapScratch {
     std::vector<size_t> changed; // the characters that change
+    std::vector<std::pair<int, int>> inks; // per swap, the new glyphs' ink rows (y, height)
     std::vector<int> bytes; // of one paragraph's changed characters
     std::vector<Swap> swaps;
     std::vector<PangoGlyphString*> fresh; // as many as swaps, or more
@@ -427,8 +428,9 @@ bool TextLayout::swapCharacters(std::u32string_view text)
                 scratch.newCuts.push_back({index, utf8});
             }
         }
-        int attrCount = 0;
-        const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(p.layout, &attrCount);
+        // The break attributes only the shaper reads, asked for once it does.
+        int attrCount = -1;
+        const PangoLogAttr* attrs = nullptr;
         const PangoShapeFlags flags = pango_context_get_round_glyph_positions(context)
             ? PANGO_SHAPE_ROUND_POSITIONS
             : PANGO_SHAPE_NONE;
@@ -443,15 +445,20 @@ bool TextLayout::swapCharacters(std::u32string_view text)
                 // The run's first character, for its share of the break attributes.
                 const auto at = std::lower_bound(p.byteOfChar.begin(), p.byteOfChar.end(), item->offset);
                 const auto charAt = size_t(at - p.byteOfChar.begin());
-                if (charAt >= size_t(attrCount))
+                if (charAt >= p.charCount + 1)
                     return false;
                 PangoGlyphString* fresh = scratch.nextFresh();
                 scratch.swaps.push_back({run->glyphs, fresh, item, size_t(lineOfChar(p.firstChar + charAt))});
                 // The layout shapes each run just so (pango's own line
                 // building), when its characters' parts do not tell.
-                if (!detail::shapeFromParts(*item, utf8.c_str(), flags, *fresh))
+                if (!detail::shapeFromParts(*item, utf8.c_str(), flags, *fresh)) {
+                    if (attrCount < 0)
+                        attrs = pango_layout_get_log_attrs_readonly(p.layout, &attrCount);
+                    if (charAt >= size_t(attrCount))
+                        return false;
                     pango_shape_item(const_cast<PangoItem*>(item), utf8.c_str(), int(utf8.size()),
                         const_cast<PangoLogAttr*>(attrs + charAt), fresh, flags);
+                }
                 if (!takesTheSameRoom(*run->glyphs, *fresh, *item))
                     return false;
             }
@@ -459,10 +466,36 @@ bool TextLayout::swapCharacters(std::u32string_view text)
         scratch.textOf.push_back(&p);
         ++textCount;
     }
-    for (const Swap& swap : scratch.swaps)
-        for (int i = 0; i < swap.into->num_glyphs; ++i)
-            if (!isWrappedFinalSpace(*swap.into, i, *swap.item))
-                swap.into->glyphs[i] = swap.fresh->glyphs[i];
+    // The lines' ink already takes in every glyph they showed: it grows by
+    // the new glyphs' ink, the swap's own (y, height) in pango units.
+    scratch.inks.assign(scratch.swaps.size(), {0, 0});
+    for (size_t k = 0; k < scratch.swaps.size(); ++k) {
+        const Swap& swap = scratch.swaps[k];
+        auto& [inkY, inkHeight] = scratch.inks[k];
+        for (int i = 0; i < swap.into->num_glyphs; ++i) {
+            if (isWrappedFinalSpace(*swap.into, i, *swap.item))
+                continue;
+            PangoGlyphInfo& into = swap.into->glyphs[i];
+            const PangoGlyphInfo& fresh = swap.fresh->glyphs[i];
+            if (into.glyph != fresh.glyph) {
+                PangoRectangle ink;
+                pango_font_get_glyph_extents(swap.item->analysis.font, fresh.glyph, &ink, nullptr);
+                if (ink.width != 0 && ink.height != 0) {
+                    const int top = ink.y + fresh.geometry.y_offset;
+                    const int bottom = top + ink.height;
+                    if (inkHeight == 0) {
+                        inkY = top;
+                        inkHeight = ink.height;
+                    } else {
+                        const int was = inkY;
+                        inkY = std::min(inkY, top);
+                        inkHeight = std::max(was + inkHeight, bottom) - inkY;
+                    }
+                }
+            }
+            into = fresh;
+        }
+    }
     // The layout's own copy of its text reads the new characters too. Only the
     // lines' cached ink extents (unused here) keep the old glyphs' ink.
     for (size_t i = 0; i < scratch.textOf.size(); ++i)
@@ -478,13 +511,12 @@ bool TextLayout::swapCharacters(std::u32string_view text)
     }
     // The lines' ink takes in the new characters' ink, and where either ink
     // lies is what changed.
-    for (const Swap& swap : scratch.swaps) {
-        Line& line = m_lines[swap.line];
-        PangoRectangle ink;
-        pango_glyph_string_extents(swap.into, swap.item->analysis.font, &ink, nullptr);
-        if (ink.height > 0) {
-            line.inkTop = std::min(line.inkTop, line.baseline + ink.y / kScale);
-            line.inkBottom = std::max(line.inkBottom, line.baseline + (ink.y + ink.height) / kScale);
+    for (size_t k = 0; k < scratch.swaps.size(); ++k) {
+        Line& line = m_lines[scratch.swaps[k].line];
+        const auto [inkY, inkHeight] = scratch.inks[k];
+        if (inkHeight > 0) {
+            line.inkTop = std::min(line.inkTop, line.baseline + inkY / kScale);
+            line.inkBottom = std::max(line.inkBottom, line.baseline + (inkY + inkHeight) / kScale);
         }
         m_changedLines = m_changedLines ? std::pair {std::min(m_changedLines->first, line.inkTop),
                              std::max(m_changedLines->second, line.inkBottom)}

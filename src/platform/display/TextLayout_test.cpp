@@ -147,6 +147,42 @@ Shown shownBy(const TextLayout& layout)
 // another of the same script: the layout keeps its lines and shapes the
 // changed runs again, and must show exactly what a layout made afresh
 // shows; anything else is laid out anew.
+// Characters swapped in place whose glyphs reach higher or lower than any
+// the line showed (a thin stroke becoming a full character, a digit a
+// bracket): the line's ink and the rows the swap changed take in all a fresh
+// layout of the new text inks, tick after tick.
+TEST_F(TextLayoutBudget, AnInPlaceChangeTakesInTheNewGlyphsInk)
+{
+    const std::vector<std::u32string> steps[] = {
+        {U"一", U"高", U"一", U"口"},
+        {U"等级 一一", U"等级 一高", U"等级 二一"},
+        {U"00:00", U"00:17", U"99:99", U"11:11"},
+    };
+    for (const auto& texts : steps) {
+        SCOPED_TRACE(texts.size());
+        TextLayout::Input in = input(texts.front());
+        in.formats[0].font = "Microsoft JhengHei";
+        in.formats[0].size = 16;
+        TextLayout swapped;
+        swapped.build(in);
+        for (size_t i = 1; i < texts.size(); ++i) {
+            ASSERT_TRUE(swapped.replaceCharacters(texts[i])) << i;
+            in.text = texts[i];
+            TextLayout fresh;
+            fresh.build(in);
+            ASSERT_EQ(fresh.lines().size(), 1u);
+            const auto& line = swapped.lines()[0];
+            const auto& ink = fresh.lines()[0];
+            constexpr double kRounding = 1.0 / 1024;
+            EXPECT_LE(line.inkTop, ink.inkTop + kRounding) << i;
+            EXPECT_GE(line.inkBottom, ink.inkBottom - kRounding) << i;
+            ASSERT_TRUE(swapped.changedLines()) << i;
+            EXPECT_LE(swapped.changedLines()->first, ink.inkTop + kRounding) << i;
+            EXPECT_GE(swapped.changedLines()->second, ink.inkBottom - kRounding) << i;
+        }
+    }
+}
+
 TEST_F(TextLayoutBudget, AnInPlaceChangeKeepsTheLinesAndShowsWhatAFreshLayoutShows)
 {
     struct Case {

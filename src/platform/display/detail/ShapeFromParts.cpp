@@ -258,7 +258,12 @@ bool shapeFromParts(const PangoItem& item, const char* text, PangoShapeFlags fla
     }
     if (int(singles.size()) != item.num_chars)
         return false;
-    pango_glyph_string_set_size(&glyphs, item.num_chars);
+    // A string with room enough (a tick's, shaped before) takes the glyphs
+    // as it is: pango would reallocate its arrays to their own size.
+    if (glyphs.space >= item.num_chars)
+        glyphs.num_glyphs = item.num_chars;
+    else
+        pango_glyph_string_set_size(&glyphs, item.num_chars);
     for (size_t i = 0; i < singles.size(); ++i) {
         glyphs.glyphs[i] = singles[i]->info;
         glyphs.log_clusters[i] = clusters[i];
