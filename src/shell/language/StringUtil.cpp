@@ -2,7 +2,10 @@
 
 #include "platform/core/Utf8Length.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 
 namespace shell {
@@ -261,11 +264,30 @@ std::string StringUtil::formatTimeToHour(double milliseconds)
     const double hours = std::floor(total / 3600);
     const double minutes = std::floor(std::fmod(total, 3600) / 60);
     const double seconds = std::fmod(total, 60);
-    auto part = [](double n) {
-        std::string text = platform::numberToString(n);
-        return text.size() == 1 ? "0" + text : text;
+    // Written in one string, which holds a count-down's clock without
+    // taking memory: every tick asks for one. Whole parts of a clock are
+    // written as integers, anything else (negative, not a number) as the
+    // number it is.
+    std::string text;
+    const auto part = [&text](double n) {
+        char digits[32];
+        const char* end = digits;
+        if (n >= 0 && n < 1e15 && n == std::floor(n)) {
+            end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(n)).ptr;
+        } else {
+            const std::string number = platform::numberToString(n);
+            end = std::copy(number.begin(), number.begin() + std::min(number.size(), sizeof digits), digits);
+        }
+        if (end - digits == 1)
+            text += '0';
+        text.append(digits, size_t(end - digits));
     };
-    return part(hours) + ":" + part(minutes) + ":" + part(seconds);
+    part(hours);
+    text += ':';
+    part(minutes);
+    text += ':';
+    part(seconds);
+    return text;
 }
 
 } // namespace shell

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdlib>
 #include <ctime>
 
@@ -142,6 +144,8 @@ TEST(StringUtilTime, FormatsHoursMinutesSeconds)
         {1799600, "00:30:00"}, // 1799.6 s rounds to 1800 s before the split
         {1799400, "00:29:59"},
         {3599500, "01:00:00"},
+        {-1500, "-1:-1:-1"}, // a count-down read late: written as the numbers are
+        {std::nan(""), "NaN:NaN:NaN"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ms);
