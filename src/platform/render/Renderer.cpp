@@ -1047,6 +1047,21 @@ std::optional<Layer> Renderer::repaintChangedLines(
     return made;
 }
 
+Layer* Renderer::rasterOnShow(DisplayObject& node, const Matrix& toDevice, LayerKey& beforeKey, LayerKey& key)
+{
+    Layer* before = m_contents.latest(node, &beforeKey);
+    // Only a raster on show, at the alpha the leaf still has, tells what
+    // the screen holds.
+    if (!before || !before->shown.onScreen || before->shown.alpha != node.alpha())
+        return nullptr;
+    bool empty = false;
+    const std::optional<uint64_t> version = ownDrawingVersion(node, empty);
+    if (!version || empty)
+        return nullptr;
+    key = ownDrawingKey(*version, toDevice);
+    return before;
+}
+
 void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectangle>& damage)
 {
     DisplayObject& node = *leaf.node;
@@ -1082,20 +1097,13 @@ void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectang
         ++m_stats.contentsNarrowed;
         return;
     }
-    LayerKey beforeKey;
-    Layer* before = m_contents.latest(node, &beforeKey);
-    // Only a raster on show, at the alpha the leaf still has, tells what
-    // the screen holds.
-    if (!before || !before->shown.onScreen || before->shown.alpha != node.alpha())
-        return;
-    bool empty = false;
-    const std::optional<uint64_t> version = ownDrawingVersion(node, empty);
-    if (!version || empty)
+    LayerKey beforeKey, key;
+    Layer* before = rasterOnShow(node, leaf.toDevice, beforeKey, key);
+    if (!before)
         return;
     // A leaf that only moved by whole pixels shows its raster as it is: it
     // changes the screen only where that raster has ink, where it was and
     // where it is.
-    const LayerKey key = ownDrawingKey(*version, leaf.toDevice);
     if (const auto place = placeOf(*before, leaf.toDevice); key == beforeKey && place) {
         const PixelBox& ink = before->ink;
         const auto inkAt = [&ink](int x, int y) {
@@ -1172,19 +1180,12 @@ void Renderer::narrowToChangedPixels(const LeafChange& leaf, std::vector<Rectang
 void Renderer::narrowToChangedBands(const LeafChange& leaf, std::vector<Rectangle>& damage)
 {
     DisplayObject& node = *leaf.node;
-    LayerKey beforeKey;
-    const Layer* before = m_contents.latest(node, &beforeKey);
-    // Only a raster on show, at the alpha the shape still has, tells what
-    // the screen holds.
-    if (!before || !before->shown.onScreen || before->shown.alpha != node.alpha())
-        return;
-    bool empty = false;
-    const std::optional<uint64_t> version = ownDrawingVersion(node, empty);
-    if (!version || empty)
+    LayerKey beforeKey, key;
+    const Layer* before = rasterOnShow(node, leaf.toDevice, beforeKey, key);
+    if (!before)
         return;
     // The new drawing's raster, kept from an earlier frame (one made just
     // for this costs more than the rows it spares).
-    const LayerKey key = ownDrawingKey(*version, leaf.toDevice);
     const Layer* now = key == beforeKey ? before : m_contents.peek(node, key);
     const auto nowAt = now ? placeOf(*now, leaf.toDevice) : std::nullopt;
     if (!nowAt)

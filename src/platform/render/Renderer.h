@@ -176,6 +176,12 @@ private:
     // Replaces a changed leaf's damage with the pixels where its new raster
     // differs from the one on show (which it then replaces).
     void narrowToChangedPixels(const LeafChange& leaf, std::vector<display::Rectangle>& damage);
+    // A changed leaf's raster on show (its key in BEFOREKEY) when the screen
+    // holds it at the alpha the leaf still has, with the key of the leaf's
+    // drawing now at TODEVICE in KEY; null when that is not known or the
+    // leaf has no drawing to keep.
+    Layer* rasterOnShow(
+        display::DisplayObject& node, const display::Matrix& toDevice, LayerKey& beforeKey, LayerKey& key);
     // The same for a shape that told its ink bands (a pulsing outline) when
     // its new drawing has a kept raster: a band along a row keeps only the
     // rows where the two rasters differ, as a thickness step changes two
