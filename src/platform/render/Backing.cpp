@@ -98,6 +98,18 @@ std::vector<int> Backing::pathTo(const DisplayObject& node)
     return path;
 }
 
+bool Backing::standsWhereItStood(const DisplayObject& node) const
+{
+    // The path kept runs from the node up: compared level by level while
+    // walking up, with no list made (every frame asks).
+    size_t level = 0;
+    for (const DisplayObject* at = &node; at->parent(); at = at->parent(), ++level)
+        if (level >= m_path.size()
+            || static_cast<const DisplayObjectContainer*>(at->parent())->getChildIndex(at) != m_path[level])
+            return false;
+    return level == m_path.size();
+}
+
 void Backing::check(DisplayObject* first, bool lost)
 {
     if (!holds())
@@ -106,7 +118,7 @@ void Backing::check(DisplayObject* first, bool lost)
     // Nothing drawn before the node changed, and it stands where it stood
     // among its ancestors' children (none went from before it to after).
     if (lost || !node || !node->stage() || (first && first != node.get() && !drawnBefore(*node, *first))
-        || pathTo(*node) != m_path || !drawnStraight(*node))
+        || !standsWhereItStood(*node) || !drawnStraight(*node))
         drop();
 }
 

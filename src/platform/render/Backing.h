@@ -60,8 +60,10 @@ public:
     const Layer& raster() const { return m_raster; }
 
 private:
-    // The child index at each level from the stage down to NODE.
+    // The child index at each level from NODE up to the stage.
     static std::vector<int> pathTo(const display::DisplayObject& node);
+    // Whether NODE has the child index at each level it had when kept.
+    bool standsWhereItStood(const display::DisplayObject& node) const;
 
     std::weak_ptr<display::DisplayObject> m_node;
     std::vector<int> m_path;

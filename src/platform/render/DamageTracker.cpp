@@ -201,7 +201,7 @@ void collectDamage(DisplayObject& node, const Matrix& parentToDevice, double dev
     node.lastDrawnBounds = finish(node, r, m, deviceScale);
 }
 
-std::vector<Rectangle> mergeDamage(std::vector<Rectangle> damage, const Rectangle& surface)
+std::vector<Rectangle> mergeDamage(const std::vector<Rectangle>& damage, const Rectangle& surface)
 {
     // Each rectangle in turn joins those kept, which never overlap: where it
     // overlaps one, the two fold into one where that adds no more than
@@ -211,7 +211,9 @@ std::vector<Rectangle> mergeDamage(std::vector<Rectangle> damage, const Rectangl
     const auto areaOf = [](const Rectangle& r) { return r.width * r.height; };
     constexpr size_t kMaxRects = 16;
     std::vector<Rectangle> rects;
-    std::vector<Rectangle> joining;
+    // Kept from one call to the next, on each thread.
+    thread_local std::vector<Rectangle> joining;
+    joining.clear();
     for (auto it = damage.rbegin(); it != damage.rend(); ++it) {
         const Rectangle clipped = it->roundedOut().intersection(surface);
         if (!clipped.isEmpty())

@@ -42,6 +42,6 @@ void collectDamage(display::DisplayObject& node, const display::Matrix& parentTo
 display::Rectangle ownDrawingBounds(const display::DisplayObject& node);
 // Merges damage into a few whole-pixel rectangles within the surface.
 std::vector<display::Rectangle> mergeDamage(
-    std::vector<display::Rectangle> damage, const display::Rectangle& surface);
+    const std::vector<display::Rectangle>& damage, const display::Rectangle& surface);
 
 } // namespace platform::render

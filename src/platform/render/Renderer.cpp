@@ -253,7 +253,11 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     // The first change in drawing order, looked for before the damage
     // tracking clears what changed.
     DisplayObject* first = full ? nullptr : Backing::firstChange(stage);
-    std::vector<Rectangle> damage = stage.takeDamage();
+    // The frame's damage and changed leaves go in vectors kept from frame
+    // to frame.
+    std::vector<Rectangle>& damage = m_damage;
+    const std::vector<Rectangle> taken = stage.takeDamage();
+    damage.assign(taken.begin(), taken.end());
     m_backing.check(first, full || !damage.empty());
     const bool backingWanted = m_backing.wanted(first);
     if (full) {
@@ -261,7 +265,8 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
             measureSubtree(*child, m_stageToDevice, m_deviceScale);
         damage = {m_surfaceRect};
     } else if (stage.needsRender()) {
-        std::vector<LeafChange> leaves;
+        std::vector<LeafChange>& leaves = m_leaves;
+        leaves.clear();
         for (const auto& child : stage.children())
             collectDamage(*child, m_stageToDevice, m_deviceScale, damage, &leaves);
         for (const LeafChange& leaf : leaves) {
@@ -281,7 +286,7 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     m_fullRedraw = false;
     m_lastWidth = target.width();
     m_lastHeight = target.height();
-    std::vector<Rectangle> rects = mergeDamage(std::move(damage), m_surfaceRect);
+    std::vector<Rectangle> rects = mergeDamage(damage, m_surfaceRect);
     if (rects.empty())
         return rects;
 
@@ -308,24 +313,31 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     // pictures of several animations over a backdrop): each group is then
     // drawn from its own occluder up. Looked for while it pays, and afresh
     // now and then.
-    std::vector<Pass> passes;
+    // The passes are kept from frame to frame, with their lists.
+    size_t passCount = 0;
+    const auto addPass = [&](DisplayObject* under) -> Pass& {
+        if (m_passes.size() <= passCount)
+            m_passes.emplace_back();
+        Pass& pass = m_passes[passCount++];
+        pass.occluder = under;
+        pass.rects.clear();
+        return pass;
+    };
     if (withinStage && rects.size() > 1 && rects.size() <= kMaxPasses
         && (m_splitPays || m_frames % kOccluderLook == 0)) {
         for (const Rectangle& r : rects) {
             DisplayObject* under = findOccluder(stage, m_stageToDevice, r);
+            const auto end = m_passes.begin() + ptrdiff_t(passCount);
             const auto same = std::find_if(
-                passes.begin(), passes.end(), [under](const Pass& pass) { return pass.occluder == under; });
-            if (same == passes.end())
-                passes.push_back({under, {r}});
-            else
-                same->rects.push_back(r);
+                m_passes.begin(), end, [under](const Pass& pass) { return pass.occluder == under; });
+            (same == end ? addPass(under) : *same).rects.push_back(r);
         }
-        m_splitPays = passes.size() > 1 || passes.front().occluder != occluder;
+        m_splitPays = passCount > 1 || m_passes.front().occluder != occluder;
         if (!m_splitPays)
-            passes.clear();
+            passCount = 0;
     }
-    if (passes.empty())
-        passes.push_back({occluder, rects});
+    if (passCount == 0)
+        addPass(occluder).rects = rects;
     // A node that changes first frame after frame (an animation) in a small
     // part of the screen gets what lies beneath it flattened once, pasted
     // from then on, unless what it lies on hides all the rest already.
@@ -335,8 +347,8 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     if (backingWanted && withinStage && redrawn * kBackingShare <= m_surfaceRect.width * m_surfaceRect.height
         && (!occluder || occluder != Backing::drawnJustBefore(*first)))
         drawBacking(stage, target, *first, stageArea);
-    for (const Pass& pass : passes)
-        drawPass(stage, target, pass, withinStage, stageArea);
+    for (size_t i = 0; i < passCount; ++i)
+        drawPass(stage, target, m_passes[i], withinStage, stageArea);
     // A backing that spared its node's frame a single node pastes for no
     // less than that node.
     if (m_backingUsed && first == m_backing.node() && m_stats.nodesUnderBacking < 2)

@@ -250,6 +250,11 @@ private:
     static constexpr double kBackingShare = 16;
     // Whether the last look under each rectangle found one.
     bool m_splitPays = false;
+    // What a frame works with, kept from one to the next so that a tick
+    // allocates little.
+    std::vector<display::Rectangle> m_damage;
+    std::vector<LeafChange> m_leaves;
+    std::vector<Pass> m_passes;
     uint64_t m_frames = 0;
     TextPainter m_text;
     Stats m_stats;
