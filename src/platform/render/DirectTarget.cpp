@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -193,7 +194,7 @@ bool DirectTarget::paint(const display::BitmapData& bitmap, double x, double y, 
 
 bool DirectTarget::fill(const display::Rectangle& rect, uint32_t rgb)
 {
-    if (!usable() || m_coverage != 1 || !isWhole(rect.x) || !isWhole(rect.y) || !isWhole(rect.width)
+    if (!usable() || m_coverage != 1 || m_soft || !isWhole(rect.x) || !isWhole(rect.y) || !isWhole(rect.width)
         || !isWhole(rect.height))
         return false;
     if (rect.isEmpty())
@@ -408,7 +409,7 @@ inline void solidRow(uint32_t pixel, uint32_t* out, int count)
 
 bool DirectTarget::fill(const std::vector<display::Rectangle>& boxes, uint32_t rgb, double alpha)
 {
-    if (!usable() || m_coverage != 1)
+    if (!usable() || m_coverage != 1 || m_soft)
         return false;
     for (const display::Rectangle& r : boxes)
         if (!isWhole(r.x) || !isWhole(r.y) || !isWhole(r.width) || !isWhole(r.height))
@@ -456,8 +457,42 @@ bool DirectTarget::fill(const std::vector<display::Rectangle>& boxes, uint32_t r
     return true;
 }
 
+DirectTarget::SoftEdgesScope::SoftEdgesScope(DirectTarget& target, const display::Rectangle& box)
+    : m_target(target)
+{
+    // An edge on whole pixels has no column or row covered in part.
+    constexpr int kNone = std::numeric_limits<int>::min();
+    const double left = std::floor(box.left()), right = std::ceil(box.right());
+    const double top = std::floor(box.top()), bottom = std::ceil(box.bottom());
+    target.m_soft = SoftEdges {
+        left < box.left() ? int(left) : kNone,
+        right > box.right() ? int(right) - 1 : kNone,
+        top < box.top() ? int(top) : kNone,
+        bottom > box.bottom() ? int(bottom) - 1 : kNone,
+        left + 1 - box.left(),
+        box.right() - (right - 1),
+        top + 1 - box.top(),
+        box.bottom() - (bottom - 1),
+    };
+}
+
+namespace {
+
+// COUNT pixels pasted at ALPHA times SHARE (the part of them a soft window
+// covers), as a paste at that alpha is: blended at its eight bits.
+void pasteShare(const uint32_t* in, uint32_t* out, int count, double alpha, double share)
+{
+    const uint32_t mask = uint32_t(cairoAlpha(alpha * share) >> 8);
+    if (mask < 0xFF)
+        overRowMasked(in, out, count, mask);
+    else
+        overRow(in, out, count);
+}
+
+} // namespace
+
 bool DirectTarget::pasteByHand(
-    Source& source, bool blend, uint32_t mask, int sx, int sy, int dx, int dy, int w, int h)
+    Source& source, bool blend, uint32_t mask, double alpha, int sx, int sy, int dx, int dy, int w, int h)
 {
     if (sx < 0 || sy < 0 || sx + w > source.width || sy + h > source.height)
         return false;
@@ -477,12 +512,35 @@ bool DirectTarget::pasteByHand(
                 = reinterpret_cast<const uint32_t*>(from + size_t(sy + y - dy) * size_t(source.strideBytes))
                 + (sx + x1 - dx);
             auto* out = reinterpret_cast<uint32_t*>(target + size_t(y) * size_t(targetStride)) + x1;
+            int first = x1, end = x2;
+            if (m_soft) {
+                // The clip lies within the window's pixels: its edge column
+                // can only be the row's first or last pixel.
+                const double row = m_soft->row(y);
+                if (first == m_soft->left) {
+                    pasteShare(in, out, 1, alpha, row * m_soft->leftShare);
+                    ++first;
+                }
+                if (end - 1 == m_soft->right && end > first) {
+                    --end;
+                    pasteShare(in + (end - x1), out + (end - x1), 1, alpha, row * m_soft->rightShare);
+                }
+                if (row < 1) {
+                    pasteShare(in + (first - x1), out + (first - x1), end - first, alpha, row);
+                    continue;
+                }
+            }
+            const int run = end - first;
+            in += first - x1;
+            out += first - x1;
+            if (run <= 0)
+                continue;
             if (mask < 0xFF)
-                overRowMasked(in, out, x2 - x1, mask);
+                overRowMasked(in, out, run, mask);
             else if (blend)
-                overRow(in, out, x2 - x1);
+                overRow(in, out, run);
             else
-                copyRow(in, out, x2 - x1);
+                copyRow(in, out, run);
         }
     }
     return true;
@@ -491,7 +549,7 @@ bool DirectTarget::pasteByHand(
 bool DirectTarget::paintTiled(const display::BitmapData& bitmap, int originX, int originY,
     const PixelBox& area, bool repeat, double alpha, const PixelBox* opaque)
 {
-    if (!usable())
+    if (!usable() || m_soft)
         return false;
     if (bitmap.disposed() || bitmap.width() <= 0 || bitmap.height() <= 0 || !(alpha * m_coverage > 0))
         return true;
@@ -562,6 +620,15 @@ bool DirectTarget::paintImage(
     alpha *= m_coverage;
     if (!(alpha > 0) || ink.isEmpty())
         return true;
+    // Along soft edges only the pastes by hand take the share: parts past
+    // the source (which those cannot paste) are left to cairo.
+    const auto within = [&source](const PixelBox& box) {
+        return box.isEmpty()
+            || (box.x >= 0 && box.y >= 0 && box.x + box.width <= source.width
+                && box.y + box.height <= source.height);
+    };
+    if (m_soft && (!within(ink) || !within(opaque)))
+        return false;
     const int left = toPixel(x);
     const int top = toPixel(y);
     // Pastes the part of the source at (sx, sy, w, h), when it reaches into
@@ -574,7 +641,7 @@ bool DirectTarget::paintImage(
         const int y1 = std::max(top + sy, reach->y1), y2 = std::min(top + sy + h, reach->y2);
         if (w <= 0 || h <= 0 || x1 >= x2 || y1 >= y2)
             return;
-        if (pasteByHand(source, blend, mask, x1 - left, y1 - top, x1, y1, x2 - x1, y2 - y1))
+        if (pasteByHand(source, blend, mask, alpha, x1 - left, y1 - top, x1, y1, x2 - x1, y2 - y1))
             return;
         if (mask < 0xFF) {
             const pixman_color_t coverage {0, 0, 0, uint16_t(mask * 257)};

@@ -19,6 +19,7 @@
 #include <pixman.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform::display {
@@ -65,6 +66,24 @@ public:
     // blends through such a clip.
     double coverage() const { return m_coverage; }
     void setCoverage(double coverage) { m_coverage = coverage; }
+
+    // For its scope, pastes in the pixel-wide columns and rows along the
+    // edges of BOX (device pixels, a scroll window off whole ones) take only
+    // the share of each pixel BOX covers, as cairo's soft cut blends them, so
+    // a window's inside and edges are pasted together; solid fills and tiled
+    // pastes are then left to cairo. The clip should lie within BOX's whole
+    // pixels rounded out; one such box at a time.
+    class SoftEdgesScope {
+    public:
+        SoftEdgesScope(DirectTarget& target, const display::Rectangle& box);
+        ~SoftEdgesScope() { m_target.m_soft.reset(); }
+        SoftEdgesScope(const SoftEdgesScope&) = delete;
+        SoftEdgesScope& operator=(const SoftEdgesScope&) = delete;
+
+    private:
+        DirectTarget& m_target;
+    };
+    bool hasSoftEdges() const { return m_soft.has_value(); }
 
     // Composites the raster with its top-left at device (x, y) over what is
     // there, as cairo would; false (nothing drawn) when that is not a plain
@@ -119,7 +138,10 @@ private:
     // (DX, DY) within the clip, with pixman's own arithmetic: its setup for a
     // composite costs more than a digit's cell, and its blend of a strip is
     // no quicker. False when the part reaches past the source.
-    bool pasteByHand(Source& source, bool blend, uint32_t mask, int sx, int sy, int dx, int dy, int w, int h);
+    // ALPHA is the paste's own (times the coverage), of which MASK is the
+    // eight bits; the pixels along soft edges take it at their share.
+    bool pasteByHand(Source& source, bool blend, uint32_t mask, double alpha, int sx, int sy, int dx, int dy,
+        int w, int h);
     void clipTo(const display::Rectangle* rects, size_t count);
     // The image with the clip set on it, for pixman's own calls (pastes by
     // hand read the clip itself): set only once such a call comes.
@@ -131,6 +153,14 @@ private:
     bool m_usable = true;
     bool m_imageClipped = false; // the image holds the clip as it is now
     double m_coverage = 1;
+    // The columns and rows of a soft window's edges (none: outside every
+    // pixel) and the share of each pixel there the window covers.
+    struct SoftEdges {
+        int left, right, top, bottom;
+        double leftShare, rightShare, topShare, bottomShare;
+        double row(int y) const { return y == top ? topShare : y == bottom ? bottomShare : 1; }
+    };
+    std::optional<SoftEdges> m_soft;
 };
 
 } // namespace platform::render

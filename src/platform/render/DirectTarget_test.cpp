@@ -392,3 +392,68 @@ TEST(DirectTarget, TellsWhetherARectangleReachesIntoItsClip)
         EXPECT_EQ(target.reaches(c.rect), c.reaches) << c.rect.x << "," << c.rect.y;
     cairo_surface_destroy(surface);
 }
+
+// A paste within a window off whole pixels, its edges taken at the share
+// the window covers in the same paste: the same bytes as pasting the inside
+// and each edge column, row and corner apart at its share, and within a step
+// of cairo's paint through the soft cut, for windows off whole pixels on one
+// side or all, a raster opaque inside or not, at full alpha and below.
+TEST(DirectTarget, SoftEdgesPastedWithTheInsideMatchEdgesPastedApart)
+{
+    const auto worst = [](cairo_surface_t* a, cairo_surface_t* b) {
+        cairo_surface_flush(a);
+        cairo_surface_flush(b);
+        const auto* pa = cairo_image_surface_get_data(a);
+        const auto* pb = cairo_image_surface_get_data(b);
+        int most = 0;
+        for (size_t i = 0; i < size_t(cairo_image_surface_get_stride(a)) * kSide; ++i)
+            most = std::max(most, std::abs(int(pa[i]) - int(pb[i])));
+        return most;
+    };
+    for (const Rectangle box :
+        {Rectangle {10.5, 7.25, 40, 30.5}, Rectangle {10, 7.75, 40.5, 30}, Rectangle {3.25, 2, 20, 50.5}})
+        for (const bool opaquePanel : {true, false})
+            for (const double alpha : {1.0, 0.6}) {
+                SCOPED_TRACE(::testing::Message() << box.x << "," << box.y << " alpha " << alpha);
+                const Layer layer = panelLayer(opaquePanel);
+                cairo_surface_t* together = busyTarget();
+                cairo_surface_t* apart = busyTarget();
+                cairo_surface_t* expected = busyTarget();
+                {
+                    DirectTarget direct(together);
+                    DirectTarget::ClipScope clip(direct, box.roundedOut());
+                    DirectTarget::SoftEdgesScope soft(direct, box);
+                    ASSERT_TRUE(direct.paint(layer, 6, 4, alpha));
+                }
+                {
+                    DirectTarget direct(apart);
+                    const Rectangle outer = box.roundedOut();
+                    const Rectangle inner = Rectangle::fromEdges(std::ceil(box.left()), std::ceil(box.top()),
+                        std::floor(box.right()), std::floor(box.bottom()));
+                    const double columns[][3] = {{outer.left(), inner.left(), inner.left() - box.left()},
+                        {inner.left(), inner.right(), 1},
+                        {inner.right(), outer.right(), box.right() - inner.right()}};
+                    const double rows[][3] = {{outer.top(), inner.top(), inner.top() - box.top()},
+                        {inner.top(), inner.bottom(), 1},
+                        {inner.bottom(), outer.bottom(), box.bottom() - inner.bottom()}};
+                    for (const auto& column : columns)
+                        for (const auto& row : rows) {
+                            const Rectangle piece
+                                = Rectangle::fromEdges(column[0], row[0], column[1], row[1]);
+                            if (piece.isEmpty())
+                                continue;
+                            DirectTarget::ClipScope clip(direct, piece);
+                            direct.setCoverage(column[2] * row[2]);
+                            ASSERT_TRUE(direct.paint(layer, 6, 4, alpha));
+                            direct.setCoverage(1);
+                        }
+                }
+                paintWithCairo(expected, layer, {box}, 6, 4, alpha);
+                EXPECT_TRUE(samePixels(together, apart));
+                EXPECT_LE(worst(together, expected), 1);
+                cairo_surface_destroy(together);
+                cairo_surface_destroy(apart);
+                cairo_surface_destroy(expected);
+                cairo_surface_destroy(layer.surface);
+            }
+}

@@ -612,6 +612,18 @@ void Renderer::drawInSoftWindow(cairo_t* cr, DisplayObject& node, const Matrix& 
     // A window within a window cuts within the outer one's cut (not one of
     // another context: a layer drawn in the window has its own).
     WindowCut* outer = m_windowCut && m_windowCut->cr == cr ? m_windowCut : nullptr;
+    // Drawn once, the pastes along the edges taking the share of each pixel
+    // the window covers, cairo through the soft cut; a window within such a
+    // one draws its edges apart.
+    if (!m_direct->hasSoftEdges()) {
+        const Rectangle box = m.transformRect(scroll);
+        const Rectangle pixels = box.roundedOut();
+        WindowCut cut {cr, outer, pixels, &m, scroll};
+        DirectTarget::ClipScope directClip(*m_direct, pixels);
+        DirectTarget::SoftEdgesScope soft(*m_direct, box);
+        drawContentUnder(cut, cr, node, m, clipBox.intersection(pixels));
+        return;
+    }
     if (inner.intersects(clipBox)) {
         WindowCut cut {cr, outer, inner, nullptr, {}};
         DirectTarget::ClipScope directClip(*m_direct, inner);
@@ -869,7 +881,7 @@ void Renderer::pasteOffWholePixels(
 
 void Renderer::paintOwnGraphics(cairo_t* cr, const Graphics& graphics, const Matrix& m, double alpha)
 {
-    if (m_direct && m_direct->usable() && alpha > 0)
+    if (m_direct && m_direct->usable() && !m_direct->hasSoftEdges() && alpha > 0)
         if (const auto rects = tiledRects(graphics, m)) {
             for (const TiledRect& rect : *rects) {
                 if (!rect.picture || rect.picture->disposed())

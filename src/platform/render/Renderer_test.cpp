@@ -1562,7 +1562,8 @@ TEST(Renderer, AWindowOffWholePixelsBlendsItsEdgesAtTheShareItCovers)
 }
 
 // What cairo draws in a window off whole pixels (vector art new this frame,
-// a see-through group, a glowing layer, a masked node, a window within it)
+// a see-through group, a glowing layer, a masked node, a window within it,
+// rectangles of a colour or a picture, which such a window leaves to cairo)
 // is cut to the window
 // as the pastes are: nothing shows past it, its edge column shows at the
 // share the window covers, and every frame matches a fresh one. (Cairo cuts
@@ -1570,14 +1571,23 @@ TEST(Renderer, AWindowOffWholePixelsBlendsItsEdgesAtTheShareItCovers)
 // the share counts more than once, as in any redraw by cairo.)
 TEST(Renderer, WhatCairoDrawsInAWindowOffWholePixelsIsCutToIt)
 {
-    // A disc much larger than the window, a grey new each frame.
-    const auto disc = [](Shape& shape, int step) {
+    enum class Way { Straight, Group, Layer, Mask, Nested, Solid, Tiled };
+    // A disc much larger than the window (or a rectangle on whole pixels,
+    // filled straight outside windows, of a colour or a picture), a grey new
+    // each frame.
+    const auto disc = [](Shape& shape, int step, Way way) {
         shape.graphics().clear();
-        shape.graphics().beginFill(0xFFFFFF - uint32_t(step) * 0x030303);
-        shape.graphics().drawCircle(100, 30, 300);
+        const uint32_t grey = 0xFFFFFF - uint32_t(step) * 0x030303;
+        if (way == Way::Tiled)
+            shape.graphics().beginBitmapFill(BitmapData::create(16, 16, false, 0xFF000000u | grey));
+        else
+            shape.graphics().beginFill(grey);
+        if (way == Way::Solid || way == Way::Tiled)
+            shape.graphics().drawRect(-50, -50, 400, 200);
+        else
+            shape.graphics().drawCircle(100, 30, 300);
         shape.graphics().endFill();
     };
-    enum class Way { Straight, Group, Layer, Mask, Nested };
     struct Case {
         const char* what;
         Way way;
@@ -1585,7 +1595,9 @@ TEST(Renderer, WhatCairoDrawsInAWindowOffWholePixelsIsCutToIt)
     };
     for (const Case& c : {Case {"vector art new this frame", Way::Straight, 0.5},
              Case {"a see-through group", Way::Group, 0}, Case {"a glowing layer", Way::Layer, 0.5},
-             Case {"a masked node", Way::Mask, 0}, Case {"a window within the window", Way::Nested, 0.5}}) {
+             Case {"a masked node", Way::Mask, 0}, Case {"a window within the window", Way::Nested, 0.5},
+             Case {"a solid rectangle", Way::Solid, 0.5},
+             Case {"a rectangle of a picture", Way::Tiled, 0.5}}) {
         SCOPED_TRACE(c.what);
         Frame f;
         auto window = std::make_shared<Sprite>();
@@ -1601,6 +1613,11 @@ TEST(Renderer, WhatCairoDrawsInAWindowOffWholePixelsIsCutToIt)
             holder->setAlpha(0.5);
         if (c.way == Way::Layer)
             holder->setFilters({GlowFilter {}});
+        if (c.way == Way::Solid || c.way == Way::Tiled) {
+            // On whole device pixels, as straight fills need.
+            holder->setX(-0.5);
+            holder->setY(-0.25);
+        }
         if (c.way == Way::Nested) {
             // Off whole pixels too, reaching past the outer one on all sides.
             holder->setX(-10.25);
@@ -1613,7 +1630,7 @@ TEST(Renderer, WhatCairoDrawsInAWindowOffWholePixelsIsCutToIt)
             holder->setMask(mask);
         }
         for (int step = 0; step < 4; ++step) {
-            disc(*shape, step);
+            disc(*shape, step, c.way);
             f.draw();
             ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << step;
             for (const auto& [x, y] : {std::pair {99, 80}, {301, 80}, {150, 49}, {150, 111}})
