@@ -161,6 +161,32 @@ bool rowDiffers(const Placed& a, const Placed& b, int y, int x1, int x2)
     return false;
 }
 
+// The box of the device pixels within AREA where two placed rasters
+// differ; empty when none does.
+Rectangle differingWithin(const Placed& a, const Placed& b, const Rectangle& area)
+{
+    const int left = int(area.x), right = int(area.right());
+    int x1 = right, y1 = 0, x2 = left, y2 = 0;
+    for (int y = int(area.y), end = int(area.bottom()); y < end; ++y) {
+        const uint32_t* ra = a.row(y);
+        const uint32_t* rb = b.row(y);
+        int first = left;
+        while (first < right && a.at(ra, first) == b.at(rb, first))
+            ++first;
+        if (first == right)
+            continue;
+        int last = right - 1;
+        while (a.at(ra, last) == b.at(rb, last))
+            --last;
+        if (x2 <= x1)
+            y1 = y;
+        x1 = std::min(x1, first);
+        x2 = std::max(x2, last + 1);
+        y2 = y + 1;
+    }
+    return x2 > x1 ? Rectangle {double(x1), double(y1), double(x2 - x1), double(y2 - y1)} : Rectangle {};
+}
+
 // The device pixels where two rasters, each at its place, differ (a pixel
 // outside a raster counts as transparent), looking only at the device rows
 // from ROWS.first up to ROWS.second when given.
@@ -1233,12 +1259,14 @@ void Renderer::narrowToChangedBands(const LeafChange& leaf, std::vector<Rectangl
         const Placed a = place(*before, before->shown.x, before->shown.y);
         const Placed b = place(*now, nowAt->first, nowAt->second);
         // The bands made into pieces apart; a piece along a row is cut to
-        // the runs of rows where the rasters differ, one across a row stays
-        // whole (its changed columns lie a stroke's width apart, and a
-        // pixel-wide column redraws for no less than a few).
+        // the runs of rows where the rasters differ, one across a row to
+        // the box of its differing pixels (its changed columns lie a
+        // stroke's width apart, and a pixel-wide column redraws for no less
+        // than a few).
         for (const Rectangle& piece : mergeDamage(found.bands, m_surfaceRect)) {
             if (piece.width <= piece.height) {
-                found.changed.push_back(piece);
+                if (const Rectangle box = differingWithin(a, b, piece); !box.isEmpty())
+                    found.changed.push_back(box);
                 continue;
             }
             const int x1 = int(piece.x), x2 = int(piece.right());

@@ -185,7 +185,8 @@ private:
     // The same for a shape that told its ink bands (a pulsing outline) when
     // its new drawing has a kept raster: a band along a row keeps only the
     // rows where the two rasters differ, as a thickness step changes two
-    // rows of each such band.
+    // rows of each such band, and one across the rows the box of its
+    // differing pixels.
     void narrowToChangedBands(const LeafChange& leaf, std::vector<display::Rectangle>& damage);
     // The same for a bitmap drawn through rasters of its picture before and
     // now (a bar's stretched piece taking another length), at ALPHA with its

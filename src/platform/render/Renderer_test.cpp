@@ -2226,9 +2226,9 @@ TEST(Renderer, AnOutlineSteppingBetweenKeptDrawingsRedrawsOnlyTheRowsThatDifferA
         double x;
         double mostArea; // of the frame's damage, once its rasters are kept
     };
-    // The bands across the rows stay whole (134 rows, six columns wide);
-    // along the rows, two changed rows of 120 each a side, not the six of
-    // the bands.
+    // The bands across the rows shrink to the box of their changed pixels
+    // (up to 134 rows, six columns wide); along the rows, two changed rows
+    // of 120 each a side, not the six of the bands.
     const double thicknessStep = 2 * 134 * 6 + 4 * 2 * 120;
     const double any = 960 * 640;
     const Step steps[] = {
