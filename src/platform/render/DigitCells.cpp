@@ -1,6 +1,7 @@
 #include "platform/render/DigitCells.h"
 
 #include "platform/display/TextLayout.h"
+#include "platform/render/detail/PixelRows.h"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -463,7 +464,7 @@ bool DigitCells::patch(
         if (known[j]) {
             box = known[j]->box;
             for (int y = box.y; y < box.y + box.height; ++y)
-                std::copy(from(y) + box.x, from(y) + box.x + box.width, row(y) + box.x);
+                detail::copyRow(from(y) + box.x, row(y) + box.x, box.width);
         } else {
             int bx1 = width, by1 = m_height, bx2 = 0, by2 = 0;
             for (int y = 0; y < m_height; ++y) {
@@ -478,7 +479,7 @@ bool DigitCells::patch(
                 int last = width - 1;
                 while (to[last] == tile[last])
                     --last;
-                std::copy(tile + first, tile + last + 1, to + first);
+                detail::copyRow(tile + first, to + first, last + 1 - first);
                 bx1 = std::min(bx1, first);
                 bx2 = std::max(bx2, last + 1);
                 by1 = std::min(by1, y);

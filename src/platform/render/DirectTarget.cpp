@@ -1,6 +1,7 @@
 #include "platform/render/DirectTarget.h"
 
 #include "platform/display/BitmapData.h"
+#include "platform/render/detail/PixelRows.h"
 
 #include <algorithm>
 #include <cairo.h>
@@ -342,28 +343,7 @@ inline bool overRowWide(const uint32_t*, uint32_t*, int)
 }
 #endif
 
-// Copies a row of COUNT pixels; one of a few (a stroke's band, a pixel-wide
-// edge) with a move or two of four pixels, not a call: a frame of narrow
-// bands copies hundreds of such rows.
-inline void copyRow(const uint32_t* in, uint32_t* out, int count)
-{
-#ifdef __SSE2__
-    if (count >= 4 && count <= 8) {
-        const auto load
-            = [](const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
-        const __m128i head = load(in), tail = load(in + count - 4);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), head);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count - 4), tail);
-        return;
-    }
-#endif
-    if (count < 4) {
-        for (int x = 0; x < count; ++x)
-            out[x] = in[x];
-        return;
-    }
-    std::memcpy(out, in, size_t(count) * sizeof(uint32_t));
-}
+using detail::copyRow;
 
 // OVER of a row of COUNT pixels.
 inline void overRow(const uint32_t* in, uint32_t* out, int count)

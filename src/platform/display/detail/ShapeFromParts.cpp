@@ -65,12 +65,21 @@ struct Single {
     bool simple; // one glyph, with width, no mark, no glyph of the other lookups
 };
 
+// Characters below this (digits, Latin letters, punctuation) are found
+// in tables, not maps: a count-down's tick asks for each of its characters
+// and pairs.
+constexpr gunichar kTabled = 128;
+
 // What is kept of one font for one kind of run.
 struct Facts {
     bool usable = false;
     hb_set_t* touched = nullptr; // glyphs that lookups other than pair kerning read or write
     std::unordered_map<uint32_t, Single> singles;
     std::unordered_map<uint64_t, bool> pairs; // whether two characters side by side keep their singles
+    // The singles and pairs of the tabled characters found so far: a
+    // single's place in SINGLES, and per pair 0 (not asked), 1 (keeps) or 2.
+    const Single* tabledSingles[kTabled] = {};
+    std::vector<uint8_t> tabledPairs;
 };
 
 struct Key {
@@ -94,12 +103,20 @@ public:
     ~Memo() { clear(); }
     Facts& of(const Key& key)
     {
+        // A tick asks for the run it asked for last.
+        if (m_last && m_lastKey == key)
+            return *m_last;
         auto found = m_facts.find(key);
-        if (found != m_facts.end())
+        if (found != m_facts.end()) {
+            m_lastKey = key;
+            m_last = &found->second;
             return found->second;
+        }
         if (m_facts.size() >= kMaxFonts)
             clear();
         Facts& facts = m_facts[key];
+        m_lastKey = key;
+        m_last = &facts;
         g_object_ref(key.font);
         hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(key.font));
         // Tables of the other shaping models leave the run to the shaper.
@@ -137,8 +154,11 @@ private:
             g_object_unref(key.font);
         }
         m_facts.clear();
+        m_last = nullptr;
     }
     std::unordered_map<Key, Facts, KeyHash> m_facts;
+    Key m_lastKey {};
+    Facts* m_last = nullptr; // the facts asked for last, under m_lastKey
 };
 
 Memo& memo()
@@ -166,6 +186,8 @@ bool sameGlyph(const PangoGlyphInfo& a, const PangoGlyphInfo& b)
 const Single& singleOf(
     Facts& facts, gunichar c, const PangoItem& item, PangoShapeFlags flags, hb_face_t* face)
 {
+    if (c < kTabled && facts.tabledSingles[c])
+        return *facts.tabledSingles[c];
     auto found = facts.singles.find(c);
     if (found != facts.singles.end())
         return found->second;
@@ -182,12 +204,22 @@ const Single& singleOf(
             && hb_ot_layout_get_glyph_class(face, glyph) != HB_OT_LAYOUT_GLYPH_CLASS_MARK;
     }
     pango_glyph_string_free(glyphs);
-    return facts.singles.emplace(c, single).first->second;
+    const Single& kept = facts.singles.emplace(c, single).first->second;
+    if (c < kTabled)
+        facts.tabledSingles[c] = &kept;
+    return kept;
 }
 
 bool pairKeeps(Facts& facts, gunichar a, gunichar b, const Single& sa, const Single& sb,
     const PangoItem& item, PangoShapeFlags flags)
 {
+    const bool tabled = a < kTabled && b < kTabled;
+    if (tabled) {
+        if (facts.tabledPairs.empty())
+            facts.tabledPairs.assign(size_t(kTabled) * kTabled, 0);
+        if (const uint8_t known = facts.tabledPairs[a * kTabled + b])
+            return known == 1;
+    }
     const uint64_t key = uint64_t(a) << 32 | b;
     auto found = facts.pairs.find(key);
     if (found != facts.pairs.end())
@@ -200,6 +232,8 @@ bool pairKeeps(Facts& facts, gunichar a, gunichar b, const Single& sa, const Sin
         && sameGlyph(glyphs->glyphs[1], sb.info) && glyphs->log_clusters[1] == first;
     pango_glyph_string_free(glyphs);
     facts.pairs.emplace(key, keeps);
+    if (tabled)
+        facts.tabledPairs[a * kTabled + b] = keeps ? 1 : 2;
     return keeps;
 }
 
