@@ -28,6 +28,13 @@ void StyledText::append(std::u32string_view chars, const ResolvedTextFormat& for
 std::u32string utf8ToU32(std::string_view s)
 {
     std::u32string out;
+    utf8ToU32(s, out);
+    return out;
+}
+
+void utf8ToU32(std::string_view s, std::u32string& out)
+{
+    out.clear();
     out.reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
@@ -56,7 +63,6 @@ std::u32string utf8ToU32(std::string_view s)
         out.push_back(cp);
         i += size_t(len);
     }
-    return out;
 }
 
 std::string u32ToUtf8(std::u32string_view text)

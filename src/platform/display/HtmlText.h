@@ -31,6 +31,8 @@ std::optional<StyledText> parseHtmlText(std::string_view html, const ResolvedTex
 
 // UTF-8 to code points (bad bytes become U+FFFD) and back.
 std::u32string utf8ToU32(std::string_view utf8);
+// The same into OUT, whose room is kept.
+void utf8ToU32(std::string_view utf8, std::u32string& out);
 std::string u32ToUtf8(std::u32string_view text);
 
 } // namespace platform::display

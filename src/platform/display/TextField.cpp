@@ -12,12 +12,15 @@ namespace platform::display {
 
 namespace {
 
-std::u32string normalizedLines(std::string_view utf8)
+// UTF8's characters into OUT (its room kept), each line break one "\n".
+void normalizeLines(std::string_view utf8, std::u32string& out)
 {
-    if (utf8.find('\r') == std::string_view::npos)
-        return utf8ToU32(utf8);
-    std::u32string chars = utf8ToU32(utf8);
-    std::u32string out;
+    if (utf8.find('\r') == std::string_view::npos) {
+        utf8ToU32(utf8, out);
+        return;
+    }
+    const std::u32string chars = utf8ToU32(utf8);
+    out.clear();
     out.reserve(chars.size());
     for (size_t i = 0; i < chars.size(); ++i) {
         if (chars[i] == U'\r') {
@@ -28,6 +31,12 @@ std::u32string normalizedLines(std::string_view utf8)
             out.push_back(chars[i]);
         }
     }
+}
+
+std::u32string normalizedLines(std::string_view utf8)
+{
+    std::u32string out;
+    normalizeLines(utf8, out);
     return out;
 }
 
@@ -76,14 +85,17 @@ std::string TextField::text() const
 
 void TextField::setText(std::string_view text)
 {
-    std::u32string chars = normalizedLines(text);
+    // Read into a string kept from one call to the next: a tick's
+    // characters take the room the last one's had.
+    thread_local std::u32string chars;
+    normalizeLines(text, chars);
     const ResolvedTextFormat base = baseFormat();
     // Plain text over as many characters of plain text in the same format
     // (a count-down's tick): only the characters change.
     const bool sameFormat = !chars.empty() && chars.size() == m_chars.text.size()
         && m_chars.formats.size() == 1 && m_chars.formats[0] == base;
     if (sameFormat) {
-        m_chars.text = std::move(chars);
+        m_chars.text.assign(chars);
     } else {
         StyledText fresh;
         fresh.append(chars, base);
