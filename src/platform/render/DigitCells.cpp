@@ -388,16 +388,14 @@ bool DigitCells::patch(
         m_shown.swap(m_scratch);
         return true;
     }
-    std::vector<const Tile*>& tiles = m_found;
-    tiles.assign(n, nullptr);
-    std::vector<Step>& steps = m_stepsFound;
-    steps.assign(n, Step {});
+    // The cells whose tiles change, each with its step and tile; those whose
+    // tiles were never kept listed apart.
+    std::vector<CellWork>& work = m_work;
+    work.clear();
     std::vector<size_t>& missing = m_missing;
     missing.clear();
     if (m_steps.size() > kMaxSteps)
         m_steps.clear();
-    std::vector<const StepFacts*>& known = m_known;
-    known.assign(n, nullptr);
     size_t missingBytes = 0;
     for (size_t j = 0; j < n; ++j) {
         if (!touched[j] || m_scratch[j].right == m_scratch[j].left)
@@ -408,18 +406,18 @@ bool DigitCells::patch(
         const TileKey shown = keyOf(m_shown, j);
         if (key == shown)
             continue;
-        steps[j] = {shown, key};
+        CellWork& cell = work.emplace_back(CellWork {j, {shown, key}});
         // A step taken before knows its tile.
         if (const auto step = m_steps.find({shown, key}); step != m_steps.end()) {
-            known[j] = &step->second;
-            tiles[j] = step->second.to;
+            cell.known = &step->second;
+            cell.tile = step->second.to;
             continue;
         }
         if (const auto found = m_tiles.find(key); found != m_tiles.end()) {
-            tiles[j] = &found->second;
+            cell.tile = &found->second;
             continue;
         }
-        missing.push_back(j);
+        missing.push_back(work.size() - 1);
         missingBytes += size_t(m_scratch[j].right - m_scratch[j].left) * size_t(m_height) * sizeof(uint32_t);
     }
     if (!missing.empty() && (!paint || m_tileBytes + missingBytes > kTileBudget))
@@ -432,37 +430,37 @@ bool DigitCells::patch(
         // kept; their tiles are kept from that.
         cairo_surface_t* cells = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_width, m_height);
         cairo_t* cr = cairo_create(cells);
-        for (size_t j : missing)
-            cairo_rectangle(cr, m_scratch[j].left, 0, m_scratch[j].right - m_scratch[j].left, m_height);
+        for (size_t at : missing) {
+            const Glyph& glyph = m_scratch[work[at].cell];
+            cairo_rectangle(cr, glyph.left, 0, glyph.right - glyph.left, m_height);
+        }
         cairo_clip(cr);
         paint(cr);
         cairo_destroy(cr);
         cairo_surface_flush(cells);
-        for (size_t j : missing) {
-            Tile& tile = m_tiles[steps[j].to];
-            takeTile(m_scratch[j], cairo_image_surface_get_data(cells), cairo_image_surface_get_stride(cells),
-                tile);
-            tiles[j] = &tile;
+        for (size_t at : missing) {
+            Tile& tile = m_tiles[work[at].step.to];
+            takeTile(m_scratch[work[at].cell], cairo_image_surface_get_data(cells),
+                cairo_image_surface_get_stride(cells), tile);
+            work[at].tile = &tile;
         }
         cairo_surface_destroy(cells);
         if (drawn)
             *drawn = missing.size();
     }
     int x1 = m_width, y1 = m_height, x2 = 0, y2 = 0;
-    for (size_t j = 0; j < n; ++j) {
-        if (!tiles[j])
-            continue;
-        const Glyph& glyph = m_scratch[j];
+    for (const CellWork& cell : work) {
+        const Glyph& glyph = m_scratch[cell.cell];
         const int width = glyph.right - glyph.left;
         const auto row = [&](int y) {
             return reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(stride)) + glyph.left;
         };
-        const auto from = [&](int y) { return tiles[j]->data() + size_t(y) * size_t(width); };
+        const auto from = [&](int y) { return cell.tile->data() + size_t(y) * size_t(width); };
         // The cell shows the tile it was last given: a step from that tile
         // to this one, made before, tells which of its pixels change.
         PixelBox box;
-        if (known[j]) {
-            box = known[j]->box;
+        if (cell.known) {
+            box = cell.known->box;
             for (int y = box.y; y < box.y + box.height; ++y)
                 detail::copyRow(from(y) + box.x, row(y) + box.x, box.width);
         } else {
@@ -487,7 +485,7 @@ bool DigitCells::patch(
             }
             if (bx2 > bx1)
                 box = {bx1, by1, bx2 - bx1, by2 - by1};
-            m_steps.emplace(std::pair {steps[j].from, steps[j].to}, StepFacts {box, tiles[j]});
+            m_steps.emplace(std::pair {cell.step.from, cell.step.to}, StepFacts {box, cell.tile});
         }
         if (box.isEmpty())
             continue;

@@ -184,16 +184,21 @@ private:
     std::vector<Glyph> m_shown; // what the raster shows
     std::vector<Glyph> m_scratch;
     std::vector<char> m_touched; // per cell, for patch()
-    std::vector<const Tile*> m_found;
-    std::vector<size_t> m_missing; // per patch(), the cells whose tiles it draws
+    std::vector<size_t> m_missing; // per patch(), the cells (in m_work) whose tiles it draws
     std::unordered_map<TileKey, Tile, TileHash> m_tiles;
     mutable std::unordered_map<InkKey, PangoRectangle, InkHash> m_inks;
     mutable unsigned m_inksGeneration = 0; // counts the drops of m_inks
     // The steps known, each found with one look (tiles stay where they are
     // in their map while it holds them, and the steps go with them).
     std::unordered_map<std::pair<TileKey, TileKey>, StepFacts, StepHash> m_steps;
-    std::vector<Step> m_stepsFound;
-    std::vector<const StepFacts*> m_known; // per patch(), the steps taken before
+    // A cell a patch() changes: its step, its tile and what is known of the step.
+    struct CellWork {
+        size_t cell = 0;
+        Step step;
+        const Tile* tile = nullptr;
+        const StepFacts* known = nullptr;
+    };
+    std::vector<CellWork> m_work; // per patch()
     size_t m_tileBytes = 0;
     std::vector<KeptLayout> m_layouts;
     uint32_t m_layout = 0; // the current layout's id
