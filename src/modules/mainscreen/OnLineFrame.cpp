@@ -87,13 +87,13 @@ OnLineFrame::OnLineFrame(ui::PictureKit& pictures)
     nextEmpty = ui::addLabel(*this, "", kListX + 20, kNextY + 24, 20, 0xFFFFFF, names::onlineNextEmpty);
 
     btn_lingqu = ui::DastroComponent::createButton(this,
-        {.x = (kWidth - 120) / 2,
+        {.x = (kWidth - 69) / 2,
             .y = kClaimY,
-            .width = 120,
-            .height = 44,
+            .width = 69,
+            .height = 25,
             .skin = "zhuanjia",
             .label = shell::LanguageRunner::getLanguageText("ling_qu"),
-            .size = 18});
+            .size = 16});
     btn_lingqu->setName(std::string(names::claimButton));
     btn_clear = ui::DastroComponent::createButton(
         this, {.x = kWidth - 50, .y = 6, .width = 44, .height = 44, .skin = "close", .label = ""});
