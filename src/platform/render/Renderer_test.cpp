@@ -36,6 +36,12 @@ double area(const std::vector<Rectangle>& rects)
     return a;
 }
 
+// One change a case makes to a drawn tree, named for the failure message.
+struct Change {
+    const char* what;
+    std::function<void()> make;
+};
+
 struct Frame {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
     RenderTarget target {960, 640};
@@ -1415,10 +1421,6 @@ TEST(Renderer, AnAnimationRedrawsOnlyWhereItsNextPictureDiffers)
         }
         ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << step;
     }
-    struct Change {
-        const char* what;
-        std::function<void()> make;
-    };
     const Change changes[] = {
         {"a picture written in place",
             [&] {
@@ -1490,10 +1492,6 @@ TEST(Renderer, AnimationsFarApartAreEachRedrawnFromTheirOwnPictureUp)
         ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << n;
     }
     EXPECT_GE(hidden, 1u) << "the backdrop beneath the pictures";
-    struct Change {
-        const char* what;
-        std::function<void()> make;
-    };
     const Change changes[] = {
         {"the dot crossing to the next animation", [&] { dot->setX(420); }},
         {"the dot between them", [&] { dot->setX(300); }},
@@ -1682,10 +1680,6 @@ TEST(Renderer, APictureSteppingAPixelRedrawsStripsAlongItsEdges)
         EXPECT_LT(area(damage), 0.7 * 54 * 55) << step;
         ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << step;
     }
-    struct Change {
-        const char* what;
-        std::function<void()> make;
-    };
     const Change changes[] = {
         {"the holder turning see-through as it steps",
             [&] {
@@ -1867,10 +1861,6 @@ TEST(Renderer, AScaledPictureTakesItsChangesAsAFreshFrameShowsThem)
     });
     f.draw();
     Bitmap& skin = *f.skins[0];
-    struct Change {
-        const char* what;
-        std::function<void()> make;
-    };
     const Change changes[] = {
         {"its pixels written",
             [&] {
@@ -1924,10 +1914,6 @@ TEST(Renderer, AStretchedPieceTakingAnotherLengthRedrawsOnlyWhereItsRastersDiffe
             }
             ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << smoothed << " " << scale;
         }
-        struct Change {
-            const char* what;
-            std::function<void()> make;
-        };
         const Change changes[] = {
             {"off the screen", [&] { middle->setX(2000); }},
             {"back at another length",
@@ -2091,10 +2077,6 @@ TEST(Renderer, ASeeThroughContainerIsPastedFromALayerAndMatchesAFreshFrame)
         ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0) << press;
     }
     EXPECT_GE(reused, 1u) << "greyed out again from the layer kept";
-    struct Change {
-        const char* what;
-        std::function<void()> make;
-    };
     const Change changes[] = {
         {"greyed out", [&] { button->setAlpha(0.4); }},
         {"fading", [&] { button->setAlpha(0.3); }},
