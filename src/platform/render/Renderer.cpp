@@ -11,6 +11,7 @@
 #include "platform/render/FilterEffects.h"
 #include "platform/render/GraphicsPainter.h"
 #include "platform/render/detail/Cairo.h"
+#include "platform/render/detail/PixelRows.h"
 
 #include <algorithm>
 #include <array>
@@ -286,7 +287,10 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     damage.assign(taken.begin(), taken.end());
     m_backing.check(first, full || !damage.empty());
     const bool backingWanted = m_backing.wanted(first);
+    // A looping animation's frame shown before, shown again as it was.
+    const LoopFrames::Frame* again = nullptr;
     if (full) {
+        m_loop.forget();
         for (const auto& child : stage.children())
             measureSubtree(*child, m_stageToDevice, m_deviceScale);
         damage = {m_surfaceRect};
@@ -295,6 +299,17 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
         leaves.clear();
         for (const auto& child : stage.children())
             collectDamage(*child, m_stageToDevice, m_deviceScale, damage, &leaves);
+        if (taken.empty())
+            again = m_loop.step(leaves, damage.size(), target.surface());
+        else
+            m_loop.forget();
+        if (again && !showAgain(*again, target)) {
+            m_loop.drop(again);
+            again = nullptr;
+        }
+        // What it redraws was known then.
+        if (again)
+            leaves.clear();
         for (const LeafChange& leaf : leaves) {
             if (leaf.bands) {
                 narrowToChangedBands(leaf, damage);
@@ -306,12 +321,19 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
                 damage[leaf.damageAt + 1] = damage[leaf.damageAt + 1].intersection(*leaf.window);
             }
         }
+    } else if (!taken.empty()) {
+        m_loop.forget();
     }
     stage.clearDirty();
     stage.clearLayoutChanged();
     m_fullRedraw = false;
     m_lastWidth = target.width();
     m_lastHeight = target.height();
+    if (again) {
+        std::vector<Rectangle> rects = again->rects;
+        endFrame(target);
+        return rects;
+    }
     std::vector<Rectangle> rects = mergeDamage(damage, m_surfaceRect);
     if (rects.empty())
         return rects;
@@ -370,16 +392,36 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     double redrawn = 0;
     for (const Rectangle& r : rects)
         redrawn += r.width * r.height;
-    if (backingWanted && withinStage && redrawn * kBackingShare <= m_surfaceRect.width * m_surfaceRect.height
-        && (!occluder || occluder != Backing::drawnJustBefore(*first)))
+    const bool small = redrawn * kBackingShare <= m_surfaceRect.width * m_surfaceRect.height;
+    bool backingDrawn = false;
+    if (backingWanted && withinStage && small
+        && (!occluder || occluder != Backing::drawnJustBefore(*first))) {
         drawBacking(stage, target, *first, stageArea);
-    for (size_t i = 0; i < passCount; ++i)
-        drawPass(stage, target, m_passes[i], withinStage, stageArea);
+        backingDrawn = true;
+    }
+    // A loop's frame worth keeping notes what its drawing shows.
+    m_notes.clear();
+    const bool keeping = m_loop.wanted() && small && !backingDrawn;
+    {
+        ScopedSetting<std::vector<LoopFrames::ShownNote>*> noting(m_noting, keeping ? &m_notes : nullptr);
+        for (size_t i = 0; i < passCount; ++i)
+            drawPass(stage, target, m_passes[i], withinStage, stageArea);
+    }
+    // Kept when nothing it drew was made anew (the loop's rasters are all
+    // kept by then).
+    if (keeping && m_stats.contentsDrawn == 0 && m_stats.layersDrawn == 0)
+        m_loop.keep(rects, target, std::move(m_notes));
     // A backing that spared its node's frame a single node pastes for no
     // less than that node.
     if (m_backingUsed && first == m_backing.node() && m_stats.nodesUnderBacking < 2)
         m_backing.decline();
     m_backingUsed = false;
+    endFrame(target);
+    return rects;
+}
+
+void Renderer::endFrame(RenderTarget& target)
+{
     cairo_surface_flush(target.surface());
     m_layers.prune();
     m_contents.prune();
@@ -389,7 +431,44 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
         m_pictures.prune();
         m_scaledPictures.prune();
     }
-    return rects;
+}
+
+bool Renderer::showAgain(const LoopFrames::Frame& frame, RenderTarget& target)
+{
+    using Note = LoopFrames::ShownNote;
+    // Every raster it pasted must still be kept, to be on show again.
+    for (const Note& note : frame.notes) {
+        const auto node = note.node.lock();
+        if (!node || (note.kind == Note::Kind::Raster && !m_contents.peek(*node, note.key)))
+            return false;
+    }
+    for (const Note& note : frame.notes) {
+        const auto node = note.node.lock();
+        switch (note.kind) {
+        case Note::Kind::Raster:
+            m_contents.find(*node, note.key)->shown = note.shown;
+            break;
+        case Note::Kind::NotRaster:
+            if (Layer* kept = m_contents.latest(*node))
+                kept->shown.onScreen = false;
+            break;
+        case Note::Kind::Picture:
+            m_pictures.shown(static_cast<Bitmap&>(*node), note.toDevice, note.alpha, note.onScreen);
+            break;
+        }
+    }
+    cairo_surface_flush(target.surface());
+    auto* pixels = cairo_image_surface_get_data(target.surface());
+    const size_t stride = size_t(cairo_image_surface_get_stride(target.surface()));
+    const uint32_t* from = frame.pixels.data();
+    for (const Rectangle& r : frame.rects) {
+        const int x = int(r.x), width = int(r.width);
+        for (int y = int(r.y), end = int(r.bottom()); y < end; ++y, from += width)
+            detail::copyRow(from, reinterpret_cast<uint32_t*>(pixels + size_t(y) * stride) + x, width);
+        cairo_surface_mark_dirty_rectangle(target.surface(), x, int(r.y), width, int(r.height));
+    }
+    m_stats.shownAgain = true;
+    return true;
 }
 
 void Renderer::drawPass(
@@ -836,8 +915,12 @@ void Renderer::applyMask(cairo_t* cr, DisplayObject& masked, cairo_pattern_t* co
 
 void Renderer::paintOwn(cairo_t* cr, DisplayObject& node, const Matrix& m, double alpha)
 {
-    if (node.kind() == DisplayObject::Kind::Bitmap && !m_detached)
+    if (node.kind() == DisplayObject::Kind::Bitmap && !m_detached) {
         m_pictures.shown(static_cast<Bitmap&>(node), m, m_groupAlpha * alpha, m_onScreen);
+        if (m_noting)
+            m_noting->push_back({LoopFrames::ShownNote::Kind::Picture, node.weak_from_this(), {}, {}, m,
+                m_groupAlpha * alpha, m_onScreen});
+    }
     if (node.kind() == DisplayObject::Kind::Bitmap && m_direct && m.a == 1 && m.b == 0 && m.c == 0
         && m.d == 1) {
         const auto& data = static_cast<Bitmap&>(node).bitmapData();
@@ -981,6 +1064,9 @@ bool Renderer::drawCachedContent(cairo_t* cr, DisplayObject& node, const Matrix&
     const auto [x, y] = *place;
     pasteLayer(cr, *layer, x, y, alpha);
     layer->shown = {m_onScreen, x, y, alpha};
+    if (m_noting)
+        m_noting->push_back(
+            {LoopFrames::ShownNote::Kind::Raster, node.weak_from_this(), key, layer->shown, {}, 1, false});
     return true;
 }
 
@@ -1380,19 +1466,26 @@ void Renderer::drawContent(
             paintOwn(cr, node, m, alpha);
         } else if (fillSolidBoxes(node, m, alpha)) {
             // What shows now is not a kept raster.
-            if (Layer* kept = m_contents.latest(node))
-                kept->shown.onScreen = false;
+            notShownAsRaster(node);
         } else if (!drawCachedContent(cr, node, m, alpha)) {
             paintOwn(cr, node, m, alpha);
             // What shows now is not the kept raster.
-            if (Layer* kept = m_contents.latest(node))
-                kept->shown.onScreen = false;
+            notShownAsRaster(node);
         }
     }
     if (node.kind() != DisplayObject::Kind::Container)
         return;
     for (const auto& child : static_cast<DisplayObjectContainer&>(node).children())
         drawNode(cr, *child, m, clipBox);
+}
+
+void Renderer::notShownAsRaster(DisplayObject& node)
+{
+    if (Layer* kept = m_contents.latest(node))
+        kept->shown.onScreen = false;
+    if (m_noting)
+        m_noting->push_back(
+            {LoopFrames::ShownNote::Kind::NotRaster, node.weak_from_this(), {}, {}, {}, 1, false});
 }
 
 void Renderer::drawLayer(cairo_t* cr, DisplayObject& node, const Matrix& m, const Rectangle& clipBox)

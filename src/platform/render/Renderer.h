@@ -16,6 +16,7 @@
 #include "platform/render/BitmapCoverage.h"
 #include "platform/render/DamageTracker.h"
 #include "platform/render/LayerCache.h"
+#include "platform/render/LoopFrames.h"
 #include "platform/render/PictureSwaps.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/ScaledPictures.h"
@@ -71,6 +72,7 @@ public:
         size_t nodesHidden = 0; // nodes not drawn as the redrawn pixels lay under a later one's opaque pixels
         size_t nodesUnderBacking
             = 0; // nodes not drawn as the backing kept beneath the animated node holds them
+        bool shownAgain = false; // a looping animation's frame pasted as it was drawn before
     };
     const Stats& lastStats() const { return m_stats; }
     const LayerCache& layers() const { return m_layers; }
@@ -89,6 +91,12 @@ private:
     // the backing beneath it.
     void drawBacking(display::Stage& stage, const RenderTarget& target, display::DisplayObject& node,
         const display::Rectangle& stageArea);
+    // Shows a looping animation's frame kept from before: notes what its
+    // drawing noted and pastes its pixels; false (nothing done) when a
+    // raster it pasted is no longer kept.
+    bool showAgain(const LoopFrames::Frame& frame, RenderTarget& target);
+    // What the end of every drawn frame does.
+    void endFrame(RenderTarget& target);
     // Whether the pass is drawn over the kept backing, from its node up.
     bool overBacking(const Pass& pass) const;
     void drawNode(cairo_t* cr, display::DisplayObject& node, const display::Matrix& parentToDevice,
@@ -197,6 +205,9 @@ private:
     // pieces) straight into the pixels; false (nothing done) when it draws
     // anything else or the pixels are not at hand.
     bool fillSolidBoxes(display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
+    // Notes that NODE's drawing shows now otherwise than through its kept
+    // raster.
+    void notShownAsRaster(display::DisplayObject& node);
     // Paints a kept raster at device (x, y), straight into the pixels when
     // the current target allows it.
     void pasteLayer(cairo_t* cr, const Layer& layer, double x, double y, double alpha);
@@ -212,6 +223,11 @@ private:
     BitmapCoverage m_bitmaps;
     PictureSwaps m_pictures;
     Backing m_backing;
+    LoopFrames m_loop;
+    // What this frame's drawing notes of the leaves it shows, while a loop
+    // wants the frame kept (else null).
+    std::vector<LoopFrames::ShownNote>* m_noting = nullptr;
+    std::vector<LoopFrames::ShownNote> m_notes;
     // The pass's context and the rectangles it is to be clipped to once
     // cairo draws in it (none once it is).
     struct PendingClip {

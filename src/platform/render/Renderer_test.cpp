@@ -1461,7 +1461,7 @@ TEST(Renderer, AnimationsFarApartAreEachRedrawnFromTheirOwnPictureUp)
     // Three pictures of 100 x 80 whose 20 x 60 figure walks along.
     std::vector<std::shared_ptr<BitmapData>> pictures;
     for (int i = 0; i < 3; ++i) {
-        auto data = BitmapData::create(100, 80, true, 0xFF405060u);
+        auto data = BitmapData::create(100, 80, false, 0xFF405060u);
         data->fillRect({10.0 + 25 * i, 10, 20, 60}, 0xFFE0C080u);
         pictures.push_back(data);
     }
@@ -1480,9 +1480,17 @@ TEST(Renderer, AnimationsFarApartAreEachRedrawnFromTheirOwnPictureUp)
     auto dot = square(60, 120, 12, 0xFF2020);
     f.stage->addChild(dot);
     f.draw();
+    // Each frame takes copies never shown before (opaque, so they hide what
+    // lies beneath from the first frame they show; the ones they replace
+    // kept while it is drawn, to be compared with): a loop coming back to
+    // its frames would have them pasted as they were drawn.
+    std::vector<std::shared_ptr<BitmapData>> replaced;
     const auto step = [&](int n) {
-        for (size_t i = 0; i < animations.size(); ++i)
-            animations[i]->setBitmapData(pictures[size_t(n + int(i)) % pictures.size()]);
+        replaced.clear();
+        for (size_t i = 0; i < animations.size(); ++i) {
+            replaced.push_back(animations[i]->bitmapData());
+            animations[i]->setBitmapData(pictures[size_t(n + int(i)) % pictures.size()]->clone());
+        }
     };
     size_t hidden = 0;
     for (int n = 1; n <= 40; ++n) {
@@ -2240,4 +2248,122 @@ TEST(Renderer, AnOutlineSteppingBetweenKeptDrawingsRedrawsOnlyTheRowsThatDifferA
             }
             ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
         }
+}
+
+// A guide's pulse looping over a still screen (an outline stepping through
+// its thicknesses, an arrow bobbing with it) shows its frames again, as they
+// were drawn, once they come back; every frame matches a fresh one: through
+// the loop, after something else changed meanwhile, and when the pulse goes
+// on to a drawing and a place never shown (narrowed from what the frames
+// shown again left on show).
+TEST(Renderer, ALoopingPulseShowsItsFramesAgainAndMatchesAFreshFrame)
+{
+    struct Case {
+        const char* what;
+        // Called before each frame's pulse, with the frame's number.
+        std::function<void(int frame, Sprite& screen, TextField& label)> meanwhile;
+        bool shownAgain; // the last round's frames all shown again
+    };
+    const Case cases[] = {
+        {"nothing else changes", [](int, Sprite&, TextField&) {}, true},
+        {"the screen beneath moves once",
+            [](int frame, Sprite& screen, TextField&) {
+                if (frame == 20)
+                    screen.setY(screen.y() + 3);
+            },
+            true},
+        {"a node is added beneath once",
+            [](int frame, Sprite& screen, TextField&) {
+                if (frame == 20)
+                    screen.addChild(square(250, 210, 30, 0x00FF00));
+            },
+            true},
+        {"a label's text changes once",
+            [](int frame, Sprite&, TextField& label) {
+                if (frame == 20)
+                    label.setText("00:00:58");
+            },
+            true},
+        {"a label blinking",
+            [](int frame, Sprite&, TextField& label) { label.setText(frame % 3 ? "00:00:59" : "00:00:58"); },
+            false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        auto screen = std::make_shared<Sprite>();
+        screen->addChild(std::make_shared<Bitmap>(backdropPixels()));
+        // Beneath the outline's corner, where its frames redraw.
+        auto label = clockText("00:00:59");
+        label->setX(240);
+        label->setY(205);
+        screen->addChild(label);
+        f.stage->addChild(screen);
+        auto veil = std::make_shared<Shape>();
+        veil->graphics().beginFill(0x000001, 0.1);
+        veil->graphics().drawRect(0, 0, 960, 222);
+        veil->graphics().drawRect(0, 348, 960, 292);
+        veil->graphics().endFill();
+        f.stage->addChild(veil);
+        auto outline = std::make_shared<Shape>();
+        f.stage->addChild(outline);
+        auto wedge = BitmapData::create(54, 54, true, 0);
+        for (int y = 0; y < 54; ++y)
+            for (int x = 0; x < 54; ++x)
+                if (std::abs(x - 27) <= (54 - y) / 2)
+                    wedge->setPixel32(x, y, 0xFFFFC000u);
+        auto arrow = std::make_shared<Bitmap>(wedge);
+        arrow->setX(296);
+        arrow->setY(174);
+        f.stage->addChild(arrow);
+        f.draw();
+        // The overlay's cycle: thickness 1 to 6 and back down to -1 (the
+        // thinnest line), the arrow a pixel up while it rises.
+        int counter = 0;
+        bool rising = true;
+        const auto pulse = [&] {
+            if (counter > 5)
+                rising = false;
+            else if (counter < 0)
+                rising = true;
+            arrow->setY(arrow->y() + (rising ? -1 : 1));
+            counter += rising ? 1 : -1;
+            outline->graphics().clear();
+            outline->graphics().lineStyle(std::max(counter, 0), 0xFFFF00);
+            outline->graphics().drawRect(262, 222, 116, 126);
+        };
+        constexpr int kRounds = 5, kCycle = 14;
+        for (int frame = 0; frame < kRounds * kCycle; ++frame) {
+            c.meanwhile(frame, *screen, *label);
+            pulse();
+            f.draw();
+            // A fresh frame strokes the outline straight over the label,
+            // which may round its antialiased edge a level apart from the
+            // kept raster pasted.
+            ASSERT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 1) << frame;
+            if (frame >= (kRounds - 1) * kCycle) {
+                EXPECT_EQ(f.renderer.lastStats().shownAgain, c.shownAgain) << frame;
+            }
+        }
+        // Off the loop's steps: to a thickness it keeps and a place near,
+        // but not the next ones (narrowed from what the frames shown again
+        // left on show), then to a thickness and a place never shown, then
+        // back into the loop.
+        const auto stepTo = [&](int thickness, double dy) {
+            outline->graphics().clear();
+            outline->graphics().lineStyle(thickness, 0xFFFF00);
+            outline->graphics().drawRect(262, 222, 116, 126);
+            arrow->setY(arrow->y() + dy);
+            f.draw();
+            EXPECT_FALSE(f.renderer.lastStats().shownAgain);
+            ASSERT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 1) << thickness;
+        };
+        stepTo((std::max(counter, 0) + 3) % 7, 2);
+        stepTo(9, 20);
+        for (int frame = 0; frame < kCycle; ++frame) {
+            pulse();
+            f.draw();
+            ASSERT_LE(worstDifferenceFromAFreshFrame(*f.stage, f.target), 1) << "back in the loop, " << frame;
+        }
+    }
 }
