@@ -7,9 +7,11 @@
 // cairo every frame, nothing kept. Against it: the retained renderer's
 // frame of one pulse step (the outline one pixel thicker or thinner, the
 // arrow one pixel up or down: the typical frame, as the overlay animates on
-// every frame while it is shown), the pixels a pulse frame changes merely
-// copied (the floor of any redraw), an unchanged frame, and the renderer's
-// full redraw with warm caches. The ratios are printed after the runs.
+// every frame while it is shown; once the pulse has come round to steps it
+// took before, each is shown again as it was drawn), the pixels a pulse
+// frame changes merely copied (the floor of any redraw), an unchanged frame,
+// and the renderer's full redraw with warm caches. The ratios are printed
+// after the runs.
 #include "modules/tutorial/newUserFrame.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Fonts.h"
