@@ -13,30 +13,23 @@ using namespace display;
 
 namespace {
 
-// A changed leaf's state, when it is one a loop can come back to: a shape
-// or a bitmap drawn as it is (a text's rasters are patched as it changes,
-// and a window or cached layer depends on more than its drawing).
-bool stateOf(const LeafChange& leaf, LoopFrames::LeafState& state)
+// A looping leaf's state.
+LoopFrames::LeafState stateOf(const LeafChange& leaf)
 {
     const DisplayObject& node = *leaf.node;
-    if (node.scrollRect() || node.cacheAsBitmap())
-        return false;
-    state = {node.id(), 0, 0, false, leaf.toDevice, node.alpha()};
+    LoopFrames::LeafState state {node.id(), 0, 0, false, leaf.toDevice, node.alpha()};
     if (node.kind() == DisplayObject::Kind::Shape) {
         state.drawing = static_cast<const Shape&>(node).graphics().contentKey();
-        return true;
+        return state;
     }
-    if (node.kind() == DisplayObject::Kind::Bitmap) {
-        const auto& bitmap = static_cast<const Bitmap&>(node);
-        const auto& data = bitmap.bitmapData();
-        // A picture is told by its serial and version; a disposed one
-        // shows nothing, whatever its version.
-        state.drawing = data ? data->serial() : 0;
-        state.pixels = !data ? 0 : data->disposed() ? ~uint64_t(0) : data->version();
-        state.smoothing = bitmap.smoothing();
-        return true;
-    }
-    return false;
+    const auto& bitmap = static_cast<const Bitmap&>(node);
+    const auto& data = bitmap.bitmapData();
+    // A picture is told by its serial and version; a disposed one shows
+    // nothing, whatever its version.
+    state.drawing = data ? data->serial() : 0;
+    state.pixels = !data ? 0 : data->disposed() ? ~uint64_t(0) : data->version();
+    state.smoothing = bitmap.smoothing();
+    return state;
 }
 
 uint64_t mix(uint64_t hash, uint64_t value)
@@ -61,36 +54,52 @@ uint64_t hashOf(const LoopFrames::State& state)
 
 } // namespace
 
+bool LoopFrames::loops(const LeafChange& leaf)
+{
+    const DisplayObject& node = *leaf.node;
+    return (node.kind() == DisplayObject::Kind::Shape || node.kind() == DisplayObject::Kind::Bitmap)
+        && !node.scrollRect() && !node.cacheAsBitmap();
+}
+
 const LoopFrames::Frame* LoopFrames::step(
-    const std::vector<LeafChange>& leaves, size_t damageCount, const void* target)
+    const std::vector<LeafChange>& leaves, const std::vector<Rectangle>& damage, const void* target)
 {
     m_wanted = false;
-    // Nothing changed that shows: the state stands.
-    if (leaves.empty() && damageCount == 0)
-        return nullptr;
     // Every rectangle of damage must be a changed leaf's, drawn into the
-    // same target as the frames kept.
+    // same target as the frames kept; those of a leaf that does not loop
+    // must lie away from what the frames kept redrew.
     size_t covered = 0;
-    for (const LeafChange& leaf : leaves)
-        covered += leaf.bands ? leaf.bands : 2;
-    bool loops = covered == damageCount && (m_empty || target == m_target);
+    bool stepped = false;
+    bool holds = m_empty || target == m_target;
+    for (const LeafChange& leaf : leaves) {
+        const size_t count = leaf.bands ? leaf.bands : 2;
+        covered += count;
+        if (loops(leaf)) {
+            stepped = true;
+            continue;
+        }
+        for (size_t i = leaf.damageAt; holds && i < leaf.damageAt + count && i < damage.size(); ++i)
+            holds = !damage[i].intersects(m_reach);
+    }
+    if (covered != damage.size() || !holds) {
+        forget();
+        return nullptr;
+    }
+    // No looping leaf changed: the state stands.
+    if (!stepped)
+        return nullptr;
     m_before = m_now;
     m_beforeHash = m_nowHash;
-    for (size_t i = 0; loops && i < leaves.size(); ++i) {
-        LeafState state;
-        loops = stateOf(leaves[i], state);
-        if (!loops)
-            break;
+    for (const LeafChange& leaf : leaves) {
+        if (!loops(leaf))
+            continue;
+        const LeafState state = stateOf(leaf);
         const auto at = std::lower_bound(m_now.begin(), m_now.end(), state.node,
             [](const LeafState& s, uint64_t node) { return s.node < node; });
         if (at != m_now.end() && at->node == state.node)
             *at = state;
         else
             m_now.insert(at, state);
-    }
-    if (!loops) {
-        forget();
-        return nullptr;
     }
     m_target = target;
     m_empty = false;
@@ -116,6 +125,7 @@ void LoopFrames::forget()
         return;
     m_frames.clear();
     m_pixels = 0;
+    m_reach = {};
     m_now.clear();
     m_before.clear();
     m_nowHash = m_beforeHash = 0;
@@ -156,6 +166,8 @@ void LoopFrames::keep(
             frame.pixels.insert(frame.pixels.end(), row, row + size_t(r.width));
         }
     m_pixels += count;
+    for (const Rectangle& r : rects)
+        m_reach = m_reach.unionWith(r);
     m_frames.push_back(std::move(frame));
 }
 

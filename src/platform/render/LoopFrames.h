@@ -5,12 +5,16 @@
 //
 // The screen's state is told by the leaves (shapes, bitmaps) that changed
 // since it last changed in any other way: each one's drawing, transform and
-// alpha. Any other change (a text, a container, a node added or taken away,
-// a full redraw) forgets all that is kept.
+// alpha. A text that changes away from what the kept frames redrew (a
+// count-down, a marquee elsewhere) is drawn as ever beside them; any other
+// change (a text where they redrew, a container, a node added or taken
+// away, a full redraw) forgets all that is kept.
 //
-//   const LoopFrames::Frame* again = loop.step(leaves, damage.size(), target.surface());
-//   if (again) ... note again->notes again, paste again->pixels in again->rects
-//   else { ... draw, noting what shows ...; if (loop.wanted()) loop.keep(rects, target, notes); }
+//   const LoopFrames::Frame* again = loop.step(leaves, damage, target.surface());
+//   if (again) ... note again->notes again, paste again->pixels in again->rects,
+//                  draw the damage of the leaves that do not loop
+//   else { ... draw, noting what shows ...;
+//          if (loop.wanted()) loop.keep(rectsOfTheLoopingLeaves, target, notes); }
 #pragma once
 
 #include "platform/display/Matrix.h"
@@ -72,11 +76,18 @@ public:
         std::vector<ShownNote> notes;
     };
 
+    // Whether a changed leaf's drawing is one a loop can come back to: a
+    // shape or a bitmap drawn as it is (a text's rasters are patched as it
+    // changes, and a window or cached layer depends on more than its
+    // drawing).
+    static bool loops(const LeafChange& leaf);
     // Takes a frame's changes as collected (before they are narrowed): the
-    // changed LEAVES, with DAMAGECOUNT rectangles of damage in all, drawn
-    // into TARGET. The frame kept of the same step, or null; a frame that
-    // changed more than looping leaves forgets everything.
-    const Frame* step(const std::vector<LeafChange>& leaves, size_t damageCount, const void* target);
+    // changed LEAVES and the DAMAGE collected for them, drawn into TARGET.
+    // The frame kept of the same step of the looping leaves, or null; a
+    // frame that changed more than leaves, or a leaf that does not loop
+    // where the kept frames redrew, forgets everything.
+    const Frame* step(const std::vector<LeafChange>& leaves, const std::vector<display::Rectangle>& damage,
+        const void* target);
     // Forgets everything (the screen changed otherwise).
     void forget();
     // Drops FRAME, kept but not to be shown again (a raster it pasted is
@@ -85,8 +96,9 @@ public:
     // Whether the frame just stepped is worth keeping once drawn: its state
     // came back, and no frame of that step is kept.
     bool wanted() const { return m_wanted; }
-    // Keeps the frame just stepped: the pixels of TARGET in RECTS, as drawn,
-    // with what its drawing noted.
+    // Keeps the frame just stepped: the pixels of TARGET in RECTS (where the
+    // looping leaves changed it, and nothing else did), as drawn, with what
+    // its drawing noted.
     void keep(const std::vector<display::Rectangle>& rects, const RenderTarget& target,
         std::vector<ShownNote> notes);
 
@@ -95,6 +107,7 @@ public:
 private:
     std::vector<Frame> m_frames;
     size_t m_pixels = 0;
+    display::Rectangle m_reach; // around the rectangles of the frames kept
     State m_now; // the state of every leaf that changed since the last forget
     State m_before;
     uint64_t m_nowHash = 0;

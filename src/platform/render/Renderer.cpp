@@ -272,6 +272,7 @@ Renderer::Renderer(size_t layerBudgetBytes, size_t contentBudgetBytes)
 std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
 {
     m_stats = {};
+    m_artRasterized = 0;
     m_stageToDevice = stage.stageToDevice();
     m_deviceScale = m_stageToDevice.maxScale();
     m_surfaceRect = {0, 0, double(target.width()), double(target.height())};
@@ -300,26 +301,41 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
         for (const auto& child : stage.children())
             collectDamage(*child, m_stageToDevice, m_deviceScale, damage, &leaves);
         if (taken.empty())
-            again = m_loop.step(leaves, damage.size(), target.surface());
+            again = m_loop.step(leaves, damage, target.surface());
         else
             m_loop.forget();
         if (again && !showAgain(*again, target)) {
             m_loop.drop(again);
             again = nullptr;
         }
-        // What it redraws was known then.
-        if (again)
-            leaves.clear();
+        // What the looping leaves redraw was known then: the others' damage
+        // is narrowed and drawn as ever.
+        if (again) {
+            for (const LeafChange& leaf : leaves)
+                if (LoopFrames::loops(leaf))
+                    std::fill_n(damage.begin() + std::ptrdiff_t(leaf.damageAt), leaf.bands ? leaf.bands : 2,
+                        Rectangle {});
+            std::erase_if(leaves, [](const LeafChange& leaf) { return LoopFrames::loops(leaf); });
+        }
+        // A frame a loop wants kept keeps the looping leaves' damage apart.
+        const bool apart = m_loop.wanted();
+        m_loopDamage.clear();
         for (const LeafChange& leaf : leaves) {
+            const size_t appended = damage.size();
             if (leaf.bands) {
                 narrowToChangedBands(leaf, damage);
+            } else {
+                narrowToChangedPixels(leaf, damage);
+                if (leaf.window) {
+                    damage[leaf.damageAt] = damage[leaf.damageAt].intersection(*leaf.window);
+                    damage[leaf.damageAt + 1] = damage[leaf.damageAt + 1].intersection(*leaf.window);
+                }
+            }
+            if (!apart || !LoopFrames::loops(leaf))
                 continue;
-            }
-            narrowToChangedPixels(leaf, damage);
-            if (leaf.window) {
-                damage[leaf.damageAt] = damage[leaf.damageAt].intersection(*leaf.window);
-                damage[leaf.damageAt + 1] = damage[leaf.damageAt + 1].intersection(*leaf.window);
-            }
+            const auto own = damage.begin() + std::ptrdiff_t(leaf.damageAt);
+            m_loopDamage.insert(m_loopDamage.end(), own, own + std::ptrdiff_t(leaf.bands ? leaf.bands : 2));
+            m_loopDamage.insert(m_loopDamage.end(), damage.begin() + std::ptrdiff_t(appended), damage.end());
         }
     } else if (!taken.empty()) {
         m_loop.forget();
@@ -329,12 +345,12 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
     m_fullRedraw = false;
     m_lastWidth = target.width();
     m_lastHeight = target.height();
-    if (again) {
-        std::vector<Rectangle> rects = again->rects;
+    std::vector<Rectangle> rects = mergeDamage(damage, m_surfaceRect);
+    if (again && rects.empty()) {
+        rects = again->rects;
         endFrame(target);
         return rects;
     }
-    std::vector<Rectangle> rects = mergeDamage(damage, m_surfaceRect);
     if (rects.empty())
         return rects;
 
@@ -399,7 +415,9 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
         drawBacking(stage, target, *first, stageArea);
         backingDrawn = true;
     }
-    // A loop's frame worth keeping notes what its drawing shows.
+    // A loop's frame worth keeping notes what its drawing shows; it keeps
+    // the pixels where the looping leaves changed the screen (what else
+    // shows there stands while they are kept).
     m_notes.clear();
     const bool keeping = m_loop.wanted() && small && !backingDrawn;
     {
@@ -407,10 +425,22 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
         for (size_t i = 0; i < passCount; ++i)
             drawPass(stage, target, m_passes[i], withinStage, stageArea);
     }
-    // Kept when nothing it drew was made anew (the loop's rasters are all
-    // kept by then).
-    if (keeping && m_stats.contentsDrawn == 0 && m_stats.layersDrawn == 0)
-        m_loop.keep(rects, target, std::move(m_notes));
+    // Kept once no vector art was rasterized for it (a drawing not kept
+    // yet, whose change was not narrowed), with the notes of the nodes drawn
+    // there (those drawn only elsewhere, a marquee's text, go on without it).
+    if (keeping && m_artRasterized == 0) {
+        const std::vector<Rectangle> looped = mergeDamage(m_loopDamage, m_surfaceRect);
+        std::erase_if(m_notes, [&looped](const LoopFrames::ShownNote& note) {
+            const auto node = note.node.lock();
+            return !node || std::none_of(looped.begin(), looped.end(), [&node](const Rectangle& r) {
+                return r.intersects(node->lastDrawnBounds);
+            });
+        });
+        m_loop.keep(looped, target, std::move(m_notes));
+    }
+    // The frame shown again, beside what was drawn.
+    if (again)
+        rects.insert(rects.end(), again->rects.begin(), again->rects.end());
     // A backing that spared its node's frame a single node pastes for no
     // less than that node.
     if (m_backingUsed && first == m_backing.node() && m_stats.nodesUnderBacking < 2)
@@ -1015,6 +1045,8 @@ std::optional<Layer> Renderer::rasterizeOwnDrawing(DisplayObject& node, const Ma
     if (area.isEmpty())
         return std::nullopt;
     ++m_stats.contentsDrawn;
+    if (node.kind() != DisplayObject::Kind::Text)
+        ++m_artRasterized;
     cairo_surface_t* surface
         = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
     cairo_t* lc = cairo_create(surface);

@@ -228,6 +228,10 @@ private:
     // wants the frame kept (else null).
     std::vector<LoopFrames::ShownNote>* m_noting = nullptr;
     std::vector<LoopFrames::ShownNote> m_notes;
+    // A frame's damage of the leaves that loop, kept apart while a loop
+    // wants the frame kept.
+    std::vector<display::Rectangle> m_loopDamage;
+    size_t m_artRasterized = 0; // rasters of vector art made this frame
     // The pass's context and the rectangles it is to be clipped to once
     // cairo draws in it (none once it is).
     struct PendingClip {

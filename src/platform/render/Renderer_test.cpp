@@ -2252,41 +2252,49 @@ TEST(Renderer, AnOutlineSteppingBetweenKeptDrawingsRedrawsOnlyTheRowsThatDifferA
 
 // A guide's pulse looping over a still screen (an outline stepping through
 // its thicknesses, an arrow bobbing with it) shows its frames again, as they
-// were drawn, once they come back; every frame matches a fresh one: through
-// the loop, after something else changed meanwhile, and when the pulse goes
-// on to a drawing and a place never shown (narrowed from what the frames
-// shown again left on show).
+// were drawn, once they come back, while a text away from it ticks; every
+// frame matches a fresh one: through the loop, after something else changed
+// meanwhile, and when the pulse goes on to a drawing and a place never shown
+// (narrowed from what the frames shown again left on show).
 TEST(Renderer, ALoopingPulseShowsItsFramesAgainAndMatchesAFreshFrame)
 {
     struct Case {
         const char* what;
-        // Called before each frame's pulse, with the frame's number.
-        std::function<void(int frame, Sprite& screen, TextField& label)> meanwhile;
+        // Called before each frame's pulse, with the frame's number, the
+        // label beneath the outline's corner and one away from the pulse.
+        std::function<void(int frame, Sprite& screen, TextField& beneath, TextField& away)> meanwhile;
         bool shownAgain; // the last round's frames all shown again
     };
     const Case cases[] = {
-        {"nothing else changes", [](int, Sprite&, TextField&) {}, true},
+        {"nothing else changes", [](int, Sprite&, TextField&, TextField&) {}, true},
         {"the screen beneath moves once",
-            [](int frame, Sprite& screen, TextField&) {
+            [](int frame, Sprite& screen, TextField&, TextField&) {
                 if (frame == 20)
                     screen.setY(screen.y() + 3);
             },
             true},
         {"a node is added beneath once",
-            [](int frame, Sprite& screen, TextField&) {
+            [](int frame, Sprite& screen, TextField&, TextField&) {
                 if (frame == 20)
                     screen.addChild(square(250, 210, 30, 0x00FF00));
             },
             true},
         {"a label's text changes once",
-            [](int frame, Sprite&, TextField& label) {
+            [](int frame, Sprite&, TextField& beneath, TextField&) {
                 if (frame == 20)
-                    label.setText("00:00:58");
+                    beneath.setText("00:00:58");
             },
             true},
-        {"a label blinking",
-            [](int frame, Sprite&, TextField& label) { label.setText(frame % 3 ? "00:00:59" : "00:00:58"); },
+        {"a label beneath blinking",
+            [](int frame, Sprite&, TextField& beneath, TextField&) {
+                beneath.setText(frame % 3 ? "00:00:59" : "00:00:58");
+            },
             false},
+        {"a label away blinking",
+            [](int frame, Sprite&, TextField&, TextField& away) {
+                away.setText(frame % 3 ? "00:00:59" : "00:00:58");
+            },
+            true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -2298,6 +2306,8 @@ TEST(Renderer, ALoopingPulseShowsItsFramesAgainAndMatchesAFreshFrame)
         label->setX(240);
         label->setY(205);
         screen->addChild(label);
+        auto away = clockText("00:00:59");
+        screen->addChild(away);
         f.stage->addChild(screen);
         auto veil = std::make_shared<Shape>();
         veil->graphics().beginFill(0x000001, 0.1);
@@ -2334,7 +2344,7 @@ TEST(Renderer, ALoopingPulseShowsItsFramesAgainAndMatchesAFreshFrame)
         };
         constexpr int kRounds = 5, kCycle = 14;
         for (int frame = 0; frame < kRounds * kCycle; ++frame) {
-            c.meanwhile(frame, *screen, *label);
+            c.meanwhile(frame, *screen, *label, *away);
             pulse();
             f.draw();
             // A fresh frame strokes the outline straight over the label,
