@@ -101,6 +101,10 @@ const LoopFrames::Frame* LoopFrames::step(
         else
             m_now.insert(at, state);
     }
+    if (m_now.size() > kMaxLeaves) {
+        forget();
+        return nullptr;
+    }
     m_target = target;
     m_empty = false;
     m_nowHash = hashOf(m_now);
