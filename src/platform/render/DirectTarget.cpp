@@ -41,16 +41,13 @@ bool isWhole(double v)
     return std::abs(v - nearest(v)) < 1e-6;
 }
 
-pixman_image_t* imageOf(cairo_surface_t* surface)
+// The pixels of an ARGB image surface; null for any other surface.
+uint32_t* pixelsOf(cairo_surface_t* surface)
 {
     if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE
         || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
         return nullptr;
-    auto* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
-    if (!pixels)
-        return nullptr;
-    return pixman_image_create_bits(PIXMAN_a8r8g8b8, cairo_image_surface_get_width(surface),
-        cairo_image_surface_get_height(surface), pixels, cairo_image_surface_get_stride(surface));
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
 }
 
 // The coverage cairo gives a paint at this opacity.
@@ -63,12 +60,16 @@ uint16_t cairoAlpha(double alpha)
 
 DirectTarget::DirectTarget(cairo_surface_t* surface)
     : m_surface(surface)
-    , m_image(imageOf(surface))
+    , m_pixels(pixelsOf(surface))
 {
-    pixman_region32_init(&m_clip);
-    if (m_image)
-        pixman_region32_init_rect(&m_clip, 0, 0, unsigned(pixman_image_get_width(m_image)),
-            unsigned(pixman_image_get_height(m_image)));
+    if (m_pixels) {
+        m_width = cairo_image_surface_get_width(surface);
+        m_height = cairo_image_surface_get_height(surface);
+        m_stride = cairo_image_surface_get_stride(surface);
+        pixman_region32_init_rect(&m_clip, 0, 0, unsigned(m_width), unsigned(m_height));
+    } else {
+        pixman_region32_init(&m_clip);
+    }
 }
 
 DirectTarget::~DirectTarget()
@@ -131,6 +132,10 @@ bool DirectTarget::reaches(const display::Rectangle& rect) const
 
 pixman_image_t* DirectTarget::clippedImage()
 {
+    // Made once a call of pixman's own needs it: a pass that only pastes
+    // by hand makes none.
+    if (!m_image)
+        m_image = pixman_image_create_bits(PIXMAN_a8r8g8b8, m_width, m_height, m_pixels, m_stride);
     if (!m_imageClipped)
         pixman_image_set_clip_region32(m_image, &m_clip);
     m_imageClipped = true;
@@ -409,8 +414,8 @@ bool DirectTarget::fill(const std::vector<display::Rectangle>& boxes, uint32_t r
     // otherwise, as pixman blends a solid colour.
     int count = 0;
     const pixman_box32_t* clip = pixman_region32_rectangles(&m_clip, &count);
-    auto* target = reinterpret_cast<unsigned char*>(pixman_image_get_data(m_image));
-    const int targetStride = pixman_image_get_stride(m_image);
+    auto* target = reinterpret_cast<unsigned char*>(m_pixels);
+    const int targetStride = m_stride;
     for (const display::Rectangle& r : boxes) {
         if (r.isEmpty())
             continue;
@@ -478,8 +483,8 @@ bool DirectTarget::pasteByHand(
         return false;
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(&m_clip, &count);
-    auto* target = reinterpret_cast<unsigned char*>(pixman_image_get_data(m_image));
-    const int targetStride = pixman_image_get_stride(m_image);
+    auto* target = reinterpret_cast<unsigned char*>(m_pixels);
+    const int targetStride = m_stride;
     const auto* from = reinterpret_cast<const unsigned char*>(source.pixels);
     for (int i = 0; i < count; ++i) {
         const pixman_box32_t& box = boxes[i];
@@ -559,8 +564,8 @@ bool DirectTarget::paintTiled(const display::BitmapData& bitmap, int originX, in
                 && opaque->height == height));
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(&m_clip, &count);
-    auto* target = reinterpret_cast<unsigned char*>(pixman_image_get_data(m_image));
-    const int targetStride = pixman_image_get_stride(m_image);
+    auto* target = reinterpret_cast<unsigned char*>(m_pixels);
+    const int targetStride = m_stride;
     for (int i = 0; i < count; ++i) {
         const pixman_box32_t& box = boxes[i];
         if (box.y1 >= y2)

@@ -36,7 +36,7 @@ public:
     DirectTarget(const DirectTarget&) = delete;
     DirectTarget& operator=(const DirectTarget&) = delete;
 
-    bool usable() const { return m_image != nullptr && m_usable; }
+    bool usable() const { return m_pixels != nullptr && m_usable; }
     // Whether any pixel of RECT (device pixels) lies within the clip.
     bool reaches(const display::Rectangle& rect) const;
     // Narrows the clip to the union of the rectangles. A rectangle off whole
@@ -143,12 +143,17 @@ private:
     bool pasteByHand(Source& source, bool blend, uint32_t mask, double alpha, int sx, int sy, int dx, int dy,
         int w, int h);
     void clipTo(const display::Rectangle* rects, size_t count);
-    // The image with the clip set on it, for pixman's own calls (pastes by
-    // hand read the clip itself): set only once such a call comes.
+    // The image of the pixels with the clip set on it, for pixman's own
+    // calls (pastes by hand read the pixels and the clip themselves): made
+    // and clipped only once such a call comes.
     pixman_image_t* clippedImage();
 
     cairo_surface_t* m_surface = nullptr;
-    pixman_image_t* m_image = nullptr;
+    uint32_t* m_pixels = nullptr; // the surface's, null unless it is an ARGB image
+    int m_width = 0;
+    int m_height = 0;
+    int m_stride = 0; // in bytes
+    pixman_image_t* m_image = nullptr; // of the pixels, once pixman's own calls need it
     pixman_region32_t m_clip;
     bool m_usable = true;
     bool m_imageClipped = false; // the image holds the clip as it is now
