@@ -187,6 +187,10 @@ bool takesTheSameRoom(const PangoGlyphString& was, const PangoGlyphString& fresh
     return true;
 }
 
+// The numbers given to the glyphs of layouts (see glyphsSerial()), the last
+// one given; only the main thread lays out text.
+uint64_t g_lastSerial = 0;
+
 struct Swap {
     PangoGlyphString* into; // in the layout
     PangoGlyphString* fresh; // shaped anew
@@ -303,6 +307,7 @@ void TextLayout::clear()
     budget.used -= m_cost;
     m_cost = 0;
     m_built = false;
+    m_glyphsSerial = m_placesSerial = m_swappedFrom = 0;
     for (Paragraph& p : m_paragraphs)
         g_object_unref(p.layout);
     m_paragraphs.clear();
@@ -469,8 +474,12 @@ bool TextLayout::swapCharacters(std::u32string_view text)
     // The lines' ink already takes in every glyph they showed: it grows by
     // the new glyphs' ink, the swap's own (y, height) in pango units.
     scratch.inks.assign(scratch.swaps.size(), {0, 0});
+    // The characters whose glyphs change: the new ones, and any other that
+    // its run shaped anew gives another glyph.
+    m_swappedChars.assign(changed.begin(), changed.end());
     for (size_t k = 0; k < scratch.swaps.size(); ++k) {
         const Swap& swap = scratch.swaps[k];
+        const Paragraph& p = m_paragraphs[m_lines[swap.line].paragraph];
         auto& [inkY, inkHeight] = scratch.inks[k];
         for (int i = 0; i < swap.into->num_glyphs; ++i) {
             if (isWrappedFinalSpace(*swap.into, i, *swap.item))
@@ -478,6 +487,10 @@ bool TextLayout::swapCharacters(std::u32string_view text)
             PangoGlyphInfo& into = swap.into->glyphs[i];
             const PangoGlyphInfo& fresh = swap.fresh->glyphs[i];
             if (into.glyph != fresh.glyph) {
+                const int byte = swap.item->offset + swap.fresh->log_clusters[i];
+                m_swappedChars.push_back(p.firstChar
+                    + size_t(std::lower_bound(p.byteOfChar.begin(), p.byteOfChar.end(), byte)
+                        - p.byteOfChar.begin()));
                 PangoRectangle ink;
                 pango_font_get_glyph_extents(swap.item->analysis.font, fresh.glyph, &ink, nullptr);
                 if (ink.width != 0 && ink.height != 0) {
@@ -502,6 +515,10 @@ bool TextLayout::swapCharacters(std::u32string_view text)
         std::memcpy(const_cast<char*>(pango_layout_get_text(scratch.textOf[i]->layout)),
             scratch.texts[i].data(), scratch.texts[i].size());
     m_input.text.assign(text);
+    std::sort(m_swappedChars.begin(), m_swappedChars.end());
+    m_swappedChars.erase(std::unique(m_swappedChars.begin(), m_swappedChars.end()), m_swappedChars.end());
+    m_swappedFrom = m_glyphsSerial;
+    m_glyphsSerial = ++g_lastSerial;
     constexpr size_t kKnownTexts = 4;
     for (auto& [index, cutText] : scratch.newCuts) {
         auto& texts = m_runCuts[index].texts;
@@ -632,6 +649,9 @@ void TextLayout::build(const Input& in)
         m_compositionCursor = std::min(in.compositionCursor, in.compositionLength);
     }
     m_built = true;
+    m_glyphsSerial = m_placesSerial = ++g_lastSerial;
+    m_swappedFrom = 0;
+    m_swappedChars.clear();
     m_input = in;
     m_swappable = std::none_of(in.formats.begin(), in.formats.end(),
         [](const ResolvedTextFormat& f) { return f.letterSpacing != 0 || f.align == TextAlign::Justify; });

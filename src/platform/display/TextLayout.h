@@ -23,6 +23,7 @@
 #include "platform/display/Rectangle.h"
 #include "platform/display/TextFormat.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,6 +98,18 @@ public:
     // the ink of the lines that hold the new characters, old ink and new;
     // nothing after a full build.
     const std::optional<std::pair<double, double>>& changedLines() const { return m_changedLines; }
+    // The glyphs laid out now, by a number no other layout's glyphs had
+    // (0 before the first build): each build and each swap of characters in
+    // place gives a new one.
+    uint64_t glyphsSerial() const { return m_glyphsSerial; }
+    // The number of the glyphs' places: a build gives a new one; a swap
+    // keeps it, as it puts every glyph where one stood.
+    uint64_t placesSerial() const { return m_placesSerial; }
+    // After a swap, the number of the glyphs it replaced (0 after a build)
+    // and, in order, the laid-out characters whose character or glyph it
+    // changed (of a cluster, its first character).
+    uint64_t swappedFrom() const { return m_swappedFrom; }
+    const std::vector<size_t>& swappedChars() const { return m_swappedChars; }
     // False before the first build and once dropped for the budget.
     bool isBuilt() const { return m_built; }
     // Marks it as just used, so it is dropped last.
@@ -168,6 +181,10 @@ private:
     std::vector<KnownCut> m_runCuts;
     size_t m_inPlaceUpdates = 0;
     std::optional<std::pair<double, double>> m_changedLines;
+    uint64_t m_glyphsSerial = 0;
+    uint64_t m_placesSerial = 0;
+    uint64_t m_swappedFrom = 0;
+    std::vector<size_t> m_swappedChars;
 };
 
 } // namespace platform::display

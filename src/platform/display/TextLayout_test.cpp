@@ -235,8 +235,25 @@ TEST_F(TextLayoutBudget, AnInPlaceChangeKeepsTheLinesAndShowsWhatAFreshLayoutSho
         // Given only the characters, the same; a refusal leaves it as it was.
         swapped.build(in(c.before));
         const auto shownBefore = shownBy(swapped);
+        const uint64_t glyphs = swapped.glyphsSerial(), places = swapped.placesSerial();
         const bool took = swapped.replaceCharacters(c.after);
         EXPECT_EQ(took, c.kept);
         EXPECT_TRUE(shownBy(swapped) == (took ? shownBy(fresh) : shownBefore));
+        // A swap names the glyphs it replaced and the characters it gave
+        // other glyphs, and keeps their places; a build names its own.
+        EXPECT_EQ(fresh.swappedFrom(), 0u);
+        EXPECT_NE(fresh.placesSerial(), places);
+        if (took) {
+            std::vector<size_t> differing;
+            for (size_t i = 0; i < c.after.size(); ++i)
+                if (c.after[i] != c.before[i])
+                    differing.push_back(i);
+            EXPECT_EQ(swapped.swappedFrom(), glyphs);
+            EXPECT_NE(swapped.glyphsSerial(), glyphs);
+            EXPECT_EQ(swapped.placesSerial(), places);
+            EXPECT_EQ(swapped.swappedChars(), differing);
+        } else {
+            EXPECT_EQ(swapped.glyphsSerial(), glyphs);
+        }
     }
 }

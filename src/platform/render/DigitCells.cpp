@@ -48,7 +48,8 @@ std::shared_ptr<DigitCells> DigitCells::make(
         return nullptr;
     std::shared_ptr<DigitCells> cells(new DigitCells(toRaster, width, height));
     std::vector<Glyph> glyphs;
-    if (!cells->read(field, glyphs))
+    ReadFrom from;
+    if (!cells->read(field, glyphs, from))
         return nullptr;
     for (size_t i = 0; i < glyphs.size(); ++i)
         if (!cells->inkFits(glyphs, i))
@@ -162,9 +163,71 @@ void DigitCells::enter(const Layout& layout)
     m_layouts.push_back({layout, m_layout, ++m_layoutClock});
 }
 
-bool DigitCells::read(const TextField& field, std::vector<Glyph>& glyphs) const
+void DigitCells::setInk(Glyph& glyph, const PangoRectangle& ink) const
+{
+    glyph.inks = m_inksGeneration;
+    if (ink.width > 0 && ink.height > 0) {
+        const auto column = [&](double x) { return m_toRaster.a * x + m_toRaster.tx; };
+        glyph.inkLeft = int(std::floor(column(glyph.origin + ink.x / double(PANGO_SCALE)))) - kInkMargin;
+        glyph.inkRight
+            = int(std::ceil(column(glyph.origin + (ink.x + ink.width) / double(PANGO_SCALE)))) + kInkMargin;
+    } else {
+        glyph.inkLeft = glyph.inkRight = glyph.left;
+    }
+}
+
+bool DigitCells::readSwapped(const TextField& field, std::vector<Glyph>& glyphs, ReadFrom& from) const
+{
+    if (field.hasFocus())
+        return false;
+    const TextLayout& layout = field.layout();
+    if (m_shownFrom.glyphs == 0 || layout.swappedFrom() != m_shownFrom.glyphs
+        || layout.placesSerial() != m_shownFrom.places || field.scrollH() != m_shownFrom.scrollH
+        || layout.paragraphs().size() != 1)
+        return false;
+    // The inks on show must still be those kept (whose fonts are held).
+    for (const Glyph& glyph : m_shown)
+        if (glyph.inks != m_inksGeneration)
+            return false;
+    const std::vector<size_t>& changed = layout.swappedChars();
+    if (!changed.empty() && changed.back() >= m_shown.size())
+        return false;
+    const TextLayout::Paragraph& p = layout.paragraphs()[0];
+    PangoLayoutLine* line = pango_layout_get_line_readonly(p.layout, 0);
+    if (!line)
+        return false;
+    glyphs.assign(m_shown.begin(), m_shown.end());
+    // One glyph per character, left to right, as when they were read: the
+    // changed ones found run by run.
+    const char* text = pango_layout_get_text(p.layout);
+    auto next = changed.begin();
+    size_t runStart = 0;
+    for (GSList* r = line->runs; r && next != changed.end(); r = r->next) {
+        const auto* run = static_cast<const PangoGlyphItem*>(r->data);
+        const size_t count = size_t(run->glyphs->num_glyphs);
+        for (; next != changed.end() && *next < runStart + count; ++next) {
+            Glyph& glyph = glyphs[*next];
+            const PangoGlyphInfo& info = run->glyphs->glyphs[*next - runStart];
+            if (glyph.font != run->item->analysis.font)
+                return false;
+            glyph.character = g_utf8_get_char(text + p.byteOfChar[*next]);
+            if (info.glyph != glyph.glyph) {
+                glyph.glyph = info.glyph;
+                setInk(glyph, inkOf(run->item->analysis.font, info.glyph));
+            }
+        }
+        runStart += count;
+    }
+    if (next != changed.end())
+        return false;
+    from = {layout.glyphsSerial(), layout.placesSerial(), field.scrollH()};
+    return true;
+}
+
+bool DigitCells::read(const TextField& field, std::vector<Glyph>& glyphs, ReadFrom& from) const
 {
     glyphs.clear();
+    from = {};
     if (field.hasFocus())
         return false;
     const TextLayout& layout = field.layout();
@@ -214,15 +277,7 @@ bool DigitCells::read(const TextField& field, std::vector<Glyph>& glyphs) const
                 glyphs.push_back(glyph);
                 continue;
             }
-            const PangoRectangle ink = inkOf(item->analysis.font, info.glyph);
-            glyph.inks = m_inksGeneration;
-            if (ink.width > 0 && ink.height > 0) {
-                glyph.inkLeft = int(std::floor(column(origin + ink.x / double(PANGO_SCALE)))) - kInkMargin;
-                glyph.inkRight
-                    = int(std::ceil(column(origin + (ink.x + ink.width) / double(PANGO_SCALE)))) + kInkMargin;
-            } else {
-                glyph.inkLeft = glyph.inkRight = glyph.left;
-            }
+            setInk(glyph, inkOf(item->analysis.font, info.glyph));
             glyphX += info.geometry.width;
             glyphs.push_back(glyph);
         }
@@ -239,6 +294,7 @@ bool DigitCells::read(const TextField& field, std::vector<Glyph>& glyphs) const
     for (const Glyph& glyph : glyphs)
         if (glyph.right < glyph.left || glyph.left < 0 || glyph.right > m_width)
             return false;
+    from = {layout.glyphsSerial(), layout.placesSerial(), field.scrollH()};
     return true;
 }
 
@@ -301,12 +357,13 @@ bool DigitCells::keep(const TextField& field, cairo_surface_t* raster, const Mat
 {
     // Until a raster is kept, there is nothing to patch.
     m_shown.clear();
+    m_shownFrom = {};
     if (toRaster.b != 0 || toRaster.c != 0 || !(toRaster.a > 0) || !(toRaster.d > 0))
         return false;
     m_toRaster = toRaster;
     m_width = cairo_image_surface_get_width(raster);
     m_height = cairo_image_surface_get_height(raster);
-    if (!read(field, m_scratch))
+    if (!read(field, m_scratch, m_scratchFrom))
         return false;
     for (size_t i = 0; i < m_scratch.size(); ++i)
         if (!inkFits(m_scratch, i))
@@ -332,6 +389,7 @@ bool DigitCells::keep(const TextField& field, cairo_surface_t* raster, const Mat
     if (other)
         m_steps.clear();
     m_shown.swap(m_scratch);
+    m_shownFrom = m_scratchFrom;
     return true;
 }
 
@@ -366,7 +424,8 @@ bool DigitCells::patch(
     if (drawn)
         *drawn = 0;
     if (cairo_image_surface_get_width(raster) != m_width || cairo_image_surface_get_height(raster) != m_height
-        || !read(field, m_scratch) || m_scratch.size() != m_shown.size())
+        || (!readSwapped(field, m_scratch, m_scratchFrom) && !read(field, m_scratch, m_scratchFrom))
+        || m_scratch.size() != m_shown.size())
         return false;
     const size_t n = m_scratch.size();
     // The cells a changed glyph can reach: its own and its neighbours'.
@@ -386,6 +445,7 @@ bool DigitCells::patch(
     }
     if (!any) {
         m_shown.swap(m_scratch);
+        m_shownFrom = m_scratchFrom;
         return true;
     }
     // The cells whose tiles change, each with its step and tile; those whose
@@ -498,6 +558,7 @@ bool DigitCells::patch(
     if (x2 > x1)
         changed = {x1, y1, x2 - x1, y2 - y1};
     m_shown.swap(m_scratch);
+    m_shownFrom = m_scratchFrom;
     return true;
 }
 

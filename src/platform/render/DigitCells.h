@@ -168,9 +168,22 @@ private:
     // GLYPH's ink box in FONT, asked of the font once and kept.
     PangoRectangle inkOf(PangoFont* font, PangoGlyph glyph) const;
     void dropInks() const;
-    // The glyphs of FIELD's line with their cells and ink; false when the
-    // text does not lend itself.
-    bool read(const display::TextField& field, std::vector<Glyph>& glyphs) const;
+    // What glyphs were read from: the serials of the layout's glyphs and
+    // places (none: 0) and the field's scroll.
+    struct ReadFrom {
+        uint64_t glyphs = 0;
+        uint64_t places = 0;
+        double scrollH = 0;
+    };
+    // The glyphs of FIELD's line with their cells and ink, and what they
+    // were read from; false when the text does not lend itself.
+    bool read(const display::TextField& field, std::vector<Glyph>& glyphs, ReadFrom& from) const;
+    // The same when the layout's last swap of characters replaced the
+    // glyphs on show: those on show, their places kept, with the glyphs it
+    // changed read anew. False (not read) when it did not.
+    bool readSwapped(const display::TextField& field, std::vector<Glyph>& glyphs, ReadFrom& from) const;
+    // Sets GLYPH's ink columns from INK, its glyph's ink box.
+    void setInk(Glyph& glyph, const PangoRectangle& ink) const;
     // Whether glyph I's ink stays within the cells of its neighbours.
     bool inkFits(const std::vector<Glyph>& glyphs, size_t i) const;
     TileKey keyOf(const std::vector<Glyph>& glyphs, size_t cell) const;
@@ -182,7 +195,9 @@ private:
     int m_width;
     int m_height;
     std::vector<Glyph> m_shown; // what the raster shows
+    ReadFrom m_shownFrom;
     std::vector<Glyph> m_scratch;
+    ReadFrom m_scratchFrom;
     std::vector<char> m_touched; // per cell, for patch()
     std::vector<size_t> m_missing; // per patch(), the cells (in m_work) whose tiles it draws
     std::unordered_map<TileKey, Tile, TileHash> m_tiles;

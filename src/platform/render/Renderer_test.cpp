@@ -482,6 +482,58 @@ TEST(Renderer, ATickingCountDownPatchesItsDigitsFromKeptCellsAndMatchesAFreshFra
     }
 }
 
+// A count-down's glyphs are read again only where the layout's last swap
+// changed them, when it swapped what the raster shows: ticks made between
+// two frames, a tick to the same figures, one changing every digit or a
+// focus between ticks all show what a fresh frame shows.
+TEST(Renderer, ACountDownTickedTwiceBetweenFramesOrFocusedMatchesAFreshFrame)
+{
+    Frame f;
+    f.stage->setBackgroundColor(0x406080);
+    auto clock = clockText("00:30:05");
+    TextFormat format;
+    format.size = 14;
+    format.bold = true;
+    format.color = 0xFFE0A0;
+    clock->setDefaultTextFormat(format);
+    clock->setText("00:30:05");
+    f.stage->addChild(clock);
+    f.draw();
+    const auto tick = [&clock](std::vector<std::string> texts) {
+        return [&clock, texts] {
+            for (const std::string& text : texts)
+                clock->setText(text);
+        };
+    };
+    const Change changes[] = {
+        {"a tick", tick({"00:30:04"})},
+        {"a tick its cells show", tick({"00:30:05"})},
+        {"a tick to the same figures", tick({"00:30:05"})},
+        {"every digit", tick({"00:29:59"})},
+        {"a tick back", tick({"00:30:00"})},
+        {"two ticks between frames", tick({"00:29:59", "00:29:58"})},
+        {"a tick after them", tick({"00:30:03"})},
+        {"focused and ticked",
+            [&] {
+                f.stage->setFocus(clock.get());
+                clock->setText("00:30:01");
+            }},
+        {"a tick focused", tick({"00:30:00"})},
+        {"unfocused and ticked",
+            [&] {
+                f.stage->setFocus(nullptr);
+                clock->setText("00:30:01");
+            }},
+        {"a last tick", tick({"00:30:02"})},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        f.draw();
+        ASSERT_EQ(worstDifferenceFromAFreshFrame(*f.stage, f.target), 0);
+    }
+}
+
 // A text that mostly ticks (other characters in the formats laid out, the
 // layout's quick road) but now and then takes a figure of another length,
 // another colour or format, wraps onto more lines or takes glyphs of other
