@@ -329,6 +329,12 @@ __attribute__((target("avx2"))) void overRowAvx2(const uint32_t* in, uint32_t* o
         ag = _mm256_and_si256(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), oddBytes);
         _mm256_storeu_si256(at, _mm256_adds_epu8(source, _mm256_or_si256(rb, ag)));
     }
+    // The rest four at a time while it can, then one by one.
+    for (; x + 4 <= count; x += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        auto* at = reinterpret_cast<__m128i*>(out + x);
+        _mm_storeu_si128(at, over4(source, _mm_loadu_si128(at)));
+    }
     for (; x < count; ++x)
         out[x] = over(in[x], out[x]);
 }
@@ -355,7 +361,7 @@ inline void overRow(const uint32_t* in, uint32_t* out, int count)
 {
     int x = 0;
 #ifdef __SSE2__
-    if (count >= 16 && overRowWide(in, out, count))
+    if (count >= 8 && overRowWide(in, out, count))
         return;
     // Every pixel is blended: OVER of a transparent pixel leaves the one
     // beneath, of an opaque one gives itself, and a branch on either costs
@@ -492,28 +498,50 @@ bool DirectTarget::pasteByHand(
         const int y1 = std::max(dy, box.y1), y2 = std::min(dy + h, box.y2);
         if (x1 >= x2 || y1 >= y2)
             continue;
-        for (int y = y1; y < y2; ++y) {
-            const auto* in
-                = reinterpret_cast<const uint32_t*>(from + size_t(sy + y - dy) * size_t(source.strideBytes))
+        const auto rowIn = [&](int y) {
+            return reinterpret_cast<const uint32_t*>(from + size_t(sy + y - dy) * size_t(source.strideBytes))
                 + (sx + x1 - dx);
-            auto* out = reinterpret_cast<uint32_t*>(target + size_t(y) * size_t(targetStride)) + x1;
+        };
+        const auto rowOut = [&](int y) {
+            return reinterpret_cast<uint32_t*>(target + size_t(y) * size_t(targetStride)) + x1;
+        };
+        if (!m_soft) {
+            // Row after row the same way (a glyph's cell, a band), with no
+            // choice made per row.
+            const auto rows = [&](auto paste) {
+                const uint32_t* in = rowIn(y1);
+                uint32_t* out = rowOut(y1);
+                const size_t inStep = size_t(source.strideBytes) / 4, outStep = size_t(targetStride) / 4;
+                for (int y = y1; y < y2; ++y, in += inStep, out += outStep)
+                    paste(in, out, x2 - x1);
+            };
+            if (mask < 0xFF)
+                rows([mask](
+                         const uint32_t* in, uint32_t* out, int run) { overRowMasked(in, out, run, mask); });
+            else if (blend)
+                rows([](const uint32_t* in, uint32_t* out, int run) { overRow(in, out, run); });
+            else
+                rows([](const uint32_t* in, uint32_t* out, int run) { copyRow(in, out, run); });
+            continue;
+        }
+        for (int y = y1; y < y2; ++y) {
+            const uint32_t* in = rowIn(y);
+            uint32_t* out = rowOut(y);
             int first = x1, end = x2;
-            if (m_soft) {
-                // The clip lies within the window's pixels: its edge column
-                // can only be the row's first or last pixel.
-                const double row = m_soft->row(y);
-                if (first == m_soft->left) {
-                    pasteShare(in, out, 1, alpha, row * m_soft->leftShare);
-                    ++first;
-                }
-                if (end - 1 == m_soft->right && end > first) {
-                    --end;
-                    pasteShare(in + (end - x1), out + (end - x1), 1, alpha, row * m_soft->rightShare);
-                }
-                if (row < 1) {
-                    pasteShare(in + (first - x1), out + (first - x1), end - first, alpha, row);
-                    continue;
-                }
+            // The clip lies within the window's pixels: its edge column can
+            // only be the row's first or last pixel.
+            const double row = m_soft->row(y);
+            if (first == m_soft->left) {
+                pasteShare(in, out, 1, alpha, row * m_soft->leftShare);
+                ++first;
+            }
+            if (end - 1 == m_soft->right && end > first) {
+                --end;
+                pasteShare(in + (end - x1), out + (end - x1), 1, alpha, row * m_soft->rightShare);
+            }
+            if (row < 1) {
+                pasteShare(in + (first - x1), out + (first - x1), end - first, alpha, row);
+                continue;
             }
             const int run = end - first;
             in += first - x1;
