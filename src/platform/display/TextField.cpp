@@ -73,9 +73,12 @@ TextField::TextField()
 
 TextField::~TextField() = default;
 
-ResolvedTextFormat TextField::baseFormat() const
+const ResolvedTextFormat& TextField::baseFormat() const
 {
-    return ResolvedTextFormat {}.with(m_defaultFormat);
+    // Made once per default format: a tick's setText asks for it.
+    if (!m_baseFormat)
+        m_baseFormat = ResolvedTextFormat {}.with(m_defaultFormat);
+    return *m_baseFormat;
 }
 
 std::string TextField::text() const
@@ -89,7 +92,7 @@ void TextField::setText(std::string_view text)
     // characters take the room the last one's had.
     thread_local std::u32string chars;
     normalizeLines(text, chars);
-    const ResolvedTextFormat base = baseFormat();
+    const ResolvedTextFormat& base = baseFormat();
     // Plain text over as many characters of plain text in the same format
     // (a count-down's tick): only the characters change.
     const bool sameFormat = !chars.empty() && chars.size() == m_chars.text.size()
@@ -156,6 +159,7 @@ void TextField::replaceSelectedText(std::string_view text)
 void TextField::setDefaultTextFormat(const TextFormat& format)
 {
     m_defaultFormat = baseFormat().with(format).asTextFormat();
+    m_baseFormat.reset();
     if (m_chars.text.empty())
         changed();
 }
@@ -227,6 +231,7 @@ void TextField::setTextColor(uint32_t rgb)
     TextFormat colour;
     colour.color = rgb & 0xFFFFFF;
     m_defaultFormat.color = rgb & 0xFFFFFF;
+    m_baseFormat.reset();
     if (m_chars.text.empty())
         changed();
     else

@@ -152,7 +152,7 @@ private:
     void changed(bool charactersOnly = false);
     void relayout() const;
     void applyAutoSize();
-    ResolvedTextFormat baseFormat() const;
+    const ResolvedTextFormat& baseFormat() const;
     void insertTyped(std::u32string chars);
     void eraseSelection();
     void sendChange();
@@ -164,6 +164,7 @@ private:
 
     StyledText m_chars;
     TextFormat m_defaultFormat;
+    mutable std::optional<ResolvedTextFormat> m_baseFormat; // m_defaultFormat over the defaults, once asked
     std::string m_html;
     bool m_htmlCurrent = false;
     double m_boxWidth = 100;
