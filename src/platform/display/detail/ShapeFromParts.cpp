@@ -183,14 +183,14 @@ bool sameGlyph(const PangoGlyphInfo& a, const PangoGlyphInfo& b)
         && a.attr.is_cluster_start == b.attr.is_cluster_start;
 }
 
-const Single& singleOf(
-    Facts& facts, gunichar c, const PangoItem& item, PangoShapeFlags flags, hb_face_t* face)
+const Single& singleOf(Facts& facts, gunichar c, const PangoItem& item, PangoShapeFlags flags)
 {
     if (c < kTabled && facts.tabledSingles[c])
         return *facts.tabledSingles[c];
     auto found = facts.singles.find(c);
     if (found != facts.singles.end())
         return found->second;
+    hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(item.analysis.font));
     char bytes[8];
     const int length = g_unichar_to_utf8(c, bytes);
     PangoGlyphString* glyphs = shapeAlone(bytes, length, item, flags);
@@ -270,27 +270,30 @@ bool shapeFromParts(const PangoItem& item, const char* text, PangoShapeFlags fla
     Facts& facts = memo().of(key);
     if (!facts.usable)
         return false;
-    hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(item.analysis.font));
-    // Kept between calls: only the main thread lays out text.
-    static std::vector<const Single*> singles;
-    static std::vector<int> clusters;
-    static std::vector<gunichar> chars;
-    singles.clear();
-    clusters.clear();
-    chars.clear();
-    for (const char* at = text + item.offset; at < text + item.offset + item.length;
-         at = g_utf8_next_char(at)) {
-        const gunichar c = g_utf8_get_char(at);
-        const Single& single = singleOf(facts, c, item, flags, face);
+    // Each character's single and where it starts; kept between calls (only
+    // the main thread lays out text).
+    struct Part {
+        const Single* single;
+        int cluster;
+    };
+    static std::vector<Part> parts;
+    parts.clear();
+    gunichar previous = 0;
+    const char* const start = text + item.offset;
+    for (const char* at = start; at < start + item.length;) {
+        // Digits, Latin letters and punctuation are read without a call.
+        const auto lead = static_cast<unsigned char>(*at);
+        const gunichar c = lead < 0x80 ? lead : g_utf8_get_char(at);
+        const Single& single = singleOf(facts, c, item, flags);
         if (!single.simple)
             return false;
-        if (!singles.empty() && !pairKeeps(facts, chars.back(), c, *singles.back(), single, item, flags))
+        if (!parts.empty() && !pairKeeps(facts, previous, c, *parts.back().single, single, item, flags))
             return false;
-        singles.push_back(&single);
-        chars.push_back(c);
-        clusters.push_back(int(at - (text + item.offset)));
+        parts.push_back({&single, int(at - start)});
+        previous = c;
+        at = lead < 0x80 ? at + 1 : g_utf8_next_char(at);
     }
-    if (int(singles.size()) != item.num_chars)
+    if (int(parts.size()) != item.num_chars)
         return false;
     // A string with room enough (a tick's, shaped before) takes the glyphs
     // as it is: pango would reallocate its arrays to their own size.
@@ -298,9 +301,9 @@ bool shapeFromParts(const PangoItem& item, const char* text, PangoShapeFlags fla
         glyphs.num_glyphs = item.num_chars;
     else
         pango_glyph_string_set_size(&glyphs, item.num_chars);
-    for (size_t i = 0; i < singles.size(); ++i) {
-        glyphs.glyphs[i] = singles[i]->info;
-        glyphs.log_clusters[i] = clusters[i];
+    for (size_t i = 0; i < parts.size(); ++i) {
+        glyphs.glyphs[i] = parts[i].single->info;
+        glyphs.log_clusters[i] = parts[i].cluster;
     }
     return true;
 }
