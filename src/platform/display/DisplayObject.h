@@ -185,6 +185,9 @@ private:
     std::shared_ptr<DisplayObject> m_mask;
     DisplayObject* m_maskedObject = nullptr;
     DisplayObjectContainer* m_parent = nullptr;
+    // Where it stood among its parent's children when last looked for
+    // there: tried first, as the renderer asks for the same ones each frame.
+    mutable size_t m_childIndexHint = 0;
     Stage* m_stage = nullptr;
     uint64_t m_treeVersion = 0;
     mutable uint64_t m_localBoundsVersion = ~uint64_t(0);

@@ -172,9 +172,16 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::childPtr(const DisplayObj
 
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const
 {
+    if (!child)
+        return -1;
+    if (const size_t hint = child->m_childIndexHint;
+        hint < m_children.size() && m_children[hint].get() == child)
+        return int(hint);
     for (size_t i = 0; i < m_children.size(); ++i)
-        if (m_children[i].get() == child)
+        if (m_children[i].get() == child) {
+            child->m_childIndexHint = i;
             return int(i);
+        }
     return -1;
 }
 

@@ -541,3 +541,37 @@ TEST(DisplayObject, SettersAfterASkewedMatrixKeepTheSkew)
     s->setRotation(0);
     near(s->transformMatrix(), {1, 0, 0, 1, 0, 0});
 }
+
+// A child's index is found again after every kind of reordering, and a node
+// is at no index of a container it is not in, wherever it stands elsewhere.
+TEST(DisplayObject, ChildIndicesFollowEveryReordering)
+{
+    auto parent = std::make_shared<Sprite>();
+    auto other = std::make_shared<Sprite>();
+    std::vector<std::shared_ptr<Sprite>> kids;
+    for (int i = 0; i < 4; ++i) {
+        kids.push_back(std::make_shared<Sprite>());
+        parent->addChild(kids.back());
+    }
+    const auto expectOrder = [&](std::initializer_list<int> order, const char* what) {
+        int at = 0;
+        for (int kid : order)
+            EXPECT_EQ(parent->getChildIndex(kids[size_t(kid)].get()), at++) << what << " kid " << kid;
+    };
+    expectOrder({0, 1, 2, 3}, "added");
+    parent->setChildIndex(kids[3].get(), 0);
+    expectOrder({3, 0, 1, 2}, "moved to the front");
+    parent->swapChildren(kids[3].get(), kids[2].get());
+    expectOrder({2, 0, 1, 3}, "swapped");
+    parent->removeChild(kids[0].get());
+    expectOrder({2, 1, 3}, "one taken out");
+    EXPECT_EQ(parent->getChildIndex(kids[0].get()), -1);
+    other->addChild(kids[0]);
+    other->addChild(kids[2]);
+    EXPECT_EQ(parent->getChildIndex(kids[0].get()), -1) << "in another container at an index this one has";
+    EXPECT_EQ(parent->getChildIndex(kids[2].get()), -1) << "moved to another container";
+    EXPECT_EQ(other->getChildIndex(kids[2].get()), 1);
+    parent->addChildAt(kids[2], 0);
+    expectOrder({2, 1, 3}, "back at the front");
+    EXPECT_EQ(parent->getChildIndex(nullptr), -1);
+}
