@@ -28,6 +28,8 @@ struct LeafChange {
     // from damageAt on, where its old ink was and its new ink is, already
     // cut to the window. Zero for the others.
     size_t bands = 0;
+    // How many rectangles of the damage from damageAt on are its own.
+    size_t damageCount() const { return bands ? bands : 2; }
 };
 
 // Appends the damage of the changed nodes under `node` (a stage's child),

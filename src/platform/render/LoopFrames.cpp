@@ -72,7 +72,7 @@ const LoopFrames::Frame* LoopFrames::step(
     bool stepped = false;
     bool holds = m_empty || target == m_target;
     for (const LeafChange& leaf : leaves) {
-        const size_t count = leaf.bands ? leaf.bands : 2;
+        const size_t count = leaf.damageCount();
         covered += count;
         if (loops(leaf)) {
             stepped = true;

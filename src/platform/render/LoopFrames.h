@@ -37,9 +37,8 @@ public:
     static constexpr size_t kMaxPixels = 1u << 20;
     // The most states remembered as seen, to know when one comes back.
     static constexpr size_t kMaxSeen = 128;
-    // The most leaves a state tells: a screen animating more (a match
-    // replay's players) is not taken for a loop, and costs no more to look
-    // at.
+    // The most leaves a state tells: a screen animating more nodes at once
+    // is not taken for a loop, so each of its frames looks at no more.
     static constexpr size_t kMaxLeaves = 32;
 
     // What drawing a frame noted of a leaf it showed, noted again when the

@@ -313,8 +313,8 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
         if (again) {
             for (const LeafChange& leaf : leaves)
                 if (LoopFrames::loops(leaf))
-                    std::fill_n(damage.begin() + std::ptrdiff_t(leaf.damageAt), leaf.bands ? leaf.bands : 2,
-                        Rectangle {});
+                    std::fill_n(
+                        damage.begin() + std::ptrdiff_t(leaf.damageAt), leaf.damageCount(), Rectangle {});
             std::erase_if(leaves, [](const LeafChange& leaf) { return LoopFrames::loops(leaf); });
         }
         // A frame a loop wants kept keeps the looping leaves' damage apart.
@@ -334,7 +334,7 @@ std::vector<Rectangle> Renderer::render(Stage& stage, RenderTarget& target)
             if (!apart || !LoopFrames::loops(leaf))
                 continue;
             const auto own = damage.begin() + std::ptrdiff_t(leaf.damageAt);
-            m_loopDamage.insert(m_loopDamage.end(), own, own + std::ptrdiff_t(leaf.bands ? leaf.bands : 2));
+            m_loopDamage.insert(m_loopDamage.end(), own, own + std::ptrdiff_t(leaf.damageCount()));
             m_loopDamage.insert(m_loopDamage.end(), damage.begin() + std::ptrdiff_t(appended), damage.end());
         }
     } else if (!taken.empty()) {
